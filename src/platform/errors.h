@@ -1,0 +1,51 @@
+#pragma once
+// Run-time failures of the program's own code.
+//
+// Computations fail loudly instead of producing inf, NaN or undefined
+// behaviour: a zero divisor, an overflow or a bad conversion throws a
+// RuntimeError.  Regions that must go on after a failing step (display code,
+// best-effort preparation) wrap each step in tryStep().
+//
+// EndProgram is not a std::exception on purpose: "ignore every error"
+// regions must never swallow the end of the program.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace q {
+
+enum class ErrorKind {
+    DivisionByZero,
+    Overflow,
+    TypeMismatch,
+    InvalidProperty,
+    InvalidValue,
+    FileError,
+    DialogCancelled,
+    PrinterError,
+    IndexOutOfRange,
+};
+
+const char* errorKindName(ErrorKind kind);
+
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(ErrorKind kind, const std::string& what);
+    ErrorKind kind() const { return kind_; }
+
+private:
+    ErrorKind kind_;
+};
+
+// Thrown to end the program at once (after the quit confirmation, the
+// start-up refusal, ...).  Caught only by the main loop or a test harness.
+struct EndProgram {
+    int exitCode = 0;
+};
+
+// Runs fn; a RuntimeError or std::exception is swallowed and reported as
+// false.  EndProgram and test-harness signals pass through.
+bool tryStep(const std::function<void()>& fn);
+
+}  // namespace q
