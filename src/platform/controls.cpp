@@ -1,0 +1,389 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+#include "platform/errors.h"
+#include "platform/forms_text.h"
+#include "platform/window.h"
+
+namespace q {
+
+Label::Label(Place place, std::string name, int index)
+    : Control(ControlType::Label, place, std::move(name), index), Geometry(this), Colors(this, SysButtonFace, SysButtonText),
+      FontProps(this) {}
+
+TextBox::TextBox(Place place, std::string name, int index)
+    : Control(ControlType::TextBox, place, std::move(name), index), Geometry(this), Colors(this, SysWindow, SysWindowText),
+      FontProps(this), Focusable(this) {
+    Text.setHook([this](const std::string& v) {
+        if (Text.get() == v) return;
+        Text.store(v);
+        SelStart.storeQuietly(0);
+        SelLength.storeQuietly(0);
+        raise(Change);
+    });
+    SelStart.setHook([this](const std::int32_t& v) {
+        if (v < 0) throwInvalidValue(SelStart);
+        SelStart.store(std::min(v, forms_text::length(Text.get())));
+        SelLength.store(std::min(SelLength.get(), forms_text::length(Text.get()) - SelStart.get()));
+    });
+    SelLength.setHook([this](const std::int32_t& v) {
+        if (v < 0) throwInvalidValue(SelLength);
+        SelLength.store(std::min(v, forms_text::length(Text.get()) - SelStart.get()));
+    });
+    MaxLength.setHook([this](const std::int32_t& v) {
+        if (v < 0) throwInvalidValue(MaxLength);
+        MaxLength.store(v);
+    });
+}
+
+ButtonBase::ButtonBase(ControlType type, Place place, std::string name, int index)
+    : Control(type, place, std::move(name), index), Geometry(this), Colors(this, SysButtonFace, SysButtonText),
+      FontProps(this), Focusable(this) {}
+
+CommandButton::CommandButton(Place place, std::string name, int index)
+    : ButtonBase(ControlType::CommandButton, place, std::move(name), index),
+      BorderStyle(*this, "BorderStyle", 5, [](const std::int32_t& v) { return v >= 0 && v <= 6; }) {}
+
+PlainButton::PlainButton(Place place, std::string name, int index)
+    : ButtonBase(ControlType::PlainButton, place, std::move(name), index) {}
+
+CheckBox::CheckBox(Place place, std::string name, int index)
+    : Control(ControlType::CheckBox, place, std::move(name), index), Geometry(this), Colors(this, SysButtonFace, SysButtonText),
+      FontProps(this), Focusable(this),
+      Value(*this, "Value", 0, [](const std::int32_t& v) { return v >= 0 && v <= 2; }) {
+    Value.setHook([this](const std::int32_t& v) {
+        if (Value.get() == v) return;
+        Value.store(v);
+        raise(Click);
+    });
+}
+
+OptionButton::OptionButton(Place place, std::string name, int index)
+    : Control(ControlType::OptionButton, place, std::move(name), index), Geometry(this),
+      Colors(this, SysButtonFace, SysButtonText), FontProps(this), Focusable(this), Value(*this, "Value") {
+    Value.setHook([this](const bool& v) {
+        if (!v) {
+            Value.store(false);
+            return;
+        }
+        if (Value.get()) return;
+        for (Control* c : window().Controls()) {
+            auto* other = dynamic_cast<OptionButton*>(c);
+            if (other && other != this && other->Container() == Container()) other->Value.store(false);
+        }
+        Value.store(true);
+        raise(Click);
+    });
+}
+
+Frame::Frame(Place place, std::string name, int index)
+    : Control(ControlType::Frame, place, std::move(name), index), Geometry(this), Colors(this, SysButtonFace, SysButtonText),
+      FontProps(this) {}
+
+PictureBox::PictureBox(Place place, std::string name, int index)
+    : Control(ControlType::PictureBox, place, std::move(name), index), Geometry(this),
+      Colors(this, SysButtonFace, SysButtonText), FontProps(this), Focusable(this) {
+    CurrentY.setHook([this](const double& v) {
+        CurrentY.store(v);
+        lineHeight_ = 0;  // a fresh line
+    });
+}
+
+namespace {
+
+// The lines of a text: CR LF (or a lone LF) ends a line.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            size_t end = (i > start && text[i - 1] == '\r') ? i - 1 : i;
+            lines.push_back(text.substr(start, end - start));
+            start = i + 1;
+        }
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+double PictureBox::TextWidth(std::string_view text) const {
+    double w = 0;
+    for (auto line : linesOf(text)) w = std::max(w, host().measureText(font(), line).width);
+    return w;
+}
+
+double PictureBox::TextHeight(std::string_view text) const {
+    double h = 0;
+    for (auto line : linesOf(text)) h += host().measureText(font(), line).height;
+    return h;
+}
+
+void PictureBox::Cls() {
+    surface_.clear();
+    CurrentX.store(0);
+    CurrentY.store(0);
+    lineHeight_ = 0;
+    notify("Surface");
+}
+
+void PictureBox::Print(std::string_view text, bool endLine) {
+    Font f = font();
+    auto lines = linesOf(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TextExtent e = host().measureText(f, lines[i]);
+        if (!lines[i].empty()) {
+            SurfaceItem item;
+            item.kind = SurfaceItem::Kind::Text;
+            item.x1 = CurrentX;
+            item.y1 = CurrentY;
+            item.text = std::string(lines[i]);
+            item.font = f;
+            item.color = ForeColor;
+            surface_.push_back(std::move(item));
+        }
+        CurrentX.store(CurrentX + e.width);
+        lineHeight_ = std::max(lineHeight_, e.height);
+        if (i + 1 < lines.size() || endLine) {
+            double advance = lineHeight_;
+            CurrentX.store(0);
+            CurrentY.store(CurrentY + advance);
+            lineHeight_ = 0;
+        }
+    }
+    notify("Surface");
+}
+
+void PictureBox::DrawLine(double x1, double y1, double x2, double y2, Color color) {
+    SurfaceItem item;
+    item.kind = SurfaceItem::Kind::Line;
+    item.x1 = x1, item.y1 = y1, item.x2 = x2, item.y2 = y2;
+    item.color = color;
+    item.width = DrawWidth;
+    surface_.push_back(std::move(item));
+    CurrentX.store(x2);
+    CurrentY.store(y2);
+    notify("Surface");
+}
+
+void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Color color) {
+    DrawLine(x1, y1, x2, y2, color);
+    surface_.back().kind = SurfaceItem::Kind::Box;
+}
+
+void PictureBox::PaintPicture(const q::Picture& picture, double x, double y, double width, double height) {
+    SurfaceItem item;
+    item.kind = SurfaceItem::Kind::Picture;
+    item.x1 = x, item.y1 = y, item.x2 = width, item.y2 = height;
+    item.picture = picture;
+    surface_.push_back(std::move(item));
+    notify("Surface");
+}
+
+void PictureBox::setPicture(const q::Picture& p) {
+    picture_ = p;
+    notify("Picture");
+}
+
+void PictureBox::resetState() {
+    resetProperties();
+    surface_.clear();
+    picture_ = {};
+    lineHeight_ = 0;
+}
+
+ComboBox::ComboBox(Place place, std::string name, int index)
+    : Control(ControlType::ComboBox, place, std::move(name), index), Geometry(this), Colors(this, SysWindow, SysWindowText),
+      FontProps(this), Focusable(this), ListIndex(*this, "ListIndex", -1) {
+    Text.setHook([this](const std::string& v) {
+        if (Text.get() == v) return;
+        Text.store(v);
+        auto it = std::find(items_.begin(), items_.end(), v);
+        ListIndex.store(it == items_.end() ? -1 : static_cast<std::int32_t>(it - items_.begin()));
+        raise(Change);
+    });
+    ListIndex.setHook([this](const std::int32_t& v) {
+        if (v < -1 || v >= ListCount()) throwInvalidValue(ListIndex);
+        if (v >= 0) Text = items_[v];
+        ListIndex.store(v);
+    });
+}
+
+void ComboBox::AddItem(const std::string& item) {
+    items_.push_back(item);
+    notify("List");
+}
+
+void ComboBox::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) throw RuntimeError(ErrorKind::InvalidValue, "RemoveItem");
+    items_.erase(items_.begin() + index);
+    if (ListIndex == index) ListIndex.store(-1);
+    else if (ListIndex > index) ListIndex.store(ListIndex - 1);
+    notify("List");
+}
+
+void ComboBox::Clear() {
+    items_.clear();
+    ListIndex.store(-1);
+    Text = std::string();
+    notify("List");
+}
+
+const std::string& ComboBox::List(int index) const {
+    static const std::string empty;
+    if (index < 0 || index >= ListCount()) return empty;
+    return items_[index];
+}
+
+void ComboBox::resetState() {
+    resetProperties();
+    items_.clear();
+}
+
+Line::Line(Place place, std::string name, int index) : Control(ControlType::Line, place, std::move(name), index) {}
+
+Image::Image(Place place, std::string name, int index)
+    : Control(ControlType::Image, place, std::move(name), index), Geometry(this) {}
+
+void Image::setPicture(const q::Picture& p) {
+    picture_ = p;
+    notify("Picture");
+}
+
+void Image::resetState() {
+    resetProperties();
+    picture_ = {};
+}
+
+TabControl::TabControl(Place place, std::string name, int index)
+    : Control(ControlType::TabControl, place, std::move(name), index), Geometry(this),
+      Colors(this, SysButtonFace, SysButtonText), FontProps(this), Focusable(this),
+      Tabs(*this, "Tabs", 3, [](const std::int32_t& v) { return v >= 1; }), Tab(*this, "Tab") {
+    captions_.resize(3);
+    Tabs.setHook([this](const std::int32_t& v) {
+        Tabs.store(v);
+        captions_.resize(v);
+        if (Tab >= v) Tab = v - 1;
+        notify("TabCaption");
+    });
+    Tab.setHook([this](const std::int32_t& v) {
+        if (v < 0 || v >= Tabs) throwInvalidValue(Tab);
+        int previous = Tab;
+        if (v == previous) return;
+        shiftTab(previous, -kHiddenTabOffset);
+        shiftTab(v, kHiddenTabOffset);
+        Tab.store(v);
+        raise(Click, previous);
+    });
+}
+
+void TabControl::shiftTab(int tab, double by) {
+    for (Control* c : window().Controls()) {
+        if (c->Container() != this || c->tabNumber() != tab) continue;
+        if (auto* g = dynamic_cast<Geometry*>(c)) g->Left.store(g->Left + by);
+    }
+}
+
+const std::string& TabControl::TabCaption(int tab) const {
+    if (tab < 0 || tab >= static_cast<int>(captions_.size())) throw RuntimeError(ErrorKind::InvalidValue, "TabCaption");
+    return captions_[tab];
+}
+
+void TabControl::setTabCaption(int tab, const std::string& caption) {
+    if (tab < 0 || tab >= static_cast<int>(captions_.size())) throw RuntimeError(ErrorKind::InvalidValue, "TabCaption");
+    captions_[tab] = caption;
+    notify("TabCaption");
+}
+
+std::int32_t TabControl::bagValue(const std::string& name) const {
+    auto it = bag_.find(name);
+    return it == bag_.end() ? 0 : it->second;
+}
+
+void TabControl::setBagValue(const std::string& name, std::int32_t value) {
+    bag_[name] = value;
+    notify("Bag");
+}
+
+void TabControl::resetState() {
+    resetProperties();
+    captions_.assign(Tabs, std::string());
+    bag_.clear();
+}
+
+void TabControl::afterDesign() {
+    for (Control* c : window().Controls()) {
+        if (c->Container() != this || c->tabNumber() == Tab) continue;
+        if (auto* g = dynamic_cast<Geometry*>(c)) g->Left.storeQuietly(g->Left - kHiddenTabOffset);
+    }
+}
+
+RichTextBox::RichTextBox(Place place, std::string name, int index)
+    : Control(ControlType::RichTextBox, place, std::move(name), index), Geometry(this), Colors(this, SysWindow, SysWindowText),
+      FontProps(this), Focusable(this) {}
+
+MenuItem::MenuItem(Place place, std::string name, int index)
+    : Control(ControlType::Menu, place, std::move(name), index) {}
+
+VScrollBar::VScrollBar(Place place, std::string name, int index)
+    : Control(ControlType::VScrollBar, place, std::move(name), index), Geometry(this), Focusable(this), Value(*this, "Value") {
+    Value.setHook([this](const std::int32_t& v) {
+        if (v < std::min(Min(), Max()) || v > std::max(Min(), Max())) throwInvalidValue(Value);
+        if (Value.get() == v) return;
+        Value.store(v);
+        raise(Change);
+    });
+}
+
+CommonDialog::CommonDialog(Place place, std::string name, int index)
+    : Control(ControlType::CommonDialog, place, std::move(name), index) {}
+
+void CommonDialog::cancelled() {
+    if (CancelError) throw RuntimeError(ErrorKind::DialogCancelled, "Cancel was selected");
+}
+
+void CommonDialog::fileDialog(FileDialogKind kind) {
+    FileDialogRequest r{kind, DialogTitle, InitDir, FileName, DefaultExt, Filter, Flags};
+    auto chosen = host().fileDialog(r);
+    if (!chosen) return cancelled();
+    FileName = *chosen;
+}
+
+void CommonDialog::ShowOpen() { fileDialog(FileDialogKind::Open); }
+void CommonDialog::ShowSave() { fileDialog(FileDialogKind::Save); }
+
+void CommonDialog::ShowPrinter() {
+    constexpr std::int32_t printSetup = 64;
+    if (Flags & printSetup) {
+        if (!host().printSetupDialog()) cancelled();
+        return;
+    }
+    PrinterDialogRequest r{Flags, FromPage, ToPage, Min, Max, Copies};
+    if (!host().printerDialog(r)) return cancelled();
+    FromPage = r.fromPage;
+    ToPage = r.toPage;
+    Copies = r.copies;
+}
+
+void CommonDialog::ShowColor() {
+    auto chosen = host().colorDialog(Color, Flags);
+    if (!chosen) return cancelled();
+    Color = *chosen;
+}
+
+void CommonDialog::ShowFont() {
+    FontDialogRequest r{Flags, Font{FontName, FontSize, FontBold, FontItalic, false}, static_cast<double>(Min()),
+                        static_cast<double>(Max())};
+    auto chosen = host().fontDialog(r);
+    if (!chosen) return cancelled();
+    FontName = chosen->name;
+    FontSize = chosen->size;
+    FontBold = chosen->bold;
+    FontItalic = chosen->italic;
+}
+
+void CommonDialog::ShowHelp() { host().showHelp(HelpFile, HelpContext); }
+
+}  // namespace q

@@ -1,0 +1,108 @@
+#include "platform/properties.h"
+
+#include <cmath>
+
+#include "platform/errors.h"
+#include "platform/forms_text.h"
+
+namespace q {
+
+namespace {
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> numberOf(const PropValue& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b ? -1.0 : 0.0;
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    return forms_text::numberFromText(std::get<std::string>(v));
+}
+
+std::optional<bool> booleanOf(const PropValue& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    if (auto* d = std::get_if<double>(&v)) return *d != 0;
+    const std::string& s = std::get<std::string>(v);
+    if (equalsNoCase(s, "True")) return true;
+    if (equalsNoCase(s, "False")) return false;
+    if (auto n = forms_text::numberFromText(s)) return *n != 0;
+    return std::nullopt;
+}
+
+std::string textOf(const PropValue& v) {
+    if (auto* b = std::get_if<bool>(&v)) return *b ? "True" : "False";
+    if (auto* d = std::get_if<double>(&v)) return forms_text::numberText(*d);
+    return std::get<std::string>(v);
+}
+
+std::optional<std::int32_t> integerOf(const PropValue& v) {
+    auto n = numberOf(v);
+    if (!n || !std::isfinite(*n)) return std::nullopt;
+    double r = std::nearbyint(*n);  // halves to even, the default rounding mode
+    if (r < -2147483648.0 || r > 4294967295.0) return std::nullopt;
+    if (r > 2147483647.0) r -= 4294967296.0;
+    return static_cast<std::int32_t>(r);
+}
+
+PropBase::PropBase(PropertyOwner& owner, const char* name) : owner_(owner), name_(name) {
+    owner.props_.push_back(this);
+}
+
+void PropBase::changed() { owner_.propertyChanged(*this); }
+
+void throwInvalidValue(const PropBase& p) {
+    throw RuntimeError(ErrorKind::InvalidValue, std::string("invalid value for ") + p.name());
+}
+
+void throwTypeMismatch(const PropBase& p) {
+    throw RuntimeError(ErrorKind::TypeMismatch, std::string("cannot convert the value for ") + p.name());
+}
+
+PropBase* PropertyOwner::findProperty(std::string_view name) const {
+    for (PropBase* p : props_)
+        if (equalsNoCase(p->name(), name)) return p;
+    return nullptr;
+}
+
+bool PropertyOwner::trySet(std::string_view name, const PropValue& v) {
+    PropBase* p = findProperty(name);
+    if (!p) return false;
+    try {
+        p->assign(v);
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+std::optional<PropValue> PropertyOwner::tryGet(std::string_view name) const {
+    if (PropBase* p = findProperty(name)) return p->value();
+    return std::nullopt;
+}
+
+void PropertyOwner::setProperty(std::string_view name, const PropValue& v) {
+    PropBase* p = findProperty(name);
+    if (!p) throw RuntimeError(ErrorKind::InvalidProperty, std::string(name));
+    p->assign(v);
+}
+
+PropValue PropertyOwner::getProperty(std::string_view name) const {
+    PropBase* p = findProperty(name);
+    if (!p) throw RuntimeError(ErrorKind::InvalidProperty, std::string(name));
+    return p->value();
+}
+
+void PropertyOwner::resetProperties() {
+    for (PropBase* p : props_) p->resetToDefault();
+}
+
+}  // namespace q

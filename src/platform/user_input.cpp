@@ -1,0 +1,323 @@
+#include "platform/user_input.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/forms_text.h"
+
+namespace q::ui {
+
+namespace {
+
+bool reachable(Control& c) {
+    Window& w = c.window();
+    return w.isLoaded() && forms().acceptsInput(w) && c.isShown() && c.isEnabledInEffect();
+}
+
+void fire(Control& c, const std::function<void()>& handler) {
+    if (handler && c.eventsLive()) handler();
+}
+
+std::string utf8(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// Next code point of a UTF-8 text (an invalid byte stands for itself).
+char32_t nextCodePoint(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+    for (int k = 0; k < extra && i < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return cp;
+}
+
+// The key a character is typed with.
+void keyFor(char32_t ch, int& keyCode, int& shift) {
+    shift = 0;
+    if (ch >= 'a' && ch <= 'z') {
+        keyCode = static_cast<int>(ch - 32);
+    } else if ((ch >= 'A' && ch <= 'Z')) {
+        keyCode = static_cast<int>(ch);
+        shift = 1;
+    } else if ((ch >= '0' && ch <= '9') || ch == ' ' || ch == 13 || ch == 8 || ch == 27) {
+        keyCode = static_cast<int>(ch);
+    } else {
+        static const std::string_view plain = ";=,-./`[\\]'";
+        static const int plainCodes[] = {186, 187, 188, 189, 190, 191, 192, 219, 220, 221, 222};
+        static const std::string_view shifted = ":+<_>?~{|}\")!@#$%^&*(";
+        static const int shiftedCodes[] = {186, 187, 188, 189, 190, 191, 192, 219, 220, 221, 222,
+                                           48,  49,  50,  51,  52,  53,  54,  55,  56,  57};
+        keyCode = 0;
+        if (ch < 0x80) {
+            if (auto p = plain.find(static_cast<char>(ch)); p != std::string_view::npos) keyCode = plainCodes[p];
+            else if (auto q = shifted.find(static_cast<char>(ch)); q != std::string_view::npos) {
+                keyCode = shiftedCodes[q];
+                shift = 1;
+            }
+        }
+    }
+}
+
+struct EditTarget {
+    Prop<std::string>* text = nullptr;
+    Prop<std::int32_t>* selStart = nullptr;
+    Prop<std::int32_t>* selLength = nullptr;
+    bool locked = false;
+    int maxLength = 0;
+    bool multiLine = false;
+    TextBox* box = nullptr;
+};
+
+EditTarget editTarget(Control& c) {
+    if (auto* t = dynamic_cast<TextBox*>(&c))
+        return {&t->Text, &t->SelStart, &t->SelLength, t->Locked, t->MaxLength, t->MultiLine, t};
+    if (auto* b = dynamic_cast<ComboBox*>(&c)) return {&b->Text, &b->SelStart, &b->SelLength, false, 0, false};
+    return {};
+}
+
+// Replaces the selection by `insert` (cut to MaxLength), or deletes `before`
+// characters before the caret or `after` characters after it when nothing
+// is selected.  Text goes through the property, so Change runs.
+void edit(EditTarget& e, std::string insert, int before = 0, int after = 0) {
+    if (!e.text || e.locked) return;
+    std::string text = e.text->get();
+    int len = forms_text::length(text);
+    int start = std::min<int>(*e.selStart, len);
+    int count = std::min<int>(*e.selLength, len - start);
+    if (count == 0) {
+        start = std::max(0, start - before);
+        count = std::min(len - start, before + after);
+        if (before > 0 && after == 0) count = std::min(count, *e.selStart - start);
+    }
+    if (!insert.empty() && e.maxLength > 0) {
+        int room = e.maxLength - (len - count);
+        if (room <= 0) return;
+        int inserted = forms_text::length(insert);
+        if (inserted > room) insert.resize(forms_text::offsetOf(insert, room));
+    }
+    size_t from = forms_text::offsetOf(text, start);
+    size_t to = forms_text::offsetOf(text, start + count);
+    std::string result = text.substr(0, from) + insert + text.substr(to);
+    if (result == text) return;
+    int caret = start + forms_text::length(insert);
+    if (e.box) {
+        // The caret is after the edit when Change runs.
+        e.text->store(result);
+        e.selStart->store(caret);
+        e.selLength->store(0);
+        fire(*e.box, e.box->Change);
+    } else {
+        *e.text = result;
+        *e.selStart = caret;
+    }
+}
+
+Focusable* keysOf(Control& c) { return dynamic_cast<Focusable*>(&c); }
+
+bool keyDown(Control& c, int& keyCode, int& shift) {
+    Window& w = c.window();
+    if (w.KeyPreview && w.eventsLive()) w.Form_KeyDown(keyCode, shift);
+    if (auto* f = keysOf(c); f && f->KeyDown && c.eventsLive()) f->KeyDown(keyCode, shift);
+    return c.eventsLive();
+}
+
+void keyUp(Control& c, int& keyCode, int& shift) {
+    Window& w = c.window();
+    if (w.KeyPreview && w.eventsLive()) w.Form_KeyUp(keyCode, shift);
+    if (auto* f = keysOf(c); f && f->KeyUp && c.eventsLive()) f->KeyUp(keyCode, shift);
+}
+
+// KeyPress through the window (key preview) and the control; the character
+// that survives, 0 when cancelled.
+int keyPress(Control& c, int ascii) {
+    Window& w = c.window();
+    if (w.KeyPreview && w.eventsLive()) w.Form_KeyPress(ascii);
+    if (ascii != 0)
+        if (auto* f = keysOf(c); f && f->KeyPress && c.eventsLive()) f->KeyPress(ascii);
+    return c.eventsLive() ? ascii : 0;
+}
+
+void applyCharacter(Control& c, int ascii) {
+    EditTarget e = editTarget(c);
+    if (ascii == vbKeyBack) {
+        edit(e, {}, 1, 0);
+    } else if (ascii == vbKeyReturn) {
+        if (e.multiLine) edit(e, "\r\n");
+    } else if (ascii >= 32 || ascii == 9) {
+        edit(e, utf8(static_cast<char32_t>(ascii)));
+    }
+}
+
+bool typeOne(Control& c, char32_t ch) {
+    int keyCode = 0, shift = 0;
+    keyFor(ch, keyCode, shift);
+    if (!keyDown(c, keyCode, shift)) return false;
+    int ascii = keyPress(c, static_cast<int>(ch));
+    if (ascii != 0) applyCharacter(c, ascii);
+    keyUp(c, keyCode, shift);
+    return c.eventsLive();
+}
+
+// The next control in tab order after `c` that can take the focus.
+Control* nextInTabOrder(Control& c, bool backwards) {
+    std::vector<std::pair<int, Control*>> order;
+    for (Control* k : c.window().Controls()) {
+        auto* f = dynamic_cast<Focusable*>(k);
+        if (f && (k == &c || (f->TabStop && k->canTakeFocus() && k->isShown() && k->isEnabledInEffect())))
+            order.emplace_back(f->TabIndex, k);
+    }
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    auto it = std::find_if(order.begin(), order.end(), [&](auto& p) { return p.second == &c; });
+    if (order.size() < 2 || it == order.end()) return nullptr;
+    size_t i = static_cast<size_t>(it - order.begin());
+    i = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
+    return order[i].second;
+}
+
+}  // namespace
+
+bool click(Control& c) {
+    if (!reachable(c)) return false;
+    DispatchScope scope;
+    if (c.canTakeFocus()) c.SetFocus();
+    if (!c.eventsLive()) return true;
+    switch (c.type()) {
+        case ControlType::CommandButton: {
+            auto& b = static_cast<CommandButton&>(c);
+            fire(c, b.Click);
+            if (b.Press && c.eventsLive()) b.Press(0);
+            break;
+        }
+        case ControlType::PlainButton: fire(c, static_cast<PlainButton&>(c).Click); break;
+        case ControlType::CheckBox: {
+            auto& k = static_cast<CheckBox&>(c);
+            k.Value = k.Value == 1 ? 0 : 1;
+            break;
+        }
+        case ControlType::OptionButton: static_cast<OptionButton&>(c).Value = true; break;
+        case ControlType::Label: fire(c, static_cast<Label&>(c).Click); break;
+        case ControlType::Frame: fire(c, static_cast<Frame&>(c).Click); break;
+        case ControlType::Image: fire(c, static_cast<Image&>(c).Click); break;
+        case ControlType::PictureBox: fire(c, static_cast<PictureBox&>(c).Click); break;
+        case ControlType::TextBox: fire(c, static_cast<TextBox&>(c).Click); break;
+        case ControlType::Menu: fire(c, static_cast<MenuItem&>(c).Click); break;
+        default: break;
+    }
+    return true;
+}
+
+bool type(Control& c, std::string_view text) {
+    if (!reachable(c)) return false;
+    DispatchScope scope;
+    if (!c.SetFocus()) return false;
+    for (size_t i = 0; i < text.size();) {
+        char32_t ch = nextCodePoint(text, i);
+        if (!typeOne(c, ch)) break;
+    }
+    return true;
+}
+
+bool key(Control& c, int keyCode, int shift) {
+    if (!reachable(c)) return false;
+    DispatchScope scope;
+    if (!c.SetFocus()) return false;
+    if (!keyDown(c, keyCode, shift)) return true;
+    EditTarget e = editTarget(c);
+    switch (keyCode) {
+        case vbKeyBack:
+        case vbKeyReturn:
+        case vbKeyEscape:
+            if (int ascii = keyPress(c, keyCode)) applyCharacter(c, ascii);
+            break;
+        case vbKeyDelete: edit(e, {}, 0, 1); break;
+        case vbKeyLeft:
+        case vbKeyRight:
+        case vbKeyHome:
+        case vbKeyEnd:
+            if (e.text) {
+                int len = forms_text::length(e.text->get());
+                int pos = *e.selStart;
+                pos = keyCode == vbKeyHome ? 0 : keyCode == vbKeyEnd ? len : keyCode == vbKeyLeft ? std::max(0, pos - 1)
+                                                                                                  : std::min(len, pos + 1);
+                *e.selLength = 0;
+                *e.selStart = pos;
+            }
+            break;
+        case vbKeyTab:
+            if (Control* next = nextInTabOrder(c, shift & 1)) next->SetFocus();
+            break;
+        default: break;
+    }
+    keyUp(c, keyCode, shift);
+    return true;
+}
+
+bool paste(TextBox& t, std::string_view text) {
+    if (!reachable(t)) return false;
+    DispatchScope scope;
+    t.SetFocus();
+    EditTarget e = editTarget(t);
+    edit(e, std::string(text));
+    return true;
+}
+
+bool pick(ComboBox& c, int index) {
+    if (!reachable(c) || index < 0 || index >= c.ListCount()) return false;
+    DispatchScope scope;
+    c.SetFocus();
+    c.ListIndex = index;
+    fire(c, c.Click);
+    return true;
+}
+
+bool selectTab(TabControl& t, int tab) {
+    if (!reachable(t) || tab < 0 || tab >= t.Tabs) return false;
+    DispatchScope scope;
+    t.Tab = tab;
+    return true;
+}
+
+bool focus(Control& c) {
+    if (!reachable(c)) return false;
+    DispatchScope scope;
+    return c.SetFocus();
+}
+
+bool scroll(VScrollBar& s, int value) {
+    if (!reachable(s)) return false;
+    DispatchScope scope;
+    s.Value = std::clamp(value, std::min<int>(s.Min, s.Max), std::max<int>(s.Min, s.Max));
+    return true;
+}
+
+bool closeBox(Window& w) {
+    if (!w.isLoaded() || !forms().acceptsInput(w)) return false;
+    DispatchScope scope;
+    w.Unload();
+    return true;
+}
+
+bool activate(Window& w) {
+    if (!w.isLoaded() || !w.Visible || !forms().acceptsInput(w)) return false;
+    DispatchScope scope;
+    forms().activate(&w);
+    return true;
+}
+
+}  // namespace q::ui

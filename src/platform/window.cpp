@@ -1,0 +1,323 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/controls.h"
+#include "platform/errors.h"
+
+namespace q {
+
+Window::Window(std::string name)
+    : BorderStyle(*this, "BorderStyle", bsSizable, [](const std::int32_t& v) { return v >= 0 && v <= 5; }),
+      WindowState(*this, "WindowState", vbNormal, [](const std::int32_t& v) { return v >= 0 && v <= 2; }),
+      Visible(*this, "Visible", false),
+      name_(std::move(name)) {
+    Width.setHook([this](const double& v) {
+        Width.store(v);
+        raiseResizeIfChanged();
+    });
+    Height.setHook([this](const double& v) {
+        Height.store(v);
+        raiseResizeIfChanged();
+    });
+    WindowState.setHook([this](const std::int32_t& v) {
+        WindowState.store(v);
+        raiseResizeIfChanged();
+    });
+    Visible.setHook([this](const bool& v) {
+        if (v) Show();
+        else Hide();
+    });
+}
+
+Window::~Window() = default;
+
+bool Window::hasMenuBar() const {
+    for (Control* c : controls_)
+        if (c->type() == ControlType::Menu && !c->Container() && c->Visible) return true;
+    return false;
+}
+
+namespace {
+
+struct Chrome {
+    double border, top;
+};
+
+}  // namespace
+
+static Chrome frameOf(const Window& w, bool menuBar) {
+    if (w.BorderStyle == bsNone) return {0, 0};
+    bool titleBar = !(w.Caption().empty() && !w.ControlBox && !w.MinButton && !w.MaxButton);
+    return {NonClient::border, (titleBar ? NonClient::caption : 0) + (menuBar ? NonClient::menuBar : 0)};
+}
+
+double Window::ScaleWidth() const { return Width - 2 * frameOf(*this, hasMenuBar()).border; }
+
+double Window::ScaleHeight() const {
+    Chrome f = frameOf(*this, hasMenuBar());
+    return Height - 2 * f.border - f.top;
+}
+
+void Window::setClientSize(double width, double height) {
+    Chrome f = frameOf(*this, hasMenuBar());
+    Width = width + 2 * f.border;
+    Height = height + 2 * f.border + f.top;
+}
+
+Control* Window::findControl(std::string_view name, int index) const {
+    for (Control* c : controls_)
+        if (c->Name() == name && c->Index() == index) return c;
+    return nullptr;
+}
+
+void Window::propertyChanged(PropBase& p) {
+    if (!eventsLive()) return;
+    if (auto* o = forms().observer()) o->windowChanged(*this, p.name());
+}
+
+void Window::raiseResizeIfChanged() {
+    bool changed = Width != lastWidth_ || Height != lastHeight_ || WindowState != lastState_;
+    lastWidth_ = Width;
+    lastHeight_ = Height;
+    lastState_ = WindowState;
+    if (changed && eventsLive() && Visible && shownSinceLoad_) Form_Resize();
+}
+
+void Window::Load() {
+    if (loaded_) return;
+    building_ = true;
+    resetProperties();
+    for (Control* c : controls_) c->resetState();
+    activeControl_ = nullptr;
+    design();
+    for (Control* c : controls_) c->afterDesign();
+    loaded_ = true;
+    scaled_ = false;
+    shownSinceLoad_ = false;
+    lastWidth_ = Width;
+    lastHeight_ = Height;
+    lastState_ = WindowState;
+    hwnd_ = forms().nextHandle();
+    building_ = false;
+    forms().windowLoaded(*this);
+    Form_Load();
+}
+
+void Window::Unload() {
+    if (!loaded_ || unloading_) return;
+    unloading_ = true;
+    int cancel = 0;
+    try {
+        Form_Unload(cancel);
+    } catch (...) {
+        unloading_ = false;
+        throw;
+    }
+    if (cancel != 0) {
+        unloading_ = false;
+        return;
+    }
+    hideNow();
+    loaded_ = false;
+    unloading_ = false;
+    hwnd_ = 0;
+    forms().windowUnloaded(*this);
+}
+
+void Window::Show(ShowMode mode) {
+    if (forms().quitting()) return;
+    Load();
+    if (mode == vbModal && modal_) throw RuntimeError(ErrorKind::InvalidValue, name_ + " is already shown modally");
+    {
+        DispatchScope scope;
+        showNow();
+        if (mode == vbModal) forms().flushFocus();
+    }
+    if (mode != vbModal || !loaded_ || !Visible) return;
+
+    // The modal run: nested user actions are outermost dispatches of their own.
+    struct ModalRun {
+        Window& w;
+        Forms::ModalState saved;
+        explicit ModalRun(Window& win) : w(win), saved(forms().enterModal(win)) { w.modal_ = true; }
+        ~ModalRun() {
+            w.modal_ = false;
+            forms().leaveModal(saved);
+        }
+    } run(*this);
+    if (auto* o = forms().observer()) o->windowShown(*this, true);
+    host().runModal(*this);
+}
+
+void Window::showNow() {
+    if (!Visible) {
+        Visible.store(true);
+        if (auto* o = forms().observer(); o && !modal_) o->windowShown(*this, false);
+    }
+    if (!shownSinceLoad_) {
+        shownSinceLoad_ = true;
+        lastWidth_ = Width;
+        lastHeight_ = Height;
+        lastState_ = WindowState;
+        Form_Resize();
+    }
+    if (!loaded_ || !Visible) return;  // the resize handling closed it
+    forms().activate(this);
+    focusFirstControl();
+}
+
+void Window::Hide() {
+    DispatchScope scope;
+    hideNow();
+}
+
+void Window::hideNow() {
+    if (!Visible) return;
+    Visible.store(false);
+    if (auto* o = forms().observer()) o->windowHidden(*this);
+    forms().windowHidden(*this);
+}
+
+void Window::focusFirstControl() {
+    if (activeControl_ && activeControl_->isShown() && activeControl_->isEnabledInEffect()) return;
+    Control* best = nullptr;
+    std::int32_t bestIndex = 0;
+    for (Control* c : controls_) {
+        auto* f = dynamic_cast<Focusable*>(c);
+        if (!f || !f->TabStop || !c->canTakeFocus() || !c->isShown() || !c->isEnabledInEffect()) continue;
+        if (!best || f->TabIndex < bestIndex) {
+            best = c;
+            bestIndex = f->TabIndex;
+        }
+    }
+    activeControl_ = best;
+}
+
+// ---------------------------------------------------------------------------
+
+Forms& forms() {
+    static Forms registry;
+    return registry;
+}
+
+std::unique_ptr<Window>& Forms::slotFor(std::type_index t) {
+    for (auto& [type, w] : instances_)
+        if (type == t) return w;
+    instances_.emplace_back(t, nullptr);
+    return instances_.back().second;
+}
+
+Window* Forms::find(std::string_view name) const {
+    for (Window* w : loaded_)
+        if (w->Name() == name) return w;
+    return nullptr;
+}
+
+Control* Forms::focused() const { return active_ ? active_->ActiveControl() : nullptr; }
+
+bool Forms::acceptsInput(const Window& w) const { return modal_.empty() || modal_.back() == &w; }
+
+void Forms::unloadAll() {
+    quitting_ = true;
+    std::vector<Window*> snapshot = loaded_;
+    for (Window* w : snapshot)
+        if (w->isLoaded()) w->Unload();
+}
+
+void Forms::discardAll() {
+    instances_.clear();
+    loaded_.clear();
+    zOrder_.clear();
+    modal_.clear();
+    active_ = nullptr;
+    quitting_ = false;
+    depth_ = 0;
+    focusAtStart_ = nullptr;
+}
+
+void Forms::windowLoaded(Window& w) {
+    loaded_.push_back(&w);
+    if (observer_) observer_->windowLoaded(w);
+}
+
+void Forms::windowUnloaded(Window& w) {
+    std::erase(loaded_, &w);
+    if (focusAtStart_ && &focusAtStart_->window() == &w) focusAtStart_ = nullptr;
+    if (observer_) observer_->windowUnloaded(w);
+}
+
+void Forms::activate(Window* w) {
+    if (w) {
+        std::erase(zOrder_, w);
+        zOrder_.push_back(w);
+    }
+    if (active_ == w) return;
+    Window* old = active_;
+    active_ = w;
+    if (old && old->isLoaded()) old->Form_Deactivate();
+    if (w && active_ == w) {
+        if (observer_) observer_->windowActivated(*w);
+        w->Form_Activate();
+    }
+}
+
+void Forms::windowHidden(Window& w) {
+    std::erase(zOrder_, &w);
+    if (active_ == &w) activate(zOrder_.empty() ? nullptr : zOrder_.back());
+}
+
+void Forms::beginDispatch() {
+    if (depth_++ == 0) focusAtStart_ = focused();
+}
+
+void Forms::endDispatch() {
+    if (depth_ > 0 && --depth_ == 0) flushFocus();
+}
+
+Forms::ModalState Forms::enterModal(Window& w) {
+    ModalState s{depth_, focusAtStart_};
+    modal_.push_back(&w);
+    depth_ = 0;
+    return s;
+}
+
+void Forms::leaveModal(const ModalState& s) {
+    modal_.pop_back();
+    depth_ = s.depth;
+    focusAtStart_ = s.focusMark;
+    if (focusAtStart_ && !focusAtStart_->window().isLoaded()) focusAtStart_ = nullptr;
+}
+
+void Forms::flushFocus() {
+    struct Depth {
+        int& d;
+        int saved;
+        ~Depth() { d = saved; }
+    } keep{depth_, depth_};
+    depth_ = 1;  // focus handlers that move the focus again are settled by the loop
+    for (int round = 0; round < 16; ++round) {
+        Control* was = focusAtStart_;
+        Control* now = focused();
+        if (was == now) break;
+        focusAtStart_ = now;
+        if (was && was->window().isLoaded()) {
+            if (auto* f = dynamic_cast<Focusable*>(was); f && f->LostFocus && was->eventsLive()) f->LostFocus();
+        }
+        if (now) {
+            if (auto* f = dynamic_cast<Focusable*>(now); f && f->GotFocus && now->eventsLive()) f->GotFocus();
+        }
+        if (observer_) observer_->focusChanged(now);
+    }
+}
+
+DispatchScope::~DispatchScope() noexcept(false) {
+    if (std::uncaught_exceptions() > 0) {
+        forms().setDispatchDepth(std::max(0, forms().dispatchDepth() - 1));
+        return;
+    }
+    forms().endDispatch();
+}
+
+}  // namespace q

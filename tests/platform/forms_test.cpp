@@ -1,0 +1,387 @@
+// The forms model driven headlessly: events, option groups, loading and
+// unloading, modal windows, the keyboard pipeline and the scripted host.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/forms.h"
+#include "platform/scripted_host.h"
+
+namespace {
+
+std::vector<std::string> events;
+
+class EntryWindow : public q::Window {
+public:
+    EntryWindow() : q::Window("Entry") {
+        Amount.Change = [this] { Amount_Change(); };
+        Amount.KeyPress = [this](int& k) { Amount_KeyPress(k); };
+        Amount.KeyUp = [](int& code, int&) { events.push_back("Amount_KeyUp " + std::to_string(code)); };
+        Amount.GotFocus = [] { events.push_back("Amount_GotFocus"); };
+        Amount.LostFocus = [] { events.push_back("Amount_LostFocus"); };
+        Other.GotFocus = [] { events.push_back("Other_GotFocus"); };
+        Ticked.Click = [] { events.push_back("Ticked_Click"); };
+        County.Click = [] { events.push_back("County_Click"); };
+        for (auto& o : Custody) o.Click = [i = o.Index()] { events.push_back("Custody_Click " + std::to_string(i)); };
+        Period.Click = [] { events.push_back("Period_Click"); };
+        Done.Click = [this] { Done_Click(); };
+        Tabs.Click = [](int previous) { events.push_back("Tabs_Click " + std::to_string(previous)); };
+    }
+
+    q::TextBox Amount{this, "Amount"};
+    q::TextBox Other{this, "Other"};
+    q::CheckBox Ticked{this, "Ticked"};
+    q::ComboBox County{this, "County"};
+    q::Frame Frame1{this, "Frame1"};
+    q::ControlArray<q::OptionButton> Custody{Frame1, "Custody", 0, 2};
+    q::OptionButton Period{this, "Period"};  // another container, another group
+    q::ControlArray<q::Label> t{this, "t", {0, 1, 81}};
+    q::TabControl Tabs{this, "Tabs"};
+    q::Label OnTab2{q::onTab(Tabs, 2), "OnTab2"};
+    q::Line Line1{this, "Line1"};
+    q::MenuItem FileMenu{this, "FileMenu"};
+    q::MenuItem Quit{FileMenu, "Quit"};
+    q::CommandButton Done{this, "Done"};
+
+    int loads = 0;          // a window variable: survives unloads
+    bool cancelClose = false;
+    std::string afterUnload;
+
+    void Form_Load() override {
+        ++loads;
+        events.push_back("Form_Load");
+    }
+    void Form_Unload(int& cancel) override {
+        events.push_back("Form_Unload");
+        if (cancelClose) cancel = 1;
+    }
+    void Form_Activate() override { events.push_back("Entry_Activate"); }
+    void Form_KeyPress(int& k) override {
+        if (k == 34) k = 39;  // a double quote becomes an apostrophe
+    }
+    void Amount_Change() { events.push_back("Amount_Change " + Amount.Text()); }
+    void Amount_KeyPress(int& k) {
+        if (k == 'x') k = 0;  // refused
+    }
+    void Done_Click() {
+        Unload();
+        // Code after its own unload goes on, writing into the unloaded window.
+        Amount.Text = "after";
+        afterUnload = Amount.Text;
+        events.push_back("Done_Click finished");
+    }
+
+protected:
+    void design() override {
+        Caption = "Entry";
+        KeyPreview = true;
+        setClientSize(6000, 4000);
+        Amount.place(100, 100, 1500, 300);
+        Amount.MaxLength = 6;
+        Amount.TabIndex = 0;
+        Other.TabIndex = 1;
+        Other.place(100, 500, 1500, 300);
+        Ticked.Caption = "Itemized";
+        County.AddItem("Allegany");
+        County.AddItem("Baltimore");
+        Custody[1].Value = true;
+        Tabs.Tabs = 3;
+        Tabs.place(0, 2000, 5000, 1500);
+        OnTab2.place(600, 400, 1000, 200);
+        Line1.X2 = 500;
+        FileMenu.Caption = "      File";
+        Quit.Caption = "Quit Program";
+        Done.Caption = "Done";
+        Done.Tag = "1000";
+    }
+};
+
+class ChildWindow : public q::Window {
+public:
+    ChildWindow() : q::Window("Child") { Ok.Click = [this] { Hide(); }; }
+    q::CommandButton Ok{this, "Ok"};
+    void Form_Activate() override { events.push_back("Child_Activate"); }
+};
+
+class GrandchildWindow : public q::Window {
+public:
+    GrandchildWindow() : q::Window("Grandchild") {}
+    q::CommandButton Ok{this, "Ok"};
+};
+
+EntryWindow& Entry() { return q::forms().open<EntryWindow>(); }
+ChildWindow& Child() { return q::forms().open<ChildWindow>(); }
+GrandchildWindow& Grandchild() { return q::forms().open<GrandchildWindow>(); }
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        q::forms().discardAll();
+        events.clear();
+    }
+    void TearDown() override { q::forms().discardAll(); }
+    q::ScriptedHost host;
+};
+
+TEST_F(FormsTest, TheAccessorLoadsOnFirstUseAndLoadsOnce) {
+    EXPECT_TRUE(q::forms().loaded().empty());
+    EntryWindow& w = Entry();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(w.Visible);
+    Entry();
+    EXPECT_EQ(w.loads, 1);
+    EXPECT_EQ(events, std::vector<std::string>{"Form_Load"});  // design raises no events
+    ASSERT_EQ(q::forms().loaded().size(), 1u);
+    EXPECT_EQ(q::forms().find("Entry"), &w);
+}
+
+TEST_F(FormsTest, CodeSetsRaiseTheEventsTheRuntimeRaises) {
+    EntryWindow& w = Entry();
+    events.clear();
+    w.Amount.Text = "12";
+    w.Amount.Text = "12";  // no change, no event
+    w.Ticked.Value = 1;
+    w.Ticked.Value = 1;
+    w.County.Text = "Baltimore";  // setting Text never clicks
+    EXPECT_EQ(w.County.ListIndex, 1);
+    w.County.ListIndex = 0;
+    EXPECT_EQ(w.County.Text, "Allegany");
+    EXPECT_EQ(events, (std::vector<std::string>{"Amount_Change 12", "Ticked_Click"}));
+    EXPECT_THROW(w.Ticked.Value = 3, q::RuntimeError);
+    EXPECT_EQ(w.Ticked.Value, 1);
+}
+
+TEST_F(FormsTest, OptionButtonsFormOneGroupPerContainer) {
+    EntryWindow& w = Entry();
+    events.clear();
+    EXPECT_TRUE(w.Custody[1].Value);  // designed selected, no Click at load
+    w.Period.Value = true;            // another group: Custody(1) stays
+    EXPECT_TRUE(w.Custody[1].Value);
+    w.Custody[2].Value = true;
+    EXPECT_FALSE(w.Custody[1].Value);
+    w.Custody[2].Value = true;   // already selected: nothing
+    w.Custody[2].Value = false;  // clearing runs nothing; all may be clear
+    EXPECT_FALSE(w.Custody[0].Value || w.Custody[1].Value || w.Custody[2].Value);
+    EXPECT_EQ(events, (std::vector<std::string>{"Period_Click", "Custody_Click 2"}));
+}
+
+TEST_F(FormsTest, UnloadResetsControlsToTheDesignWhileWindowVariablesSurvive) {
+    EntryWindow& w = Entry();
+    w.Amount.Text = "500";
+    w.Amount.Left = 9999;
+    w.Custody[0].Value = true;
+    w.County.AddItem("Carroll");
+    std::uint64_t firstHandle = w.hWnd();
+    q::Unload(w);
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_TRUE(q::forms().loaded().empty());
+    EntryWindow& again = Entry();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(w.loads, 2);
+    EXPECT_EQ(w.Amount.Text, "");
+    EXPECT_EQ(w.Amount.Left, 100);
+    EXPECT_TRUE(w.Custody[1].Value);
+    EXPECT_FALSE(w.Custody[0].Value);
+    EXPECT_EQ(w.County.ListCount(), 2);
+    EXPECT_NE(w.hWnd(), firstHandle);
+}
+
+TEST_F(FormsTest, CloseHandlingCanCancelAndUnloadIsReentrant) {
+    EntryWindow& w = Entry();
+    w.Show();
+    w.cancelClose = true;
+    EXPECT_TRUE(q::ui::closeBox(w));
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(w.Visible);
+    w.cancelClose = false;
+    q::Unload(w);
+    q::Unload(w);  // not loaded: nothing
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Form_Unload"), 2);
+}
+
+TEST_F(FormsTest, AHandlerThatUnloadsItsOwnWindowGoesOn) {
+    EntryWindow& w = Entry();
+    w.Show();
+    events.clear();
+    EXPECT_TRUE(q::ui::click(w.Done));
+    EXPECT_FALSE(w.isLoaded());  // not reloaded by the handler's later writes
+    EXPECT_EQ(w.afterUnload, "after");
+    EXPECT_EQ(events.back(), "Done_Click finished");
+    Entry();
+    EXPECT_EQ(w.Amount.Text, "");
+}
+
+TEST_F(FormsTest, ModalWindowsNestAndTheParentIsActivatedAgain) {
+    EntryWindow& w = Entry();
+    w.Show();
+    events.clear();
+    host.onModal("Child", [&](q::Window&) {
+        host.onModal("Grandchild", [](q::Window&) { q::ui::closeBox(Grandchild()); });
+        Grandchild().Show(q::vbModal);
+        EXPECT_FALSE(q::ui::click(w.Done)) << "the parent takes no input under a modal window";
+        q::ui::click(Child().Ok);
+    });
+    Child().Show(q::vbModal);
+    EXPECT_EQ(events, (std::vector<std::string>{"Child_Activate", "Amount_LostFocus", "Child_Activate", "Entry_Activate",
+                                                "Amount_GotFocus"}));
+    EXPECT_EQ(host.modalShown, (std::vector<std::string>{"Child", "Grandchild"}));
+    EXPECT_EQ(q::forms().active(), &w);
+    EXPECT_TRUE(Child().isLoaded());  // hidden, not unloaded
+}
+
+TEST_F(FormsTest, AnUnexpectedModalWindowFailsInsteadOfHanging) {
+    EXPECT_THROW(Child().Show(q::vbModal), q::ScriptExhausted);
+    host.onModal("Child", [](q::Window&) {});  // leaves it open
+    EXPECT_THROW(Child().Show(q::vbModal), q::ScriptExhausted);
+    host.onModal("Child", [](q::Window&) {});
+    EXPECT_EQ(host.leftovers().size(), 1u);
+}
+
+TEST_F(FormsTest, TypingGoesThroughKeyPreviewKeyPressAndMaxLength) {
+    EntryWindow& w = Entry();
+    w.Show();
+    events.clear();
+    q::ui::type(w.Amount, "1x\"");
+    EXPECT_EQ(w.Amount.Text, "1'");  // x refused by the box, " turned into ' by the window
+    q::ui::type(w.Amount, "23456");
+    EXPECT_EQ(w.Amount.Text, "1'2345");  // MaxLength limits typing
+    w.Amount.Text = "12345678";          // but not code
+    EXPECT_EQ(w.Amount.Text, "12345678");
+    w.Amount.SelStart = 100;
+    EXPECT_EQ(w.Amount.SelStart, 8);  // clamped to the length
+    q::ui::key(w.Amount, q::vbKeyBack);
+    EXPECT_EQ(w.Amount.Text, "1234567");
+    q::ui::key(w.Amount, q::vbKeyHome);
+    q::ui::key(w.Amount, q::vbKeyDelete);
+    EXPECT_EQ(w.Amount.Text, "234567");
+    EXPECT_EQ(events[0], "Amount_Change 1");
+    EXPECT_EQ(events[1], "Amount_KeyUp 49");
+}
+
+TEST_F(FormsTest, FocusEventsComeOnceForTheNetChange) {
+    EntryWindow& w = Entry();
+    w.Show();
+    EXPECT_EQ(w.ActiveControl(), &w.Amount);  // lowest tab index
+    events.clear();
+    w.Amount.KeyUp = [&](int&, int&) {
+        events.push_back("KeyUp");
+        w.Other.SetFocus();
+        w.Amount.SetFocus();
+        w.Other.SetFocus();
+    };
+    q::ui::type(w.Amount, "5");
+    EXPECT_EQ(events, (std::vector<std::string>{"Amount_Change 5", "KeyUp", "Amount_LostFocus", "Other_GotFocus"}));
+    w.Hide();
+    EXPECT_FALSE(w.Amount.SetFocus());  // harmless on a hidden window
+    EXPECT_EQ(w.ActiveControl(), &w.Other);
+}
+
+TEST_F(FormsTest, ComboClicksOnlyOnAPick) {
+    EntryWindow& w = Entry();
+    w.Show();
+    events.clear();
+    EXPECT_TRUE(q::ui::pick(w.County, 1));
+    EXPECT_EQ(w.County.Text, "Baltimore");
+    // Focus events wait until the user's action has been handled.
+    EXPECT_EQ(events, (std::vector<std::string>{"County_Click", "Amount_LostFocus"}));
+}
+
+TEST_F(FormsTest, PropertiesByNameFailSilentlyWhereTheControlLacksThem) {
+    EntryWindow& w = Entry();
+    EXPECT_FALSE(w.Line1.trySet("Left", 5.0));
+    EXPECT_FALSE(w.Quit.trySet("FontSize", 10.0));
+    EXPECT_TRUE(w.Done.trySet("BorderStyle", std::string("3")));
+    EXPECT_EQ(w.Done.BorderStyle, 3);
+    EXPECT_FALSE(w.Done.trySet("BorderStyle", std::string("")));
+    EXPECT_FALSE(w.Done.trySet("BorderStyle", 9.0));  // not a border style
+    EXPECT_EQ(w.Done.BorderStyle, 3);
+    EXPECT_TRUE(w.Done.trySet("UseVisualStyles", std::string("False")));
+    EXPECT_TRUE(w.Done.trySet("backcolor", std::string("12632319")));
+    EXPECT_EQ(w.Done.BackColor, 12632319);
+    EXPECT_TRUE(w.Done.trySet("ForeColor", 2147483663.0));  // &H8000000F
+    EXPECT_EQ(w.Done.ForeColor, q::SysButtonFace);
+    EXPECT_EQ(std::get<std::string>(*w.Done.tryGet("Tag")), "1000");
+    EXPECT_FALSE(w.Tabs.trySet("Tab", 3.0));  // no fourth tab
+}
+
+TEST_F(FormsTest, ControlsCollectionIsInDeclarationOrderWithSparseArrays) {
+    EntryWindow& w = Entry();
+    std::vector<std::string> names;
+    for (q::Control* c : w.Controls()) names.push_back(c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"Amount", "Other", "Ticked", "County", "Frame1", "Custody0", "Custody1",
+                                               "Custody2", "Period", "t0", "t1", "t81", "Tabs", "OnTab2", "Line1",
+                                               "FileMenu", "Quit", "Done"}));
+    EXPECT_TRUE(w.t.exists(81));
+    EXPECT_FALSE(w.t.exists(2));
+    EXPECT_THROW(w.t[2], q::RuntimeError);
+    EXPECT_EQ(w.Quit.Container(), &w.FileMenu);
+    EXPECT_EQ(w.ScaleHeight(), 4000);
+    EXPECT_EQ(w.Height, 4000 + 120 + 345 + 300);  // borders, caption, menu bar
+}
+
+TEST_F(FormsTest, ControlsOfATabThatIsNotCurrentReportANegativeLeft) {
+    EntryWindow& w = Entry();
+    w.Show();
+    events.clear();
+    EXPECT_EQ(w.OnTab2.Left, 600 - q::kHiddenTabOffset);
+    EXPECT_TRUE(q::ui::selectTab(w.Tabs, 2));
+    EXPECT_EQ(w.OnTab2.Left, 600);
+    w.Tabs.Tab = 0;
+    EXPECT_EQ(w.OnTab2.Left, 600 - q::kHiddenTabOffset);
+    EXPECT_EQ(events, (std::vector<std::string>{"Tabs_Click 0", "Tabs_Click 2"}));
+}
+
+TEST_F(FormsTest, VisibleIsTheControlsOwnFlag) {
+    EntryWindow& w = Entry();
+    EXPECT_TRUE(w.Ticked.Visible);
+    EXPECT_FALSE(w.Ticked.isShown());  // the window is hidden
+    w.Show();
+    EXPECT_TRUE(w.Ticked.isShown());
+    w.Frame1.Enabled = false;
+    EXPECT_TRUE(w.Custody[0].Enabled);
+    EXPECT_FALSE(w.Custody[0].isEnabledInEffect());
+    EXPECT_FALSE(q::ui::click(w.Custody[0]));
+}
+
+TEST_F(FormsTest, QuitSweepAsksEveryLoadedWindowAndShowDoesNothingMeanwhile) {
+    EntryWindow& w = Entry();
+    Child();
+    w.cancelClose = true;
+    q::forms().unloadAll();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(Child().isLoaded() && q::forms().find("Child") == nullptr);
+    Grandchild().Show();
+    EXPECT_FALSE(Grandchild().Visible);
+}
+
+TEST_F(FormsTest, PictureBoxPrintsAndMeasuresDeterministically) {
+    class Pic : public q::Window {
+    public:
+        Pic() : q::Window("Pic") {}
+        q::PictureBox P{this, "P"};
+    };
+    auto& w = q::forms().open<Pic>();
+    w.P.FontSize = 10;
+    EXPECT_EQ(w.P.TextWidth("abc\r\nab"), 300);
+    EXPECT_EQ(w.P.TextHeight("abc\r\nab"), 480);
+    w.P.Print("ab", false);
+    EXPECT_EQ(w.P.CurrentX, 200);
+    w.P.FontSize = 20;
+    w.P.Print("c");
+    EXPECT_EQ(w.P.CurrentX, 0);
+    EXPECT_EQ(w.P.CurrentY, 480);  // the tallest font of the line
+    ASSERT_EQ(w.P.surface().size(), 2u);
+    EXPECT_EQ(w.P.surface()[1].x1, 200);
+    w.P.Cls();
+    EXPECT_TRUE(w.P.surface().empty());
+}
+
+TEST_F(FormsTest, EndingTheProgramIsRecorded) {
+    EXPECT_THROW(q::host().endProgram(0), q::EndProgram);
+    EXPECT_EQ(host.endedWith, 0);
+}
+
+}  // namespace
