@@ -1,5 +1,6 @@
 #include "engines/alimony_income.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/numeric.h"
@@ -9,6 +10,14 @@ namespace Module1 {
 namespace {
 
 bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
+
+// True when the taxes, alone or together, take the whole gross income (a
+// party without income and without tax is fine).
+bool taxesReachGross(float gross, float fedTax, float stateLocalTax) {
+    const double most = std::max({static_cast<double>(fedTax), static_cast<double>(stateLocalTax),
+                                  static_cast<double>(fedTax) + stateLocalTax});
+    return most > 0 && most >= gross;
+}
 
 double factorFromTax(float tax, double grossWithAddend) { return 1 / (1 - tax / grossWithAddend); }
 
@@ -23,7 +32,10 @@ GrossUp GrossUpFactors(Party party, float yearlyGross, float fedTax, float state
     g.FedFactor = factorFromTax(fedTax, gross);
     g.StateFactor = factorFromTax(stateLocalTax, gross);
     g.Factor = 1.2 / (1 - ((1 - 1 / g.FedFactor) + (1 - 1 / g.StateFactor)));
-    if (!finitePositive(g.FedFactor) || !finitePositive(g.StateFactor) || !finitePositive(g.Factor)) {
+    // Taxes that reach the gross income would divide by (nearly) zero or turn
+    // the factors negative; such an award would be meaningless.
+    if (taxesReachGross(yearlyGross, fedTax, stateLocalTax) || !finitePositive(g.FedFactor) ||
+        !finitePositive(g.StateFactor) || !finitePositive(g.Factor)) {
         const char* who = party == Party::Claim ? "Claimant's" : "Other Party's";
         throw AlimonyEntryError(std::string("The ") + who + " Federal And State Taxes Reach The " + who +
                                 " Gross Income. Please Check The " + who +
