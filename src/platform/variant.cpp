@@ -18,11 +18,6 @@ double finite(double x) {
     return x;
 }
 
-template <class Op>
-bool compareUnlessNull(const Variant& a, Op op) {
-    return a.isNull() ? false : op(a.toDouble());
-}
-
 }  // namespace
 
 Variant Variant::null() { return Variant(NullTag{}); }
@@ -97,14 +92,20 @@ std::string Format(const Variant& v, std::string_view pattern) {
     }
 }
 
-double operator+(const Variant& a, const Variant& b) { return finite(a.toDouble() + b.toDouble()); }
-double operator-(const Variant& a, const Variant& b) { return finite(a.toDouble() - b.toDouble()); }
-double operator*(const Variant& a, const Variant& b) { return finite(a.toDouble() * b.toDouble()); }
-double operator/(const Variant& a, const Variant& b) { return div(a.toDouble(), b.toDouble()); }
+double Variant::arithmetic(char op, const Variant& a, const Variant& b) {
+    double x = a.toDouble(), y = b.toDouble();
+    switch (op) {
+        case '+': return finite(x + y);
+        case '-': return finite(x - y);
+        case '*': return finite(x * y);
+    }
+    return div(x, y);
+}
 
-bool operator<(const Variant& a, double b) { return compareUnlessNull(a, [b](double x) { return x < b; }); }
-bool operator>(const Variant& a, double b) { return compareUnlessNull(a, [b](double x) { return x > b; }); }
-bool operator<=(const Variant& a, double b) { return compareUnlessNull(a, [b](double x) { return x <= b; }); }
-bool operator>=(const Variant& a, double b) { return compareUnlessNull(a, [b](double x) { return x >= b; }); }
+bool Variant::compare(double b, int sign, bool orEqual) const {
+    if (isNull()) return false;
+    double x = toDouble();
+    return (orEqual && x == b) || (sign < 0 ? x < b : x > b);
+}
 
 }  // namespace q

@@ -46,6 +46,21 @@ public:
     // The same kind and value.
     bool operator==(const Variant& o) const { return value_ == o.value_; }
 
+    // Arithmetic in double; Null (either side) throws TypeMismatch, a zero
+    // divisor DivisionByZero, a result beyond double Overflow.  Found only
+    // when one side is a Variant.
+    friend double operator+(const Variant& a, const Variant& b) { return arithmetic('+', a, b); }
+    friend double operator-(const Variant& a, const Variant& b) { return arithmetic('-', a, b); }
+    friend double operator*(const Variant& a, const Variant& b) { return arithmetic('*', a, b); }
+    friend double operator/(const Variant& a, const Variant& b) { return arithmetic('/', a, b); }
+
+    // Numeric comparisons with a number: false whenever the Variant is Null
+    // ("Null > 15000" is false).
+    friend bool operator<(const Variant& a, double b) { return a.compare(b, -1, false); }
+    friend bool operator>(const Variant& a, double b) { return a.compare(b, 1, false); }
+    friend bool operator<=(const Variant& a, double b) { return a.compare(b, -1, true); }
+    friend bool operator>=(const Variant& a, double b) { return a.compare(b, 1, true); }
+
 private:
     struct NullTag {
         bool operator==(const NullTag&) const { return true; }
@@ -54,6 +69,10 @@ private:
         bool operator==(const EmptyTag&) const { return true; }
     };
     explicit Variant(NullTag n) : value_(n) {}
+    static double arithmetic(char op, const Variant& a, const Variant& b);
+    // Null -> false; otherwise whether the value lies on side `sign` of b
+    // (or equals it when orEqual).
+    bool compare(double b, int sign, bool orEqual) const;
 
     std::variant<EmptyTag, NullTag, bool, std::int16_t, std::int32_t, float, double, std::string> value_;
 
@@ -63,19 +82,5 @@ private:
 // Null -> ""; Empty as 0; Single through the float rules, other numbers as
 // double; a numeric text as its number, any other text unchanged.
 std::string Format(const Variant& v, std::string_view pattern);
-
-// Arithmetic in double; Null (either side) throws TypeMismatch, division by
-// zero DivisionByZero.
-double operator+(const Variant& a, const Variant& b);
-double operator-(const Variant& a, const Variant& b);
-double operator*(const Variant& a, const Variant& b);
-double operator/(const Variant& a, const Variant& b);
-
-// Numeric comparisons with a number: false whenever the Variant is Null
-// ("Null > 15000" is false).
-bool operator<(const Variant& a, double b);
-bool operator>(const Variant& a, double b);
-bool operator<=(const Variant& a, double b);
-bool operator>=(const Variant& a, double b);
 
 }  // namespace q
