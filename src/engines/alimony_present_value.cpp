@@ -1,7 +1,7 @@
 #include "engines/alimony_present_value.h"
 
-#include "engines/alimony_text.h"
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "platform/numeric.h"
 
 namespace Module1 {
@@ -53,6 +53,6 @@ void ComputePresentValue(const PresentValueEntries& entries, AlimonyResult& resu
     result.PVResult = sum;
 }
 
-std::string PresentValueText(double pvResult) { return "  " + alimony_text::WholeDollars(pvResult); }
+std::string PresentValueText(double pvResult) { return "  " + q::Format(pvResult, "$##,###,##0"); }
 
 }  // namespace Module1

@@ -1,6 +1,6 @@
 #include "engines/alimony_score.h"
 
-#include "engines/alimony_text.h"
+#include "platform/format.h"
 #include "platform/numeric.h"
 
 namespace Module1 {
@@ -117,7 +117,7 @@ void ComputeCaseScore(const CaseScoreInput& in, AlimonyResult& result) {
     float s = CaseScoreTotal(in);
     float d = q::f32(static_cast<double>(in.PayerYearlyGross) - in.ClaimYearlyGross);
     std::string description = CaseDescriptionFor(s, d);
-    float rounded = q::f32(alimony_text::RoundHalfEven(s, 2));
+    float rounded = q::f32(q::RoundTo(s, 2));
 
     result.CaseDescription = std::move(description);
     result.CaseScore = rounded;

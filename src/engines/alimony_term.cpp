@@ -1,12 +1,17 @@
 #include "engines/alimony_term.h"
 
-#include "engines/alimony_text.h"
+#include "platform/format.h"
 
 namespace Module1 {
 
 namespace {
 
-using alimony_text::OneDecimal;
+// A number in a term line: at least one digit before the point, one after.
+// The float and double overloads keep the precision the product was formed in.
+template <typename T>
+std::string OneDecimal(T v) {
+    return q::Format(v, "#0.0");
+}
 
 // Y x 3 / 10 formed in single precision.
 std::string threeTenths(float y) { return OneDecimal(y * 3.0f / 10.0f); }

@@ -109,4 +109,8 @@ double RoundTo(double v, int places) {
     return toDouble(roundDecimal(decimalOf(v, 15), places, HalfRule::ToEven));
 }
 
+double RoundTo(float v, int places) {
+    return toDouble(roundDecimal(decimalOf(v), places, HalfRule::ToEven));
+}
+
 }  // namespace q

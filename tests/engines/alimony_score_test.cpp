@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engines/alimony_score.h"
-#include "engines/alimony_text.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -106,25 +106,9 @@ TEST(CaseScore, DescriptionsByScoreAndDifferential) {
 
 TEST(CaseScore, DescriptionUsesTheScoreBeforeRounding) {
     // 18.999 shows as 19.00 but keeps the description of the band below 19.
-    EXPECT_EQ(alimony_text::RoundHalfEven(18.999f, 2), 19.0);
+    EXPECT_EQ(q::RoundTo(18.999f, 2), 19.0);
     EXPECT_EQ(Module1::CaseDescriptionFor(18.999f, 80000),
               " This Is A Very Weak Case. Only Income Differential Is Compelling.");
-}
-
-TEST(DecimalRounding, WorksOnTheDecimalText) {
-    using alimony_text::Half;
-    using alimony_text::RoundDecimalText;
-    EXPECT_EQ(RoundDecimalText("57.705", 2, Half::ToEven), "57.70");
-    EXPECT_EQ(RoundDecimalText("57.715", 2, Half::ToEven), "57.72");
-    EXPECT_EQ(RoundDecimalText("57.7051", 2, Half::ToEven), "57.71");
-    EXPECT_EQ(RoundDecimalText("9.995", 2, Half::AwayFromZero), "10.00");
-    EXPECT_EQ(RoundDecimalText("-0.04", 1, Half::AwayFromZero), "0.0");
-    EXPECT_EQ(alimony_text::DecimalText(6.229999732971191), "6.22999973297119");
-    EXPECT_EQ(alimony_text::DecimalText(0.45f), "0.45");
-    EXPECT_EQ(alimony_text::OneDecimal(0.45f), "0.5");
-    EXPECT_EQ(alimony_text::WholeDollars(1234567.5), "$1,234,568");
-    EXPECT_EQ(alimony_text::WholeDollars(-2500), "-$2,500");
-    EXPECT_EQ(alimony_text::WholeDollars(0.4), "$0");
 }
 
 }  // namespace
