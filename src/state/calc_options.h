@@ -15,4 +15,17 @@ struct CalcOptions {
     // 1 while child support is computed inside an alimony recommendation,
     // 0 after a child support command.
     std::int16_t AlimonyRun = 0;
+    // 1 when the child support command ran a case entered as shared custody;
+    // the sole-custody comparison clears it.
+    std::int16_t SharedCaseFlag = 0;
+    // 1: extrapolate the basic obligation beyond the schedule's last row.
+    std::int16_t ExtrapolateFlag = 0;
+    // Basic support per month for a combined income up to $1,200 under the
+    // schedule in force until July 2022 ($20 to $150; start-up sets 20).
+    float LowIncomeAmount = 20;
+    // State of the child support result window's what-if commands.
+    std::int16_t WhatIfState = 0;
 };
+
+// The program-wide instance.
+CalcOptions& calcOptions();
