@@ -1,0 +1,116 @@
+#include "platform/format.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/decimal.h"
+
+namespace q {
+namespace {
+
+struct Pattern {
+    std::string prefix;   // literals before the first placeholder or point
+    std::vector<std::string> intLiterals;  // literal text after whole-part placeholder i
+    int intPlaces = 0;    // whole-part placeholders
+    int intMin = 0;       // whole-part digits always shown
+    bool group = false;   // thousands separators
+    bool point = false;
+    int fracPlaces = 0;   // fraction placeholders
+    int fracMin = 0;      // fraction digits always shown
+    std::string afterPoint;  // literals between point and fraction placeholders
+    std::string suffix;   // literals after the last placeholder
+    bool percent = false;
+};
+
+bool isPlaceholder(char c) { return c == '#' || c == '0'; }
+
+Pattern parse(std::string_view p) {
+    Pattern pat;
+    std::size_t pointAt = p.find('.');
+    std::size_t intEnd = pointAt == std::string_view::npos ? p.size() : pointAt;
+    int firstZero = -1;
+    std::string* literals = &pat.prefix;
+    for (std::size_t i = 0; i < intEnd; ++i) {
+        char c = p[i];
+        if (isPlaceholder(c)) {
+            if (c == '0' && firstZero < 0) firstZero = pat.intPlaces;
+            ++pat.intPlaces;
+            pat.intLiterals.emplace_back();
+            literals = &pat.intLiterals.back();
+        } else if (c == ',' && pat.intPlaces > 0 && i + 1 < intEnd && isPlaceholder(p[i + 1])) {
+            pat.group = true;
+        } else {
+            if (c == '%') pat.percent = true;
+            *literals += c;
+        }
+    }
+    if (firstZero >= 0) pat.intMin = pat.intPlaces - firstZero;
+    if (pointAt != std::string_view::npos) {
+        pat.point = true;
+        std::string* tail = &pat.afterPoint;
+        for (std::size_t i = pointAt + 1; i < p.size(); ++i) {
+            char c = p[i];
+            if (isPlaceholder(c)) {
+                ++pat.fracPlaces;
+                if (c == '0') pat.fracMin = pat.fracPlaces;
+                tail = &pat.suffix;
+            } else {
+                if (c == '%') pat.percent = true;
+                *tail += c;
+            }
+        }
+    } else if (pat.intPlaces > 0) {
+        // Literals after the last whole-part placeholder are the suffix.
+        pat.suffix = std::move(pat.intLiterals.back());
+        pat.intLiterals.back().clear();
+    }
+    return pat;
+}
+
+std::string render(DecimalText d, std::string_view patternText) {
+    Pattern pat = parse(patternText);
+    if (pat.percent && !d.isZero()) d.point += 2;
+    d = roundDecimal(d, pat.fracPlaces, HalfRule::AwayFromZero);
+
+    std::string whole = integerDigits(d);
+    if (static_cast<int>(whole.size()) < pat.intMin) whole.insert(0, pat.intMin - whole.size(), '0');
+    std::string frac = fractionDigits(d, pat.fracPlaces);
+    while (static_cast<int>(frac.size()) > pat.fracMin && frac.back() == '0') frac.pop_back();
+
+    std::string out = d.negative && !d.isZero() ? "-" : "";
+    out += pat.prefix;
+    // Whole-part digits fill the placeholders from the right; digits beyond
+    // the placeholders go with the first one.
+    int n = static_cast<int>(whole.size());
+    int extra = n - pat.intPlaces;
+    int next = 0;  // next digit of `whole`
+    for (int i = 0; i < pat.intPlaces; ++i) {
+        int take = i == 0 ? std::max(extra, 0) + (extra >= 0 ? 1 : 0) : (i + extra >= 0 ? 1 : 0);
+        for (int k = 0; k < take; ++k, ++next) {
+            out += whole[next];
+            int fromRight = n - 1 - next;
+            if (pat.group && fromRight > 0 && fromRight % 3 == 0) out += ',';
+        }
+        out += pat.intLiterals[i];
+    }
+    if (pat.intPlaces == 0) out += whole;
+    if (pat.point) out += "." + pat.afterPoint + frac;
+    out += pat.suffix;
+    return out;
+}
+
+}  // namespace
+
+std::string Format(float v, std::string_view pattern) { return render(decimalOf(v), pattern); }
+std::string Format(double v, std::string_view pattern) { return render(decimalOf(v, 15), pattern); }
+std::string Format(int v, std::string_view pattern) { return Format(static_cast<double>(v), pattern); }
+
+double RoundTo(double v, int places) {
+    return toDouble(roundDecimal(decimalOf(v, 15), places, HalfRule::ToEven));
+}
+
+double RoundTo(float v, int places) {
+    return toDouble(roundDecimal(decimalOf(v), places, HalfRule::ToEven));
+}
+
+}  // namespace q

@@ -1,0 +1,175 @@
+#include "platform/text.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace q {
+namespace {
+
+bool isRemovable(char c) { return c == ',' || c == '$' || c == '%' || c == ' '; }
+
+// Length in bytes of the code point starting at s[i]; an invalid or cut
+// sequence counts as one byte.
+std::size_t codePointSize(std::string_view s, std::size_t i) {
+    auto b = static_cast<unsigned char>(s[i]);
+    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+    if (i + n > s.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
+// Byte offset of code point number `index` (0-based); s.size() beyond the end.
+std::size_t byteOffset(std::string_view s, long index) {
+    std::size_t i = 0;
+    for (; i < s.size() && index > 0; --index) i += codePointSize(s, i);
+    return i;
+}
+
+std::vector<std::string_view> codePoints(std::string_view s) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = codePointSize(s, i);
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+void requireNonNegative(int n) {
+    if (n < 0) throw RuntimeError(ErrorKind::InvalidValue, "negative length");
+}
+
+// Decodes a valid code point (not an invalid byte).
+char32_t decode(std::string_view cp) {
+    auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(cp[k])); };
+    switch (cp.size()) {
+        case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    }
+    return b(0);
+}
+
+void encode(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Lower/upper pairs outside the simple ranges (Windows-1252 letters).
+constexpr std::pair<char32_t, char32_t> kPairs[] = {
+    {0x0161, 0x0160}, {0x0153, 0x0152}, {0x017E, 0x017D}, {0x00FF, 0x0178},
+};
+
+char32_t upper(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    for (auto [lo, up] : kPairs)
+        if (c == lo) return up;
+    return c;
+}
+
+char32_t lower(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    for (auto [lo, up] : kPairs)
+        if (c == up) return lo;
+    return c;
+}
+
+std::string mapCase(std::string_view text, char32_t (*f)(char32_t)) {
+    std::string out;
+    for (std::string_view cp : codePoints(text)) {
+        bool valid = cp.size() > 1 || static_cast<unsigned char>(cp[0]) < 0x80;
+        char32_t c = valid ? decode(cp) : 0;
+        char32_t m = valid ? f(c) : c;
+        if (valid && m != c)
+            encode(m, out);
+        else
+            out += cp;
+    }
+    return out;
+}
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+}  // namespace
+
+void RemoveCurrencyChars(std::string& text) {
+    std::size_t kept = 0;
+    for (char c : text)
+        if (!isRemovable(c)) text[kept++] = c;
+    std::fill(text.begin() + kept, text.end(), '\0');
+}
+
+std::string RemoveChars(std::string_view text, std::string_view chars) {
+    std::vector<std::string_view> set = codePoints(chars);
+    std::string out;
+    for (std::string_view cp : codePoints(text))
+        if (std::find(set.begin(), set.end(), cp) == set.end()) out += cp;
+    return out;
+}
+
+std::string_view UntilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+int Len(std::string_view text) { return static_cast<int>(codePoints(text).size()); }
+
+std::string Left(std::string_view text, int n) {
+    requireNonNegative(n);
+    return std::string(text.substr(0, byteOffset(text, n)));
+}
+
+std::string Right(std::string_view text, int n) {
+    requireNonNegative(n);
+    int skip = std::max(0, Len(text) - n);
+    return std::string(text.substr(byteOffset(text, skip)));
+}
+
+std::string Mid(std::string_view text, int start, int length) {
+    if (start < 1) throw RuntimeError(ErrorKind::InvalidValue, "start before the text");
+    std::string_view rest = text.substr(byteOffset(text, start - 1));
+    if (length < 0) return std::string(rest);
+    return std::string(rest.substr(0, byteOffset(rest, length)));
+}
+
+int InStr(std::string_view text, std::string_view find, int start) {
+    if (start < 1) throw RuntimeError(ErrorKind::InvalidValue, "start before the text");
+    std::size_t from = byteOffset(text, start - 1);
+    if (start - 1 > Len(text)) return 0;
+    if (find.empty()) return start;
+    for (std::size_t at = from; at < text.size(); at += codePointSize(text, at))
+        if (text.substr(at, find.size()) == find) return Len(text.substr(0, at)) + 1;
+    return 0;
+}
+
+std::string UCase(std::string_view text) { return mapCase(text, upper); }
+std::string LCase(std::string_view text) { return mapCase(text, lower); }
+
+std::string LTrim(std::string_view text) {
+    std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string RTrim(std::string_view text) {
+    std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+}  // namespace q

@@ -1,0 +1,48 @@
+#pragma once
+// Text helpers.  Texts are UTF-8; lengths and positions count code points
+// (an invalid byte counts as one).  Positions are 1-based as in the forms
+// code; a NUL ends a text for every consumer that reads it as a number.
+
+#include <string>
+#include <string_view>
+
+namespace q {
+
+// Removes every ",", "$", "%" and blank from an amount's text in place; the
+// remaining characters move to the front and one NUL is appended for each
+// character removed, so the text keeps its length:
+//     "$1,234.50" -> "1234.50\0\0", "(12)" -> "(12)", "$ ," -> "\0\0\0".
+// NULs already in the text stay like any other character.
+void RemoveCurrencyChars(std::string& text);
+
+// The text without any character of `chars` (exact comparison):
+//     RemoveChars("Case: 2026/1", "\\/:*?<>|") == "Case 20261".
+std::string RemoveChars(std::string_view text, std::string_view chars);
+
+// The text before its first NUL.
+std::string_view UntilNul(std::string_view text);
+
+// Code points in the text.
+int Len(std::string_view text);
+// The first n code points (all when n >= Len); n < 0 throws InvalidValue.
+std::string Left(std::string_view text, int n);
+// The last n code points; n < 0 throws InvalidValue.
+std::string Right(std::string_view text, int n);
+// From code point `start` (1-based), at most `length` code points (all the
+// rest when length < 0).  start < 1 throws InvalidValue; beyond the end "".
+std::string Mid(std::string_view text, int start, int length = -1);
+// 1-based code-point position of `find` in `text` at or after `start`;
+// 0 when not found.  An empty `find` gives `start` (0 beyond the end).
+int InStr(std::string_view text, std::string_view find, int start = 1);
+// Upper and lower case of ASCII and the Latin letters of Windows-1252.
+std::string UCase(std::string_view text);
+std::string LCase(std::string_view text);
+// Blanks (not tabs) removed on both sides, on the left, on the right.
+std::string Trim(std::string_view text);
+std::string LTrim(std::string_view text);
+std::string RTrim(std::string_view text);
+
+// ASCII-only case-insensitive equality (settings and window names).
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+}  // namespace q

@@ -1,0 +1,19 @@
+#pragma once
+// Program-wide state of the application itself.
+
+#include <cstdint>
+#include <string>
+
+struct AppState {
+    std::int16_t QuitFlag = 0;         // 1 once the user has confirmed quitting
+    std::int16_t CalcReturnCode = 0;   // window that opened a financial calculator (1, 3, 5)
+    std::int16_t ImageReturnCode = 0;  // window that asked for a screen image
+    std::string PreviewSource;         // what the print-preview window shows
+    std::string DataFolder;            // the default data folder
+    std::string PreparerName;          // for printouts
+    std::string PreparerOffice;
+    float PeriodFactor = 1;            // the income dialogs' period conversion factor
+};
+
+// The program-wide instance.
+AppState& appState();

@@ -1,0 +1,30 @@
+#pragma once
+// One party's business income as the business dialog leaves it (two
+// instances: the claimant's and the other party's).  Each amount holds one
+// value per dialog column: [0] the party, [1] a new spouse.  Only the
+// fields the business income deduction and the tips allotment read so far.
+
+#include <array>
+
+struct PartyBusiness {
+    using Columns = std::array<float, 2>;
+
+    Columns AWages{};  // business A, B: net income subject to SE tax, qualified
+    Columns BWages{};
+    Columns CPass{};   // S corporations C, D: pass-through distributions
+    Columns DPass{};
+    Columns CWages{};  // the owner's own W-2 wages from C and D
+    Columns DWages{};
+    Columns AW2{};     // W-2 wages paid to employees (allocable share)
+    Columns BW2{};
+    Columns CW2{};
+    Columns DW2{};
+    Columns ACap{};    // depreciable assets (allocable share)
+    Columns BCap{};
+    Columns CCap{};
+    Columns DCap{};
+    Columns ATips{};   // qualified tips: A and B as self-employed, C as employee
+    Columns BTips{};
+    Columns CTips{};
+    Columns REIT{};    // REIT and cooperative dividends, PTP income
+};

@@ -1,0 +1,32 @@
+#include "state/records.h"
+
+namespace {
+
+struct Records {
+    CaseData caseData;
+    PartyIncome income[2];
+    PartyTax tax[2];
+    SupportResult support;
+    ParentingTime nights;
+    CalcOptions options;
+    AppState app;
+};
+
+Records& records() {
+    static Records r;
+    return r;
+}
+
+int index(Party p) { return p == Party::Claim ? 0 : 1; }
+
+}  // namespace
+
+CaseData& caseData() { return records().caseData; }
+PartyIncome& partyIncome(Party p) { return records().income[index(p)]; }
+PartyTax& partyTax(Party p) { return records().tax[index(p)]; }
+SupportResult& supportResult() { return records().support; }
+ParentingTime& parentingTime() { return records().nights; }
+CalcOptions& calcOptions() { return records().options; }
+AppState& appState() { return records().app; }
+
+void resetRecords() { records() = Records{}; }

@@ -1,0 +1,13 @@
+#pragma once
+// The program-wide records all together.
+
+#include "state/app_state.h"
+#include "state/calc_options.h"
+#include "state/case_data.h"
+#include "state/parenting_time.h"
+#include "state/party_income.h"
+#include "state/party_tax.h"
+#include "state/support_result.h"
+
+// Puts every record back to its state at program start.
+void resetRecords();

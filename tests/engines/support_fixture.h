@@ -1,0 +1,107 @@
+#pragma once
+// A scripted environment and a fixture for the child support computation:
+// the windows, the settings store and the tax run stand in as plain values
+// and counters.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/child_support.h"
+#include "platform/numeric.h"
+#include "state/records.h"
+
+namespace support_test {
+
+// The amount patterns the computation uses: "$###,##0" and "$###,###"
+// (no digit for 0); a negative amount gets its minus sign before the "$".
+inline std::string dollars(float value, std::string_view pattern) {
+    const double whole = q::RoundWhole(std::fabs(double(value)));
+    std::string digits = std::to_string(static_cast<long long>(whole));
+    if (whole == 0 && pattern.back() == '#') digits.clear();
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
+    return (value < 0 && whole != 0 ? "-$" : "$") + digits;
+}
+
+struct ScriptedEnvironment : Module2::SupportEnvironment {
+    std::string formulaText = "Proposed";
+    bool dont = true;
+    Module2::MethodTicks ticks{true, false, false, true};  // as at start-up
+    std::optional<float> fixedBasic;  // every lookup of 1 to 6 children gives it
+    std::function<void(int run)> taxes;
+
+    int taxRuns = 0;
+    int summaries = 0;
+    std::vector<std::string> events;  // "summary", "notice", "handover"
+    std::vector<std::string> prompts;
+    std::vector<std::string> titles;
+    std::string childSupportText = "unchanged";
+    float est = 0;
+    std::vector<bool> lookupsPrior;
+    std::vector<double> lookupChildren;
+
+    std::string formula() override { return formulaText; }
+    bool dontExtrapolate() override { return dont; }
+    Module2::MethodTicks methodTicks() override { return ticks; }
+    Module2::ExtrapolationTicks extrapolationTicks() override { return {}; }
+    void applyMarkers(Module2::MarkerChange) override {}
+    void runTaxes() override {
+        ++taxRuns;
+        if (taxes) taxes(taxRuns);
+    }
+    void showSummary() override {
+        ++summaries;
+        events.push_back("summary");
+    }
+    void showMessage(const std::string& prompt, const std::string& title) override {
+        prompts.push_back(prompt);
+        titles.push_back(title);
+        events.push_back("notice");
+    }
+    std::string format(float value, std::string_view pattern) override { return dollars(value, pattern); }
+    void setChildSupportText(const std::string& text) override {
+        childSupportText = text;
+        events.push_back("handover");
+    }
+    float& estChildSupport() override { return est; }
+    float basicObligation(bool prior, double children, float current, double combined,
+                          short extrapolate) override {
+        lookupsPrior.push_back(prior);
+        lookupChildren.push_back(children);
+        if (!fixedBasic)
+            return Module2::SupportEnvironment::basicObligation(prior, children, current, combined, extrapolate);
+        return children >= 1 && children == std::floor(children) ? *fixedBasic : current;
+    }
+};
+
+class SupportTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetRecords(); }
+
+    // Monthly gross incomes, with no taxes unless the environment sets some.
+    static void incomes(float claimMonthly, float payerMonthly) {
+        partyIncome(Party::Claim).YearlyGross = claimMonthly * 12;
+        partyIncome(Party::Payer).YearlyGross = payerMonthly * 12;
+    }
+    static void custody(const char* caseType, std::int16_t minors) {
+        caseData().CaseType = caseType;
+        caseData().MinChild = minors;
+    }
+    // The claimant's average overnights over k children, for every k.
+    static void claimNights(float nights) {
+        for (int k = 1; k <= 6; ++k) {
+            parentingTime().Claim.TierNights[k] = nights;
+            parentingTime().Payer.TierNights[k] = 365 - nights;
+        }
+    }
+    void run() { Module2::CalculateChildSupport(env); }
+
+    ScriptedEnvironment env;
+    SupportResult& r = supportResult();
+};
+
+}  // namespace support_test
