@@ -269,14 +269,19 @@ TabControl::TabControl(Place place, std::string name, int index)
         notify("TabCaption");
     });
     Tab.setHook([this](const std::int32_t& v) {
-        if (v < 0 || v >= Tabs) throwInvalidValue(Tab);
         int previous = Tab;
-        if (v == previous) return;
-        shiftTab(previous, -kHiddenTabOffset);
-        shiftTab(v, kHiddenTabOffset);
-        Tab.store(v);
-        raise(Click, previous);
+        selectTab(v);
+        if (v != previous) raise(Click, previous);
     });
+}
+
+void TabControl::selectTab(int tab) {
+    if (tab < 0 || tab >= Tabs) throwInvalidValue(Tab);
+    int previous = Tab;
+    if (tab == previous) return;
+    shiftTab(previous, -kHiddenTabOffset);
+    shiftTab(tab, kHiddenTabOffset);
+    Tab.store(tab);
 }
 
 void TabControl::shiftTab(int tab, double by) {

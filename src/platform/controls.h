@@ -232,6 +232,10 @@ public:
     Prop<double> TabHeight{*this, "TabHeight"};
     std::function<void(int previousTab)> Click;
 
+    // Makes `tab` current without running Click (the display scaling's tab
+    // walk); throws RuntimeError(InvalidValue) for a tab that does not exist.
+    void selectTab(int tab);
+
     const std::string& TabCaption(int tab) const;
     void setTabCaption(int tab, const std::string& caption);
 

@@ -1,0 +1,247 @@
+#include "shell/display_scaling.h"
+
+#include "platform/errors.h"
+#include "platform/number_text.h"
+#include "platform/numeric.h"
+#include "platform/settings.h"
+#include "state/display_state.h"
+
+namespace Module4 {
+
+namespace {
+
+constexpr q::Color kBeige = 14215661;        // &HD8E9ED
+constexpr q::Color kDarkBlue = 12582913;     // &HC00001
+constexpr q::Color kNearBlack = 1;
+constexpr q::Color kWhite = 16777215;
+
+const char* const kUserPrefs = "UserPrefs";
+const char* const kButtonApp = "Brovendale2026";
+
+// The five stored button preferences, in the order they are applied.
+struct ButtonStyle {
+    std::string backColor, foreColor, themeColor, visualStyle, borderStyle;
+};
+
+ButtonStyle readButtonStyle() {
+    return {q::GetSetting(kButtonApp, kUserPrefs, "BackColor"), q::GetSetting(kButtonApp, kUserPrefs, "ForeColor"),
+            q::GetSetting(kButtonApp, kUserPrefs, "ThemeColor"), q::GetSetting(kButtonApp, kUserPrefs, "VisualStyle"),
+            q::GetSetting(kButtonApp, kUserPrefs, "BorderStyle")};
+}
+
+// A styled button is a control whose Tag is the number 1000.
+bool isStyledButton(const q::Control& c) {
+    const std::string& tag = c.Tag;
+    return q::IsNumeric(tag) && q::CDbl(tag) == 1000;
+}
+
+void applyButtonStyle(q::Control& c, const ButtonStyle& s) {
+    if (!isStyledButton(c)) return;
+    c.trySet("BackColor", s.backColor);
+    c.trySet("ForeColor", s.foreColor);
+    c.trySet("ThemeColor", s.themeColor);
+    c.trySet("UseVisualStyles", s.visualStyle);
+    c.trySet("BorderStyle", s.borderStyle);
+}
+
+// Multiplies a numeric property; a missing one is skipped.
+void multiply(q::PropertyOwner& o, const char* name, double factor) {
+    q::tryStep([&] {
+        auto v = o.tryGet(name);
+        if (!v) return;
+        if (auto n = q::numberOf(*v)) o.trySet(name, *n * factor);
+    });
+}
+
+// The screen figures and the three factors, before the monitor adjustment.
+void measureScreen() {
+    DisplayState& d = displayState();
+    q::ScreenMetrics s = q::host().screen();
+    d.TwipsPerPixelX = static_cast<float>(s.twipsPerPixelX);
+    d.TwipsPerPixelY = static_cast<float>(s.twipsPerPixelY);
+    d.ScreenHeightPx = q::f32(s.heightTwips() / d.TwipsPerPixelY);
+    d.ScreenWidthPx = q::f32(s.widthTwips() / d.TwipsPerPixelX);
+    // Pixels times twips per pixel is exact; one correctly rounded division
+    // then gives exactly the double nearest 0.64 for 640 pixels at 12 twips
+    // per pixel (and 0.8 at 15), which start-up and the tabbed scaling
+    // compare exactly.
+    d.ScaleY = (static_cast<double>(d.ScreenHeightPx) * d.TwipsPerPixelY) / 9000.0;
+    d.ScaleX = (static_cast<double>(d.ScreenWidthPx) * d.TwipsPerPixelX) / 12000.0;
+    d.FontScale = d.ScaleX > d.ScaleY ? d.ScaleY : d.ScaleX;
+}
+
+void adjustForMonitor() {
+    DisplayState& d = displayState();
+    double adj = 1;
+    q::tryStep([&] { adj = MonitorAdjustment(); });
+    d.ScaleX *= adj;
+    d.ScaleY *= adj;
+    d.FontScale *= adj;
+}
+
+void scaleWindowFrame(q::Window& w) {
+    const DisplayState& d = displayState();
+    multiply(w, "Width", d.ScaleX);
+    multiply(w, "Height", d.ScaleY);
+    multiply(w, "Top", d.ScaleY);
+}
+
+// Font and geometry of one control: the font before the geometry when the
+// font factor is at most 1, after it when above.  `leftFactor` is ScaleX
+// for ordinary windows and FontScale for the tabbed and detail windows,
+// which scale Left last (or not at all: scaleLeft false).
+void scaleControl(q::Control& c, double leftFactor, bool scaleLeft, bool leftFirst) {
+    const DisplayState& d = displayState();
+    if (d.FontScale <= 1) multiply(c, "FontSize", d.FontScale);
+    if (scaleLeft && leftFirst) multiply(c, "Left", leftFactor);
+    multiply(c, "Top", d.ScaleY);
+    multiply(c, "Width", d.ScaleX);
+    multiply(c, "Height", d.ScaleY);
+    if (scaleLeft && !leftFirst) multiply(c, "Left", leftFactor);
+    if (d.FontScale > 1) multiply(c, "FontSize", d.FontScale);
+}
+
+void setWindowBackColor(q::Window& w, const std::string& scheme) {
+    const std::string& name = w.Name();
+    if (name != "Box" && name != "Form16" && name != "frmSplash") return;
+    if (scheme == "MS") w.trySet("BackColor", static_cast<double>(kBeige));
+    else if (scheme == "Sys") w.trySet("BackColor", static_cast<double>(q::SysButtonFace));
+}
+
+std::string screenScheme() { return q::GetSetting(kButtonApp, kUserPrefs, "ScreenDefault"); }
+
+void setControlBackColor(q::Window& w, const char* control, q::Color color) {
+    if (q::Control* c = w.findControl(control)) c->trySet("BackColor", static_cast<double>(color));
+}
+
+}  // namespace
+
+double MonitorAdjustment() {
+    std::string text = q::GetSetting("Quorell_Md", kUserPrefs, "MonAdj");
+    if (!q::IsNumeric(text)) return 1;
+    double v = q::CDbl(text);
+    return (v < 0.5 || v > 1) ? 1 : v;
+}
+
+void ApplyColorScheme(q::Control& c, const std::string& scheme) {
+    struct Row {
+        const char* prop;
+        q::Color when, becomes;
+    };
+    static const Row ms[] = {{"ForeColor", q::SysActiveCaption, kDarkBlue},
+                             {"BackColor", q::SysButtonFace, kBeige},
+                             {"ForeColor", q::SysButtonText, kNearBlack}};
+    static const Row sys[] = {{"ForeColor", kDarkBlue, q::SysActiveCaption},
+                              {"BackColor", kBeige, q::SysButtonFace},
+                              {"ForeColor", kNearBlack, q::SysButtonText}};
+    const Row* rows = scheme == "MS" ? ms : scheme == "Sys" ? sys : nullptr;
+    if (!rows) return;
+    for (int i = 0; i < 3; ++i) {
+        q::tryStep([&] {
+            auto v = c.tryGet(rows[i].prop);
+            if (v && q::integerOf(*v) == rows[i].when) c.trySet(rows[i].prop, static_cast<double>(rows[i].becomes));
+        });
+    }
+}
+
+void ScaleForm(q::Window& w) {
+    DisplayState& d = displayState();
+    measureScreen();
+    w.Load();
+    const double rememberedFontScale = d.FontScale;
+    const std::string& name = w.Name();
+    // The child support result window keeps its fonts a little smaller on a
+    // 1280 by 960 screen.
+    if (name == "Form5" && d.ScreenWidthPx == 1280 && d.ScreenHeightPx == 960) {
+        if (d.TwipsPerPixelX == 12) d.FontScale = 1.24;
+        else if (d.TwipsPerPixelX == 15) d.FontScale = 1.58;
+    }
+    // From here on a failing step is skipped.
+    if (name != kPreviewWindow) adjustForMonitor();
+    scaleWindowFrame(w);
+    ButtonStyle style = readButtonStyle();
+    std::vector<q::Control*> controls = w.Controls();
+    for (q::Control* c : controls) {
+        scaleControl(*c, d.ScaleX, true, true);
+        q::tryStep([&] { applyButtonStyle(*c, style); });
+        std::string scheme = screenScheme();
+        ApplyColorScheme(*c, scheme);
+        setWindowBackColor(w, scheme);
+    }
+    q::tryStep([&] {
+        if (name == "Form20") {
+            setControlBackColor(w, "Picture4", kBeige);
+            setControlBackColor(w, "Picture5", q::SysButtonFace);
+        } else if (name == "Form5") {
+            d.FontScale = rememberedFontScale;
+        } else if (name == kPreviewWindow) {
+            setControlBackColor(w, "VS", kWhite);
+        } else if (name == "Form16") {
+            w.WindowState = q::vbMaximized;
+        }
+    });
+    w.markScaled();
+}
+
+void ScaleTabbedForm(q::Window& w) {
+    DisplayState& d = displayState();
+    ButtonStyle style = readButtonStyle();
+    measureScreen();
+    w.Load();
+    adjustForMonitor();
+    scaleWindowFrame(w);
+    auto* tabs = dynamic_cast<q::TabControl*>(w.findControl("SSTab1"));
+    // Makes a tab current; a tab that does not exist fails and is skipped.
+    auto makeCurrent = [&](int tab) {
+        if (tabs) q::tryStep([&] { tabs->selectTab(tab); });
+    };
+    std::vector<q::Control*> controls = w.Controls();
+    for (q::Control* c : controls) {
+        makeCurrent(0);
+        scaleControl(*c, d.FontScale, false, false);
+        q::tryStep([&] { applyButtonStyle(*c, style); });
+        // Left is scaled on the first tab, 0 to 3, where it is not negative.
+        for (int tab = 0;;) {
+            auto left = c->tryGet("Left");
+            if (!left) break;
+            auto value = q::numberOf(*left);
+            if (value && *value >= 0) {
+                multiply(*c, "Left", d.FontScale);
+                break;
+            }
+            ++tab;
+            makeCurrent(tab);
+            if (tab > 3) break;
+        }
+        ApplyColorScheme(*c, screenScheme());
+    }
+    if (tabs) {
+        multiply(*tabs, "TabMaxWidth", d.ScaleX);
+        multiply(*tabs, "TabHeight", d.ScaleY);
+        multiply(*tabs, "FontSize", d.FontScale);
+        // A 640-pixel-wide screen narrows the tab control once more.
+        if (d.ScaleX == 0.8) multiply(*tabs, "Width", 0.8);
+        else if (d.ScaleX == 0.64) multiply(*tabs, "Width", 0.64);
+    }
+    if (w.Name() == "Form12" || w.Name() == "Form13") q::tryStep([&] { w.WindowState = q::vbMaximized; });
+    w.markScaled();
+}
+
+void ScaleDetailForm(q::Window& w) {
+    const DisplayState& d = displayState();
+    ButtonStyle style = readButtonStyle();
+    measureScreen();
+    w.Load();
+    adjustForMonitor();
+    scaleWindowFrame(w);
+    std::vector<q::Control*> controls = w.Controls();
+    for (q::Control* c : controls) {
+        scaleControl(*c, d.FontScale, true, false);
+        ApplyColorScheme(*c, screenScheme());
+        // After the map: a styled button ends with exactly the stored style.
+        q::tryStep([&] { applyButtonStyle(*c, style); });
+    }
+    w.markScaled();
+}
+
+}  // namespace Module4

@@ -1,0 +1,35 @@
+#pragma once
+// Scaling every window from its 800 by 600 design (15 twips per pixel) to
+// the screen, times the user's monitor adjustment, and applying the stored
+// button style and colour scheme.
+//
+// Each call multiplies what the window has at that moment, so a window is
+// scaled once per load: callers scale a freshly loaded window before they
+// first show it (Window::scaledSinceLoad() tells whether that was done).
+// Each call rewrites the factors and screen figures of DisplayState.
+
+#include <string>
+
+#include "platform/forms.h"
+
+namespace Module4 {
+
+// Windows told apart by name for extra treatment.
+inline constexpr const char* kPreviewWindow = "FormVS";
+
+void ScaleForm(q::Window& window);
+// For windows built on the tab control SSTab1 (up to four tabs).
+void ScaleTabbedForm(q::Window& window);
+// For the pension and business income dialogs.
+void ScaleDetailForm(q::Window& window);
+
+// The colour map of the schemes "MS" and "Sys" on one control (any other
+// scheme changes nothing): system title-bar, button-face and button-text
+// colours against &HC00001, 14215661 and 1.
+void ApplyColorScheme(q::Control& control, const std::string& scheme);
+
+// The monitor adjustment: "MonAdj" of Quorell_Md when it is a number from
+// 0.5 to 1, else 1.
+double MonitorAdjustment();
+
+}  // namespace Module4
