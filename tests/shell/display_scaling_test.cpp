@@ -1,0 +1,260 @@
+// Display scaling of ordinary, tabbed and detail windows.
+
+#include <gtest/gtest.h>
+
+#include "platform/scripted_host.h"
+#include "platform/settings.h"
+#include "shell/display_scaling.h"
+#include "state/display_state.h"
+
+namespace {
+
+// A small window that can take any of the names the scaling tells apart.
+class Sample : public q::Window {
+public:
+    explicit Sample(std::string name = "Sample") : q::Window(std::move(name)) {}
+    q::Frame Frame1{this, "Frame1"};
+    q::Label Label1{Frame1, "Label1"};
+    q::CommandButton Styled{this, "Styled"};
+    q::CommandButton Untagged{this, "Untagged"};
+    q::PlainButton Plain{this, "Plain"};
+    q::Line Line1{this, "Line1"};
+    q::MenuItem Menu1{this, "Menu1"};
+
+protected:
+    void design() override {
+        Width = 6000;
+        Height = 4000;
+        Top = 1000;
+        Left = 500;
+        Frame1.place(100, 200, 3000, 2000);
+        Frame1.ForeColor = q::SysActiveCaption;
+        Label1.place(120, 240, 1000, 300);
+        Label1.FontSize = 10;
+        Styled.place(100, 2400, 1200, 400);
+        Styled.Tag = "1000";
+        Untagged.Tag = "7";
+        Plain.Tag = "1000";
+        Line1.X1 = 10;
+        Line1.X2 = 2000;
+        Menu1.Caption = "      File";
+    }
+};
+class Form5 : public Sample {
+public:
+    Form5() : Sample("Form5") {}
+};
+class FormVS : public Sample {
+public:
+    FormVS() : Sample("FormVS") {}
+};
+class Form16 : public Sample {
+public:
+    Form16() : Sample("Form16") {}
+};
+
+class ScalingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        q::forms().discardAll();
+        q::setSettings(&store);
+        displayState() = {};
+    }
+    void TearDown() override {
+        q::forms().discardAll();
+        q::setSettings(nullptr);
+    }
+    void screen(double w, double h, double tpp) { host.screenMetrics = {w, h, tpp, tpp}; }
+    void pref(const char* app, const char* key, const char* value) { store.SaveSetting(app, "UserPrefs", key, value); }
+
+    q::MemorySettings store;
+    q::ScriptedHost host;
+};
+
+TEST_F(ScalingTest, FactorsFromTheScreenAreExactInTheDesignCases) {
+    struct Case {
+        double w, h, tpp, scaleX, scaleY, fontScale;
+    } cases[] = {
+        {800, 600, 15, 1, 1, 1},          {640, 480, 12, 0.64, 0.64, 0.64}, {640, 480, 15, 0.8, 0.8, 0.8},
+        {1024, 768, 15, 1.28, 1.28, 1.28}, {1280, 1024, 15, 1.6, 1024 * 15 / 9000.0, 1.6},
+        {1920, 1080, 15, 2.4, 1.8, 1.8},
+    };
+    for (const auto& c : cases) {
+        screen(c.w, c.h, c.tpp);
+        q::forms().discardAll();
+        Module4::ScaleForm(q::forms().instance<Sample>());
+        const DisplayState& d = displayState();
+        // Compared exactly: start-up refuses exactly 0.64, the tabbed
+        // scaling narrows the tab control for exactly 0.8 and 0.64.
+        EXPECT_EQ(d.ScaleX, c.scaleX) << c.w << "x" << c.h << " at " << c.tpp;
+        EXPECT_EQ(d.ScaleY, c.scaleY) << c.w << "x" << c.h << " at " << c.tpp;
+        EXPECT_EQ(d.FontScale, c.fontScale) << c.w << "x" << c.h << " at " << c.tpp;
+        EXPECT_EQ(d.ScreenWidthPx, c.w);
+        EXPECT_EQ(d.TwipsPerPixelY, c.tpp);
+    }
+    // Two quotients rounded apart would miss the refusal by one unit.
+    EXPECT_NE((640.0 / 800) * (12.0 / 15), 0.64);
+}
+
+TEST_F(ScalingTest, GeometryAndFontsAreMultipliedUnroundedLinesAndMenusAreSkipped) {
+    screen(1920, 1080, 15);
+    Sample& w = q::forms().instance<Sample>();
+    Module4::ScaleForm(w);
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(w.Visible);
+    EXPECT_EQ(w.Width, 6000 * 2.4);
+    EXPECT_EQ(w.Height, 4000 * 1.8);
+    EXPECT_EQ(w.Top, 1000 * 1.8);
+    EXPECT_EQ(w.Left, 500);  // the window's Left is not scaled
+    EXPECT_EQ(w.Label1.Left, 120 * 2.4);
+    EXPECT_EQ(w.Label1.Top, 240 * 1.8);
+    EXPECT_EQ(w.Label1.Width, 1000 * 2.4);
+    EXPECT_EQ(w.Label1.FontSize, 10 * 1.8);
+    EXPECT_EQ(w.Line1.X2, 2000);
+    EXPECT_EQ(w.Menu1.Caption, "      File");
+    EXPECT_TRUE(w.scaledSinceLoad());
+
+    // A second call multiplies again; a new load starts from the design.
+    Module4::ScaleForm(w);
+    EXPECT_EQ(w.Label1.Left, 120 * 2.4 * 2.4);
+    w.Unload();
+    w.Load();
+    EXPECT_FALSE(w.scaledSinceLoad());
+    EXPECT_EQ(w.Label1.Left, 120);
+}
+
+TEST_F(ScalingTest, TheMonitorAdjustmentCountsOnlyFromHalfToOne) {
+    struct Case {
+        const char* stored;
+        double adjustment;
+    } cases[] = {{"0.75", 0.75}, {"0.5", 0.5}, {"1", 1}, {"0.4", 1}, {"1.5", 1}, {"", 1}, {"big", 1}};
+    for (const auto& c : cases) {
+        pref("Quorell_Md", "MonAdj", c.stored);
+        q::forms().discardAll();
+        Module4::ScaleForm(q::forms().instance<Sample>());
+        EXPECT_EQ(displayState().ScaleX, c.adjustment) << c.stored;
+        EXPECT_EQ(displayState().FontScale, c.adjustment) << c.stored;
+    }
+    // The preview window is scaled without it.
+    pref("Quorell_Md", "MonAdj", "0.75");
+    FormVS& vs = q::forms().instance<FormVS>();
+    Module4::ScaleForm(vs);
+    EXPECT_EQ(displayState().ScaleX, 1);
+    EXPECT_EQ(vs.Width, 6000);
+}
+
+TEST_F(ScalingTest, StyledButtonsTakeTheStoredButtonStyle) {
+    pref("Brovendale2026", "BackColor", "12632319");
+    pref("Brovendale2026", "ForeColor", "0");
+    pref("Brovendale2026", "ThemeColor", "255");
+    pref("Brovendale2026", "VisualStyle", "True");
+    pref("Brovendale2026", "BorderStyle", "3");
+    Sample& w = q::forms().instance<Sample>();
+    Module4::ScaleForm(w);
+    EXPECT_EQ(w.Styled.BackColor, 12632319);
+    EXPECT_EQ(w.Styled.ForeColor, 0);
+    EXPECT_EQ(w.Styled.ThemeColor, 255);
+    EXPECT_TRUE(w.Styled.UseVisualStyles);
+    EXPECT_EQ(w.Styled.BorderStyle, 3);
+    EXPECT_EQ(w.Untagged.BackColor, q::SysButtonFace);  // Tag 7
+    EXPECT_EQ(w.Plain.BackColor, 12632319);             // no theme properties, the rest still set
+}
+
+TEST_F(ScalingTest, ColourSchemesMapTheSystemColours) {
+    pref("Brovendale2026", "ScreenDefault", "MS");
+    Sample& w = q::forms().instance<Sample>();
+    Module4::ScaleForm(w);
+    EXPECT_EQ(w.Label1.BackColor, 14215661);
+    EXPECT_EQ(w.Label1.ForeColor, 1);
+    EXPECT_EQ(w.Frame1.ForeColor, 12582913);
+    EXPECT_EQ(w.BackColor, q::SysButtonFace);  // only Box, Form16 and frmSplash
+
+    pref("Brovendale2026", "ScreenDefault", "Sys");
+    w.Unload();
+    Module4::ScaleForm(w);
+    EXPECT_EQ(w.Label1.BackColor, q::SysButtonFace);
+    EXPECT_EQ(w.Frame1.ForeColor, q::SysActiveCaption);
+
+    w.Label1.ForeColor = 1;
+    Module4::ApplyColorScheme(w.Label1, "Sys");
+    EXPECT_EQ(w.Label1.ForeColor, q::SysButtonText);
+    w.Label1.BackColor = 255;  // red stays red under both
+    Module4::ApplyColorScheme(w.Label1, "MS");
+    Module4::ApplyColorScheme(w.Label1, "Blue");
+    EXPECT_EQ(w.Label1.BackColor, 255);
+}
+
+TEST_F(ScalingTest, SpecialWindows) {
+    screen(1280, 960, 15);
+    pref("Quorell_Md", "MonAdj", "0.5");
+    Form5& f5 = q::forms().instance<Form5>();
+    Module4::ScaleForm(f5);
+    EXPECT_EQ(f5.Label1.FontSize, 10 * 1.58 * 0.5);
+    EXPECT_EQ(f5.Label1.Width, 1000 * 1.6 * 0.5);
+    EXPECT_EQ(displayState().FontScale, 1.6);  // remembered before the adjustment
+    EXPECT_EQ(displayState().ScaleX, 0.8);
+
+    Form16& f16 = q::forms().instance<Form16>();
+    Module4::ScaleForm(f16);
+    EXPECT_EQ(f16.WindowState, q::vbMaximized);
+}
+
+// A tabbed window: SSTab1 with three tabs.
+class Form12 : public q::Window {
+public:
+    explicit Form12(std::string name = "Form12") : q::Window(std::move(name)) {}
+    q::TabControl SSTab1{this, "SSTab1"};
+    q::TextBox OnTab0{q::onTab(SSTab1, 0), "OnTab0"};
+    q::TextBox OnTab2{q::onTab(SSTab1, 2), "OnTab2"};
+    q::Label Offside{this, "Offside"};
+    q::CommandButton Styled{this, "Styled"};
+
+protected:
+    void design() override {
+        SSTab1.place(100, 100, 10000, 6000);
+        SSTab1.Tabs = 3;
+        SSTab1.TabMaxWidth = 2000;
+        SSTab1.TabHeight = 400;
+        SSTab1.FontSize = 10;
+        OnTab0.place(300, 500, 1000, 300);
+        OnTab2.place(600, 500, 1000, 300);
+        Offside.place(-500, 0, 100, 100);
+        Styled.Tag = "1000";
+        Styled.BackColor = 255;
+    }
+};
+class Form26 : public Form12 {
+public:
+    Form26() : Form12("Form26") {}  // the same layout, scaled as a detail window
+};
+
+TEST_F(ScalingTest, TabbedWindowsScaleLeftOnTheFirstTabWhereItIsNotNegative) {
+    screen(1920, 1080, 15);
+    Form12& w = q::forms().instance<Form12>();
+    Module4::ScaleTabbedForm(w);
+    w.SSTab1.Tab = 2;
+    EXPECT_EQ(w.OnTab2.Left, 600 * 1.8);  // times FontScale, not ScaleX
+    EXPECT_EQ(w.OnTab2.Width, 1000 * 2.4);
+    EXPECT_EQ(w.Offside.Left, -500);  // negative on every tab: unscaled
+    EXPECT_EQ(w.SSTab1.FontSize, 10 * 1.8 * 1.8);
+    EXPECT_EQ(w.SSTab1.TabMaxWidth, 2000 * 2.4);
+    EXPECT_EQ(w.WindowState, q::vbMaximized);
+
+    screen(640, 480, 15);
+    w.Unload();
+    Module4::ScaleTabbedForm(w);
+    EXPECT_EQ(w.SSTab1.Width, 10000 * 0.8 * 0.8);
+}
+
+TEST_F(ScalingTest, DetailWindowsApplyTheButtonStyleAfterTheColourMap) {
+    pref("Brovendale2026", "ScreenDefault", "MS");
+    pref("Brovendale2026", "BackColor", std::to_string(q::SysButtonFace).c_str());
+    Form26& w = q::forms().instance<Form26>();
+    Module4::ScaleDetailForm(w);
+    EXPECT_EQ(w.Styled.BackColor, q::SysButtonFace);
+    Sample& s = q::forms().instance<Sample>();
+    Module4::ScaleForm(s);
+    EXPECT_EQ(s.Styled.BackColor, 14215661);
+}
+
+}  // namespace
