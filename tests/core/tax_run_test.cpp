@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "core/income_bases.h"
+#include "engines/support_environment.h"
+#include "platform/settings.h"
 #include "state/records.h"
 
 namespace {
@@ -201,6 +204,87 @@ TEST_F(TaxRunTest, MarylandTaxWithoutCounty) {
     run();
     EXPECT_FLOAT_EQ(claim.StateLocalTax, 1194);
     EXPECT_FLOAT_EQ(payer.StateLocalTax, 777);
+}
+
+// The windows of a child support run, as plain values.
+struct ScriptedWindows : Module2::SupportWindows {
+    TaxRunInputs controls;
+    int summaries = 0;
+    std::string childSupportText;
+
+    bool dontExtrapolate() override { return true; }
+    Module2::MethodTicks methodTicks() override { return {true, false, false, true}; }
+    Module2::ExtrapolationTicks extrapolationTicks() override { return {}; }
+    void applyMarkers(Module2::MarkerChange) override {}
+    void showSummary() override { ++summaries; }
+    void showMessage(const std::string&, const std::string&) override { ADD_FAILURE() << "no notice expected"; }
+    void setChildSupportText(const std::string& text) override { childSupportText = text; }
+    TaxRun::TaxRunInputs taxRunInputs() override { return controls; }
+};
+
+TEST(AppSupportEnvironment, ReadsTheScheduleChoiceAtEveryCall) {
+    ScriptedWindows windows;
+    Module2::AppSupportEnvironment env(windows);
+    q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Prior");
+    EXPECT_EQ(env.formula(), "Prior");
+    q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
+    EXPECT_EQ(env.formula(), "Proposed");
+    EXPECT_EQ(env.format(-480, "$###,##0"), "-$480");
+    EXPECT_EQ(env.format(0, "$###,###"), "$");
+}
+
+// One whole case: the claimant has the child, earns 36,000 in Maryland
+// without county tax; the other party earns 60,000, is taxed by another
+// state (3,000 entered) and pays alimony of 500 a month, taxable to the
+// payee.
+//
+// Claimant: FICA 2,754; federal AGI 42,000, tax 1,240 + 12% of 13,500 =
+// 2,860 less the child tax credit 2,200; Maryland 42,000 - 3,350 - 2 x 3,200
+// = 32,250 taxable, 90 + 4.75% of 29,250 = 1,479.  Net (36,000 + 6,000 -
+// 4,893) / 12 = 3,092.25.
+// Other party: FICA 4,590; federal AGI 54,000, tax 1,240 + 12% of 25,500 =
+// 4,300; other state 3,000 x 54,000 / 60,000 = 2,700.  Net (60,000 - 6,000
+// - 11,590) / 12.
+// Adjusted incomes 3,500 and 4,500: the other party's 56.25% of the basic
+// obligation 1,221 for one child at 8,000 is 687.
+TEST(WholeCase, ChildSupportWithTheTaxRun) {
+    resetRecords();
+    q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
+    CaseData& c = caseData();
+    c.CaseType = "Cust";
+    c.NumChild = c.MinChild = 1;
+    c.CurrentMaintTransfer = 500;
+    c.Claim.FilingStatus = c.Payer.FilingStatus = "Single";
+    c.Claim.Dependents = 2;
+    c.Claim.Depend17 = 1;
+    c.Payer.Dependents = 1;
+    c.Payer.StateTax = 3000;
+
+    const float earnings[] = {36000, 60000};
+    for (Party p : kParties) {
+        PartyIncome& in = partyIncome(p);
+        in.Total = in.YearlyGross = earnings[p == Party::Claim ? 0 : 1];
+        partyBusiness(p).FicaWages[0] = in.Total;
+        IncomeBases::DeductionBoxes boxes;  // every box left empty
+        IncomeBases::DeductionChoices choices;
+        choices.Filing.Single = true;
+        EXPECT_FALSE(IncomeBases::AssignDeductVars(p, boxes, choices));
+        EXPECT_EQ(boxes.IRADeduct, "$");
+    }
+
+    ScriptedWindows windows;
+    windows.controls.Payer.StateTaxCombo = "Other";
+    Module2::AppSupportEnvironment env(windows);
+    Module2::CalculateChildSupport(env);
+
+    EXPECT_FLOAT_EQ(partyTax(Party::Claim).StateLocalTax, 1479);
+    EXPECT_FLOAT_EQ(partyTax(Party::Payer).StateLocalTax, 2700);
+    const SupportResult& r = supportResult();
+    EXPECT_FLOAT_EQ(r.Claim.NetMonthly, 3092.25f);
+    EXPECT_FLOAT_EQ(r.Payer.NetMonthly, 42410.0f / 12);
+    EXPECT_FLOAT_EQ(r.SupportTransfer, 687);
+    EXPECT_EQ(windows.childSupportText, "$687");
+    EXPECT_EQ(windows.summaries, 1);
 }
 
 }  // namespace
