@@ -50,3 +50,6 @@ struct AlimonyResult {
     float PVDiscount = 0;
     double PVResult = 0;
 };
+
+// The program-wide instance.
+AlimonyResult& alimonyResult();

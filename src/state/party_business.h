@@ -2,9 +2,12 @@
 // One party's business income as the business dialog leaves it (two
 // instances: the claimant's and the other party's).  Each amount holds one
 // value per dialog column: [0] the party, [1] a new spouse.  Only the
-// fields the business income deduction and the tips allotment read so far.
+// fields the business income deduction, the tips allotment and the tax run
+// read so far.
 
 #include <array>
+
+#include "state/party.h"
 
 struct PartyBusiness {
     using Columns = std::array<float, 2>;
@@ -27,4 +30,15 @@ struct PartyBusiness {
     Columns BTips{};
     Columns CTips{};
     Columns REIT{};    // REIT and cooperative dividends, PTP income
+
+    // The business income split for the tax engine, yearly: earnings subject
+    // to self-employment tax (the FICA routine sets a negative figure to 0),
+    // wages subject to FICA (employee wages plus S corporation wages) and
+    // income taxed but subject to neither.
+    Columns SEEarnings{};
+    Columns FicaWages{};
+    Columns NonFicaIncome{};
 };
+
+// The program-wide instances.
+PartyBusiness& partyBusiness(Party p);

@@ -6,6 +6,8 @@ struct Records {
     CaseData caseData;
     PartyIncome income[2];
     PartyTax tax[2];
+    PartyBusiness business[2];
+    AlimonyResult alimony;
     SupportResult support;
     ParentingTime nights;
     CalcOptions options;
@@ -24,6 +26,8 @@ int index(Party p) { return p == Party::Claim ? 0 : 1; }
 CaseData& caseData() { return records().caseData; }
 PartyIncome& partyIncome(Party p) { return records().income[index(p)]; }
 PartyTax& partyTax(Party p) { return records().tax[index(p)]; }
+PartyBusiness& partyBusiness(Party p) { return records().business[index(p)]; }
+AlimonyResult& alimonyResult() { return records().alimony; }
 SupportResult& supportResult() { return records().support; }
 ParentingTime& parentingTime() { return records().nights; }
 CalcOptions& calcOptions() { return records().options; }

@@ -1,10 +1,12 @@
 #pragma once
 // The program-wide records all together.
 
+#include "state/alimony_result.h"
 #include "state/app_state.h"
 #include "state/calc_options.h"
 #include "state/case_data.h"
 #include "state/parenting_time.h"
+#include "state/party_business.h"
 #include "state/party_income.h"
 #include "state/party_tax.h"
 #include "state/support_result.h"

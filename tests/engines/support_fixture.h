@@ -12,20 +12,11 @@
 #include <vector>
 
 #include "engines/child_support.h"
+#include "platform/format.h"
 #include "platform/numeric.h"
 #include "state/records.h"
 
 namespace support_test {
-
-// The amount patterns the computation uses: "$###,##0" and "$###,###"
-// (no digit for 0); a negative amount gets its minus sign before the "$".
-inline std::string dollars(float value, std::string_view pattern) {
-    const double whole = q::RoundWhole(std::fabs(double(value)));
-    std::string digits = std::to_string(static_cast<long long>(whole));
-    if (whole == 0 && pattern.back() == '#') digits.clear();
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
-    return (value < 0 && whole != 0 ? "-$" : "$") + digits;
-}
 
 struct ScriptedEnvironment : Module2::SupportEnvironment {
     std::string formulaText = "Proposed";
@@ -62,7 +53,7 @@ struct ScriptedEnvironment : Module2::SupportEnvironment {
         titles.push_back(title);
         events.push_back("notice");
     }
-    std::string format(float value, std::string_view pattern) override { return dollars(value, pattern); }
+    std::string format(float value, std::string_view pattern) override { return q::Format(value, pattern); }
     void setChildSupportText(const std::string& text) override {
         childSupportText = text;
         events.push_back("handover");
