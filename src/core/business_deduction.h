@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "state/party.h"
 #include "state/party_business.h"
 #include "state/party_income.h"
 #include "state/party_tax.h"
@@ -43,8 +44,6 @@ void GetBusinessDeduction(const float& incomeFigure, const std::string& filingSt
 // party's "Other Party's Business Income".  Each dialog installs the reader
 // of its own boxes when it is built; asking before that is an error
 // (RuntimeError InvalidProperty), never a silent "no service trade".
-
-enum class Party { Claim, Payer };
 
 using ServiceTradeReader = std::function<ServiceTrades()>;
 void SetServiceTradeReader(Party party, ServiceTradeReader reader);

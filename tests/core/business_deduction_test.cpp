@@ -158,7 +158,6 @@ TEST(GetBusinessDeduction, NettingCapsAndCarryover) {
 }
 
 TEST(GetBusinessDeduction, EachPartyReadsItsOwnDialog) {
-    using BusinessDeduction::Party;
     BusinessDeduction::SetServiceTradeReader(Party::Claim, nullptr);
     EXPECT_THROW(BusinessDeduction::ReadServiceTrades(Party::Claim), q::RuntimeError);
 
