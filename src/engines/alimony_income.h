@@ -2,16 +2,15 @@
 // The pure arithmetic around the alimony tax runs: gross-up factors,
 // available incomes, the differential factor, the other-state tax with the
 // award and the net incomes.  The tax routines themselves are called by
-// the award computation; these functions take their results.
+// the steps of alimony_road.h; these functions take their results.
 
 #include <stdexcept>
 #include <string>
 
 #include "state/alimony_result.h"
+#include "state/party.h"
 
 namespace Module1 {
-
-enum class Party { Claim, Payer };
 
 // A case whose entries make the guideline meaningless for one party (taxes
 // that reach the party's gross income).  The award computation shows

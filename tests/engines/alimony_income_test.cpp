@@ -7,7 +7,6 @@ namespace {
 using Module1::AlimonyEntryError;
 using Module1::AvailableParty;
 using Module1::NetIncomeParty;
-using Module1::Party;
 
 TEST(GrossUp, PartyWithoutIncomeAndWithExemptIncome) {
     Module1::GrossUp none = Module1::GrossUpFactors(Party::Payer, 0, 0, 0, 0, 0);
