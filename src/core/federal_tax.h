@@ -17,7 +17,7 @@ namespace Module7 {
 void CalcFicaTax(const std::string& filingStatus, float& wages, float& seEarnings,
                  float& ficaTax, float& halfSETax);
 
-// The part of the Social Security benefits that federal income tax does not
+// The share of the Social Security benefits that federal income tax does not
 // reach, by the provisional-income rule.  The result keeps its cents.
 void CalcNontaxableSocSec(const float& benefits, const float& otherIncome,
                           const std::string& filingStatus, const double& adjustments,

@@ -82,7 +82,7 @@ std::optional<float> BoxAmount(const std::string& text);
 // ticked, else hidden and cleared.
 bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices& choices);
 
-// The part that works on the record alone, once the deduction amounts of the
+// The step that works on the record alone, once the deduction amounts of the
 // boxes are in it: the standard deduction choice, the self-employed
 // deductions without business income, the earned income credit children,
 // the adjustments, the federal base with the overtime and tips deductions,

@@ -84,7 +84,7 @@ void RunTaxes(const TaxRunInputs& inputs) {
         Module7::CalcFicaTax(r->entry.FilingStatus, wages, r->seEarnings(), r->tax.FicaTax, r->tax.HalfSETax);
     }
 
-    // 2. The part of the Social Security benefits that is not taxed.
+    // 2. The share of the Social Security benefits that is not taxed.
     const double adjustments[2] = {q::f32(double(claim.income.AGIAdjustments) + claim.tax.HalfSETax),
                                    q::f32(double(payer.income.AGIAdjustments) + payer.tax.HalfSETax)};
     double nontaxable[2] = {0, 0};

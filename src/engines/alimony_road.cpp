@@ -47,7 +47,7 @@ const TaxRun::PartyTaxControls& controlsOf(const AlimonyTaxInputs& in, Party p) 
 
 bool taxedByMaryland(const AlimonyTaxInputs& in, Party p) { return controlsOf(in, p).StateTaxCombo == "Maryland"; }
 
-// The part of the Social Security benefits that federal income tax does not
+// The share of the Social Security benefits that federal income tax does not
 // reach, with the half of the self-employment tax among the adjustments.
 double nontaxableSocSec(const PartyBinding& b) {
     const double adjustments = q::f32(double(b.income.AGIAdjustments) + b.tax.HalfSETax);

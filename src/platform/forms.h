@@ -35,8 +35,8 @@
 //     };
 //     BoxWindow& Box();   // the accessor: q::forms().open<BoxWindow>()
 //
-// Wiring handlers.  Handlers are member functions named as the Parts name
-// them, control name, underscore, event (`Command1_Click`,
+// Wiring handlers.  Handlers are member functions named after the control
+// and the event, control name, underscore, event (`Command1_Click`,
 // `ClaimDays_KeyUp`); an array's handlers take the index first.  The
 // constructor connects them once, for every load:
 //

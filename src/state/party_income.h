@@ -51,7 +51,7 @@ struct PartyIncome {
     float FedExcluded = 0;    // part of Total outside the federal base, business deduction included
     float StateExcluded = 0;  // part of Total outside the state base
 
-    // Overtime and tips deductions and the parts of the tips limit.
+    // Overtime and tips deductions and the shares of the tips limit.
     float OvertimeDeduction = 0;
     float TipsDeduction = 0;
     float TipsDeductW2 = 0;
