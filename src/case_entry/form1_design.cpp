@@ -197,11 +197,11 @@ void Form1::designCaseFacts() {
     label(Label1, "Case Name", 120, 300, 1020);
     entry(ClaimantName, 1200, 270, 3420);
     label(Label2, "Claimant Is:   ", 120, 600, 1020);
-    ParentFrame.place(1200, 540, 3420, 300);
+    ParentFrame.place(1200, 570, 3420, 285);
     ParentFrame.BorderStyle = 0;
-    option(OptionMother, "Parent 1", 60, 30, 1500);
+    option(OptionMother, "Parent 1", 60, 15, 1500);
     OptionMother.Value = true;
-    option(OptionFather, "Parent 2", 1740, 30, 1500);
+    option(OptionFather, "Parent 2", 1740, 15, 1500);
 
     label(NumChildLabel, "Number of Children Born during Marriage", 120, 900, 3720);
     entry(NumChild, 3960, 870, 660, 285, 2);
@@ -309,8 +309,8 @@ void Form1::designIncome() {
     label(Label15, "Children (included above) Under Age 6 Qualified for MD State Tax Credit", 120, 2610, 3090, 390);
     label(Label20, "Children (included above) Under Age 6 at Year End Qualified for MD State Tax Credit", 120,
           2610, 3090, 390);
-    label(Label13, "State Income Tax ", 120, 3030, 1350, 195);
-    label(Label14, "State Income Tax", 120, 3030, 1350, 195);
+    label(Label13, "State Income Tax ", 120, 3030, 1350, 180);
+    label(Label14, "State Income Tax", 120, 3030, 1350, 180);
     for (const Party* p : {&claim, &payer}) {
         computed(p->gross, 2520, 270, 1350);
         p->filing.place(120, 990, 3750, 780);
