@@ -1,0 +1,451 @@
+// The main window as designed: menus, frames and controls with their
+// geometry (twips, inside their container), fonts, colours and tab order,
+// and the wiring of its handlers.
+
+#include <string>
+
+#include "case_entry/county_codes.h"
+#include "case_entry/form1.h"
+
+namespace {
+
+constexpr q::Color kWhite = 16777215;
+constexpr q::Color kBlack = 0;
+constexpr q::Color kRed = 255;
+constexpr q::Color kBlue = 16711680;
+constexpr q::Color kLightCyan = 16777152;  // boxes that only show computed values
+
+// An entry box: white with black text.
+void entry(q::TextBox& t, double left, double top, double width, double height = 285, int maxLength = 0) {
+    t.place(left, top, width, height);
+    t.BackColor = kWhite;
+    t.ForeColor = kBlack;
+    t.MaxLength = maxLength;
+}
+
+// A box that only shows computed values: locked and light cyan.
+void computed(q::TextBox& t, double left, double top, double width, double height = 285) {
+    entry(t, left, top, width, height);
+    t.Locked = true;
+    t.BackColor = kLightCyan;
+}
+
+void label(q::Label& l, const char* caption, double left, double top, double width, double height = 255) {
+    l.Caption = caption;
+    l.place(left, top, width, height);
+    l.WordWrap = height > 300;
+}
+
+void option(q::OptionButton& o, const char* caption, double left, double top, double width, double height = 240) {
+    o.Caption = caption;
+    o.place(left, top, width, height);
+}
+
+void button(q::CommandButton& b, const char* caption, double left, double top, double width, double height) {
+    b.Caption = caption;
+    b.place(left, top, width, height);
+    b.Tag = "1000";
+    b.setFont("Tahoma", 8.25, true);
+}
+
+// A group frame with its bold caption.
+void group(q::Frame& f, const char* caption, double left, double top, double width, double height, double size = 9.75) {
+    f.Caption = caption;
+    f.place(left, top, width, height);
+    f.setFont("Tahoma", size, true);
+}
+
+void menu(q::MenuItem& m, const char* caption, bool checked = false) {
+    m.Caption = caption;
+    m.Checked = checked;
+}
+
+}  // namespace
+
+Form1::Form1() : q::Window("Form1") {
+    NoMinorOption.Click = [this] { NoMinorOption_Click(); };
+    CustodialOption.Click = [this] { CustodialOption_Click(); };
+    NonCustodialOption.Click = [this] { NonCustodialOption_Click(); };
+    SharedOption.Click = [this] { SharedOption_Click(); };
+    SplitOption.Click = [this] { SplitOption_Click(); };
+    for (auto& o : ClaimChild) o.Click = [this, i = o.Index()] { ClaimChild_Click(i); };
+    for (auto& o : OtherChild) o.Click = [this, i = o.Index()] { OtherChild_Click(i); };
+    SharedCalc.Click = [this] { SharedCalc_Click(); };
+    ClaimDays.KeyUp = [this](int& k, int& s) { ClaimDays_KeyUp(k, s); };
+    PayerDays.KeyUp = [this](int& k, int& s) { PayerDays_KeyUp(k, s); };
+    PercentOfTimeValue.KeyUp = [this](int& k, int& s) { PercentOfTimeValue_KeyUp(k, s); };
+    PayerPerCent.KeyUp = [this](int& k, int& s) { PayerPerCent_KeyUp(k, s); };
+    ClaimLocalTaxCombo.Click = [this] { ClaimLocalTaxCombo_Click(); };
+    PayerLocalTaxCombo.Click = [this] { PayerLocalTaxCombo_Click(); };
+    ClaimStateTaxCombo.Click = [this] { ClaimStateTaxCombo_Click(); };
+    PayerStateTaxCombo.Click = [this] { PayerStateTaxCombo_Click(); };
+    EnterClaimIncome.Click = [this] { EnterClaimIncome_Click(); };
+    EnterPayerIncome.Click = [this] { EnterPayerIncome_Click(); };
+    OptionTaxedToPayee.Click = [this] { OptionTaxedToPayee_Click(); };
+    YearlyData.Click = [this] { YearlyData_Click(); };
+    MonthlyData.Click = [this] { MonthlyData_Click(); };
+    LastLocation.Click = [this] { LastLocation_Click(); };
+    dont.Click = [this] { dont_Click(); };
+    Curve.Click = [this] { Curve_Click(); };
+    Linear.Click = [this] { Linear_Click(); };
+    ProposedTables.Click = [this] { ProposedTables_Click(); };
+    PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    Quit.Click = [this] { Quit_Click(); };
+    // Change handlers of text boxes and combos, behind the quote filter.
+    wireQuoteFilter();
+}
+
+void Form1::design() {
+    Caption = "Voro Rezo Divevar Edivu";
+    BorderStyle = q::bsFixedSingle;
+    MaxButton = false;
+    StartUpPosition = q::spCenterScreen;
+    KeyPreview = true;
+    FontName = "Tahoma";
+    FontSize = 8.25;
+    designMenus();
+    setClientSize(12000, 8550);
+
+    // Every control in the window's font unless designed otherwise below.
+    for (q::Control* c : Controls()) {
+        c->trySet("FontName", std::string("Tahoma"));
+        c->trySet("FontSize", 8.25);
+    }
+    designCaseFacts();
+    designCustody();
+    designIncome();
+    designExpenses();
+    designAlimony();
+    designTabOrder();
+}
+
+void Form1::designMenus() {
+    menu(File, "      File");
+    menu(Save, "Save Client Data To File");
+    menu(FileSep1, "-");
+    menu(Open, "Open Client Data From File");
+    menu(FileSep2, "-");
+    menu(Quit, "Quit Program");
+
+    menu(Print, "     Print");
+    menu(PrinterSetup, "Printer Setup");
+    menu(PrintSep1, "-");
+    menu(PrintScreenImage, "Print Screen Image");
+    menu(PrintSep2, "-");
+    menu(PrintPopUp, "Print Income PopUp");
+
+    menu(PR, "    Preparer Defaults");
+    menu(IncomeData, "Income Data Entry Default Time Frame");
+    menu(YearlyData, "Enter Income As Yearly", true);
+    menu(IncomeSep, "-");
+    menu(MonthlyData, "Enter Income As Monthly");
+    menu(PRSep1, "-");
+    menu(ChangePrintDefault, "Change Your Default Name And Office For Printouts");
+    menu(PRSep2, "-");
+    menu(DataLoc, "Change Default Folder Location For Saved Data");
+    menu(LastLocation, "Always Open To The Last Location Where Program Data Files Were Saved", true);
+    menu(DataLocSep, "-");
+    menu(USerDefault, "Always Open To A Default Location (Click Here To Enter) For Saving  Data Files");
+    menu(PRSep3, "-");
+    menu(Colors, "Change Command Button Style And Colors");
+    menu(PRSep4, "-");
+    menu(Scaling, "Program Display Scaling");
+
+    menu(ExtrapDef, "     Extrapolation Defaults");
+    menu(dont, "Don't Extrapolate Child Support For Combined Income > $30,000 ", true);
+    menu(ExtrapSep1, "-");
+    menu(Curve, "Extrapolate Using A Best Fit Parabolic Extension Of The CS Schedule Tables");
+    menu(ExtrapSep2, "-");
+    menu(Linear, "Extrapolate Using Linear Regression Of The $29900-$30000 Income Data Points");
+
+    menu(CSTable, "     Child Support Table Defaults");
+    menu(PriorTables, "Use The CS Tables Effective UNTIL 7/1/22 ");
+    PriorTables.Visible = false;
+    PriorTables.Enabled = false;
+    menu(ProposedTables, "Use The CS Tables Effective 7/1/22");
+
+    menu(Methods, "Custody Methods");
+    Methods.Visible = false;
+    menu(Colorado, "Sum Of Days Using 1.5 Times Base (\"Colorado\" Method Proposed in 2004)", true);
+    menu(SumDays, "Use Simple Sum Of Days Method");
+    SumDays.Visible = false;
+    SumDays.Enabled = false;
+    menu(SquaredDays, "Use Sum Of Days Squared Method");
+    SquaredDays.Visible = false;
+    SquaredDays.Enabled = false;
+    menu(DualWS, "Use Dual Worksheet Method", true);
+
+    menu(Tools, "     Tools");
+    menu(DB, "Defined Benefit Plan Calculator");
+    menu(ToolsSep1, "-");
+    menu(IRA, "72(t) Withdrawal Calculator");
+    menu(ToolsSep2, "-");
+    menu(FinCalc, "Financial Calculator");
+    menu(ToolsSep3, "-");
+    menu(OnightE, "Overnight Count Estimator");
+
+    menu(View, "     Help");
+    menu(NewHelp, "Interactive Help");
+    menu(ViewSep1, "-");
+    menu(ViewManual, "View Or Print User Manual");
+    menu(ViewSep2, "-");
+    menu(WSInstructions, "Article - Family Law \xC2\xA7" "12.201-204");
+}
+
+void Form1::designCaseFacts() {
+    group(Frame4, "Claimant's Personal Status", 120, 60, 4740, 3135);
+    label(Label1, "Case Name", 120, 300, 1020);
+    entry(ClaimantName, 1200, 270, 3420);
+    label(Label2, "Claimant Is:   ", 120, 600, 1020);
+    ParentFrame.place(1200, 570, 3420, 285);
+    ParentFrame.BorderStyle = 0;
+    option(OptionMother, "Parent 1", 60, 15, 1500);
+    OptionMother.Value = true;
+    option(OptionFather, "Parent 2", 1740, 15, 1500);
+
+    label(NumChildLabel, "Number of Children Born during Marriage", 120, 900, 3720);
+    entry(NumChild, 3960, 870, 660, 285, 2);
+    label(MinChildLabel, "Number of Minor Children Remaining", 120, 1200, 3720);
+    entry(MinChild, 3960, 1170, 660, 285, 2);
+    label(Label3, "Age of Claimant", 120, 1500, 3720);
+    Label3.ForeColor = kRed;
+    entry(ClaimAge, 3960, 1470, 660, 285, 5);
+    label(Label4, "Years of Marriage", 120, 1800, 3720);
+    Label4.ForeColor = kRed;
+    entry(YrsMarriage, 3960, 1770, 660, 285, 5);
+    label(Label5, "Claimant's Weighted Education And Skills Score", 120, 2100, 3720);
+    Label5.ForeColor = kRed;
+    entry(EdSkillScore, 3960, 2070, 660, 285, 5);
+
+    button(RunWaWs, "Run A Maryland Worksheet", 120, 2430, 2220, 315);
+    button(ClearAll, "Clear All Data", 2400, 2430, 2220, 315);
+    button(EdSkillsCommand, "View Education/Skills Score Table", 120, 2790, 4500, 285);
+}
+
+void Form1::designCustody() {
+    group(Frame1, "Family Custodial Status", 4915, 60, 6980, 2160);
+    option(NoMinorOption, "No Minor Children", 120, 300, 2760, 255);
+    option(CustodialOption, "Custodial Parent is the Claimant", 120, 630, 2760, 255);
+    CustodialOption.Value = true;
+    option(NonCustodialOption, "Non-Custodial Parent is Claimant", 120, 960, 2760, 255);
+    option(SharedOption, "Children are in Shared Possession", 120, 1290, 2760, 255);
+    option(SplitOption, "Children are in Split Possession", 120, 1620, 2760, 255);
+
+    // The shared part: disabled with its contents hidden.
+    group(ShareSplitFrame, "Shared Possession", 2940, 30, 4050, 2115, 8.25);
+    ShareSplitFrame.Enabled = false;
+    label(Label18, "As Nights Per Year", 1890, 240, 885, 450);
+    label(Label19, "% of Time As a Decimal", 2850, 240, 1110, 450);
+    label(PercentOfTime, "Time Children Are In Claimant's Possession", 90, 690, 1860, 420);
+    computed(ClaimDays, 2010, 735, 645, 300);
+    computed(PercentOfTimeValue, 2940, 735, 555, 300);
+    label(Label17, "Time Children Are In Other's Possession", 90, 1185, 1860, 390);
+    computed(PayerDays, 2010, 1230, 645, 300);
+    computed(PayerPerCent, 2940, 1230, 555, 300);
+    button(SharedCalc, "Enter Shared Parenting Time", 330, 1590, 2115, 495);
+    for (q::Control* c : std::initializer_list<q::Control*>{&Label18, &Label19, &PercentOfTime, &ClaimDays,
+                                                             &PercentOfTimeValue, &Label17, &PayerDays,
+                                                             &PayerPerCent, &SharedCalc})
+        c->Visible = false;
+
+    // The split part: six rows, youngest child first, and the two counts.
+    group(Frame10, "Split Possession", 2940, 30, 3900, 2115, 8.25);
+    for (int i = 0; i <= 5; ++i) {
+        ChildFrame[i].place(60, 240 + 264 * i, 3800, 235);
+        ChildFrame[i].BorderStyle = 0;
+        label(ChildLabel[i], "Youngest Child:", 30, 0, 1395, 235);
+        option(ClaimChild[i], "Claimant", 1590, 0, 1100, 235);
+        option(OtherChild[i], "Other", 2760, 0, 1000, 235);
+    }
+    computed(ClaimantPossessionSplit, 1650, 1800, 495, 285);
+    ClaimantPossessionSplit.MaxLength = 2;
+    ClaimantPossessionSplit.Visible = false;
+    computed(OtherPossessionSplit, 2850, 1800, 495, 285);
+    OtherPossessionSplit.MaxLength = 2;
+    OtherPossessionSplit.Visible = false;
+}
+
+void Form1::designIncome() {
+    // The two parties' frames are twins; the other party's sits 4035 to
+    // the right, with its own state and county positions.
+    struct Party {
+        q::Frame& frame;
+        q::Label& grossLabel;
+        q::TextBox& gross;
+        q::CommandButton& enter;
+        q::Frame& filing;
+        q::OptionButton &single, &head, &married;
+        q::CheckBox &itemized, &self;
+        q::Label& dependentsLabel;
+        q::TextBox& dependents;
+        q::Label& depend17Label;
+        q::TextBox& depend17;
+        q::Label& depend6Label;
+        q::TextBox& depend6;
+        q::Label &stateLabel, &amountLabel;
+        q::ComboBox& state;
+        q::TextBox& stateTax;
+        q::Label &countyLabel, &rule;
+        q::ComboBox& county;
+    };
+    const Party claim{Frame3, Label7, ClaimGrossInc, EnterClaimIncome, Frame5, ClaimSingle, ClaimHeadHouse,
+                      ClaimMarried, ClaimItemizedCheck, ClaimSelfCheck, Label9, ClaimDependents, Label11,
+                      ClaimDepend17, Label15, ClaimDepend6, Label13, Label23, ClaimStateTaxCombo, ClaimStateTax,
+                      Label25, Label21, ClaimLocalTaxCombo};
+    const Party payer{Frame2, Label8, PayGrossInc, EnterPayerIncome, Frame6, PayerSingle, PayerHeadHouse,
+                      PayerMarried, PayerItemizedCheck, PayerSelfCheck, Label10, PayerDependents, Label12,
+                      PayerDepend17, Label20, PayerDepend6, Label14, Label24, PayerStateTaxCombo, PayerStateTax,
+                      Label22, Label26, PayerLocalTaxCombo};
+    group(Frame3, "Claimant's Income And Tax Status", 120, 3255, 3990, 3735);
+    group(Frame2, "Other Party's Income And Tax Status", 4155, 3255, 4005, 3735);
+    label(Label7, "Claimant's Total Gross Income/Mo.", 120, 300, 2340);
+    label(Label8, "Other Party's Total Gross Income/Mo.", 120, 300, 2340);
+    button(EnterClaimIncome, "Enter Claimant's Income and Deductions", 120, 600, 3750, 345);
+    button(EnterPayerIncome, "Enter Other Party's Income and Deductions", 120, 600, 3750, 345);
+    label(Label9, "Total Number of State Tax Exemptions  (Including Claimant)", 120, 1830, 3090, 390);
+    label(Label10, "Total Number of State Tax Exemptions  (Including This Party)", 120, 1830, 3090, 390);
+    label(Label11, "Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit", 120, 2220, 3090, 390);
+    label(Label12, "Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit", 120, 2220, 3090, 390);
+    label(Label15, "Children (included above) Under Age 6 Qualified for MD State Tax Credit", 120, 2610, 3090, 390);
+    label(Label20, "Children (included above) Under Age 6 at Year End Qualified for MD State Tax Credit", 120,
+          2610, 3090, 390);
+    label(Label13, "State Income Tax ", 120, 3030, 1350, 180);
+    label(Label14, "State Income Tax", 120, 3030, 1350, 180);
+    for (const Party* p : {&claim, &payer}) {
+        computed(p->gross, 2520, 270, 1350);
+        p->filing.place(120, 990, 3750, 780);
+        p->filing.BorderStyle = 0;
+        option(p->single, "Single", 60, 30, 1800);
+        option(p->head, "Head of Household", 60, 270, 1800);
+        option(p->married, "Married Filing Sep.", 60, 510, 1800);
+        for (q::CheckBox* c : {&p->itemized, &p->self}) {
+            c->Visible = false;
+            c->Enabled = false;
+            c->Value = 1;
+        }
+        p->itemized.Caption = "Itemizes";
+        p->itemized.place(2040, 30, 1620, 240);
+        p->self.Caption = "Business Income";
+        p->self.place(2040, 270, 1620, 240);
+        entry(p->dependents, 3270, 1860, 600, 285, 2);
+        entry(p->depend17, 3270, 2250, 600, 285, 2);
+        entry(p->depend6, 3270, 2640, 600, 285, 2);
+        label(p->amountLabel, "(or amount/year)", 120, 3210, 1290, 180);
+        p->state.AddItem("Maryland");
+        p->state.AddItem("Other");
+        p->state.Text = "Maryland";
+        p->state.BackColor = kWhite;
+        p->state.ForeColor = kBlack;
+        p->stateTax.Text = "$0";
+        p->stateTax.Visible = false;
+        label(p->countyLabel, "Local Income Tax", 120, 3420, 1230, 195);
+        p->rule.Caption = "  ";
+        for (int i = 0; i < 25; ++i) p->county.AddItem(kCounties[i].item);
+        p->county.Text = "Select County";
+        p->county.BackColor = kWhite;
+        p->county.ForeColor = kBlack;
+    }
+    ClaimDependents.MaxLength = 2;
+    PayerDependents.MaxLength = 0;
+    ClaimStateTaxCombo.place(1500, 3030, 1425, 315);
+    PayerStateTaxCombo.place(1560, 3030, 1395, 315);
+    entry(ClaimStateTax, 3090, 3030, 795);
+    entry(PayerStateTax, 3150, 3030, 795);
+    ClaimLocalTaxCombo.place(1410, 3390, 1845, 315);
+    PayerLocalTaxCombo.place(1440, 3390, 1845, 315);
+    Label21.place(120, 3630, 1230, 15);
+    Label26.place(120, 3630, 1230, 75);
+}
+
+void Form1::designExpenses() {
+    group(FrameDay, "Day Care Expenses", 4915, 2280, 6985, 915);
+    label(ClaimDayCareLabel, "Claimant's Day Care/Mo.", 120, 300, 2160);
+    entry(ClaimDayCare, 2340, 270, 1020);
+    label(ClaimNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", 3480, 300, 2700);
+    entry(ClaimNumCare, 6240, 270, 600, 285, 5);
+    label(OtherDayCareLabel, "Other Party's Day Care/Mo.", 120, 600, 2160);
+    entry(OtherDayCare, 2340, 570, 1020);
+    label(PayerNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", 3480, 600, 2700);
+    entry(OtherNumCare, 6240, 570, 600, 285, 5);
+
+    group(Frame8, "Child Health Expenses", 8205, 3255, 3690, 2190);
+    const std::pair<q::Label*, const char*> health[] = {
+        {&ClaimHealthCareLabel, "Claimant's Health Insurance/Mo."},
+        {&OtherHealthCareLabel, "Other Party's Health Insurance/Mo."},
+        {&ClaimExtraordLabel, "Claimant's Extraord. Medical/Mo."},
+        {&OtherExtraordLabel, "Other Party's Extraord. Medical/Mo."},
+        {&ClaimMedLabel, "Claimant's Cash SS Med Support/Mo."},
+        {&OtherMedLabel, "Other's SS Cash Med Support /Mo."},
+    };
+    q::TextBox* healthBoxes[] = {&ClaimHealthCare, &OtherHealthCare, &ClaimExtraord,
+                                 &OtherExtraord,   &ClaimMed,        &OtherMed};
+    for (int i = 0; i < 6; ++i) {
+        label(*health[i].first, health[i].second, 120, 330 + 300 * i, 2640);
+        entry(*healthBoxes[i], 2820, 300 + 300 * i, 750);
+    }
+
+    group(Frame9, "Additional Expenses", 8205, 5490, 3690, 825);
+    label(ClaimSpecialLabel, "Claimant's Additional Expenses/Mo", 120, 270, 2640);
+    entry(ClaimSpecial, 2820, 240, 750, 270);
+    label(OtherSpecialLabel, "Other Party's Additional Expenses/Mo", 120, 540, 2640);
+    entry(OtherSpecial, 2820, 510, 750, 270);
+
+    group(CharacterizationFrame, "Caregiver Characterization", 120, 7035, 8035, 915, 8.25);
+    option(CharOption1, "The Claimant was the Primary Day To Day Caregiver of the Child(ren).", 120, 195, 7800, 225);
+    option(CharOption2, "Claimant Provided At Least Half the Daily Care of the Child(ren) for an Appreciable Time.",
+           120, 420, 7800, 225);
+    option(CharOption3, "The Other Party was the Primary Day To Day Caregiver of the Child(ren).", 120, 645, 7800,
+           225);
+    for (q::OptionButton* o : {&CharOption1, &CharOption2, &CharOption3}) o->ForeColor = kRed;
+}
+
+void Form1::designAlimony() {
+    group(Frame7, "Using The Child Support Tables Effective 7/1/22", 8205, 6360, 3690, 1575);
+    Frame7.ForeColor = kBlue;
+    label(Label6, "Alimony Transfer/Mo: Other Party to Claimant", 120, 270, 2640, 390);
+    entry(CurrentMaintTransfer, 2820, 300, 750);
+    option(OptionTaxedToPayer, "Alimony Taxable to Payer", 120, 720, 1680);
+    OptionTaxedToPayer.Value = true;
+    option(OptionTaxedToPayee, "Alimony Taxable to Payee", 1860, 720, 1710);
+    ChildSupport.place(495, 1110, 930, 225);
+    ChildSupport.setFont("Small Fonts", 6);
+    ChildSupport.Text = "Not Used Not Visible CST";
+    ChildSupport.Visible = false;
+    ChildSupport.TabStop = false;
+    button(ChildSupportButton, "Child Support Calculator ", 120, 1020, 1680, 435);
+    button(AlimonyButton, "Alimony Recommendation", 1890, 1020, 1680, 435);
+    label(CSLabel, "(Will be negative if claimant pays, rather than receives, child support)", 120, 1500, 3450, 30);
+    CSLabel.ForeColor = kRed;
+    CSLabel.Visible = false;
+
+    // Shown only in a screen image of the window.
+    TradeMark.place(120, 7980, 8035, 540);
+    TradeMark.BackColor = kWhite;
+    TradeMark.Visible = false;
+    label(ProductLabel, "Voro Rezo Divevar Edivu - Maryland Child Support And Alimony Guidelines", 120, 60, 7800, 225);
+    label(MakerLabel, "Version 5.60", 120, 285, 7800, 225);
+    for (q::Label* l : {&ProductLabel, &MakerLabel}) l->BackColor = kWhite;
+}
+
+// Tab order: the case facts, then the two parties' income and count boxes,
+// then the expense boxes; the rest follows in control order.
+void Form1::designTabOrder() {
+    q::Control* order[] = {
+        &ClaimantName,    &NumChild,        &MinChild,        &ClaimAge,           &YrsMarriage,
+        &EdSkillScore,    &ClaimGrossInc,   &EnterClaimIncome, &ClaimDependents,   &ClaimDepend17,
+        &ClaimDepend6,    &ClaimStateTaxCombo, &ClaimStateTax, &ClaimLocalTaxCombo, &PayGrossInc,
+        &EnterPayerIncome, &PayerDependents, &PayerDepend17,  &PayerDepend6,       &PayerStateTaxCombo,
+        &PayerStateTax,   &PayerLocalTaxCombo, &ClaimDayCare, &ClaimNumCare,       &OtherDayCare,
+        &OtherNumCare,    &ClaimHealthCare, &OtherHealthCare, &ClaimExtraord,      &OtherExtraord,
+        &ClaimMed,        &OtherMed,        &ClaimSpecial,    &OtherSpecial,       &CurrentMaintTransfer,
+    };
+    int next = 0;
+    for (q::Control* c : order) c->setProperty("TabIndex", static_cast<double>(next++));
+    for (q::Control* c : Controls()) {
+        bool listed = false;
+        for (q::Control* o : order) listed = listed || o == c;
+        if (!listed) c->trySet("TabIndex", static_cast<double>(next++));
+    }
+}
+
+Form1Window& Form1() { return q::forms().open<Form1Window>(); }

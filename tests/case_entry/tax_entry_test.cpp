@@ -1,0 +1,156 @@
+// Tax residence, the income buttons, the alimony tax note, the quote filter
+// and quitting from the main window.
+
+#include <string>
+
+#include "case_entry/form1_fixture.h"
+#include "income/form12.h"
+#include "platform/errors.h"
+#include "state/app_state.h"
+#include "state/case_data.h"
+
+namespace {
+
+using TaxEntryTest = Form1Fixture;
+
+int itemIndex(const q::ComboBox& c, const std::string& item) {
+    for (int i = 0; i < c.ListCount(); ++i)
+        if (c.List(i) == item) return i;
+    return -1;
+}
+
+void pickItem(q::ComboBox& c, const std::string& item) { ASSERT_TRUE(q::ui::pick(c, itemIndex(c, item))); }
+
+TEST_F(TaxEntryTest, CountyPickSetsThatPartysCode) {
+    Form1Window& f = w();
+    struct Case {
+        const char* county;
+        const char* code;
+    } cases[] = {{"Prince George's County", "19R"}, {"Caroline County", "1R"}, {"Howard County", "1R"},
+                 {"NonResident", "20R"},            {"Cecil County", "21R"},   {"Washington County", "2R"}};
+    caseData().Payer.LocalTaxCode = "5R";
+    for (const Case& c : cases) {
+        pickItem(f.ClaimLocalTaxCombo, c.county);
+        EXPECT_EQ(caseData().Claim.LocalTaxCode, c.code) << c.county;
+    }
+    EXPECT_EQ(caseData().Payer.LocalTaxCode, "5R");
+    pickItem(f.PayerLocalTaxCombo, "Kent County");
+    EXPECT_EQ(caseData().Payer.LocalTaxCode, "4R");
+
+    // Every item of the list has its code.
+    for (int i = 0; i < f.ClaimLocalTaxCombo.ListCount(); ++i)
+        EXPECT_FALSE(Form1Window::CountyCode(f.ClaimLocalTaxCombo.List(i)).empty());
+}
+
+// A county chosen for one case is never taxed in the next: "Select County",
+// set by clearing the case or by a case file without a county, leaves no
+// code, whether or not the handler is called afterwards.
+TEST_F(TaxEntryTest, CountyTextThatIsNoItemLeavesNoCode) {
+    Form1Window& f = w();
+    pickItem(f.ClaimLocalTaxCombo, "Montgomery County");
+    pickItem(f.PayerLocalTaxCombo, "Talbot County");
+    f.ClaimLocalTaxCombo.Text = "Select County";
+    EXPECT_EQ(caseData().Claim.LocalTaxCode, "");
+    EXPECT_EQ(caseData().Payer.LocalTaxCode, "16R");
+    f.PayerLocalTaxCombo.Text = "Select County";
+    f.PayerLocalTaxCombo_Click();
+    EXPECT_EQ(caseData().Payer.LocalTaxCode, "");
+
+    // A case file that names a county sets its code through the handler.
+    f.ClaimLocalTaxCombo.Text = "Garrett County";
+    f.ClaimLocalTaxCombo_Click();
+    EXPECT_EQ(caseData().Claim.LocalTaxCode, "13R");
+}
+
+TEST_F(TaxEntryTest, OtherStateShowsTheAmountBoxInPlaceOfTheCounty) {
+    Form1Window& f = w();
+    pickItem(f.PayerLocalTaxCombo, "Frederick County");
+    pickItem(f.PayerStateTaxCombo, "Other");
+    EXPECT_TRUE(f.PayerStateTax.Visible);
+    EXPECT_EQ(f.PayerStateTax.Text(), "$0");
+    EXPECT_FALSE(f.Label22.Visible);
+    EXPECT_FALSE(f.Label26.Visible);
+    EXPECT_FALSE(f.PayerLocalTaxCombo.Visible);
+    EXPECT_TRUE(f.ClaimLocalTaxCombo.Visible);
+    f.PayerStateTax.Text = "$2,400";
+
+    pickItem(f.PayerStateTaxCombo, "Maryland");
+    EXPECT_FALSE(f.PayerStateTax.Visible);
+    EXPECT_EQ(f.PayerStateTax.Text(), "");
+    EXPECT_TRUE(f.PayerLocalTaxCombo.Visible);
+    EXPECT_TRUE(f.Label22.Visible);
+    EXPECT_EQ(f.PayerLocalTaxCombo.Text(), "Frederick County");
+    EXPECT_EQ(caseData().Payer.LocalTaxCode, "9R");
+}
+
+TEST_F(TaxEntryTest, IncomeButtonsOpenTheDialogsOnTheirFirstTab) {
+    Form1Window& f = w();
+    Form12().SSTab1.Tab = 2;
+    Form13().SSTab1.Tab = 3;
+    int shownOnTab = -1;
+    host.onModal("Form12", [&](q::Window& dialog) {
+        shownOnTab = Form12().SSTab1.Tab;
+        dialog.Hide();
+    });
+    q::ui::click(f.EnterClaimIncome);
+    EXPECT_EQ(shownOnTab, 0);
+    EXPECT_EQ(Form12().Caption(), "Claimant's Income");
+    host.onModal("Form13", [&](q::Window& dialog) {
+        shownOnTab = Form13().SSTab1.Tab;
+        dialog.Hide();
+    });
+    q::ui::click(f.EnterPayerIncome);
+    EXPECT_EQ(shownOnTab, 0);
+    EXPECT_EQ(Form13().Caption(), "Other Party's Income");
+    EXPECT_TRUE(host.leftovers().empty());
+}
+
+TEST_F(TaxEntryTest, AlimonyTaxableToPayeeExplainsItself) {
+    Form1Window& f = w();
+    q::ui::click(f.OptionTaxedToPayee);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Entry Information: NOTE: For separation agreements executed after December 31, "
+                                "2018,",
+                                0),
+              0u);
+    EXPECT_TRUE(f.OptionTaxedToPayee.Value);
+    q::ui::click(f.OptionTaxedToPayer);
+    EXPECT_EQ(messages.size(), 1u);
+    q::ui::click(f.OptionTaxedToPayee);
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(TaxEntryTest, DoubleQuotesBecomeApostrophes) {
+    Form1Window& f = w();
+    q::ui::type(f.ClaimantName, "Smith \"Jr\" v. O'Hara");
+    EXPECT_EQ(f.ClaimantName.Text(), "Smith 'Jr' v. O'Hara");
+    f.ClaimantName.Text = "";
+    // Pasted text cannot bring one in either, and the box's own handling
+    // sees only the mended text.
+    q::ui::paste(f.ClaimantName, "\"Doe\"");
+    EXPECT_EQ(f.ClaimantName.Text(), "'Doe'");
+    q::ui::paste(f.NumChild, "0\"");
+    EXPECT_EQ(f.NumChild.Text(), "0'");
+    EXPECT_TRUE(f.NoMinorOption.Value);
+}
+
+TEST_F(TaxEntryTest, RemoveCurrencyCharsIsTheWindowsOperation) {
+    std::string text = "$1,234 %";
+    w().RemoveCurrencyChars(text);
+    EXPECT_EQ(text, std::string("1234\0\0\0\0", 8));
+}
+
+TEST_F(TaxEntryTest, ClosingTheWindowAsksToQuit) {
+    Form1Window& f = w();
+    host.onModal("Box", [](q::Window&) { q::ui::click(Box().Command2); });  // No
+    q::ui::closeBox(f);
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(appState().QuitFlag, 0);
+
+    host.onModal("Box", [](q::Window&) { q::ui::click(Box().Command1); });  // Yes
+    EXPECT_THROW(q::ui::menu(f.Quit), q::EndProgram);
+    EXPECT_EQ(appState().QuitFlag, 1);
+    EXPECT_EQ(host.endedWith, 0);
+}
+
+}  // namespace
