@@ -6,7 +6,7 @@
 //
 // The window lays itself out by custody status: every custody option click
 // and every change of the two child counts runs UpdateCustodyLayout, which
-// shows, hides, enables and clears the parts of the window.  Code that sets
+// shows, hides, enables and clears the sections of the window.  Code that sets
 // the controls (the case file reader, clearing the case) runs the same
 // handlers as the user's input.
 //

@@ -65,7 +65,7 @@ void Form1::ShowSplitPart(bool shown) {
     ClaimantPossessionSplit.Visible = shown;
 }
 
-// Hiding keeps every text of the parts.
+// Hiding keeps every text of the hidden sections.
 void Form1::HideSharedFrame() { ShowSharedPart(false); }
 void Form1::ShowSharedFrame() { ShowSharedPart(true); }
 void Form1::HideSplitFrame() { ShowSplitPart(false); }
