@@ -334,6 +334,7 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
                 auto* e = new QPlainTextEdit(parent);
                 e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
                 e->setTabChangesFocus(true);
+                e->document()->setDocumentMargin(1);
                 watch(e->viewport(), c);
                 edit = e;
             } else {
@@ -565,8 +566,11 @@ void Renderer::apply(Control& c, std::string_view what) {
             } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
                 if (is({"Locked"})) p->setReadOnly(t.Locked);
                 if (is({"BorderStyle"})) p->setFrameShape(t.BorderStyle != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
-                if (is({"ScrollBars"}))
-                    p->setVerticalScrollBarPolicy(t.ScrollBars >= 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                if (is({"ScrollBars"})) {  // 0 none, 1 horizontal, 2 vertical, 3 both
+                    p->setHorizontalScrollBarPolicy(t.ScrollBars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                    p->setVerticalScrollBarPolicy(t.ScrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                    p->setLineWrapMode(t.ScrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+                }
                 if (is({"Text", "SelStart", "SelLength"})) {
                     if (p->toPlainText() != shown.text) p->setPlainText(shown.text);
                     QTextCursor cur = p->textCursor();

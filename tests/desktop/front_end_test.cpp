@@ -18,6 +18,9 @@
 #include "desktop/renderer.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "case_entry/form1.h"
 
 namespace {
 
@@ -133,6 +136,10 @@ void answerBoxWith(q::desktop::Renderer& renderer, bool first) {
 TEST_F(FrontEndTest, AModalMessageBoxAnsweredThroughItsButtonsReturnsYesAndNo) {
     answerBoxWith(renderer, true);
     EXPECT_EQ(MsgModule::ShowMessage("Do You Want To Quit Program?", 4, "Exit"), 6);
+    QTimer::singleShot(0, [this] {
+        if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+            renderer.windowWidget(q::forms().instance<BoxWindow>())->grab().save(dir + "/box.png");
+    });
     answerBoxWith(renderer, false);
     EXPECT_EQ(MsgModule::ShowMessage("Do You Want To Quit Program?", 4, "Exit"), 7);
     EXPECT_FALSE(Module1::IsFormLoaded("Box"));
@@ -166,6 +173,36 @@ TEST(QtSupport, ColoursAndFilters) {
     EXPECT_EQ(q::desktop::toQColor(q::SysWindow), QColor(255, 255, 255));
     EXPECT_EQ(q::desktop::qtNameFilters("Case Files (*.ALM)|*.ALM|All Files|*.*"),
               "Case Files (*.ALM) (*.ALM);;All Files (*)");
+}
+
+}  // namespace
+
+namespace {
+
+class StartUpOnScreen : public FrontEndTest {};
+
+TEST_F(StartUpOnScreen, TheStartScreenAppearsAndEnterCaseDataShowsTheMainWindow) {
+    Module1::Main();
+    SplashWindow& splash = q::forms().instance<SplashWindow>();
+    QWidget* screen = renderer.windowWidget(splash);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    auto* enter = qobject_cast<QPushButton*>(renderer.controlWidget(splash.Command3));
+    ASSERT_NE(enter, nullptr);
+    EXPECT_TRUE(enter->isVisible());
+    EXPECT_EQ(enter->text(), "Enter Case Data");
+    EXPECT_EQ(QFontInfo(enter->font()).family(), "Tahoma");
+    EXPECT_FALSE(renderer.controlWidget(splash.LoadLabel)->isVisible());
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty()) screen->grab().save(dir + "/splash.png");
+
+    QTest::mouseClick(enter, Qt::LeftButton);
+    Form1Window& main = q::forms().instance<Form1Window>();
+    ASSERT_NE(renderer.windowWidget(main), nullptr);
+    EXPECT_TRUE(renderer.windowWidget(main)->isVisible());
+    EXPECT_EQ(renderer.windowWidget(main)->windowTitle(), "Voro Rezo Divevar Edivu");
+    EXPECT_EQ(renderer.windowWidget(splash), nullptr);
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty()) renderer.windowWidget(main)->grab().save(dir + "/main.png");
+    EXPECT_TRUE(failures.empty());
 }
 
 }  // namespace
