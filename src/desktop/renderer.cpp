@@ -545,7 +545,6 @@ void Renderer::apply(Control& c, std::string_view what) {
     if (is({"Enabled"})) w->setEnabled(c.Enabled);
     auto* fp = dynamic_cast<FontProps*>(&c);
     if (fp && is({"FontName", "FontSize", "FontBold", "FontItalic", "FontUnderline"})) w->setFont(toQFont(fp->font()));
-    auto* colors = dynamic_cast<Colors*>(&c);
     bool colorChange = is({"BackColor", "ForeColor", "BackStyle", "ThemeColor", "UseVisualStyles", "BorderStyle"});
 
     switch (c.type()) {
@@ -682,7 +681,6 @@ void Renderer::apply(Control& c, std::string_view what) {
         }
         default: break;
     }
-    (void)colors;
 }
 
 // ---------------------------------------------------------------------------
