@@ -1,0 +1,83 @@
+#pragma once
+// The few widgets the renderer draws itself: the window frame that turns
+// the close box into the model's close command, the picture box and image
+// surface, the line, and the tab control.
+
+#include <QFrame>
+#include <QTabBar>
+#include <QWidget>
+
+#include "platform/forms.h"
+
+namespace q::desktop {
+
+class Renderer;
+
+// A window of the model.  Qt's own close is always refused; the close box
+// asks the model, whose close handling decides.
+class FormWidget : public QWidget {
+public:
+    FormWidget(Renderer& r, Window& w, Qt::WindowFlags flags);
+    Window& window() const { return window_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Renderer& renderer_;
+    Window& window_;
+};
+
+// A picture box: its picture, then its persistent drawing; or an image.
+class SurfaceWidget : public QFrame {
+public:
+    SurfaceWidget(Renderer& r, Control& c, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Renderer& renderer_;
+    Control& control_;
+};
+
+// A line control, drawn over its bounding rectangle; it takes no input.
+class LineWidget : public QWidget {
+public:
+    LineWidget(Renderer& r, Line& line, QWidget* parent);
+    // Moves the widget over the line's two points.
+    void place();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Renderer& renderer_;
+    Line& line_;
+    QPointF a_, b_;
+};
+
+// A tab control: the tab strip on top and a pane below; the controls of
+// every tab sit on the widget itself, those of the tabs that are not
+// current far to the left, as the model places them.
+class TabWidget : public QWidget {
+public:
+    TabWidget(TabControl& t, QWidget* parent);
+    QTabBar* bar() const { return bar_; }
+    // Tabs, captions, the current tab and the painting colour from the model.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    TabControl& tabs_;
+    QTabBar* bar_;
+};
+
+// Plain text of a rich-text document (control words and groups dropped,
+// \par as a line break).
+QString plainTextOfRtf(const std::string& rtf);
+
+}  // namespace q::desktop

@@ -1,0 +1,274 @@
+#include "desktop/desktop_host.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "desktop/qt_support.h"
+#include "desktop/renderer.h"
+#include "platform/errors.h"
+#include "platform/window.h"
+
+namespace q::desktop {
+
+std::int64_t SystemClock::nowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+double SystemClock::steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+DesktopHost::DesktopHost(Renderer& renderer) : renderer_(renderer), previous_(installedHost()) {
+    setHost(this);
+    ScreenMetrics s = screen();
+    renderer_.setTwipsPerPixel(s.twipsPerPixelX, s.twipsPerPixelY);
+}
+
+DesktopHost::~DesktopHost() {
+    if (installedHost() == this) setHost(previous_);
+}
+
+void DesktopHost::beep() { QApplication::beep(); }
+
+int DesktopHost::messageBox(const MessageBoxRequest& r) {
+    QMessageBox box;
+    box.setWindowTitle(qs(r.title.empty() ? std::string("Quorell Maryland") : r.title));
+    box.setText(qs(r.prompt));
+    box.setTextFormat(Qt::PlainText);
+    switch (r.style & 0x70) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<Choice> choices;
+    switch (r.style & 7) {
+        case 1: choices = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+        case 2: choices = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
+        case 3: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
+        case 4: choices = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+        case 5: choices = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+        default: choices = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (auto& c : choices) buttons |= c.button;
+    const bool help = (r.style & vbMsgBoxHelpButton) != 0;
+    if (help) buttons |= QMessageBox::Help;
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices.front().button);
+    for (;;) {
+        box.exec();
+        renderer_.throwIfEnding();
+        auto clicked = box.standardButton(box.clickedButton());
+        if (help && clicked == QMessageBox::Help) {
+            showHelp(r.helpFile, r.helpContext);
+            continue;  // the box stays until a real answer
+        }
+        for (auto& c : choices)
+            if (c.button == clicked) return c.answer;
+        // Closed with the close box or Escape: Cancel where there is one,
+        // else the only answer.
+        for (auto& c : choices)
+            if (c.answer == vbCancel) return vbCancel;
+        return choices.size() == 1 ? choices.front().answer : vbCancel;
+    }
+}
+
+std::string DesktopHost::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    QInputDialog dialog;
+    dialog.setWindowTitle(qs(title));
+    dialog.setLabelText(qs(prompt));
+    dialog.setTextValue(qs(defaultText));
+    dialog.setOption(QInputDialog::UsePlainTextEditForTextInput, false);
+    int result = dialog.exec();
+    renderer_.throwIfEnding();
+    return result == QDialog::Accepted ? us(dialog.textValue()) : std::string();
+}
+
+QString qtNameFilters(const std::string& filter) {
+    QStringList parts = qs(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        patterns.replace("*.*", "*");
+        out << QString("%1 (%2)").arg(parts[i], patterns);
+    }
+    return out.join(";;");
+}
+
+std::optional<std::string> DesktopHost::fileDialog(const FileDialogRequest& r) {
+    constexpr std::int32_t overwritePrompt = 2;
+    QFileDialog dialog(nullptr, qs(r.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(r.kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(r.kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (r.kind == FileDialogKind::Save && !(r.flags & overwritePrompt))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!r.filter.empty()) dialog.setNameFilters(qtNameFilters(r.filter).split(";;"));
+    if (!r.defaultExt.empty()) dialog.setDefaultSuffix(qs(r.defaultExt));
+    if (!r.initDir.empty() && QFileInfo(qs(r.initDir)).isDir()) dialog.setDirectory(qs(r.initDir));
+    if (!r.fileName.empty()) dialog.selectFile(qs(r.fileName));
+    int result = dialog.exec();
+    renderer_.throwIfEnding();
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return us(dialog.selectedFiles().front());
+}
+
+QPrinter& DesktopHost::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
+    constexpr std::int32_t noSelection = 0x4, noPageNumbers = 0x8, hidePrintToFile = 0x80000;
+    QPrintDialog dialog(&printer());
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+    if (!(r.flags & noSelection)) options |= QAbstractPrintDialog::PrintSelection;
+    if (!(r.flags & noPageNumbers)) options |= QAbstractPrintDialog::PrintPageRange;
+    if (!(r.flags & hidePrintToFile)) options |= QAbstractPrintDialog::PrintToFile;
+    options |= QAbstractPrintDialog::PrintCollateCopies;
+    dialog.setOptions(options);
+    dialog.setMinMax(r.min, r.max);
+    dialog.setFromTo(r.fromPage, r.toPage);
+    int result = dialog.exec();
+    renderer_.throwIfEnding();
+    if (result != QDialog::Accepted) return false;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+        r.fromPage = dialog.fromPage();
+        r.toPage = dialog.toPage();
+    }
+    r.copies = printer().copyCount();
+    return true;
+}
+
+bool DesktopHost::printSetupDialog() {
+    QPageSetupDialog dialog(&printer());
+    int result = dialog.exec();
+    renderer_.throwIfEnding();
+    return result == QDialog::Accepted;
+}
+
+std::optional<Font> DesktopHost::fontDialog(const FontDialogRequest& r) {
+    // Only the face can be chosen: the size stays the one asked for.
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* faces = new QFontComboBox(&dialog);
+    faces->setCurrentFont(toQFont(r.font));
+    layout->addWidget(faces);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    int result = dialog.exec();
+    renderer_.throwIfEnding();
+    if (result != QDialog::Accepted) return std::nullopt;
+    Font f = r.font;
+    f.name = us(faces->currentFont().family());
+    if (r.minSize > 0 && r.minSize == r.maxSize) f.size = r.minSize;
+    f.bold = false;
+    f.italic = false;
+    return f;
+}
+
+std::optional<Color> DesktopHost::colorDialog(Color initial, std::int32_t flags) {
+    constexpr std::int32_t startAtColor = 1;
+    QColorDialog dialog((flags & startAtColor) ? toQColor(initial) : QColor(Qt::black));
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    int result = dialog.exec();
+    renderer_.throwIfEnding();
+    if (result != QDialog::Accepted) return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+std::string DesktopHost::folderDialog(const std::string& title) {
+    QString dir = QFileDialog::getExistingDirectory(nullptr, qs(title), QString(),
+                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    renderer_.throwIfEnding();
+    return us(dir);
+}
+
+void DesktopHost::runModal(Window& window) { renderer_.runModal(window); }
+
+void DesktopHost::doEvents(bool includeUserInput) {
+    QCoreApplication::processEvents(includeUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    renderer_.throwIfEnding();
+}
+
+OpenUrlResult DesktopHost::openUrl(const std::string& url) {
+    // The address goes to the browser as one argument, unchanged, with no
+    // shell and no file written on the way.
+    const QString address = qs(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return QDesktopServices::openUrl(QUrl(address)) ? OpenUrlResult::Opened : OpenUrlResult::NoBrowser;
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!mime.isEmpty()) {
+        QString scheme = address.section(':', 0, 0).toLower();
+        if (scheme.isEmpty() || scheme.contains('/')) scheme = QStringLiteral("https");
+        QProcess query;
+        query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), "x-scheme-handler/" + scheme});
+        if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+            query.readAllStandardOutput().trimmed().isEmpty())
+            return OpenUrlResult::NoBrowser;
+    }
+    return QProcess::startDetached(opener, {address}) ? OpenUrlResult::Opened : OpenUrlResult::StartFailed;
+}
+
+void DesktopHost::showHelp(const std::string& file, int context) {
+    (void)context;
+    if (!file.empty() && QFileInfo::exists(qs(file))) QDesktopServices::openUrl(QUrl::fromLocalFile(qs(file)));
+}
+
+ResolvedFont DesktopHost::resolveFont(const std::string& name) {
+    QFont f(qs(name));
+    f.setPointSizeF(10);
+    QFontInfo info(f);
+    return {us(info.family()), info.bold()};
+}
+
+TextExtent DesktopHost::measureText(const Font& font, std::string_view text) {
+    QFontMetricsF fm(toQFont(font));
+    ScreenMetrics s = screen();
+    return {fm.horizontalAdvance(qs(std::string(text))) * s.twipsPerPixelX, fm.height() * s.twipsPerPixelY};
+}
+
+ScreenMetrics DesktopHost::screen() { return screenMetrics(); }
+
+Picture DesktopHost::captureWindow(Window& window) {
+    renderer_.build(window);
+    QWidget* client = renderer_.clientWidget(window);
+    if (!client) return {};
+    return renderer_.keepCapture(client->grab(), window.Name());
+}
+
+void DesktopHost::endProgram(int exitCode) { throw EndProgram{exitCode}; }
+
+}  // namespace q::desktop

@@ -1,0 +1,65 @@
+#pragma once
+// The real host: Qt's standard dialogs (never the platform's native ones,
+// so offscreen runs cannot hang on one), modal windows in nested event
+// loops, text measurement with QFontMetricsF, the screen, window capture,
+// and the browser started without a shell.
+
+#include <QPrinter>
+#include <memory>
+
+#include "platform/host.h"
+
+namespace q::desktop {
+
+class Renderer;
+
+// Wall and steady time of the machine.
+class SystemClock : public Clock {
+public:
+    std::int64_t nowSeconds() override;
+    double steadySeconds() override;
+};
+
+class DesktopHost : public Host {
+public:
+    // Installs itself as the program's host; the previous host is back when
+    // it is destroyed.
+    explicit DesktopHost(Renderer& renderer);
+    ~DesktopHost() override;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    void beep() override;
+    int messageBox(const MessageBoxRequest& request) override;
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
+    bool printerDialog(PrinterDialogRequest& request) override;
+    bool printSetupDialog() override;
+    std::optional<Font> fontDialog(const FontDialogRequest& request) override;
+    std::optional<Color> colorDialog(Color initial, std::int32_t flags) override;
+    std::string folderDialog(const std::string& title) override;
+    void runModal(Window& window) override;
+    void doEvents(bool includeUserInput) override;
+    OpenUrlResult openUrl(const std::string& url) override;
+    void showHelp(const std::string& file, int context) override;
+    ResolvedFont resolveFont(const std::string& name) override;
+    TextExtent measureText(const Font& font, std::string_view text) override;
+    ScreenMetrics screen() override;
+    Clock& clock() override { return clock_; }
+    Picture captureWindow(Window& window) override;
+    [[noreturn]] void endProgram(int exitCode) override;
+
+    // The printer chosen in the printer dialogs, kept for the run.
+    QPrinter& printer();
+
+private:
+    Renderer& renderer_;
+    Host* previous_;
+    SystemClock clock_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// "Description|*.alm|All Files|*.*" as a Qt name filter list.
+QString qtNameFilters(const std::string& filter);
+
+}  // namespace q::desktop

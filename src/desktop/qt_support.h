@@ -1,0 +1,36 @@
+#pragma once
+// Conversions between the forms model and Qt: colours, fonts, the fonts
+// shipped outside fontconfig's folders, and the screen.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "platform/host.h"
+
+namespace q::desktop {
+
+// &H00BBGGRR as it is, &H800000nn through a fixed table of system colours.
+QColor toQColor(Color c);
+// Back to &H00BBGGRR.
+Color fromQColor(const QColor& c);
+
+QString qs(const std::string& s);
+std::string us(const QString& s);
+
+// The Qt font for a model font; unhinted, so that measurement and painting
+// agree on every screen.
+QFont toQFont(const Font& f);
+
+// Where Debian's fonts-wine keeps Tahoma and its companions, which
+// fontconfig does not scan.  QUORELL_FONT_DIR overrides it.
+QString defaultFontFolder();
+// Registers every TrueType and OpenType file of the folder with Qt; the
+// number registered.
+int registerFonts(const QString& folder);
+
+// The primary screen: logical pixels, twips per pixel = round(1440 / dpi).
+ScreenMetrics screenMetrics();
+
+}  // namespace q::desktop

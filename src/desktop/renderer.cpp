@@ -1,0 +1,956 @@
+#include "desktop/renderer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <cmath>
+
+#include "desktop/control_widgets.h"
+#include "desktop/qt_support.h"
+#include "platform/errors.h"
+
+namespace q::desktop {
+
+struct Renderer::View {
+    Window* window = nullptr;
+    FormWidget* top = nullptr;
+    QWidget* client = nullptr;
+    QMenuBar* menuBar = nullptr;
+    std::map<const Control*, Item> items;
+};
+
+namespace {
+
+int px(double twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
+
+Qt::WindowFlags flagsFor(const Window& w) {
+    Qt::WindowFlags f = Qt::Window;
+    switch (static_cast<int>(w.BorderStyle)) {
+        case bsNone: return f | Qt::FramelessWindowHint;
+        case bsFixedDialog:
+        case bsFixedToolWindow: f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+        default: f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    }
+    if (w.ControlBox) {
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (w.MinButton && w.BorderStyle != bsFixedDialog) f |= Qt::WindowMinimizeButtonHint;
+        if (w.MaxButton && w.BorderStyle != bsFixedDialog) f |= Qt::WindowMaximizeButtonHint;
+    }
+    return f;
+}
+
+bool fixedBorder(const Window& w) { return w.BorderStyle != bsSizable && w.BorderStyle != bsSizableToolWindow; }
+
+// The palette roles a control's colours go to.
+void setColors(QWidget* w, Color back, Color fore, bool fill) {
+    QPalette pal = w->palette();
+    QColor b = toQColor(back), f = toQColor(fore);
+    pal.setColor(QPalette::Window, b);
+    pal.setColor(QPalette::Base, b);
+    pal.setColor(QPalette::Button, b);
+    pal.setColor(QPalette::WindowText, f);
+    pal.setColor(QPalette::Text, f);
+    pal.setColor(QPalette::ButtonText, f);
+    w->setPalette(pal);
+    w->setAutoFillBackground(fill);
+}
+
+QString cssColor(Color c) { return toQColor(c).name(); }
+
+// The styled button: back, fore and theme colour with the stored border
+// style; with visual styles on, the platform's own look.
+QString buttonStyleSheet(const CommandButton& b) {
+    if (b.UseVisualStyles) return {};
+    QString back = cssColor(b.BackColor), fore = cssColor(b.ForeColor), theme = cssColor(b.ThemeColor);
+    QString shape;
+    switch (static_cast<int>(b.BorderStyle)) {
+        case 0: shape = "border: none;"; break;
+        case 3: shape = QString("border: 2px outset %1; border-radius: 0px;").arg(theme); break;
+        case 5: shape = QString("border: 2px solid %1; border-radius: 6px;").arg(theme); break;
+        default: shape = QString("border: 1px solid %1; border-radius: 3px;").arg(theme); break;
+    }
+    return QString("QPushButton { background-color: %1; color: %2; %3 padding: 1px; }"
+                   "QPushButton:pressed { background-color: %4; }"
+                   "QPushButton:focus { border-color: %5; }"
+                   "QPushButton:disabled { color: #808080; }")
+        .arg(back, fore, shape, toQColor(b.BackColor).darker(115).name(), toQColor(b.ThemeColor).darker(140).name());
+}
+
+Qt::Alignment textAlignment(std::int32_t a) {
+    switch (a) {
+        case 1: return Qt::AlignRight;
+        case 2: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// A model text shown in a multi-line box: CR LF shown as one line break.
+// Positions map between the model's code points and the widget's text.
+struct ShownText {
+    QString text;
+    std::vector<int> toShown;  // model position -> widget position (size length + 1)
+};
+
+ShownText shownText(const std::string& model, bool multiLine) {
+    ShownText s;
+    QString all = qs(model);
+    int pos = 0;
+    for (int i = 0; i < all.size();) {
+        char32_t cp = all.at(i).isHighSurrogate() && i + 1 < all.size() ? QChar::surrogateToUcs4(all[i], all[i + 1])
+                                                                         : all.at(i).unicode();
+        int units = cp > 0xFFFF ? 2 : 1;
+        s.toShown.push_back(pos);
+        bool crBeforeLf = multiLine && cp == '\r' && i + 1 < all.size() && all.at(i + 1) == '\n';
+        if (!crBeforeLf) {
+            s.text += all.mid(i, units);
+            pos += units;
+        }
+        i += units;
+    }
+    s.toShown.push_back(pos);
+    return s;
+}
+
+int toModelPos(const ShownText& s, int widgetPos) {
+    auto it = std::lower_bound(s.toShown.begin(), s.toShown.end(), widgetPos);
+    return it == s.toShown.end() ? static_cast<int>(s.toShown.size()) - 1 : static_cast<int>(it - s.toShown.begin());
+}
+
+int shownPos(const ShownText& s, int modelPos) {
+    modelPos = std::clamp(modelPos, 0, static_cast<int>(s.toShown.size()) - 1);
+    return s.toShown[modelPos];
+}
+
+// The key code of the forms runtime for a Qt key without text, 0 for none.
+int keyCodeOf(int key) {
+    switch (key) {
+        case Qt::Key_Backspace: return vbKeyBack;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return vbKeyTab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return vbKeyReturn;
+        case Qt::Key_Escape: return vbKeyEscape;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return vbKeyEnd;
+        case Qt::Key_Home: return vbKeyHome;
+        case Qt::Key_Left: return vbKeyLeft;
+        case Qt::Key_Up: return vbKeyUp;
+        case Qt::Key_Right: return vbKeyRight;
+        case Qt::Key_Down: return vbKeyDown;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return vbKeyDelete;
+        default: break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F16) return 112 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+    return 0;
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+// Raises and activates a window (the offscreen platform has no stacking).
+void bringToFront(QWidget* top) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) top->raise();
+    top->activateWindow();
+}
+
+bool isEditable(const Control& c) {
+    if (c.type() == ControlType::TextBox) return true;
+    if (auto* b = dynamic_cast<const ComboBox*>(&c)) return b->Style != 2;
+    return false;
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    forms().setObserver(this);
+    qApp->installEventFilter(this);
+    reportFailure_ = [](const std::string& what) {
+        QMessageBox::critical(nullptr, QStringLiteral("Quorell Maryland"),
+                              QStringLiteral("The command could not be completed:\n") + qs(what));
+    };
+}
+
+Renderer::~Renderer() {
+    if (forms().observer() == this) forms().setObserver(nullptr);
+    if (qApp) qApp->removeEventFilter(this);
+    for (auto& [w, v] : views_) delete v->top;
+}
+
+void Renderer::setTwipsPerPixel(double x, double y) {
+    tppX_ = x > 0 ? x : 15;
+    tppY_ = y > 0 ? y : 15;
+}
+
+// ---------------------------------------------------------------------------
+// Dispatch, modal runs and the end of the program
+
+void Renderer::dispatch(const std::function<void()>& action) {
+    if (ending_) return;
+    try {
+        action();
+    } catch (const EndProgram& e) {
+        requestEnd(e.exitCode);
+    } catch (const std::exception& e) {
+        if (reportFailure_) reportFailure_(e.what());
+    } catch (...) {
+        if (reportFailure_) reportFailure_("unexpected failure");
+    }
+    scheduleQuitCheck();
+}
+
+void Renderer::runModal(Window& w) {
+    if (ending_ || !w.isLoaded() || !w.Visible) {
+        throwIfEnding();
+        return;
+    }
+    QEventLoop loop;
+    loops_.push_back({&w, &loop});
+    loop.exec(QEventLoop::DialogExec);
+    loops_.pop_back();
+    throwIfEnding();
+}
+
+void Renderer::requestEnd(int exitCode) {
+    if (!ending_) exitCode_ = exitCode;
+    ending_ = true;
+    for (auto& l : loops_) l.loop->exit(exitCode);
+    QCoreApplication::exit(exitCode);
+}
+
+void Renderer::throwIfEnding() const {
+    if (ending_) throw EndProgram{exitCode_};
+}
+
+void Renderer::scheduleQuitCheck() {
+    if (!quitWhenNothingShown_ || quitCheckPending_) return;
+    quitCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        quitCheckPending_ = false;
+        if (!loops_.empty() || ending_) return;
+        for (Window* w : forms().loaded())
+            if (w->Visible) return;
+        requestEnd(0);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+Renderer::View* Renderer::viewOf(const Window& w) const {
+    auto it = views_.find(&w);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+Renderer::Item* Renderer::itemOf(const Control& c) const {
+    View* v = viewOf(c.window());
+    if (!v) return nullptr;
+    auto it = v->items.find(&c);
+    return it == v->items.end() ? nullptr : &it->second;
+}
+
+QWidget* Renderer::windowWidget(const Window& w) const {
+    View* v = viewOf(w);
+    return v ? v->top : nullptr;
+}
+
+QWidget* Renderer::clientWidget(const Window& w) const {
+    View* v = viewOf(w);
+    return v ? v->client : nullptr;
+}
+
+QWidget* Renderer::controlWidget(const Control& c) const {
+    Item* i = itemOf(c);
+    return i ? i->widget : nullptr;
+}
+
+QAction* Renderer::menuAction(const Control& c) const {
+    Item* i = itemOf(c);
+    return i ? i->action : nullptr;
+}
+
+QWidget* Renderer::build(Window& w) {
+    if (View* existing = viewOf(w)) return existing->top;
+    auto view = std::make_unique<View>();
+    View& v = *view;
+    views_[&w] = std::move(view);
+    v.window = &w;
+    v.top = new FormWidget(*this, w, flagsFor(w));
+    v.top->setObjectName(qs(w.Name()));
+    v.client = new QWidget(v.top);
+    v.client->setObjectName(QStringLiteral("client"));
+    v.client->setFont(toQFont(Font{w.FontName, w.FontSize}));
+
+    std::vector<const Control*> containers;
+    for (Control* c : w.Controls())
+        if (c->Container()) containers.push_back(c->Container());
+    QScopedValueRollback<bool> guard(applying_, true);
+    for (Control* c : w.Controls())
+        buildControl(v, *c, std::find(containers.begin(), containers.end(), c) != containers.end());
+    for (Control* c : w.Controls()) apply(*c, {});
+    applyWindow(v, {});
+    return v.top;
+}
+
+QWidget* Renderer::parentFor(View& v, Control& c) {
+    if (!c.Container()) return v.client;
+    Item* parent = itemOf(*c.Container());
+    return parent && parent->widget ? parent->widget : v.client;
+}
+
+void Renderer::watch(QWidget* widget, Control& c) { controlOf_[widget] = &c; }
+
+void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
+    Item item;
+    Control* cp = &c;
+    QWidget* parent = parentFor(v, c);
+    switch (c.type()) {
+        case ControlType::TextBox: {
+            auto& t = static_cast<TextBox&>(c);
+            QWidget* edit;
+            if (t.MultiLine) {
+                auto* e = new QPlainTextEdit(parent);
+                e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                e->setTabChangesFocus(true);
+                e->document()->setDocumentMargin(1);
+                watch(e->viewport(), c);
+                edit = e;
+            } else {
+                edit = new QLineEdit(parent);
+            }
+            edit->setContextMenuPolicy(Qt::NoContextMenu);
+            edit->setAcceptDrops(false);
+            edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+            item.widget = edit;
+            break;
+        }
+        case ControlType::Label: {
+            auto* l = new QLabel(parent);
+            l->setTextFormat(Qt::PlainText);
+            item.widget = l;
+            break;
+        }
+        case ControlType::CommandButton:
+        case ControlType::PlainButton: {
+            auto* b = new QPushButton(parent);
+            b->setAutoDefault(false);
+            QObject::connect(b, &QPushButton::clicked, this, [this, cp] { dispatch([cp] { ui::click(*cp); }); });
+            item.widget = b;
+            break;
+        }
+        case ControlType::CheckBox: {
+            auto* b = new QCheckBox(parent);
+            QObject::connect(b, &QCheckBox::clicked, this, [this, cp] {
+                dispatch([cp] { ui::click(*cp); });
+                apply(*cp, "Value");
+            });
+            item.widget = b;
+            break;
+        }
+        case ControlType::OptionButton: {
+            auto* b = new QRadioButton(parent);
+            b->setAutoExclusive(false);
+            QObject::connect(b, &QRadioButton::clicked, this, [this, cp] {
+                dispatch([cp] { ui::click(*cp); });
+                apply(*cp, "Value");
+            });
+            item.widget = b;
+            break;
+        }
+        case ControlType::Frame: item.widget = new QGroupBox(parent); break;
+        case ControlType::PictureBox:
+        case ControlType::Image: item.widget = new SurfaceWidget(*this, c, parent); break;
+        case ControlType::ComboBox: {
+            auto& k = static_cast<ComboBox&>(c);
+            auto* b = new QComboBox(parent);
+            b->setEditable(k.Style != 2);
+            b->setInsertPolicy(QComboBox::NoInsert);
+            if (b->lineEdit()) {
+                b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+                watch(b->lineEdit(), c);
+            }
+            QObject::connect(b, &QComboBox::activated, this, [this, cp](int index) {
+                dispatch([cp, index] { ui::pick(static_cast<ComboBox&>(*cp), index); });
+                apply(*cp, "Text");
+            });
+            item.widget = b;
+            break;
+        }
+        case ControlType::Line: item.widget = new LineWidget(*this, static_cast<Line&>(c), parent); break;
+        case ControlType::TabControl: {
+            auto* t = new TabWidget(static_cast<TabControl&>(c), parent);
+            watch(t->bar(), c);
+            item.widget = t;
+            break;
+        }
+        case ControlType::RichTextBox: {
+            auto* e = new QTextEdit(parent);
+            e->setReadOnly(true);
+            e->setContextMenuPolicy(Qt::NoContextMenu);
+            item.widget = e;
+            break;
+        }
+        case ControlType::VScrollBar: {
+            auto* s = new QScrollBar(Qt::Vertical, parent);
+            QObject::connect(s, &QScrollBar::actionTriggered, this, [this, cp, s](int) {
+                int value = s->sliderPosition();
+                dispatch([cp, value] { ui::scroll(static_cast<VScrollBar&>(*cp), value); });
+            });
+            item.widget = s;
+            break;
+        }
+        case ControlType::Menu: {
+            auto& m = static_cast<MenuItem&>(c);
+            QMenu* parentMenu = nullptr;
+            if (c.Container())
+                if (Item* p = itemOf(*c.Container())) parentMenu = p->menu;
+            if (!c.Container() && !v.menuBar) v.menuBar = new QMenuBar(v.top);
+            if (hasChildren) {
+                item.menu = new QMenu(qs(m.Caption), v.top);
+                item.action = item.menu->menuAction();
+            } else {
+                item.action = new QAction(qs(m.Caption), v.top);
+                QObject::connect(item.action, &QAction::triggered, this, [this, cp] {
+                    dispatch([cp] { ui::menu(static_cast<MenuItem&>(*cp)); });
+                    apply(*cp, "Checked");
+                });
+            }
+            if (m.Caption() == "-") item.action->setSeparator(true);
+            if (parentMenu) parentMenu->addAction(item.action);
+            else if (!c.Container()) v.menuBar->addAction(item.action);
+            break;
+        }
+        case ControlType::CommonDialog: break;
+    }
+    if (item.widget) {
+        item.widget->setObjectName(qs(c.Name()) + (c.Index() >= 0 ? QString("_%1").arg(c.Index()) : QString()));
+        watch(item.widget, c);
+        auto* f = dynamic_cast<Focusable*>(&c);
+        item.widget->setFocusPolicy(f && c.canTakeFocus() ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    v.items[&c] = item;
+}
+
+// ---------------------------------------------------------------------------
+// Model to widget
+
+void Renderer::applyWindow(View& v, std::string_view what) {
+    Window& w = *v.window;
+    QScopedValueRollback<bool> guard(applying_, true);
+    bool all = what.empty();
+    if (all || what == "Caption") v.top->setWindowTitle(qs(w.Caption));
+    if (all || what == "BackColor" || what == "ForeColor") setColors(v.client, w.BackColor, w.ForeColor, true);
+    if (all || what == "Enabled") v.top->setEnabled(w.Enabled);
+    if (all || what == "Width" || what == "Height" || what == "BorderStyle") layoutWindow(v);
+    if (what == "Left" || what == "Top") v.top->move(px(w.Left, tppX_), px(w.Top, tppY_));
+    if (what == "WindowState" && v.top->isVisible()) {
+        if (w.WindowState == vbMaximized) v.top->showMaximized();
+        else if (w.WindowState == vbMinimized) v.top->showMinimized();
+        else v.top->showNormal();
+    }
+}
+
+void Renderer::layoutWindow(View& v) {
+    Window& w = *v.window;
+    int cw = std::max(1, px(w.ScaleWidth(), tppX_));
+    int ch = std::max(1, px(w.ScaleHeight(), tppY_));
+    int mh = 0;
+    if (v.menuBar) {
+        bool anyVisible = false;
+        for (QAction* a : v.menuBar->actions()) anyVisible = anyVisible || a->isVisible();
+        v.menuBar->setVisible(anyVisible);
+        if (anyVisible) mh = v.menuBar->sizeHint().height();
+        v.menuBar->setGeometry(0, 0, cw, mh);
+    }
+    v.client->setGeometry(0, mh, cw, ch);
+    if (fixedBorder(w)) {
+        v.top->setFixedSize(cw, ch + mh);
+    } else {
+        v.top->setMinimumSize(0, 0);
+        v.top->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (w.WindowState == vbNormal) v.top->resize(cw, ch + mh);
+    }
+}
+
+void Renderer::apply(Control& c, std::string_view what) {
+    Item* item = itemOf(c);
+    if (!item) return;
+    QScopedValueRollback<bool> guard(applying_, true);
+    const bool all = what.empty();
+    auto is = [&](std::initializer_list<std::string_view> names) {
+        if (all) return true;
+        for (auto n : names)
+            if (n == what) return true;
+        return false;
+    };
+
+    if (c.type() == ControlType::Menu) {
+        auto& m = static_cast<MenuItem&>(c);
+        QAction* a = item->action;
+        if (!a) return;
+        QSignalBlocker block(a);
+        if (is({"Caption"})) {
+            a->setText(qs(m.Caption));
+            a->setSeparator(m.Caption() == "-");
+        }
+        if (is({"Checked"})) {
+            a->setCheckable(m.Checked || a->isCheckable());
+            a->setChecked(m.Checked);
+        }
+        if (is({"Enabled"})) a->setEnabled(m.Enabled);
+        if (is({"Visible"})) {
+            a->setVisible(m.Visible);
+            if (!c.Container())
+                if (View* v = viewOf(c.window())) layoutWindow(*v);
+        }
+        return;
+    }
+    QWidget* w = item->widget;
+    if (!w) return;
+    QSignalBlocker block(w);
+
+    if (c.type() == ControlType::Line) {
+        if (is({"X1", "Y1", "X2", "Y2", "BorderWidth"})) static_cast<LineWidget*>(w)->place();
+        if (is({"Visible"})) w->setVisible(c.Visible);
+        w->update();
+        return;
+    }
+    if (auto* g = dynamic_cast<Geometry*>(&c); g && is({"Left", "Top", "Width", "Height"})) {
+        w->setGeometry(px(g->Left, tppX_), px(g->Top, tppY_), std::max(0, px(g->Width, tppX_)),
+                       std::max(0, px(g->Height, tppY_)));
+    }
+    if (is({"Visible"})) w->setVisible(c.Visible);
+    if (is({"Enabled"})) w->setEnabled(c.Enabled);
+    auto* fp = dynamic_cast<FontProps*>(&c);
+    if (fp && is({"FontName", "FontSize", "FontBold", "FontItalic", "FontUnderline"})) w->setFont(toQFont(fp->font()));
+    bool colorChange = is({"BackColor", "ForeColor", "BackStyle", "ThemeColor", "UseVisualStyles", "BorderStyle"});
+
+    switch (c.type()) {
+        case ControlType::TextBox: {
+            auto& t = static_cast<TextBox&>(c);
+            if (colorChange) setColors(w, t.BackColor, t.ForeColor, false);
+            ShownText shown = shownText(t.Text, t.MultiLine);
+            int start = shownPos(shown, t.SelStart), end = shownPos(shown, t.SelStart + t.SelLength);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                if (is({"Locked"})) e->setReadOnly(t.Locked);
+                if (is({"BorderStyle"})) e->setFrame(t.BorderStyle != 0);
+                if (is({"Alignment"})) e->setAlignment(textAlignment(t.Alignment) | Qt::AlignVCenter);
+                if (is({"Text", "SelStart", "SelLength"})) {
+                    if (e->text() != shown.text) e->setText(shown.text);
+                    if (end > start) e->setSelection(start, end - start);
+                    else e->setCursorPosition(start);
+                }
+            } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+                if (is({"Locked"})) p->setReadOnly(t.Locked);
+                if (is({"BorderStyle"})) p->setFrameShape(t.BorderStyle != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+                if (is({"ScrollBars"})) {  // 0 none, 1 horizontal, 2 vertical, 3 both
+                    p->setHorizontalScrollBarPolicy(t.ScrollBars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                    p->setVerticalScrollBarPolicy(t.ScrollBars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                    p->setLineWrapMode(t.ScrollBars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+                }
+                if (is({"Text", "SelStart", "SelLength"})) {
+                    if (p->toPlainText() != shown.text) p->setPlainText(shown.text);
+                    QTextCursor cur = p->textCursor();
+                    cur.setPosition(start);
+                    cur.setPosition(end, QTextCursor::KeepAnchor);
+                    p->setTextCursor(cur);
+                }
+            }
+            break;
+        }
+        case ControlType::Label: {
+            auto& l = static_cast<Label&>(c);
+            auto* q = static_cast<QLabel*>(w);
+            if (colorChange) setColors(w, l.BackColor, l.ForeColor, l.BackStyle != 0);
+            if (is({"Caption"})) q->setText(qs(l.Caption));
+            if (is({"Alignment"})) q->setAlignment(textAlignment(l.Alignment) | Qt::AlignTop);
+            if (is({"WordWrap", "AutoSize"})) q->setWordWrap(!(l.AutoSize && !l.WordWrap));
+            if (is({"BorderStyle"})) q->setFrameStyle(l.BorderStyle != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+            break;
+        }
+        case ControlType::CommandButton:
+        case ControlType::PlainButton: {
+            auto& b = static_cast<ButtonBase&>(c);
+            if (is({"Caption"})) static_cast<QPushButton*>(w)->setText(qs(b.Caption));
+            if (colorChange) {
+                setColors(w, b.BackColor, b.ForeColor, false);
+                if (c.type() == ControlType::CommandButton)
+                    w->setStyleSheet(buttonStyleSheet(static_cast<CommandButton&>(c)));
+            }
+            break;
+        }
+        case ControlType::CheckBox: {
+            auto& k = static_cast<CheckBox&>(c);
+            auto* q = static_cast<QCheckBox*>(w);
+            if (colorChange) setColors(w, k.BackColor, k.ForeColor, true);
+            if (is({"Caption"})) q->setText(qs(k.Caption));
+            if (is({"Value"})) {
+                q->setTristate(k.Value == 2);
+                q->setCheckState(k.Value == 2 ? Qt::PartiallyChecked : k.Value == 1 ? Qt::Checked : Qt::Unchecked);
+            }
+            break;
+        }
+        case ControlType::OptionButton: {
+            auto& o = static_cast<OptionButton&>(c);
+            auto* q = static_cast<QRadioButton*>(w);
+            if (colorChange) setColors(w, o.BackColor, o.ForeColor, true);
+            if (is({"Caption"})) q->setText(qs(o.Caption));
+            if (is({"Value"})) q->setChecked(o.Value);
+            break;
+        }
+        case ControlType::Frame: {
+            auto& f = static_cast<Frame&>(c);
+            auto* q = static_cast<QGroupBox*>(w);
+            if (colorChange) setColors(w, f.BackColor, f.ForeColor, true);
+            if (is({"Caption"})) q->setTitle(qs(f.Caption));
+            if (is({"BorderStyle"})) q->setFlat(f.BorderStyle == 0);
+            break;
+        }
+        case ControlType::PictureBox: {
+            auto& p = static_cast<PictureBox&>(c);
+            auto* q = static_cast<QFrame*>(w);
+            if (colorChange) setColors(w, p.BackColor, p.ForeColor, true);
+            if (is({"BorderStyle"})) q->setFrameStyle(p.BorderStyle != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+            w->update();
+            break;
+        }
+        case ControlType::Image: w->update(); break;
+        case ControlType::ComboBox: {
+            auto& k = static_cast<ComboBox&>(c);
+            auto* q = static_cast<QComboBox*>(w);
+            if (colorChange) setColors(w, k.BackColor, k.ForeColor, false);
+            if (is({"List"})) {
+                q->clear();
+                for (const auto& s : k.items()) q->addItem(qs(s));
+            }
+            if (is({"List", "Text", "ListIndex", "SelStart", "SelLength"})) {
+                if (k.ListIndex >= 0 && k.ListIndex < q->count()) q->setCurrentIndex(k.ListIndex);
+                else q->setCurrentIndex(-1);
+                if (q->isEditable()) {
+                    ShownText shown = shownText(k.Text, false);
+                    q->setEditText(shown.text);
+                    int start = shownPos(shown, k.SelStart), end = shownPos(shown, k.SelStart + k.SelLength);
+                    if (end > start) q->lineEdit()->setSelection(start, end - start);
+                    else q->lineEdit()->setCursorPosition(start);
+                }
+            }
+            break;
+        }
+        case ControlType::TabControl: {
+            auto& t = static_cast<TabControl&>(c);
+            if (colorChange) setColors(w, t.BackColor, t.ForeColor, false);
+            static_cast<TabWidget*>(w)->refresh();
+            break;
+        }
+        case ControlType::RichTextBox: {
+            auto& r = static_cast<RichTextBox&>(c);
+            if (colorChange) setColors(w, r.BackColor, r.ForeColor, false);
+            if (is({"TextRTF"})) static_cast<QTextEdit*>(w)->setPlainText(plainTextOfRtf(r.TextRTF));
+            break;
+        }
+        case ControlType::VScrollBar: {
+            auto& s = static_cast<VScrollBar&>(c);
+            auto* q = static_cast<QScrollBar*>(w);
+            q->setRange(std::min<int>(s.Min, s.Max), std::max<int>(s.Min, s.Max));
+            q->setSingleStep(s.SmallChange);
+            q->setPageStep(s.LargeChange);
+            q->setValue(s.Value);
+            break;
+        }
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// ModelObserver
+
+void Renderer::windowShown(Window& w, bool modal) {
+    build(w);
+    showView(*viewOf(w), modal);
+}
+
+void Renderer::showView(View& v, bool modal) {
+    Window& w = *v.window;
+    QScopedValueRollback<bool> guard(applying_, true);
+    Qt::WindowModality wanted = modal ? Qt::ApplicationModal : v.top->windowModality();
+    if (v.top->windowModality() != wanted) {
+        if (v.top->isVisible()) v.top->hide();
+        v.top->setWindowModality(wanted);
+    }
+    if (!v.top->isVisible()) {
+        layoutWindow(v);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (w.StartUpPosition == spCenterScreen && screen) {
+            QRect area = screen->availableGeometry();
+            QSize size = v.top->size();
+            v.top->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        } else if (w.StartUpPosition == spManual) {
+            v.top->move(px(w.Left, tppX_), px(w.Top, tppY_));
+        }
+        if (w.WindowState == vbMaximized) v.top->showMaximized();
+        else if (w.WindowState == vbMinimized) v.top->showMinimized();
+        else v.top->show();
+    }
+    bringToFront(v.top);
+    giveFocus(w.ActiveControl());
+}
+
+void Renderer::windowHidden(Window& w) {
+    if (View* v = viewOf(w)) {
+        v->top->hide();
+        v->top->setWindowModality(Qt::NonModal);
+    }
+    for (auto& l : loops_)
+        if (l.window == &w) l.loop->quit();
+    scheduleQuitCheck();
+}
+
+void Renderer::windowUnloaded(Window& w) {
+    for (auto& l : loops_)
+        if (l.window == &w) l.loop->quit();
+    auto it = views_.find(&w);
+    if (it == views_.end()) return;
+    View& v = *it->second;
+    for (auto& [c, item] : v.items) {
+        if (item.widget) controlOf_.erase(item.widget);
+    }
+    for (auto i = controlOf_.begin(); i != controlOf_.end();) {
+        if (&i->second->window() == &w) i = controlOf_.erase(i);
+        else ++i;
+    }
+    v.top->hide();
+    v.top->deleteLater();  // a handler of one of its widgets may still be running
+    views_.erase(it);
+    scheduleQuitCheck();
+}
+
+void Renderer::windowActivated(Window& w) {
+    View* v = viewOf(w);
+    if (!v || !v->top->isVisible()) return;
+    bringToFront(v->top);
+}
+
+void Renderer::windowChanged(Window& w, std::string_view property) {
+    if (View* v = viewOf(w)) applyWindow(*v, property);
+}
+
+void Renderer::controlChanged(Control& c, std::string_view what) { apply(c, what); }
+
+void Renderer::focusChanged(Control* c) { giveFocus(c); }
+
+void Renderer::giveFocus(Control* c) {
+    if (!c) return;
+    QWidget* w = controlWidget(*c);
+    if (!w || !w->window()->isVisible()) return;
+    QScopedValueRollback<bool> guard(applying_, true);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->setFocus(Qt::OtherFocusReason);
+    else w->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+QPixmap Renderer::pixmapFor(const Picture& p) {
+    if (p.source.empty()) return {};
+    auto it = pixmaps_.find(p.source);
+    if (it != pixmaps_.end()) return it->second;
+    QPixmap pm;
+    if (QFileInfo::exists(qs(p.source))) pm.load(qs(p.source));
+    pixmaps_[p.source] = pm;
+    return pm;
+}
+
+Picture Renderer::keepCapture(const QPixmap& pixmap, const std::string& description) {
+    std::string key = "capture " + std::to_string(++captures_) + ": " + description;
+    pixmaps_[key] = pixmap;
+    return Picture{pixmap.width(), pixmap.height(), key};
+}
+
+// ---------------------------------------------------------------------------
+// Widget to model
+
+void Renderer::syncSelection(Control& c, QWidget* widget) {
+    auto* t = dynamic_cast<TextBox*>(&c);
+    auto* k = dynamic_cast<ComboBox*>(&c);
+    if (!t && !k) return;
+    const std::string& text = t ? t->Text() : k->Text();
+    ShownText shown = shownText(text, t && t->MultiLine);
+    int start = 0, end = 0;
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        end = e->hasSelectedText() ? e->selectionEnd() : start;
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) {
+        start = p->textCursor().selectionStart();
+        end = p->textCursor().selectionEnd();
+    } else if (auto* b = qobject_cast<QComboBox*>(widget); b && b->lineEdit()) {
+        return syncSelection(c, b->lineEdit());
+    } else {
+        return;
+    }
+    int ms = toModelPos(shown, start), me = toModelPos(shown, end);
+    QScopedValueRollback<bool> guard(applying_, true);
+    tryStep([&] {
+        if (t) {
+            t->SelStart = ms;
+            t->SelLength = me - ms;
+        } else {
+            k->SelStart = ms;
+            k->SelLength = me - ms;
+        }
+    });
+}
+
+bool Renderer::handleKey(Control& c, QWidget* widget, QKeyEvent* e) {
+    const int key = e->key();
+    const int shift = shiftOf(e->modifiers());
+    Control* cp = &c;
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta) return true;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        int s = key == Qt::Key_Backtab ? (shift | 1) : shift;
+        dispatch([cp, s] { ui::key(*cp, vbKeyTab, s); });
+        return true;
+    }
+    if (!isEditable(c)) {
+        bool clickable = c.type() == ControlType::CommandButton || c.type() == ControlType::PlainButton ||
+                         c.type() == ControlType::CheckBox || c.type() == ControlType::OptionButton;
+        if (clickable && (key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                                                   c.type() != ControlType::CheckBox))) {
+            dispatch([cp] { ui::click(*cp); });
+            apply(c, "Value");
+            return true;
+        }
+        if (int code = keyCodeOf(key)) dispatch([cp, code, shift] { ui::key(*cp, code, shift); });
+        if (c.type() == ControlType::ComboBox) {
+            return false;  // a list without typing: Qt moves through it, a pick is reported
+        }
+        return clickable;
+    }
+
+    syncSelection(c, widget);
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
+    if (e->matches(QKeySequence::Paste)) {
+        QString text = QGuiApplication::clipboard()->text();
+        if (auto* t = dynamic_cast<TextBox*>(&c)) {
+            std::string s = us(text);
+            dispatch([t, s] { ui::paste(*t, s); });
+        }
+        return true;
+    }
+    if (e->matches(QKeySequence::Cut)) {
+        if (auto* ed = qobject_cast<QLineEdit*>(widget)) ed->copy();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) p->copy();
+        dispatch([cp] { ui::key(*cp, vbKeyDelete, 0); });
+        return true;
+    }
+    // Selecting with the shift key stays in the widget; the selection is
+    // handed to the model before the next key.
+    bool navigation = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
+                      key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (navigation && (shift & 1)) return false;
+    const QString text = e->text();
+    if (!ctrl && !text.isEmpty() && text.at(0).isPrint()) {
+        std::string s = us(text);
+        dispatch([cp, s] { ui::type(*cp, s); });
+        return true;
+    }
+    if (int code = keyCodeOf(key)) {
+        dispatch([cp, code, shift] { ui::key(*cp, code, shift); });
+        // Lines of a multi-line box are walked in the widget.
+        bool vertical = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        if (vertical && qobject_cast<QPlainTextEdit*>(widget)) return false;
+    }
+    return true;
+}
+
+bool Renderer::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // A mouse press in another window of the model makes it the active one.
+    if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* top = dynamic_cast<FormWidget*>(static_cast<QWidget*>(watched)->window());
+        if (top && forms().active() != &top->window()) {
+            Window* w = &top->window();
+            dispatch([w] { ui::activate(*w); });
+        }
+    }
+    auto it = controlOf_.find(watched);
+    if (it == controlOf_.end()) return QObject::eventFilter(watched, event);
+    // A mouse event a child ignored comes again for its parent: one click
+    // is one action.
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
+        auto stamp = static_cast<QMouseEvent*>(event)->timestamp();
+        if (stamp != 0 && stamp == lastMouseStamp_ && type == lastMouseType_) return false;
+        lastMouseStamp_ = stamp;
+        lastMouseType_ = type;
+    }
+    Control& c = *it->second;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (type) {
+        case QEvent::KeyPress:
+            if (c.type() == ControlType::TabControl) return true;
+            return handleKey(c, widget, static_cast<QKeyEvent*>(event));
+        case QEvent::ShortcutOverride: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (isEditable(c) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) k->accept();
+            return false;
+        }
+        case QEvent::InputMethod: return true;
+        case QEvent::FocusIn: {
+            auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!applying_ && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
+                Control* cp = &c;
+                dispatch([cp] { ui::focus(*cp); });
+            }
+            return false;
+        }
+        case QEvent::MouseButtonPress:
+            if (c.type() == ControlType::TabControl) {
+                auto* bar = qobject_cast<QTabBar*>(widget);
+                if (!bar) return false;
+                int tab = bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+                if (tab >= 0) {
+                    Control* cp = &c;
+                    dispatch([cp, tab] { ui::selectTab(static_cast<TabControl&>(*cp), tab); });
+                    apply(c, "Tab");
+                }
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease: {
+            auto t = c.type();
+            bool clicks = t == ControlType::Label || t == ControlType::Frame || t == ControlType::Image ||
+                          t == ControlType::PictureBox || t == ControlType::TextBox;
+            if (clicks && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                Control* cp = &c;
+                if (t == ControlType::TextBox) syncSelection(c, qobject_cast<QPlainTextEdit*>(widget->parentWidget()) ? widget->parentWidget() : widget);
+                dispatch([cp] { ui::click(*cp); });
+            }
+            return false;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace q::desktop

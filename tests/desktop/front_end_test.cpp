@@ -1,0 +1,208 @@
+// The renderer and the real host driven through Qt widgets.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/message_box.h"
+#include "core/window_helpers.h"
+#include "desktop/desktop_host.h"
+#include "desktop/qt_support.h"
+#include "desktop/renderer.h"
+#include "platform/errors.h"
+#include "platform/settings.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "case_entry/form1.h"
+
+namespace {
+
+class Sample : public q::Window {
+public:
+    Sample() : q::Window("Sample") {
+        Text1.Change = [this] { changes.push_back(Text1.Text()); };
+        Text1.KeyPress = [](int& k) {
+            if (k == 'x') k = 0;           // cancelled
+            if (k == '"') k = '\'';        // changed
+        };
+        Command1.Click = [this] {
+            ++clicks;
+            Label1.Caption = "Clicked with " + Text1.Text();
+        };
+        Check1.Click = [this] { ++checkClicks; };
+    }
+    q::TextBox Text1{this, "Text1"};
+    q::CommandButton Command1{this, "Command1"};
+    q::Label Label1{this, "Label1"};
+    q::CheckBox Check1{this, "Check1"};
+
+    std::vector<std::string> changes;
+    int clicks = 0;
+    int checkClicks = 0;
+
+protected:
+    void design() override {
+        Caption = "Sample";
+        setClientSize(4500, 3000);
+        Text1.place(150, 150, 3000, 315);
+        Text1.setFont("Tahoma", 8.25);
+        Command1.place(150, 600, 1500, 420);
+        Command1.Caption = "Go";
+        Command1.Tag = "1000";
+        Label1.place(150, 1200, 4000, 300);
+        Check1.place(150, 1700, 2000, 300);
+        Check1.Caption = "Tick";
+    }
+};
+
+class FrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        q::forms().discardAll();
+        q::setSettings(&store);
+        renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
+    }
+    void TearDown() override {
+        q::forms().discardAll();
+        q::setSettings(nullptr);
+    }
+    template <class W = QWidget>
+    W* widgetOf(const q::Control& c) {
+        return qobject_cast<W*>(renderer.controlWidget(c));
+    }
+
+    q::MemorySettings store;
+    q::desktop::Renderer renderer;
+    q::desktop::DesktopHost host{renderer};
+    std::vector<std::string> failures;
+};
+
+TEST_F(FrontEndTest, TypingAndClickingThroughQtRunTheModelsHandlers) {
+    Sample& w = q::forms().open<Sample>();
+    w.Show();
+    auto* edit = widgetOf<QLineEdit>(w.Text1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->geometry(), QRect(10, 10, 200, 21));  // twips over 15 twips per pixel
+
+    QTest::keyClicks(edit, "1x\"2");
+    EXPECT_EQ(w.Text1.Text(), "1'2");  // KeyPress cancelled one key and changed another
+    EXPECT_EQ(w.changes, (std::vector<std::string>{"1", "1'", "1'2"}));
+    EXPECT_EQ(edit->text(), "1'2");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(w.Text1.Text(), "1'");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+
+    QTest::mouseClick(widgetOf(w.Command1), Qt::LeftButton);
+    EXPECT_EQ(w.clicks, 1);
+    EXPECT_EQ(widgetOf<QLabel>(w.Label1)->text(), "Clicked with 1'");  // the model's change reached the label
+
+    QTest::mouseClick(widgetOf(w.Check1), Qt::LeftButton, {}, QPoint(6, 10));  // on the box
+    EXPECT_EQ(w.Check1.Value, 1);
+    EXPECT_EQ(w.checkClicks, 1);
+    w.Check1.Value = 0;  // set by code: the widget follows
+    EXPECT_FALSE(widgetOf<QCheckBox>(w.Check1)->isChecked());
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(FrontEndTest, TheCloseBoxAsksTheModelAndUnloadDiscardsTheWidgets) {
+    Sample& w = q::forms().open<Sample>();
+    w.Show();
+    QWidget* top = renderer.windowWidget(w);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->windowTitle(), "Sample");
+    top->close();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(renderer.windowWidget(w), nullptr);
+}
+
+// Clicks the box's button once the box is on screen.
+void answerBoxWith(q::desktop::Renderer& renderer, bool first) {
+    QTimer::singleShot(0, [&renderer, first] {
+        BoxWindow& box = q::forms().instance<BoxWindow>();
+        QWidget* button = renderer.controlWidget(first ? static_cast<q::Control&>(box.Command1) : box.Command2);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+TEST_F(FrontEndTest, AModalMessageBoxAnsweredThroughItsButtonsReturnsYesAndNo) {
+    answerBoxWith(renderer, true);
+    EXPECT_EQ(MsgModule::ShowMessage("Do You Want To Quit Program?", 4, "Exit"), 6);
+    QTimer::singleShot(0, [this] {
+        if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+            renderer.windowWidget(q::forms().instance<BoxWindow>())->grab().save(dir + "/box.png");
+    });
+    answerBoxWith(renderer, false);
+    EXPECT_EQ(MsgModule::ShowMessage("Do You Want To Quit Program?", 4, "Exit"), 7);
+    EXPECT_FALSE(Module1::IsFormLoaded("Box"));
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(FrontEndTest, TheEndOfTheProgramInsideAModalRunLeavesEveryLoop) {
+    Sample& w = q::forms().open<Sample>();
+    w.Command1.Click = [] { q::host().endProgram(3); };
+    QTimer::singleShot(0, [&] { QTest::mouseClick(widgetOf(w.Command1), Qt::LeftButton); });
+    EXPECT_THROW(w.Show(q::vbModal), q::EndProgram);
+    EXPECT_TRUE(renderer.ending());
+    EXPECT_EQ(renderer.exitCode(), 3);
+}
+
+TEST_F(FrontEndTest, TahomaIsRegisteredAndMeasured) {
+    EXPECT_TRUE(Module1::FontExists("Tahoma"));
+    EXPECT_FALSE(Module1::FontExists("No Such Face"));
+    EXPECT_EQ(QFontInfo(q::desktop::toQFont(q::Font{"Tahoma", 8.25})).family(), "Tahoma");
+    q::TextExtent e = host.measureText(q::Font{"Tahoma", 8.25}, "Enter Case Data");
+    EXPECT_GT(e.width, 0);
+    EXPECT_EQ(host.measureText(q::Font{"Tahoma", 8.25}, "ab").width,
+              host.measureText(q::Font{"Tahoma", 8.25}, "a").width + host.measureText(q::Font{"Tahoma", 8.25}, "b").width);
+    q::ScreenMetrics s = host.screen();
+    EXPECT_EQ(s.twipsPerPixelX, 15);  // 96 logical dots per inch
+}
+
+TEST(QtSupport, ColoursAndFilters) {
+    EXPECT_EQ(q::desktop::toQColor(0x0000FF), QColor(255, 0, 0));  // red in the low byte
+    EXPECT_EQ(q::desktop::fromQColor(QColor(1, 2, 3)), 0x030201);
+    EXPECT_EQ(q::desktop::toQColor(q::SysWindow), QColor(255, 255, 255));
+    EXPECT_EQ(q::desktop::qtNameFilters("Case Files (*.ALM)|*.ALM|All Files|*.*"),
+              "Case Files (*.ALM) (*.ALM);;All Files (*)");
+}
+
+}  // namespace
+
+namespace {
+
+class StartUpOnScreen : public FrontEndTest {};
+
+TEST_F(StartUpOnScreen, TheStartScreenAppearsAndEnterCaseDataShowsTheMainWindow) {
+    Module1::Main();
+    SplashWindow& splash = q::forms().instance<SplashWindow>();
+    QWidget* screen = renderer.windowWidget(splash);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    auto* enter = qobject_cast<QPushButton*>(renderer.controlWidget(splash.Command3));
+    ASSERT_NE(enter, nullptr);
+    EXPECT_TRUE(enter->isVisible());
+    EXPECT_EQ(enter->text(), "Enter Case Data");
+    EXPECT_EQ(QFontInfo(enter->font()).family(), "Tahoma");
+    EXPECT_FALSE(renderer.controlWidget(splash.LoadLabel)->isVisible());
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty()) screen->grab().save(dir + "/splash.png");
+
+    QTest::mouseClick(enter, Qt::LeftButton);
+    Form1Window& main = q::forms().instance<Form1Window>();
+    ASSERT_NE(renderer.windowWidget(main), nullptr);
+    EXPECT_TRUE(renderer.windowWidget(main)->isVisible());
+    EXPECT_EQ(renderer.windowWidget(main)->windowTitle(), "Voro Rezo Divevar Edivu");
+    EXPECT_EQ(renderer.windowWidget(splash), nullptr);
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty()) renderer.windowWidget(main)->grab().save(dir + "/main.png");
+    EXPECT_TRUE(failures.empty());
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// Start-up, the start screen's buttons and the web page opener, headless.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "case_entry/form1.h"
+#include "core/message_box.h"
+#include "platform/errors.h"
+#include "platform/scripted_host.h"
+#include "platform/settings.h"
+#include "shell/folders.h"
+#include "shell/splash.h"
+#include "shell/startup.h"
+#include "state/app_state.h"
+#include "state/calc_options.h"
+#include "state/display_state.h"
+#include "worksheets/form9.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Remembers every save, so a value rewritten with itself shows.
+class RecordingSettings : public q::MemorySettings {
+public:
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override {
+        saves.push_back(key + "=" + value);
+        q::MemorySettings::SaveSetting(app, section, key, value);
+    }
+    std::vector<std::string> saves;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        q::forms().discardAll();
+        q::setSettings(&store);
+        displayState() = {};
+        appState() = {};
+        calcOptions() = {};
+        calcOptions().LowIncomeAmount = 0;
+        appState().PeriodFactor = 0;
+        docs = fs::temp_directory_path() / ("quorell-startup-" + std::to_string(::getpid()));
+        fs::create_directories(docs);
+        ::setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
+    }
+    void TearDown() override {
+        q::forms().discardAll();
+        q::setSettings(nullptr);
+        ::unsetenv("XDG_DOCUMENTS_DIR");
+        fs::remove_all(docs);
+    }
+    std::string get(const char* app, const char* key) { return q::GetSetting(app, "UserPrefs", key); }
+    void put(const char* app, const char* key, const char* value) { q::SaveSetting(app, "UserPrefs", key, value); }
+    void screen(double w, double h, double tpp) { host.screenMetrics = {w, h, tpp, tpp}; }
+    // Runs start-up; true when it ended the program.
+    bool start() {
+        try {
+            Module1::Main();
+            return false;
+        } catch (const q::EndProgram&) {
+            return true;
+        }
+    }
+    void answerBoxWithOk() {
+        host.onModal("Box", [](q::Window&) { q::ui::click(Box().Command1); });
+    }
+
+    RecordingSettings store;
+    q::ScriptedHost host;
+    fs::path docs;
+};
+
+TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady) {
+    EXPECT_FALSE(start());
+    const struct {
+        const char *app, *key, *value;
+    } defaults[] = {
+        {"Brovendale2026", "ThemeColor", "8421504"}, {"Brovendale2026", "BackColor", "12632319"},
+        {"Brovendale2026", "ForeColor", "0"},        {"Brovendale2026", "VisualStyle", "False"},
+        {"Brovendale2026", "BorderStyle", "5"},      {"Brovendale2026", "ScreenDefault", "MS"},
+        {"Quorell_Md", "MonAdj", "1"},               {"Quorell_Md", "FileSaveDefault", "WindowsDefault"},
+        {"Quorell_Md", "TimeDefault", "Yearly"},     {"Quorell_2026_Md", "Formula", "Proposed"},
+        {"Quorell_Md", "WSRounding", "NoCents"},
+    };
+    for (const auto& d : defaults) EXPECT_EQ(get(d.app, d.key), d.value) << d.key;
+    const std::string dataFolder = (docs / "Alm Data").string();
+    EXPECT_EQ(get("Quorell_2026_Md", "DataLoc"), dataFolder);
+    EXPECT_FALSE(fs::exists(dataFolder));  // created when first used
+    EXPECT_EQ(store.saves.size(), 12u);
+
+    SplashWindow& splash = frmSplash();
+    EXPECT_TRUE(splash.Visible);
+    EXPECT_TRUE(splash.Command1.Visible && splash.Command2.Visible && splash.Command3.Visible);
+    EXPECT_FALSE(splash.LoadLabel.Visible);
+    EXPECT_LE(host.doEventsCalls, 4);  // the pause ends at the next second
+
+    Form1Window& main = Form1();
+    EXPECT_FALSE(main.Visible);
+    EXPECT_TRUE(main.scaledSinceLoad());
+    EXPECT_TRUE(main.YearlyData.Checked && !main.MonthlyData.Checked);
+    EXPECT_TRUE(main.LastLocation.Checked && !main.USerDefault.Checked);
+    EXPECT_TRUE(main.ProposedTables.Checked);
+    EXPECT_EQ(main.Frame7.Caption(), "Using The Child Support Tables Effective 7/1/22");
+    EXPECT_TRUE(Form9().NoCents.Checked && !Form9().ShowCents.Checked);
+    EXPECT_EQ(calcOptions().LowIncomeAmount, 20);
+    EXPECT_EQ(appState().PeriodFactor, 1);
+    EXPECT_EQ(displayState().ScreenColor, 14215661);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.leftovers().empty());
+}
+
+TEST_F(StartupTest, StoredValuesAreComparedExactlyAndOnlyEmptyKeysGetDefaults) {
+    put("Quorell_Md", "TimeDefault", "monthly");
+    put("Quorell_2026_Md", "Formula", "Prior");
+    put("Brovendale2026", "ScreenDefault", "Blue");
+    put("Quorell_Md", "WSRounding", "showcents");
+    put("Quorell_Md", "FileSaveDefault", "UserDefault");
+    put("Quorell_2026_Md", "DataLoc", "/cases");
+    store.saves.clear();
+    EXPECT_FALSE(start());
+
+    EXPECT_TRUE(Form1().YearlyData.Checked && !Form1().MonthlyData.Checked);  // "monthly" is not "Monthly"
+    EXPECT_EQ(get("Quorell_2026_Md", "Formula"), "Proposed");
+    EXPECT_EQ(get("Brovendale2026", "ScreenDefault"), "Blue");
+    EXPECT_EQ(displayState().ScreenColor, q::SysButtonFace);
+    EXPECT_TRUE(Form9().ShowCents.Checked && !Form9().NoCents.Checked);
+    EXPECT_TRUE(Form1().USerDefault.Checked && !Form1().LastLocation.Checked);
+    EXPECT_EQ(get("Quorell_2026_Md", "DataLoc"), "/cases");
+    EXPECT_EQ(std::count(store.saves.begin(), store.saves.end(), "Formula=Proposed"), 1);
+
+    // Next start: "Proposed" is not written again, and "Monthly" ticks monthly.
+    q::forms().discardAll();
+    put("Quorell_Md", "TimeDefault", "Monthly");
+    store.saves.clear();
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(store.saves.empty());
+    EXPECT_TRUE(Form1().MonthlyData.Checked && !Form1().YearlyData.Checked);
+}
+
+TEST_F(StartupTest, ASixForty480ScreenWithLargeFontsIsRefusedWhateverTheMonitorAdjustment) {
+    struct Case {
+        double width, height, tpp;
+        const char* monAdj;
+        bool refused;
+    } cases[] = {
+        {640, 480, 12, "1", true},
+        {640, 480, 12, "0.8", true},   // the screen is refused, not the product
+        {640, 480, 15, "1", false},
+        {800, 600, 15, "0.64", false},  // an adjustment of 0.64 no longer locks the user out
+        {1024, 768, 15, "0.5", false},
+    };
+    for (const Case& c : cases) {
+        q::forms().discardAll();
+        screen(c.width, c.height, c.tpp);
+        put("Quorell_Md", "MonAdj", c.monAdj);
+        if (c.refused) answerBoxWithOk();
+        host.messages.clear();
+        host.log.clear();
+        host.endedWith.reset();
+        EXPECT_EQ(start(), c.refused) << c.width << " at " << c.tpp << ", adjustment " << c.monAdj;
+        if (c.refused) {
+            EXPECT_EQ(host.endedWith, 0);
+            EXPECT_EQ(Box().Caption(), "");  // the box was unloaded: a fresh one reads its design
+            auto shown = std::find(host.log.begin(), host.log.end(), "modal Box");
+            EXPECT_NE(shown, host.log.end());
+            EXPECT_FALSE(frmSplash().Command3.Visible);  // nothing can be clicked
+        }
+    }
+    EXPECT_TRUE(host.leftovers().empty());
+}
+
+TEST_F(StartupTest, TheRefusalShowsItsMessage) {
+    screen(640, 480, 12);
+    std::string prompt, title;
+    host.onModal("Box", [&](q::Window&) {
+        prompt = Box().Text1.Text();
+        title = Box().Caption();
+        q::ui::click(Box().Command1);
+    });
+    EXPECT_TRUE(start());
+    EXPECT_EQ(prompt, Module1::kResolutionMessage);
+    EXPECT_EQ(title, "Please Note That.....");
+}
+
+TEST_F(StartupTest, AMissingTahomaIsReportedOnceWithHelpAndStartUpGoesOn) {
+    host.installedFonts = {"MS Sans Serif"};
+    Shell::SetProgramFolder("/opt/quorell");
+    host.answerMessageBox(q::vbOK);
+    EXPECT_FALSE(start());
+    ASSERT_EQ(host.messages.size(), 1u);
+    const q::MessageBoxRequest& m = host.messages[0];
+    EXPECT_EQ(m.title, "Your Tahoma Font Is Missing");
+    EXPECT_EQ(m.style, q::vbOKOnly | q::vbMsgBoxHelpButton);
+    EXPECT_EQ(m.helpFile, "/opt/quorell/QUORELLMdHELP.HLP");
+    EXPECT_EQ(m.helpContext, 99);
+    EXPECT_NE(m.prompt.find("on on how to obtain"), std::string::npos);
+    EXPECT_TRUE(frmSplash().Command3.Visible);
+    Shell::SetProgramFolder("");
+}
+
+TEST_F(StartupTest, EnterCaseDataShowsTheMainWindowAndUnloadsTheStartScreen) {
+    ASSERT_FALSE(start());
+    EXPECT_TRUE(q::ui::click(frmSplash().Command3));
+    EXPECT_TRUE(Form1().Visible);
+    EXPECT_EQ(q::forms().find("frmSplash"), nullptr);
+    EXPECT_FALSE(host.endedWith);
+}
+
+TEST_F(StartupTest, ExitEndsAtOnceWithoutAnyQuestion) {
+    ASSERT_FALSE(start());
+    SplashWindow& splash = frmSplash();
+    EXPECT_THROW(q::ui::click(splash.Command1), q::EndProgram);
+    EXPECT_EQ(host.endedWith, 0);
+    EXPECT_EQ(q::forms().find("frmSplash"), nullptr);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(StartupTest, CheckForUpdateOpensTheVersionPageOrReportsWhyNotAndEnds) {
+    struct Case {
+        q::OpenUrlResult result;
+        const char *prompt, *title;
+    } cases[] = {
+        {q::OpenUrlResult::Opened, "", ""},
+        {q::OpenUrlResult::NoBrowser, "Could not find your Browser", "Browser Not Found"},
+        {q::OpenUrlResult::StartFailed, "Web Page Not Opened", "URL Failed"},
+    };
+    for (const Case& c : cases) {
+        q::forms().discardAll();
+        ASSERT_FALSE(start());
+        host.log.clear();
+        host.answerOpenUrl(c.result);
+        std::string prompt, title;
+        if (*c.prompt) {
+            host.onModal("Box", [&](q::Window&) {
+                prompt = Box().Text1.Text();
+                title = Box().Caption();
+                q::ui::click(Box().Command1);
+            });
+        }
+        EXPECT_THROW(q::ui::click(frmSplash().Command2), q::EndProgram);
+        EXPECT_EQ(host.log.front(), "url https://quorell.example/version?Ver=5.60");
+        EXPECT_EQ(prompt, c.prompt);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(host.endedWith, 0);
+    }
+    // The address is a setting.
+    q::forms().discardAll();
+    put("Quorell_Md", "UpdateUrl", "https://example.org/check");
+    ASSERT_FALSE(start());
+    host.log.clear();
+    EXPECT_THROW(q::ui::click(frmSplash().Command2), q::EndProgram);
+    EXPECT_EQ(host.log.front(), "url https://example.org/check?Ver=5.60");
+    EXPECT_TRUE(host.leftovers().empty());
+}
+
+TEST_F(StartupTest, TheDataFolderIsCreatedWhenFirstUsed) {
+    EXPECT_EQ(Shell::UseDataFolder(), "");  // none stored
+    const fs::path folder = docs / "Alm Data";
+    put("Quorell_2026_Md", "DataLoc", folder.c_str());
+    EXPECT_EQ(Shell::UseDataFolder(), folder.string());
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(Shell::DefaultDataFolder(), folder.string());
+}
+
+}  // namespace
