@@ -31,6 +31,11 @@ struct PartyBusiness {
     Columns CTips{};
     Columns REIT{};    // REIT and cooperative dividends, PTP income
 
+    // Totals of the dialog's last recomputation: pass-through distributions
+    // and REIT income, and the S corporation wages with employee tips.
+    Columns TotalPass{};
+    float SCorpWages = 0;
+
     // The business income split for the tax engine, yearly: earnings subject
     // to self-employment tax (the FICA routine sets a negative figure to 0),
     // wages subject to FICA (employee wages plus S corporation wages) and

@@ -13,6 +13,10 @@ struct PartyIncome {
     // Written by the income dialogs.
     float YearlyGross = 0;        // gross income per year
     float Total = 0;              // sum of the dialog's 14 income items, in its entry period
+    float Earned = 0;             // wages and salaries (FICA and federal and state tax)
+    float PT = 0;                 // unemployment and other income (federal and state tax, no FICA)
+    float TotalPension = 0;       // pensions (the pension dialog writes the total)
+    float PriorMaint = 0;         // alimony received from prior marriages, ordered before 2019
     float EarnedExempt = 0;       // earned income subject to FICA only
     float Free = 0;               // income free of federal and state tax
     float OSMuni = 0;             // income taxed by the state only (out-of-state municipal interest)

@@ -1,0 +1,205 @@
+// The child support computation run from the windows: incomes typed into
+// the income dialogs, the case chosen on the main window, the results in
+// the records, the main window's child support box and the message box.
+
+#include "form1_fixture.h"
+
+#include "case_entry/support_run.h"
+#include "income/form12.h"
+#include "income/form26.h"
+#include "core/income_bases.h"
+#include "platform/numeric.h"
+#include "platform/settings.h"
+#include "results/form5.h"
+#include "results/support_summary.h"
+#include "worksheets/form9.h"
+
+namespace {
+
+class ChildSupportRunTest : public Form1Fixture {
+protected:
+    void SetUp() override {
+        q::setSettings(&store);
+        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
+        Form1Fixture::SetUp();
+        Module2::ResetSupportSummaryRequests();
+    }
+    void TearDown() override {
+        Form1Fixture::TearDown();
+        q::setSettings(nullptr);
+    }
+
+    // Opens the party's income dialog from the main window, types each
+    // amount into its box and closes the dialog, as the user does.
+    void enterIncome(Party party, const std::vector<std::pair<q::TextBox IncomeDialog::*, const char*>>& amounts) {
+        host.onModal(party == Party::Claim ? "Form12" : "Form13", [party, amounts](q::Window&) {
+            IncomeDialog& d = IncomeDialogOf(party);
+            for (const auto& [box, text] : amounts) {
+                q::TextBox& b = d.*box;
+                q::ui::selectTab(d.SSTab1, b.tabNumber() < 0 ? 0 : b.tabNumber());
+                ASSERT_TRUE(q::ui::type(b, text)) << b.Name();
+            }
+            q::ui::closeBox(d);
+        });
+        q::ui::click(party == Party::Claim ? w().EnterClaimIncome : w().EnterPayerIncome);
+    }
+
+    static float number(const q::TextBox& box) { return IncomeBases::BoxAmount(box.Text).value_or(0.0f); }
+
+    // What the main window's case validation stores from its controls (the
+    // case entry checks come with the calculation commands).
+    void validatedCase() {
+        Form1Window& f = w();
+        CaseData& c = caseData();
+        c.CaseType = f.NoMinorOption.Value          ? "NoMinors"
+                     : f.CustodialOption.Value      ? "Cust"
+                     : f.NonCustodialOption.Value   ? "NonCust"
+                     : f.SharedOption.Value         ? "Shared"
+                                                    : "Split";
+        c.NumChild = q::toCount(number(f.NumChild));
+        c.MinChild = q::toCount(number(f.MinChild));
+        c.CurrentMaintTransfer = number(f.CurrentMaintTransfer);
+        struct PartyBoxes {
+            q::OptionButton &single, &head, &married;
+            q::TextBox &dependents, &depend17, &stateTax;
+        };
+        const PartyBoxes boxes[] = {
+            {f.ClaimSingle, f.ClaimHeadHouse, f.ClaimMarried, f.ClaimDependents, f.ClaimDepend17, f.ClaimStateTax},
+            {f.PayerSingle, f.PayerHeadHouse, f.PayerMarried, f.PayerDependents, f.PayerDepend17, f.PayerStateTax},
+        };
+        for (Party p : kParties) {
+            const PartyBoxes& b = boxes[p == Party::Claim ? 0 : 1];
+            CaseParty& cp = partOf(c, p);
+            cp.FilingStatus = b.single.Value ? "Single" : b.head.Value ? "Head" : "MarriedSep";
+            cp.Dependents = q::toCount(number(b.dependents));
+            cp.Depend17 = q::toCount(number(b.depend17));
+            cp.StateTax = number(b.stateTax);
+        }
+    }
+
+    std::vector<std::string> notices() const {
+        std::vector<std::string> found;
+        for (const std::string& m : messages)
+            if (m.rfind("Case Type Notice: ", 0) == 0) found.push_back(m.substr(18));
+        return found;
+    }
+
+    q::MemorySettings store;
+};
+
+// A shared case of three children at a combined income of 3,150 a month,
+// where the schedule in force until July 2022 gives 1,000 (1,500 shared),
+// chosen by the stored setting read at the run: the claimant earns a tenth
+// and has each child 265 nights a year.  The other party's Colorado factor
+// is 1.06 at 100 nights, so the shared transfer is (265 x 1.06 x 1,350 -
+// 100 x 150) / 365 = 997.85, while the other party would pay 900 in sole
+// custody.
+TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "$3,780"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "34020"}});
+    q::ui::type(w().NumChild, "3");
+    q::ui::type(w().MinChild, "3");
+    q::ui::click(w().SharedOption);
+    q::ui::click(w().ClaimSingle);
+    q::ui::click(w().PayerSingle);
+    validatedCase();
+    for (int child = 0; child < 3; ++child) parentingTime().Claim.ChildNights[std::size_t(child)] = 265;
+    q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Prior");
+    messages.clear();
+
+    SupportRun::CalculateChildSupport();
+
+    ASSERT_EQ(notices().size(), 1u) << ::testing::PrintToString(messages);
+    EXPECT_EQ(notices()[0],
+              "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be $900 Which Is "
+              "Lower Than The Shared Custody Support Of $998 Just Calculated. You Probably Want To Run This "
+              "Case As Sole Custody. ");
+    EXPECT_EQ(w().ChildSupport.Text(), "$998");
+    EXPECT_EQ(Module2::SupportSummaryRequests(), 3);
+    const SupportResult& r = supportResult();
+    EXPECT_NEAR(r.SupportTransfer, 997.85, 0.005);
+    EXPECT_FLOAT_EQ(r.Claim.IncomeShare, 0.1f);
+    EXPECT_FLOAT_EQ(parentingTime().Payer.TierNights[3], 100);
+    EXPECT_EQ(caseData().CaseType, "Shared");
+    EXPECT_EQ(calcOptions().SharedCaseFlag, 0);
+    EXPECT_EQ(calcOptions().AlimonyRun, 0);
+}
+
+// One whole case: the claimant has the child and earns 36,000 in Maryland
+// without county tax; the other party earns 60,000, is taxed by another
+// state (3,000 entered) and pays alimony of 500 a month, taxable to the
+// payee.
+//
+// Claimant: FICA 2,754; federal AGI 42,000, tax 1,240 + 12% of 13,500 =
+// 2,860 less the child tax credit 2,200; Maryland 42,000 - 3,350 - 2 x 3,200
+// = 32,250 taxable, 90 + 4.75% of 29,250 = 1,479.  Net (36,000 + 6,000 -
+// 4,893) / 12 = 3,092.25.
+// Other party: FICA 4,590; federal AGI 54,000, tax 1,240 + 12% of 25,500 =
+// 4,300; other state 3,000 x 54,000 / 60,000 = 2,700.  Net (60,000 - 6,000
+// - 11,590) / 12.
+// Adjusted incomes 3,500 and 4,500: the other party's 56.25% of the basic
+// obligation 1,221 for one child at 8,000 is 687.
+TEST_F(ChildSupportRunTest, WholeCaseThroughTheWindows) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "36000"}, {&IncomeDialog::IRADeduct, "abc"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "$60,000"}});
+    EXPECT_EQ(Form12().ClaimEarned.Text(), "$ 36,000.00");
+    EXPECT_EQ(Form12().ClaimIRADeduct.Text(), "$");
+    EXPECT_FALSE(w().ClaimSelfCheck.Visible);
+    EXPECT_FLOAT_EQ(partyBusiness(Party::Payer).FicaWages[0], 60000);
+
+    q::ui::type(w().NumChild, "1");
+    q::ui::type(w().MinChild, "1");
+    q::ui::click(w().CustodialOption);
+    q::ui::click(w().ClaimSingle);
+    q::ui::click(w().PayerSingle);
+    q::ui::type(w().ClaimDependents, "2");
+    q::ui::type(w().ClaimDepend17, "1");
+    q::ui::type(w().PayerDependents, "1");
+    q::ui::pick(w().PayerStateTaxCombo, 1);
+    ASSERT_EQ(w().PayerStateTaxCombo.Text(), "Other");
+    w().PayerStateTax.Text = "";
+    q::ui::type(w().PayerStateTax, "3000");
+    q::ui::type(w().CurrentMaintTransfer, "500");
+    q::ui::click(w().OptionTaxedToPayee);
+    validatedCase();
+    messages.clear();
+
+    SupportRun::CalculateChildSupport();
+
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    const SupportResult& r = supportResult();
+    EXPECT_FLOAT_EQ(partyTax(Party::Claim).StateLocalTax, 1479);
+    EXPECT_FLOAT_EQ(partyTax(Party::Payer).StateLocalTax, 2700);
+    EXPECT_FLOAT_EQ(r.Claim.NetMonthly, 3092.25f);
+    EXPECT_FLOAT_EQ(r.Payer.NetMonthly, 42410.0f / 12);
+    EXPECT_FLOAT_EQ(r.SupportTransfer, 687);
+    EXPECT_EQ(w().ChildSupport.Text(), "$687");
+    EXPECT_EQ(Module2::SupportSummaryRequests(), 1);
+    EXPECT_EQ(w().ClaimGrossInc.Text(), "$ 3,000");
+}
+
+// The run mirrors the main window's extrapolation choice onto the result
+// and worksheet windows and takes the worksheet markers from the lookups.
+TEST_F(ChildSupportRunTest, ExtrapolationChoiceAndMarkers) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "240000"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "240000"}});
+    q::ui::type(w().NumChild, "1");
+    q::ui::type(w().MinChild, "1");
+    q::ui::click(w().CustodialOption);
+    validatedCase();
+    q::ui::menu(w().Linear);
+    Form9().ExText2[0].Visible = false;
+
+    SupportRun::CalculateChildSupport();
+
+    EXPECT_TRUE(Form5().Linear.Checked);
+    EXPECT_FALSE(Form5().dont.Checked);
+    EXPECT_TRUE(Form9().Linear.Checked);
+    EXPECT_FALSE(Form9().dont.Checked);
+    EXPECT_EQ(calcOptions().ExtrapolateFlag, 1);
+    EXPECT_TRUE(Form9().ExText2[0].Visible);
+    EXPECT_TRUE(Form9().ExText2[1].Visible);
+    EXPECT_FALSE(Form9().ExText2[2].Visible);
+}
+
+}  // namespace
