@@ -224,12 +224,12 @@ void Form1::designCaseFacts() {
 
 void Form1::designCustody() {
     group(Frame1, "Family Custodial Status", 4915, 60, 6980, 2160);
-    option(NoMinorOption, "No Minor Children", 120, 300, 2760, 255);
-    option(CustodialOption, "Custodial Parent is the Claimant", 120, 630, 2760, 255);
+    option(NoMinorOption, "No Minor Children", 90, 300, 2820, 255);
+    option(CustodialOption, "Custodial Parent is the Claimant", 90, 630, 2820, 255);
     CustodialOption.Value = true;
-    option(NonCustodialOption, "Non-Custodial Parent is Claimant", 120, 960, 2760, 255);
-    option(SharedOption, "Children are in Shared Possession", 120, 1290, 2760, 255);
-    option(SplitOption, "Children are in Split Possession", 120, 1620, 2760, 255);
+    option(NonCustodialOption, "Non-Custodial Parent is Claimant", 90, 960, 2820, 255);
+    option(SharedOption, "Children are in Shared Possession", 90, 1290, 2820, 255);
+    option(SplitOption, "Children are in Split Possession", 90, 1620, 2820, 255);
 
     // The shared part: disabled with its contents hidden.
     group(ShareSplitFrame, "Shared Possession", 2940, 30, 4050, 2115, 8.25);
