@@ -70,6 +70,10 @@ void setColors(QWidget* w, Color back, Color fore, bool fill) {
     pal.setColor(QPalette::WindowText, f);
     pal.setColor(QPalette::Text, f);
     pal.setColor(QPalette::ButtonText, f);
+    // A disabled control's text is grey whatever its own colour, as on the
+    // platform.
+    const QColor grey(128, 128, 128);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(QPalette::Disabled, role, grey);
     w->setPalette(pal);
     w->setAutoFillBackground(fill);
 }
