@@ -220,12 +220,12 @@ public:
     q::TextBox CurrentMaintTransfer{Frame7, "CurrentMaintTransfer"};
     q::OptionButton OptionTaxedToPayer{Frame7, "OptionTaxedToPayer"};
     q::OptionButton OptionTaxedToPayee{Frame7, "OptionTaxedToPayee"};
-    // Written and read by code only; it lies behind the button whose area
-    // it shares.
+    // Written and read by code only; the box and its note (30 twips high)
+    // lie behind the button whose area they share.
     q::TextBox ChildSupport{Frame7, "ChildSupport"};
+    q::Label CSLabel{Frame7, "CSLabel"};
     q::CommandButton ChildSupportButton{Frame7, "ChildSupportButton"};
     q::CommandButton AlimonyButton{Frame7, "AlimonyButton"};
-    q::Label CSLabel{Frame7, "CSLabel"};
 
     // Caregiver characterization.
     q::Frame CharacterizationFrame{this, "CharacterizationFrame"};

@@ -194,49 +194,52 @@ void Form1::designMenus() {
 
 void Form1::designCaseFacts() {
     group(Frame4, "Claimant's Personal Status", 120, 60, 4740, 3135);
-    label(Label1, "Case Name", 120, 300, 1020);
+    label(Label1, "Case Name", 120, 330, 1020);
     entry(ClaimantName, 1200, 270, 3420);
-    label(Label2, "Claimant Is:   ", 120, 600, 1020);
+    label(Label2, "Claimant Is:   ", 120, 630, 1020);
     ParentFrame.place(1200, 570, 3420, 285);
     ParentFrame.BorderStyle = 0;
     option(OptionMother, "Parent 1", 60, 15, 1500);
     OptionMother.Value = true;
     option(OptionFather, "Parent 2", 1740, 15, 1500);
 
-    label(NumChildLabel, "Number of Children Born during Marriage", 120, 900, 3720);
+    label(NumChildLabel, "Number of Children Born during Marriage", 120, 930, 3720);
     entry(NumChild, 3960, 870, 660, 285, 2);
-    label(MinChildLabel, "Number of Minor Children Remaining", 120, 1200, 3720);
+    label(MinChildLabel, "Number of Minor Children Remaining", 120, 1230, 3720);
     entry(MinChild, 3960, 1170, 660, 285, 2);
-    label(Label3, "Age of Claimant", 120, 1500, 3720);
+    label(Label3, "Age of Claimant", 120, 1530, 3720);
     Label3.ForeColor = kRed;
     entry(ClaimAge, 3960, 1470, 660, 285, 5);
-    label(Label4, "Years of Marriage", 120, 1800, 3720);
+    label(Label4, "Years of Marriage", 120, 1830, 3720);
     Label4.ForeColor = kRed;
     entry(YrsMarriage, 3960, 1770, 660, 285, 5);
-    label(Label5, "Claimant's Weighted Education And Skills Score", 120, 2100, 3720);
+    label(Label5, "Claimant's Weighted Education And Skills Score", 120, 2130, 3720);
     Label5.ForeColor = kRed;
     entry(EdSkillScore, 3960, 2070, 660, 285, 5);
 
-    button(RunWaWs, "Run A Maryland Worksheet", 120, 2430, 2220, 315);
-    button(ClearAll, "Clear All Data", 2400, 2430, 2220, 315);
+    button(RunWaWs, "Run A Maryland Worksheet", 120, 2430, 2580, 315);
+    button(ClearAll, "Clear All Data", 2760, 2430, 1860, 315);
     button(EdSkillsCommand, "View Education/Skills Score Table", 120, 2790, 4500, 285);
 }
 
 void Form1::designCustody() {
     group(Frame1, "Family Custodial Status", 4915, 60, 6980, 2160);
-    option(NoMinorOption, "No Minor Children", 120, 300, 2760, 255);
-    option(CustodialOption, "Custodial Parent is the Claimant", 120, 630, 2760, 255);
+    option(NoMinorOption, "No Minor Children", 90, 300, 2820, 255);
+    option(CustodialOption, "Custodial Parent is the Claimant", 90, 630, 2820, 255);
     CustodialOption.Value = true;
-    option(NonCustodialOption, "Non-Custodial Parent is Claimant", 120, 960, 2760, 255);
-    option(SharedOption, "Children are in Shared Possession", 120, 1290, 2760, 255);
-    option(SplitOption, "Children are in Split Possession", 120, 1620, 2760, 255);
+    option(NonCustodialOption, "Non-Custodial Parent is Claimant", 90, 960, 2820, 255);
+    option(SharedOption, "Children are in Shared Possession", 90, 1290, 2820, 255);
+    option(SplitOption, "Children are in Split Possession", 90, 1620, 2820, 255);
 
     // The shared part: disabled with its contents hidden.
     group(ShareSplitFrame, "Shared Possession", 2940, 30, 4050, 2115, 8.25);
     ShareSplitFrame.Enabled = false;
-    label(Label18, "As Nights Per Year", 1890, 240, 885, 450);
-    label(Label19, "% of Time As a Decimal", 2850, 240, 1110, 450);
-    label(PercentOfTime, "Time Children Are In Claimant's Possession", 90, 690, 1860, 420);
+    // The column heads are centred over their boxes, two lines each.
+    label(Label18, "As Nights Per Year", 1927, 270, 810, 390);
+    label(Label19, "% of Time As a Decimal", 2742, 270, 950, 390);
+    Label18.Alignment = 2;
+    Label19.Alignment = 2;
+    label(PercentOfTime, "Time Children Are In Claimant's Possession", 90, 690, 1860, 390);
     computed(ClaimDays, 2010, 735, 645, 300);
     computed(PercentOfTimeValue, 2940, 735, 555, 300);
     label(Label17, "Time Children Are In Other's Possession", 90, 1185, 1860, 390);
@@ -298,39 +301,41 @@ void Form1::designIncome() {
                       Label22, Label26, PayerLocalTaxCombo};
     group(Frame3, "Claimant's Income And Tax Status", 120, 3255, 3990, 3735);
     group(Frame2, "Other Party's Income And Tax Status", 4155, 3255, 4005, 3735);
-    label(Label7, "Claimant's Total Gross Income/Mo.", 120, 300, 2340);
-    label(Label8, "Other Party's Total Gross Income/Mo.", 120, 300, 2340);
-    button(EnterClaimIncome, "Enter Claimant's Income and Deductions", 120, 600, 3750, 345);
-    button(EnterPayerIncome, "Enter Other Party's Income and Deductions", 120, 600, 3750, 345);
-    label(Label9, "Total Number of State Tax Exemptions  (Including Claimant)", 120, 1830, 3090, 390);
-    label(Label10, "Total Number of State Tax Exemptions  (Including This Party)", 120, 1830, 3090, 390);
-    label(Label11, "Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit", 120, 2220, 3090, 390);
-    label(Label12, "Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit", 120, 2220, 3090, 390);
-    label(Label15, "Children (included above) Under Age 6 Qualified for MD State Tax Credit", 120, 2610, 3090, 390);
-    label(Label20, "Children (included above) Under Age 6 at Year End Qualified for MD State Tax Credit", 120,
-          2610, 3090, 390);
-    label(Label13, "State Income Tax ", 120, 3030, 1350, 180);
-    label(Label14, "State Income Tax", 120, 3030, 1350, 180);
+    // Labels are as wide as their row allows: one line for the gross income,
+    // two for the counts.
+    label(Label7, "Claimant's Total Gross Income/Mo.", 90, 330, 2790);
+    label(Label8, "Other Party's Total Gross Income/Mo.", 90, 330, 2790);
+    button(EnterClaimIncome, "Enter Claimant's Income and Deductions", 120, 630, 3750, 345);
+    button(EnterPayerIncome, "Enter Other Party's Income and Deductions", 120, 630, 3750, 345);
+    label(Label9, "Total Number of State Tax Exemptions  (Including Claimant)", 90, 1800, 3210, 390);
+    label(Label10, "Total Number of State Tax Exemptions  (Including This Party)", 90, 1800, 3210, 390);
+    label(Label11, "Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit", 90, 2190, 3210, 390);
+    label(Label12, "Number of Children Under Age 17 at Year End Qualified for Fed Tax Credit", 90, 2190, 3210, 390);
+    label(Label15, "Children (included above) Under Age 6 Qualified for MD State Tax Credit", 90, 2580, 3210, 390);
+    label(Label20, "Children (included above) Under Age 6 at Year End Qualified for MD State Tax Credit", 90,
+          2580, 3210, 390);
+    label(Label13, "State Income Tax ", 90, 3045, 1380, 180);
+    label(Label14, "State Income Tax", 90, 3045, 1380, 180);
     for (const Party* p : {&claim, &payer}) {
-        computed(p->gross, 2520, 270, 1350);
-        p->filing.place(120, 990, 3750, 780);
+        computed(p->gross, 2910, 270, 960);
+        p->filing.place(120, 1020, 3750, 750);
         p->filing.BorderStyle = 0;
-        option(p->single, "Single", 60, 30, 1800);
-        option(p->head, "Head of Household", 60, 270, 1800);
-        option(p->married, "Married Filing Sep.", 60, 510, 1800);
+        option(p->single, "Single", 60, 15, 1800);
+        option(p->head, "Head of Household", 60, 255, 1800);
+        option(p->married, "Married Filing Sep.", 60, 495, 1800);
         for (q::CheckBox* c : {&p->itemized, &p->self}) {
             c->Visible = false;
             c->Enabled = false;
             c->Value = 1;
         }
         p->itemized.Caption = "Itemizes";
-        p->itemized.place(2040, 30, 1620, 240);
+        p->itemized.place(2040, 15, 1620, 240);
         p->self.Caption = "Business Income";
-        p->self.place(2040, 270, 1620, 240);
-        entry(p->dependents, 3270, 1860, 600, 285, 2);
-        entry(p->depend17, 3270, 2250, 600, 285, 2);
-        entry(p->depend6, 3270, 2640, 600, 285, 2);
-        label(p->amountLabel, "(or amount/year)", 120, 3210, 1290, 180);
+        p->self.place(2040, 255, 1620, 240);
+        entry(p->dependents, 3360, 1845, 510, 285, 2);
+        entry(p->depend17, 3360, 2235, 510, 285, 2);
+        entry(p->depend6, 3360, 2625, 510, 285, 2);
+        label(p->amountLabel, "(or amount/year)", 90, 3225, 1305, 165);
         p->state.AddItem("Maryland");
         p->state.AddItem("Other");
         p->state.Text = "Maryland";
@@ -338,7 +343,7 @@ void Form1::designIncome() {
         p->state.ForeColor = kBlack;
         p->stateTax.Text = "$0";
         p->stateTax.Visible = false;
-        label(p->countyLabel, "Local Income Tax", 120, 3420, 1230, 195);
+        label(p->countyLabel, "Local Income Tax", 90, 3435, 1305, 180);
         p->rule.Caption = "  ";
         for (int i = 0; i < 25; ++i) p->county.AddItem(kCounties[i].item);
         p->county.Text = "Select County";
@@ -353,20 +358,21 @@ void Form1::designIncome() {
     entry(PayerStateTax, 3150, 3030, 795);
     ClaimLocalTaxCombo.place(1410, 3390, 1845, 315);
     PayerLocalTaxCombo.place(1440, 3390, 1845, 315);
-    Label21.place(120, 3630, 1230, 15);
-    Label26.place(120, 3630, 1230, 75);
+    Label21.place(90, 3630, 1305, 15);
+    Label26.place(90, 3630, 1305, 75);
 }
 
 void Form1::designExpenses() {
     group(FrameDay, "Day Care Expenses", 4915, 2280, 6985, 915);
-    label(ClaimDayCareLabel, "Claimant's Day Care/Mo.", 120, 300, 2160);
-    entry(ClaimDayCare, 2340, 270, 1020);
-    label(ClaimNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", 3480, 300, 2700);
-    entry(ClaimNumCare, 6240, 270, 600, 285, 5);
-    label(OtherDayCareLabel, "Other Party's Day Care/Mo.", 120, 600, 2160);
-    entry(OtherDayCare, 2340, 570, 1020);
-    label(PayerNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", 3480, 600, 2700);
-    entry(OtherNumCare, 6240, 570, 600, 285, 5);
+    // One line per party: the amount, then the count of children.
+    label(ClaimDayCareLabel, "Claimant's Day Care/Mo.", 90, 315, 2010);
+    entry(ClaimDayCare, 2130, 255, 750);
+    label(ClaimNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", 3000, 315, 3570);
+    entry(ClaimNumCare, 6600, 255, 330, 285, 5);
+    label(OtherDayCareLabel, "Other Party's Day Care/Mo.", 90, 630, 2010);
+    entry(OtherDayCare, 2130, 570, 750);
+    label(PayerNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", 3000, 630, 3570);
+    entry(OtherNumCare, 6600, 570, 330, 285, 5);
 
     group(Frame8, "Child Health Expenses", 8205, 3255, 3690, 2190);
     const std::pair<q::Label*, const char*> health[] = {
@@ -380,15 +386,15 @@ void Form1::designExpenses() {
     q::TextBox* healthBoxes[] = {&ClaimHealthCare, &OtherHealthCare, &ClaimExtraord,
                                  &OtherExtraord,   &ClaimMed,        &OtherMed};
     for (int i = 0; i < 6; ++i) {
-        label(*health[i].first, health[i].second, 120, 330 + 300 * i, 2640);
-        entry(*healthBoxes[i], 2820, 300 + 300 * i, 750);
+        label(*health[i].first, health[i].second, 90, 315 + 315 * i, 2805, 240);
+        entry(*healthBoxes[i], 2925, 255 + 315 * i, 660);
     }
 
     group(Frame9, "Additional Expenses", 8205, 5490, 3690, 825);
-    label(ClaimSpecialLabel, "Claimant's Additional Expenses/Mo", 120, 270, 2640);
-    entry(ClaimSpecial, 2820, 240, 750, 270);
-    label(OtherSpecialLabel, "Other Party's Additional Expenses/Mo", 120, 540, 2640);
-    entry(OtherSpecial, 2820, 510, 750, 270);
+    label(ClaimSpecialLabel, "Claimant's Additional Expenses/Mo", 90, 280, 2805, 240);
+    entry(ClaimSpecial, 2925, 235, 660, 270);
+    label(OtherSpecialLabel, "Other Party's Additional Expenses/Mo", 90, 560, 2805, 240);
+    entry(OtherSpecial, 2925, 515, 660, 270);
 
     group(CharacterizationFrame, "Caregiver Characterization", 120, 7035, 8035, 915, 8.25);
     option(CharOption1, "The Claimant was the Primary Day To Day Caregiver of the Child(ren).", 120, 195, 7800, 225);
@@ -400,21 +406,25 @@ void Form1::designExpenses() {
 }
 
 void Form1::designAlimony() {
-    group(Frame7, "Using The Child Support Tables Effective 7/1/22", 8205, 6360, 3690, 1575);
+    // The caption, which names the schedule in force, is set at start-up; in
+    // the 9.75 point of the other group frames it would not fit the frame's
+    // width, so this frame's caption is smaller.
+    group(Frame7, "Using The Child Support Tables Effective 7/1/22", 8205, 6360, 3690, 1575, 7);
     Frame7.ForeColor = kBlue;
-    label(Label6, "Alimony Transfer/Mo: Other Party to Claimant", 120, 270, 2640, 390);
-    entry(CurrentMaintTransfer, 2820, 300, 750);
-    option(OptionTaxedToPayer, "Alimony Taxable to Payer", 120, 720, 1680);
+    label(Label6, "Alimony Transfer/Mo: Other Party to Claimant", 90, 225, 2805, 330);
+    entry(CurrentMaintTransfer, 2925, 240, 660);
+    option(OptionTaxedToPayer, "Alimony Taxable to Payer", 90, 570, 3495, 225);
     OptionTaxedToPayer.Value = true;
-    option(OptionTaxedToPayee, "Alimony Taxable to Payee", 1860, 720, 1710);
-    ChildSupport.place(495, 1110, 930, 225);
+    option(OptionTaxedToPayee, "Alimony Taxable to Payee", 90, 795, 3495, 225);
+    // The child support box and its 30-twip note lie behind the button.
+    ChildSupport.place(480, 1170, 930, 225);
     ChildSupport.setFont("Small Fonts", 6);
     ChildSupport.Text = "Not Used Not Visible CST";
     ChildSupport.Visible = false;
     ChildSupport.TabStop = false;
-    button(ChildSupportButton, "Child Support Calculator ", 120, 1020, 1680, 435);
-    button(AlimonyButton, "Alimony Recommendation", 1890, 1020, 1680, 435);
-    label(CSLabel, "(Will be negative if claimant pays, rather than receives, child support)", 120, 1500, 3450, 30);
+    label(CSLabel, "(Will be negative if claimant pays, rather than receives, child support)", 120, 1425, 1650, 30);
+    button(ChildSupportButton, "Child Support Calculator ", 90, 1065, 1710, 435);
+    button(AlimonyButton, "Alimony Recommendation", 1890, 1065, 1710, 435);
     CSLabel.ForeColor = kRed;
     CSLabel.Visible = false;
 

@@ -22,6 +22,27 @@ void FormWidget::closeEvent(QCloseEvent* e) {
     renderer_.dispatch([w] { ui::closeBox(*w); });
 }
 
+void FrameWidget::paintEvent(QPaintEvent*) {
+    if (isFlat()) return;
+    QPainter p(this);
+    const QColor back = palette().color(QPalette::Window);
+    const QFontMetrics fm(font());
+    const QString caption = title();
+    const int lineTop = caption.isEmpty() ? 0 : fm.height() / 2;
+    const QRect r = rect().adjusted(0, lineTop, -1, -1);
+    p.setPen(back.darker(150));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(back.lighter(150));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    if (caption.isEmpty()) return;
+    constexpr int kIndent = 6, kGap = 2;  // pixels
+    QRect text(kIndent, 0, fm.horizontalAdvance(caption) + 2 * kGap, fm.height());
+    text &= rect().adjusted(0, 0, -kGap, 0);
+    p.fillRect(text, back);
+    p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
+    p.drawText(text.adjusted(kGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+}
+
 SurfaceWidget::SurfaceWidget(Renderer& r, Control& c, QWidget* parent) : QFrame(parent), renderer_(r), control_(c) {}
 
 void SurfaceWidget::paintEvent(QPaintEvent* e) {

@@ -1,9 +1,10 @@
 #pragma once
 // The few widgets the renderer draws itself: the window frame that turns
-// the close box into the model's close command, the picture box and image
-// surface, the line, and the tab control.
+// the close box into the model's close command, the group frame, the
+// picture box and image surface, the line, and the tab control.
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QTabBar>
 #include <QWidget>
 
@@ -26,6 +27,18 @@ protected:
 private:
     Renderer& renderer_;
     Window& window_;
+};
+
+// A group frame drawn as the platform draws one: an etched rectangle from
+// the middle of the caption down and the caption on the frame's own colour,
+// the inside left unshaded so that the controls in it, which paint the
+// same colour, show no edges.  A borderless frame draws nothing.
+class FrameWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A picture box: its picture, then its persistent drawing; or an image.

@@ -71,6 +71,8 @@ QFont toQFont(const Font& f) {
     return font;
 }
 
+QFont menuFont() { return toQFont(Font{"Tahoma", 8.25}); }
+
 QString defaultFontFolder() {
     QByteArray dir = qgetenv("QUORELL_FONT_DIR");
     return dir.isEmpty() ? QStringLiteral("/usr/share/wine/fonts") : QString::fromLocal8Bit(dir);

@@ -23,6 +23,10 @@ std::string us(const QString& s);
 // agree on every screen.
 QFont toQFont(const Font& f);
 
+// The font of menu bars and menus: the platform's menu font, Tahoma 8.25,
+// whatever the display scaling does to the windows' own fonts.
+QFont menuFont();
+
 // Where Debian's fonts-wine keeps Tahoma and its companions, which
 // fontconfig does not scan.  QUORELL_FONT_DIR overrides it.
 QString defaultFontFolder();

@@ -70,8 +70,33 @@ void setColors(QWidget* w, Color back, Color fore, bool fill) {
     pal.setColor(QPalette::WindowText, f);
     pal.setColor(QPalette::Text, f);
     pal.setColor(QPalette::ButtonText, f);
+    // A disabled control's text is grey whatever its own colour, as on the
+    // platform.
+    const QColor grey(128, 128, 128);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(QPalette::Disabled, role, grey);
     w->setPalette(pal);
     w->setAutoFillBackground(fill);
+}
+
+// A button's caption breaks at blanks into centred lines when it is wider
+// than the button and the button is tall enough for more than one line,
+// as the platform's command buttons do.
+QString buttonText(const QString& caption, const QFont& font, QSize size) {
+    constexpr int kPadding = 8;  // border and padding on both sides, in pixels
+    QFontMetrics fm(font);
+    const int room = size.width() - kPadding;
+    if (fm.horizontalAdvance(caption) <= room || size.height() - kPadding / 2 < 2 * fm.height()) return caption;
+    QString text, line;
+    for (const QString& word : caption.split(QLatin1Char(' '))) {
+        QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer.trimmed()) > room) {
+            text += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return text + line;
 }
 
 QString cssColor(Color c) { return toQColor(c).name(); }
@@ -379,7 +404,7 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
             item.widget = b;
             break;
         }
-        case ControlType::Frame: item.widget = new QGroupBox(parent); break;
+        case ControlType::Frame: item.widget = new FrameWidget(parent); break;
         case ControlType::PictureBox:
         case ControlType::Image: item.widget = new SurfaceWidget(*this, c, parent); break;
         case ControlType::ComboBox: {
@@ -426,9 +451,13 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
             QMenu* parentMenu = nullptr;
             if (c.Container())
                 if (Item* p = itemOf(*c.Container())) parentMenu = p->menu;
-            if (!c.Container() && !v.menuBar) v.menuBar = new QMenuBar(v.top);
+            if (!c.Container() && !v.menuBar) {
+                v.menuBar = new QMenuBar(v.top);
+                v.menuBar->setFont(menuFont());
+            }
             if (hasChildren) {
                 item.menu = new QMenu(qs(m.Caption), v.top);
+                item.menu->setFont(menuFont());
                 item.action = item.menu->menuAction();
             } else {
                 item.action = new QAction(qs(m.Caption), v.top);
@@ -586,14 +615,18 @@ void Renderer::apply(Control& c, std::string_view what) {
             if (colorChange) setColors(w, l.BackColor, l.ForeColor, l.BackStyle != 0);
             if (is({"Caption"})) q->setText(qs(l.Caption));
             if (is({"Alignment"})) q->setAlignment(textAlignment(l.Alignment) | Qt::AlignTop);
-            if (is({"WordWrap", "AutoSize"})) q->setWordWrap(!(l.AutoSize && !l.WordWrap));
+            // A label less than two lines high keeps its text on one line:
+            // a last word that would wrap out of sight stays in view.
+            if (is({"WordWrap", "AutoSize", "Height", "FontName", "FontSize", "FontBold"}))
+                q->setWordWrap(!(l.AutoSize && !l.WordWrap) && w->height() >= 2 * QFontMetrics(w->font()).height());
             if (is({"BorderStyle"})) q->setFrameStyle(l.BorderStyle != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
             break;
         }
         case ControlType::CommandButton:
         case ControlType::PlainButton: {
             auto& b = static_cast<ButtonBase&>(c);
-            if (is({"Caption"})) static_cast<QPushButton*>(w)->setText(qs(b.Caption));
+            if (is({"Caption", "Width", "Height", "FontName", "FontSize", "FontBold"}))
+                static_cast<QPushButton*>(w)->setText(buttonText(qs(b.Caption), w->font(), w->size()));
             if (colorChange) {
                 setColors(w, b.BackColor, b.ForeColor, false);
                 if (c.type() == ControlType::CommandButton)

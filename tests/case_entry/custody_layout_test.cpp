@@ -268,7 +268,7 @@ TEST_F(CustodyLayoutTest, MenuBar) {
 
 // Inside each container the controls stay within its client area and do
 // not overlap, but for the two custody parts that share one place and the
-// child support box that lies in its button.
+// child support box and its note that lie in their button.
 TEST_F(CustodyLayoutTest, ControlsFitTheirFramesWithoutOverlap) {
     Form1Window& f = w();
     struct Rect {
@@ -283,7 +283,8 @@ TEST_F(CustodyLayoutTest, ControlsFitTheirFramesWithoutOverlap) {
     };
     auto sharesAPlace = [&](q::Control* a, q::Control* b) {
         auto pair = [&](q::Control& x, q::Control& y) { return (a == &x && b == &y) || (a == &y && b == &x); };
-        return pair(f.ShareSplitFrame, f.Frame10) || pair(f.ChildSupport, f.ChildSupportButton);
+        return pair(f.ShareSplitFrame, f.Frame10) || pair(f.ChildSupport, f.ChildSupportButton) ||
+               pair(f.CSLabel, f.ChildSupportButton);
     };
     const auto& all = f.Controls();
     for (size_t i = 0; i < all.size(); ++i) {
