@@ -184,7 +184,7 @@ void CalcFederalTax(const float& agi, const float& longTermGains, float itemized
     } else {
         int k = 1;
         while (k < 6 && ordinary > lim[k]) ++k;
-        tax = q::f32(static_cast<double>(kRates[k]) * (ordinary - lim[k - 1]) + top[k - 1]);
+        tax = q::f32(kRates[k] * (static_cast<double>(ordinary) - lim[k - 1]) + top[k - 1]);
     }
 
     // 6. Long-term gains stacked on top of the ordinary income.

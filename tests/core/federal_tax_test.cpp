@@ -103,6 +103,9 @@ TEST(CalcFederalTax, DeductionsBracketsGainsAndInvestmentTax) {
         {"ordinary above 15% band", 700000, 100000, 0, Age65::No, "Single", 0, 193134},
         {"gains across both limits", 616110, 570000, 0, Age65::No, "Single", 0, 88663},
         {"gains from 15% into 20%", 616100, 500000, 0, Age65::No, "Single", 0, 94437},
+        // Ordinary income 33,983,900: its excess over 384,350 is not a float
+        // and must not be rounded before the rate applies.
+        {"top bracket above 2^25", 34000000, 0, 0, Age65::No, "MarriedSep", 0, 12535125},
         // A net long-term loss is neither added to ordinary income nor
         // credited at the gains rates.
         {"loss not taxed", 60000, -3000, 0, Age65::No, "Single", 0, 5020},
