@@ -112,10 +112,13 @@ void GetBusinessDeduction(const float& incomeFigure, const std::string& filingSt
     double gains = 0;
     double losses = 0;
     for (float x : amounts) (x >= 0 ? gains : losses) += x;
+    // The two totals are amounts, held in single precision.
+    const float gainTotal = q::f32(gains);
+    const float lossTotal = q::f32(losses);
     std::array<double, 4> shares{};
     for (std::size_t i = 0; i < amounts.size(); ++i)
-        if (amounts[i] > 0) shares[i] = q::div(amounts[i], gains) * losses;
-    const double net = gains + losses;
+        if (amounts[i] > 0) shares[i] = q::div(amounts[i], gainTotal) * lossTotal;
+    const double net = double(gainTotal) + lossTotal;
     tax.BusinessLossCarryover = net < 0 ? q::f32(net) : 0.0f;
 
     struct Business {

@@ -113,6 +113,12 @@ TEST(GetBusinessDeduction, NettingCapsAndCarryover) {
     PartyCase acd = figure("losses shared in proportion", 100000, 30000, 4000);
     acd.c = 10000;
     acd.d = -20000;
+    // The income and loss totals are amounts in their own right: 8,388,608.75
+    // is held as 8,388,609, so the net is -1, not -1.25.
+    PartyCase singleTotals = figure("income and loss totals in single precision", 100000, 8388608, 0);
+    singleTotals.b = 0.75f;
+    singleTotals.d = -8388610;
+    singleTotals.carryover = -1;
     PartyCase tips = figure("untaxed tips above the allotment count", 100000, 20000, 4400);
     tips.aTips = 10000;
     tips.aAllotted = 8000;
@@ -144,7 +150,7 @@ TEST(GetBusinessDeduction, NettingCapsAndCarryover) {
     const PartyCase cases[] = {
         figure("below the threshold", 100000, 50000, 10000),
         figure("first cap: 20% of 45,000", 60000, 50000, 9000),
-        withLT, negLT, age, ageNotTrue, shared, allLoss, acd, tips, tipsCovered, reit, reitLoss,
+        withLT, negLT, age, ageNotTrue, shared, allLoss, acd, singleTotals, tips, tipsCovered, reit, reitLoss,
         itemized, unknown, head, sep65, joint65,
         figure("negative estimate: 0", 10000, 5000, 0),
         figure("no wages above the range: 0", 300000, 100000, 0),
