@@ -96,7 +96,9 @@ double DifferentialFactor(double dn) {
 
 float OtherStateTaxWithAward(float stateTax, double fedAgiWithAward, double fedAgiWithoutAward) {
     const double rate = stateTax / (fedAgiWithoutAward + 0.0000001);
-    const double tax = rate > 0 && rate < 0.4 ? fedAgiWithAward * rate : stateTax;
+    // The scaled tax is a single-precision amount before it is rounded to
+    // whole dollars.
+    const float tax = rate > 0 && rate < 0.4 ? q::f32(fedAgiWithAward * rate) : stateTax;
     return q::f32(q::RoundWhole(tax));
 }
 

@@ -91,6 +91,9 @@ TEST(OtherStateTax, ScaledToTheIncomeWithTheAward) {
     EXPECT_EQ(Module1::OtherStateTaxWithAward(-500, 80000, 100000), -500);     // a refund: unchanged
     EXPECT_EQ(Module1::OtherStateTaxWithAward(3000, -20000, 0), 3000);         // no income before the award
     EXPECT_EQ(Module1::OtherStateTaxWithAward(1000, 33333, 100000), 333);      // whole dollars
+    // 111,040 x 1,055 / 135,040 is 867.49999999936: stored as the amount
+    // 867.5 first, it rounds to 868.
+    EXPECT_EQ(Module1::OtherStateTaxWithAward(1055, 111040, 135040), 868);
 }
 
 TEST(NetIncomes, WithTheAwardAndChildSupport) {
