@@ -3,6 +3,9 @@
 #include "case_entry/form1.h"
 #include "core/message_box.h"
 #include "core/window_helpers.h"
+#include "income/form12.h"
+#include "income/form26.h"
+#include "parenting/form16.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "shell/display_scaling.h"
@@ -142,6 +145,11 @@ void PrepareForms() {
         q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault") == "MS" ? kBeige : q::SysButtonFace;
 
     q::tryStep([] { Module4::ScaleForm(q::forms().instance<Form1Window>()); });
+    q::tryStep([] { Module4::ScaleTabbedForm(q::forms().instance<Form12Window>()); });
+    q::tryStep([] { Module4::ScaleTabbedForm(q::forms().instance<Form13Window>()); });
+    q::tryStep([] { Module4::ScaleForm(q::forms().instance<Form16Window>()); });
+    q::tryStep([] { Module4::ScaleDetailForm(q::forms().instance<Form26Window>()); });
+    q::tryStep([] { Module4::ScaleDetailForm(q::forms().instance<Form27Window>()); });
     q::tryStep([] { Module4::ScaleForm(q::forms().instance<Form9Window>()); });
 
     q::tryStep([] { Form1().ClaimStateTaxCombo.SelStart = 0; });

@@ -7,6 +7,9 @@
 
 #include "case_entry/form1.h"
 #include "core/message_box.h"
+#include "income/form12.h"
+#include "income/form26.h"
+#include "parenting/form16.h"
 #include "platform/errors.h"
 #include "platform/scripted_host.h"
 #include "platform/settings.h"
@@ -98,9 +101,18 @@ TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady)
     EXPECT_FALSE(splash.LoadLabel.Visible);
     EXPECT_LE(host.doEventsCalls, 4);  // the pause ends at the next second
 
+    // Every window case entry needs at once is loaded, hidden and scaled.
+    for (const char* name : {"Form1", "Form12", "Form13", "Form16", "Form26", "Form27", "Form9"}) {
+        const q::Window* w = q::forms().find(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->isLoaded() && w->scaledSinceLoad()) << name;
+        EXPECT_FALSE(w->Visible) << name;
+    }
+    // The income dialogs by the tabbed scaling, which maximises them.
+    EXPECT_EQ(Form12().WindowState, q::vbMaximized);
+    EXPECT_EQ(Form13().WindowState, q::vbMaximized);
+
     Form1Window& main = Form1();
-    EXPECT_FALSE(main.Visible);
-    EXPECT_TRUE(main.scaledSinceLoad());
     EXPECT_TRUE(main.YearlyData.Checked && !main.MonthlyData.Checked);
     EXPECT_TRUE(main.LastLocation.Checked && !main.USerDefault.Checked);
     EXPECT_TRUE(main.ProposedTables.Checked);
