@@ -100,7 +100,8 @@ TEST(BasicObligationPrior, Lookups) {
         {1, 20000, 1, kCurve, 2267, Show},
         {6, 25000, 1, kCurve, 6000, Show},
         {1, 20000, 1, kBoth, 2267, Show},
-        {2, 20000, 1, kCurve, 3323, Show},  // factor 587.4
+        {2, 20000, 1, kCurve, 3323, Show},
+        {2, 15150, 1, kCurve, 2863, Show},  // factor 587.4 (587.3 would give 2862)
         {1, 20000, 1, kLinear, 1942, Show},
         {1, 20000, 1, kNone, 1942, Keep},
         {4, 15000, 1, kCurve, 3784, Keep},
