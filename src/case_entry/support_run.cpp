@@ -3,6 +3,7 @@
 #include "case_entry/form1.h"
 #include "core/message_box.h"
 #include "engines/child_support.h"
+#include "engines/multifamily.h"
 #include "income/form12.h"
 #include "income/form26.h"
 #include "parenting/form16.h"
@@ -55,19 +56,12 @@ TaxRun::TaxRunInputs AppSupportWindows::taxRunInputs() {
 }
 
 void AdditionalChildrenDeduction() {
-    for (Party p : {Party::Payer, Party::Claim}) {
-        const float children = partyIncome(p).NumAddChild;
-        float adjustment = 0;
-        if (children != 0) {
-            const float monthlyGross = q::f32(partyIncome(p).YearlyGross / 12.0);
-            AppSupportWindows windows;
-            const Module2::ObligationLookup lookup =
-                Module2::BasicObligation2022(children, 0, monthlyGross, 0, windows.extrapolationTicks());
-            windows.applyMarkers(lookup.markers);
-            adjustment = q::f32(0.75 * lookup.result);
-        }
-        partOf(caseData(), p).Multifamily = adjustment;
-    }
+    const Module2::MultifamilyAdjustment adj = Module2::AdditionalChildrenDeduction(
+        partyIncome(Party::Claim).NumAddChild, partyIncome(Party::Claim).YearlyGross,
+        partyIncome(Party::Payer).NumAddChild, partyIncome(Party::Payer).YearlyGross);
+    caseData().Claim.Multifamily = adj.claim;
+    caseData().Payer.Multifamily = adj.payer;
+    AppSupportWindows().applyMarkers(adj.markers);
 }
 
 namespace {

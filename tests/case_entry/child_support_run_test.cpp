@@ -202,4 +202,30 @@ TEST_F(ChildSupportRunTest, ExtrapolationChoiceAndMarkers) {
     EXPECT_FALSE(Form9().ExText2[2].Visible);
 }
 
+// The multifamily adjustment: three quarters of the 2022 schedule's amount
+// for the party's additional children at the party's own monthly gross,
+// never extrapolated, and the worksheet's extrapolation markers hidden.
+TEST_F(ChildSupportRunTest, MultifamilyAdjustmentForEachParty) {
+    partyIncome(Party::Claim).NumAddChild = 2;
+    partyIncome(Party::Claim).YearlyGross = 60000;   // 5,000 a month: 1,356 for two
+    partyIncome(Party::Payer).NumAddChild = 1;
+    partyIncome(Party::Payer).YearlyGross = 60000;   // 924 for one
+    q::ui::menu(w().Linear);
+    Form9().ExText2[0].Visible = true;
+    Form9().ExText2[1].Visible = true;
+
+    SupportRun::AdditionalChildrenDeduction();
+
+    EXPECT_EQ(caseData().Claim.Multifamily, 1017.0f);
+    EXPECT_EQ(caseData().Payer.Multifamily, 693.0f);
+    EXPECT_FALSE(Form9().ExText2[0].Visible);
+    EXPECT_FALSE(Form9().ExText2[1].Visible);
+
+    partyIncome(Party::Claim).NumAddChild = 0;
+    partyIncome(Party::Payer).YearlyGross = 12 * 40000.0f;  // above the last row: never extrapolated
+    SupportRun::AdditionalChildrenDeduction();
+    EXPECT_EQ(caseData().Claim.Multifamily, 0.0f);
+    EXPECT_EQ(caseData().Payer.Multifamily, 2372.25f);  // the last row, 3,163
+}
+
 }  // namespace
