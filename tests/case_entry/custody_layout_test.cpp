@@ -258,7 +258,7 @@ TEST_F(CustodyLayoutTest, MenuBar) {
     EXPECT_EQ(f.Colorado.Caption(), "Sum Of Days Using 1.5 Times Base (\"Colorado\" Method Proposed in 2004)");
 
     // An extrapolation pick ticks the same item on the worksheet form and
-    // the child support window, without computing anything.
+    // the child support window.
     struct Pick {
         q::MenuItem Form1Window::*item;
         const char* ticks;  // dont, Curve, Linear on each window
