@@ -9,8 +9,10 @@
 #include "platform/host.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "results/form5.h"
 #include "state/app_state.h"
 #include "state/calc_options.h"
+#include "worksheets/form9.h"
 
 namespace {
 
@@ -59,10 +61,12 @@ void Form1::wireQuoteFilter() {
     filtered(OtherPossessionSplit, [this] { OtherPossessionSplit_Change(); });
     filtered(PercentOfTimeValue, [this] { PercentOfTimeValue_Change(); });
     filtered(PayerPerCent, [this] { PayerPerCent_Change(); });
-    // A county text that is no item of the list leaves no county code.
+    // The county code follows the county the box shows, however its text
+    // came: a county typed in full is that county, any other text (typed in
+    // part, or "Select County" when the case is cleared) leaves no code.
     for (q::ComboBox* county : {&ClaimLocalTaxCombo, &PayerLocalTaxCombo}) {
         county->Change = [this, county] {
-            if (quoteToApostrophe(*county) || county->ListIndex != -1) return;
+            if (quoteToApostrophe(*county)) return;
             if (county == &ClaimLocalTaxCombo) ClaimLocalTaxCombo_Click();
             else PayerLocalTaxCombo_Click();
         };
@@ -87,12 +91,18 @@ void Form1::LastLocation_Click() {
     saveUserPref("Quorell_Md", "FileSaveDefault", "WindowsDefault");
 }
 
-// The extrapolation choice takes effect at the next computation.
+// The extrapolation choice, ticked alike on the worksheet form, this window
+// and the child support window; it takes effect at the next computation.
 void Form1::PickExtrapolation(q::MenuItem& item) {
     calcOptions().ExtrapolateFlag = &item == &dont ? 0 : 1;
-    dont.Checked = &item == &dont;
-    Curve.Checked = &item == &Curve;
-    Linear.Checked = &item == &Linear;
+    auto tick = [&](auto& w) {
+        w.dont.Checked = &item == &dont;
+        w.Curve.Checked = &item == &Curve;
+        w.Linear.Checked = &item == &Linear;
+    };
+    tick(Form9());
+    tick(*this);
+    tick(Form5());
 }
 
 void Form1::dont_Click() { PickExtrapolation(dont); }

@@ -6,6 +6,8 @@
 
 #include "case_entry/form1_fixture.h"
 #include "platform/settings.h"
+#include "results/form5.h"
+#include "worksheets/form9.h"
 
 namespace {
 
@@ -255,12 +257,24 @@ TEST_F(CustodyLayoutTest, MenuBar) {
     EXPECT_FALSE(f.SumDays.Checked || f.SumDays.Visible || f.SumDays.Enabled);
     EXPECT_EQ(f.Colorado.Caption(), "Sum Of Days Using 1.5 Times Base (\"Colorado\" Method Proposed in 2004)");
 
-    q::ui::menu(f.Linear);
-    EXPECT_TRUE(f.Linear.Checked);
-    EXPECT_FALSE(f.dont.Checked || f.Curve.Checked);
-    EXPECT_EQ(calcOptions().ExtrapolateFlag, 1);
-    q::ui::menu(f.dont);
-    EXPECT_EQ(calcOptions().ExtrapolateFlag, 0);
+    // An extrapolation pick ticks the same item on the worksheet form and
+    // the child support window.
+    struct Pick {
+        q::MenuItem Form1Window::*item;
+        const char* ticks;  // dont, Curve, Linear on each window
+        int flag;
+    } picks[] = {{&Form1Window::Linear, "001", 1}, {&Form1Window::Curve, "010", 1}, {&Form1Window::dont, "100", 0}};
+    auto ticks = [](auto& w) {
+        return std::string{w.dont.Checked ? '1' : '0', w.Curve.Checked ? '1' : '0', w.Linear.Checked ? '1' : '0'};
+    };
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.ticks);
+        q::ui::menu(f.*p.item);
+        EXPECT_EQ(ticks(f), p.ticks);
+        EXPECT_EQ(ticks(Form9()), p.ticks);
+        EXPECT_EQ(ticks(Form5()), p.ticks);
+        EXPECT_EQ(calcOptions().ExtrapolateFlag, p.flag);
+    }
     q::ui::menu(f.MonthlyData);
     EXPECT_FALSE(f.YearlyData.Checked);
     EXPECT_EQ(q::GetSetting("Quorell_Md", "UserPrefs", "TimeDefault"), "Monthly");

@@ -62,6 +62,25 @@ TEST_F(TaxEntryTest, CountyTextThatIsNoItemLeavesNoCode) {
     EXPECT_EQ(caseData().Claim.LocalTaxCode, "13R");
 }
 
+// Typed over the box's text, the county shown is the county taxed: a name
+// typed in full is that county, anything short of one leaves no code.
+TEST_F(TaxEntryTest, TypedCountyTextIsTheCountyTaxed) {
+    Form1Window& f = w();
+    struct Case {
+        const char* typed;
+        const char* code;
+    } cases[] = {{"Howard County", "1R"}, {"Talbot County", "16R"}, {"Howard", ""}, {"howard county", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        pickItem(f.PayerLocalTaxCombo, "Washington County");
+        f.PayerLocalTaxCombo.SelStart = 0;
+        f.PayerLocalTaxCombo.SelLength = static_cast<std::int32_t>(f.PayerLocalTaxCombo.Text().size());
+        q::ui::type(f.PayerLocalTaxCombo, c.typed);
+        EXPECT_EQ(f.PayerLocalTaxCombo.Text(), c.typed);
+        EXPECT_EQ(caseData().Payer.LocalTaxCode, c.code);
+    }
+}
+
 TEST_F(TaxEntryTest, OtherStateShowsTheAmountBoxInPlaceOfTheCounty) {
     Form1Window& f = w();
     pickItem(f.PayerLocalTaxCombo, "Frederick County");
