@@ -100,7 +100,10 @@ double toDouble(const DecimalText& d) {
     if (d.isZero()) return 0.0;
     std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.point);
     double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
+    // 15 significant digits of a value near the double maximum can round
+    // above it (1.79769313486232e308).
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc::result_out_of_range)
+        throw RuntimeError(ErrorKind::Overflow, "number out of range");
     return v;
 }
 

@@ -29,7 +29,8 @@ enum class HalfRule { AwayFromZero, ToEven };
 // Rounds to `places` decimals (negative places round to tens, hundreds, ...).
 DecimalText roundDecimal(DecimalText d, int places, HalfRule rule);
 
-// The value as a double (exact to the nearest double).
+// The value as a double (exact to the nearest double); throws Overflow
+// beyond the double range.
 double toDouble(const DecimalText& d);
 
 // The integer part's digits ("" for 0) and `places` fraction digits.

@@ -31,6 +31,7 @@ std::string Format(int v, std::string_view pattern);
 
 // v rounded to `places` decimals, halves to the even neighbour, on the
 // 15-significant-digit decimal text (0.125 -> 0.12, 0.135 -> 0.14).
+// Throws Overflow when that text lies beyond the double range.
 double RoundTo(double v, int places);
 // The same on a float's shortest round-trip decimal text, as Format(float)
 // reads it: 57.705f -> 57.70 (its double expansion 57.70500183... would

@@ -25,8 +25,8 @@ inline float toSingle(double x) { return f32(x); }
 double div(double a, double b);
 
 // a to the power b; throws InvalidValue for a negative base with a
-// fractional exponent or zero to a negative power, Overflow for a
-// non-finite result.
+// fractional exponent, DivisionByZero for zero to a negative power and
+// Overflow for a non-finite result.
 double pow(double a, double b);
 
 // A 16-bit count: nearest whole number, halves to the even neighbour

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
 
@@ -166,6 +168,9 @@ TEST(RoundTo, HalvesToEvenOnTheDecimalValue) {
         {12.344999, 2, 12.34}, {99.995, 2, 100.0}, {0, 2, 0},
     };
     for (auto c : cases) EXPECT_DOUBLE_EQ(q::RoundTo(c.in, c.places), c.out) << c.in << " " << c.places;
+    // Fifteen digits of the largest double lie beyond it: a failure, not 0.
+    EXPECT_THROW(q::RoundTo(std::numeric_limits<double>::max(), 2), q::RuntimeError);
+    EXPECT_THROW(q::RoundTo(-std::numeric_limits<double>::max(), 0), q::RuntimeError);
 }
 
 TEST(RoundTo, FloatRoundsOnItsShortestDecimalText) {
