@@ -279,6 +279,10 @@ void TabControl::selectTab(int tab) {
     if (tab < 0 || tab >= Tabs) throwInvalidValue(Tab);
     int previous = Tab;
     if (tab == previous) return;
+    if (window().isBuilding()) {  // the design's positions are shifted once, after it
+        Tab.store(tab);
+        return;
+    }
     shiftTab(previous, -kHiddenTabOffset);
     shiftTab(tab, kHiddenTabOffset);
     Tab.store(tab);

@@ -107,6 +107,7 @@ void Window::Load() {
 
 void Window::Unload() {
     if (!loaded_ || unloading_) return;
+    DispatchScope scope;  // the focus moves on to the window that becomes active
     unloading_ = true;
     int cancel = 0;
     try {
@@ -129,6 +130,7 @@ void Window::Unload() {
 void Window::Show(ShowMode mode) {
     if (forms().quitting()) return;
     Load();
+    if (!loaded_) return;  // its Form_Load unloaded it
     if (mode == vbModal && modal_) throw RuntimeError(ErrorKind::InvalidValue, name_ + " is already shown modally");
     {
         DispatchScope scope;
@@ -277,7 +279,7 @@ void Forms::endDispatch() {
 }
 
 Forms::ModalState Forms::enterModal(Window& w) {
-    ModalState s{depth_, focusAtStart_};
+    ModalState s{depth_};
     modal_.push_back(&w);
     depth_ = 0;
     return s;
@@ -286,7 +288,8 @@ Forms::ModalState Forms::enterModal(Window& w) {
 void Forms::leaveModal(const ModalState& s) {
     modal_.pop_back();
     depth_ = s.depth;
-    focusAtStart_ = s.focusMark;
+    // The modal run's own actions raised the focus events of its changes;
+    // the dispatch that showed the window goes on from where they left it.
     if (focusAtStart_ && !focusAtStart_->window().isLoaded()) focusAtStart_ = nullptr;
 }
 

@@ -211,7 +211,6 @@ public:
     void windowHidden(Window& w);
     struct ModalState {
         int depth;
-        Control* focusMark;
     };
     ModalState enterModal(Window& w);
     void leaveModal(const ModalState& s);

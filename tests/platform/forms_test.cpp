@@ -232,6 +232,42 @@ TEST_F(FormsTest, ModalWindowsNestAndTheParentIsActivatedAgain) {
     EXPECT_TRUE(Child().isLoaded());  // hidden, not unloaded
 }
 
+TEST_F(FormsTest, FocusComesBackOnceWhenADialogCloses) {
+    EntryWindow& w = Entry();
+    w.Show();
+    w.Done.GotFocus = [] { events.push_back("Done_GotFocus"); };
+    w.Done.Click = [] {
+        Child().Show(q::vbModal);
+        events.push_back("back in Done_Click");
+    };
+    host.onModal("Child", [](q::Window&) { q::ui::click(Child().Ok); });
+    events.clear();
+    q::ui::click(w.Done);  // the modal run settles its own focus changes
+    EXPECT_EQ(events, (std::vector<std::string>{"Child_Activate", "Amount_LostFocus", "Entry_Activate", "Done_GotFocus",
+                                                "back in Done_Click"}));
+    events.clear();
+    Child().Show();
+    q::Unload(Child());  // by code, outside any user action
+    EXPECT_EQ(events, (std::vector<std::string>{"Child_Activate", "Entry_Activate", "Done_GotFocus"}));
+}
+
+TEST_F(FormsTest, ShowingAWindowThatUnloadedItselfInItsLoadDoesNothing) {
+    class Refusing : public q::Window {
+    public:
+        Refusing() : q::Window("Refusing") {}
+        q::TextBox T{this, "T"};
+        int resizes = 0;
+        void Form_Load() override { q::Unload(*this); }
+        void Form_Resize() override { ++resizes; }
+    };
+    auto& w = q::forms().instance<Refusing>();
+    w.Show();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_FALSE(w.Visible);
+    EXPECT_EQ(w.resizes, 0);
+    EXPECT_EQ(q::forms().active(), nullptr);
+}
+
 TEST_F(FormsTest, AnUnexpectedModalWindowFailsInsteadOfHanging) {
     EXPECT_THROW(Child().Show(q::vbModal), q::ScriptExhausted);
     host.onModal("Child", [](q::Window&) {});  // leaves it open
@@ -332,6 +368,29 @@ TEST_F(FormsTest, ControlsOfATabThatIsNotCurrentReportANegativeLeft) {
     w.Tabs.Tab = 0;
     EXPECT_EQ(w.OnTab2.Left, 600 - q::kHiddenTabOffset);
     EXPECT_EQ(events, (std::vector<std::string>{"Tabs_Click 0", "Tabs_Click 2"}));
+}
+
+TEST_F(FormsTest, ADesignThatSetsTheCurrentTabShiftsTheOtherTabsOnce) {
+    class Tabbed : public q::Window {
+    public:
+        Tabbed() : q::Window("Tabbed") {}
+        q::TabControl S{this, "S"};
+        q::Label L0{q::onTab(S, 0), "L0"};
+        q::Label L1{q::onTab(S, 1), "L1"};
+
+    protected:
+        void design() override {
+            L0.Left = 100;
+            L1.Left = 200;
+            S.Tab = 1;
+        }
+    };
+    auto& w = q::forms().open<Tabbed>();
+    EXPECT_EQ(w.L0.Left, 100 - q::kHiddenTabOffset);
+    EXPECT_EQ(w.L1.Left, 200);
+    w.S.Tab = 0;
+    EXPECT_EQ(w.L0.Left, 100);
+    EXPECT_EQ(w.L1.Left, 200 - q::kHiddenTabOffset);
 }
 
 TEST_F(FormsTest, VisibleIsTheControlsOwnFlag) {
