@@ -203,6 +203,15 @@ QString pastedText(QString text, bool multiLine) {
     return text;
 }
 
+// Pastes through the model at the selection the model was given last.
+void paste(Renderer& r, Control& c, const QString& clip) {
+    Control* cp = &c;
+    auto* t = dynamic_cast<TextBox*>(cp);
+    std::string s = us(pastedText(clip, t && t->MultiLine));
+    if (t) r.dispatch([t, s] { ui::paste(*t, s); });
+    else r.dispatch([cp, s] { ui::type(*cp, s); });  // a combo box's edit field has no paste of its own
+}
+
 int shiftOf(Qt::KeyboardModifiers m) {
     return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
 }
@@ -425,6 +434,7 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
             b->setInsertPolicy(QComboBox::NoInsert);
             if (b->lineEdit()) {
                 b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+                b->lineEdit()->setAcceptDrops(false);
                 watch(b->lineEdit(), c);
             }
             QObject::connect(b, &QComboBox::activated, this, [this, cp](int index) {
@@ -896,10 +906,7 @@ bool Renderer::handleKey(Control& c, QWidget* widget, QKeyEvent* e) {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
     if (e->matches(QKeySequence::Paste)) {
-        auto* t = dynamic_cast<TextBox*>(&c);
-        std::string s = us(pastedText(QGuiApplication::clipboard()->text(), t && t->MultiLine));
-        if (t) dispatch([t, s] { ui::paste(*t, s); });
-        else dispatch([cp, s] { ui::type(*cp, s); });  // a combo box's edit field has no paste of its own
+        paste(*this, c, QGuiApplication::clipboard()->text());
         return true;
     }
     if (e->matches(QKeySequence::Cut)) {
@@ -951,6 +958,29 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
     }
     Control& c = *it->second;
     auto* widget = static_cast<QWidget*>(watched);
+    // The middle button pastes the X11 primary selection straight into an
+    // edit widget; here it is a paste through the model at the place clicked.
+    bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                 type == QEvent::MouseButtonDblClick;
+    if (mouse && isEditable(c) && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        if (type == QEvent::MouseButtonRelease && !selection.isEmpty()) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            QWidget* edit = widget;
+            {
+                QScopedValueRollback<bool> guard(applying_, true);
+                if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+                    e->setCursorPosition(e->cursorPositionAt(at));
+                } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget->parentWidget())) {
+                    p->setTextCursor(p->cursorForPosition(at));
+                    edit = p;
+                }
+            }
+            syncSelection(c, edit);
+            paste(*this, c, selection);
+        }
+        return true;
+    }
     switch (type) {
         case QEvent::KeyPress:
             if (c.type() == ControlType::TabControl) return true;

@@ -117,6 +117,17 @@ TEST_F(TextInputTest, PastingKeepsOneLineInAOneLineBoxAndCrLfInAMultiLineBox) {
     QGuiApplication::clipboard()->setText("Baltimore City");
     QTest::keyClick(widgetOf(w.County), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w.County.Text(), "Baltimore City");
+    EXPECT_FALSE(widgetOf<QComboBox>(w.County)->lineEdit()->acceptDrops());  // a drop would bypass the model
+
+    // The middle button pastes the primary selection, where the platform
+    // has one, through the model too; it never edits the widget alone.
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QGuiApplication::clipboard()->setText("5", QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+        EXPECT_EQ(w.Text1.Text(), "995");
+    }
+    QTest::mouseClick(edit, Qt::MiddleButton);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(w.Text1.Text()));
     EXPECT_TRUE(failures.empty());
 }
 
