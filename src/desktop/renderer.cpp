@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +192,26 @@ int keyCodeOf(int key) {
     return 0;
 }
 
+// Clipboard text as pasted into a box: a one-line box takes the text up to
+// the first line break; a multi-line box takes every line, with the CR LF
+// line ends the model's text uses.
+QString pastedText(QString text, bool multiLine) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!multiLine) return text.left(text.indexOf(QLatin1Char('\n')));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+// Pastes through the model at the selection the model was given last.
+void paste(Renderer& r, Control& c, const QString& clip) {
+    Control* cp = &c;
+    auto* t = dynamic_cast<TextBox*>(cp);
+    std::string s = us(pastedText(clip, t && t->MultiLine));
+    if (t) r.dispatch([t, s] { ui::paste(*t, s); });
+    else r.dispatch([cp, s] { ui::type(*cp, s); });  // a combo box's edit field has no paste of its own
+}
+
 int shiftOf(Qt::KeyboardModifiers m) {
     return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
 }
@@ -367,7 +388,6 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
             }
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             edit->setAcceptDrops(false);
-            edit->setAttribute(Qt::WA_InputMethodEnabled, false);
             item.widget = edit;
             break;
         }
@@ -414,6 +434,7 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
             b->setInsertPolicy(QComboBox::NoInsert);
             if (b->lineEdit()) {
                 b->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+                b->lineEdit()->setAcceptDrops(false);
                 watch(b->lineEdit(), c);
             }
             QObject::connect(b, &QComboBox::activated, this, [this, cp](int index) {
@@ -885,16 +906,13 @@ bool Renderer::handleKey(Control& c, QWidget* widget, QKeyEvent* e) {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
     if (e->matches(QKeySequence::Paste)) {
-        QString text = QGuiApplication::clipboard()->text();
-        if (auto* t = dynamic_cast<TextBox*>(&c)) {
-            std::string s = us(text);
-            dispatch([t, s] { ui::paste(*t, s); });
-        }
+        paste(*this, c, QGuiApplication::clipboard()->text());
         return true;
     }
     if (e->matches(QKeySequence::Cut)) {
         if (auto* ed = qobject_cast<QLineEdit*>(widget)) ed->copy();
         else if (auto* p = qobject_cast<QPlainTextEdit*>(widget)) p->copy();
+        else if (auto* b = qobject_cast<QComboBox*>(widget); b && b->lineEdit()) b->lineEdit()->copy();
         dispatch([cp] { ui::key(*cp, vbKeyDelete, 0); });
         return true;
     }
@@ -940,6 +958,29 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
     }
     Control& c = *it->second;
     auto* widget = static_cast<QWidget*>(watched);
+    // The middle button pastes the X11 primary selection straight into an
+    // edit widget; here it is a paste through the model at the place clicked.
+    bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                 type == QEvent::MouseButtonDblClick;
+    if (mouse && isEditable(c) && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        if (type == QEvent::MouseButtonRelease && !selection.isEmpty()) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            QWidget* edit = widget;
+            {
+                QScopedValueRollback<bool> guard(applying_, true);
+                if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+                    e->setCursorPosition(e->cursorPositionAt(at));
+                } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget->parentWidget())) {
+                    p->setTextCursor(p->cursorForPosition(at));
+                    edit = p;
+                }
+            }
+            syncSelection(c, edit);
+            paste(*this, c, selection);
+        }
+        return true;
+    }
     switch (type) {
         case QEvent::KeyPress:
             if (c.type() == ControlType::TabControl) return true;
@@ -949,7 +990,18 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
             if (isEditable(c) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) k->accept();
             return false;
         }
-        case QEvent::InputMethod: return true;
+        case QEvent::InputMethod: {
+            // Composed text (dead keys, compose sequences, input methods) is
+            // typed into the model like keys; the widget edits nothing itself.
+            const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
+            if (isEditable(c) && !commit.isEmpty()) {
+                syncSelection(c, widget);
+                Control* cp = &c;
+                std::string s = us(commit);
+                dispatch([cp, s] { ui::type(*cp, s); });
+            }
+            return true;
+        }
         case QEvent::FocusIn: {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (!applying_ && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {

@@ -21,6 +21,7 @@
 #include "shell/splash.h"
 #include "shell/startup.h"
 #include "case_entry/form1.h"
+#include "widget_fixture.h"
 
 namespace {
 
@@ -62,27 +63,7 @@ protected:
     }
 };
 
-class FrontEndTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        q::forms().discardAll();
-        q::setSettings(&store);
-        renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
-    }
-    void TearDown() override {
-        q::forms().discardAll();
-        q::setSettings(nullptr);
-    }
-    template <class W = QWidget>
-    W* widgetOf(const q::Control& c) {
-        return qobject_cast<W*>(renderer.controlWidget(c));
-    }
-
-    q::MemorySettings store;
-    q::desktop::Renderer renderer;
-    q::desktop::DesktopHost host{renderer};
-    std::vector<std::string> failures;
-};
+class FrontEndTest : public WidgetFixture {};
 
 TEST_F(FrontEndTest, TypingAndClickingThroughQtRunTheModelsHandlers) {
     Sample& w = q::forms().open<Sample>();
