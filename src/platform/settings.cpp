@@ -262,8 +262,7 @@ std::string writeAtomically(const fs::path& path, const std::string& text) {
 struct IniSettings::App {
     std::string name;  // first spelling
     SettingsTable table;
-    FileStamp stamp;
-    bool loaded = false;
+    FileStamp stamp;  // the file version the table holds; "no file" at first
     bool reportedRead = false;
     bool reportedWrite = false;
 };
@@ -305,8 +304,7 @@ IniSettings::App& IniSettings::load(const std::string& appName) {
     App& app = **it;
     fs::path path = fileFor(app.name);
     FileStamp stamp = stampOf(path);
-    if (app.loaded && stamp == app.stamp) return app;
-    app.loaded = true;
+    if (stamp == app.stamp) return app;
     app.stamp = stamp;
     app.table = SettingsTable{};
     if (!stamp.exists) return app;

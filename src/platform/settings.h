@@ -35,7 +35,6 @@ public:
     const std::string* find(const std::string& section, const std::string& key) const;
     void set(const std::string& section, const std::string& key, const std::string& value);
     const std::vector<Section>& sections() const { return sections_; }
-    bool operator==(const SettingsTable&) const = default;
 
 private:
     std::vector<Section> sections_;
@@ -77,7 +76,6 @@ public:
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
 
-    const std::filesystem::path& root() const { return root_; }
     // The file that holds `app` (an existing file whose name matches without
     // regard to case, else `<root>/<app>.ini`).
     std::filesystem::path fileFor(const std::string& app) const;
