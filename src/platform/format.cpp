@@ -1,6 +1,6 @@
 #include "platform/format.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <vector>
 
 #include "platform/decimal.h"
@@ -85,7 +85,7 @@ std::string render(DecimalText d, std::string_view patternText) {
     int extra = n - pat.intPlaces;
     int next = 0;  // next digit of `whole`
     for (int i = 0; i < pat.intPlaces; ++i) {
-        int take = i == 0 ? std::max(extra, 0) + (extra >= 0 ? 1 : 0) : (i + extra >= 0 ? 1 : 0);
+        int take = (i == 0 ? std::max(extra, 0) : 0) + (i + extra >= 0 ? 1 : 0);
         for (int k = 0; k < take; ++k, ++next) {
             out += whole[next];
             int fromRight = n - 1 - next;

@@ -1,7 +1,7 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -36,7 +36,8 @@ std::size_t numberPrefix(std::string_view s) {
     return end;
 }
 
-// Converts a text matching the grammar; nullopt-like flag for overflow.
+// Converts a text matching the grammar; false when it lies beyond the
+// double range (a value too small for a double reads 0).
 bool convert(std::string_view number, double& out) {
     std::string_view body = number;
     bool negative = false;
