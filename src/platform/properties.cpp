@@ -4,23 +4,9 @@
 
 #include "platform/errors.h"
 #include "platform/forms_text.h"
+#include "platform/text.h"
 
 namespace q {
-
-namespace {
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<double> numberOf(const PropValue& v) {
     if (auto* b = std::get_if<bool>(&v)) return *b ? -1.0 : 0.0;
