@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
-#include "platform/forms_text.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace q {
@@ -24,12 +24,12 @@ TextBox::TextBox(Place place, std::string name, int index)
     });
     SelStart.setHook([this](const std::int32_t& v) {
         if (v < 0) throwInvalidValue(SelStart);
-        SelStart.store(std::min(v, forms_text::length(Text.get())));
-        SelLength.store(std::min(SelLength.get(), forms_text::length(Text.get()) - SelStart.get()));
+        SelStart.store(std::min(v, Len(Text.get())));
+        SelLength.store(std::min(SelLength.get(), Len(Text.get()) - SelStart.get()));
     });
     SelLength.setHook([this](const std::int32_t& v) {
         if (v < 0) throwInvalidValue(SelLength);
-        SelLength.store(std::min(v, forms_text::length(Text.get()) - SelStart.get()));
+        SelLength.store(std::min(v, Len(Text.get()) - SelStart.get()));
     });
     MaxLength.setHook([this](const std::int32_t& v) {
         if (v < 0) throwInvalidValue(MaxLength);

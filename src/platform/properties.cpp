@@ -3,21 +3,17 @@
 #include <cmath>
 
 #include "platform/errors.h"
-#include "platform/forms_text.h"
+#include "platform/number_text.h"
+#include "platform/text.h"
 
 namespace q {
 
 namespace {
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
+// The number when the whole text is numeric.
+std::optional<double> numberFromText(std::string_view text) {
+    if (!IsNumeric(text)) return std::nullopt;
+    return CDbl(text);
 }
 
 }  // namespace
@@ -25,7 +21,7 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 std::optional<double> numberOf(const PropValue& v) {
     if (auto* b = std::get_if<bool>(&v)) return *b ? -1.0 : 0.0;
     if (auto* d = std::get_if<double>(&v)) return *d;
-    return forms_text::numberFromText(std::get<std::string>(v));
+    return numberFromText(std::get<std::string>(v));
 }
 
 std::optional<bool> booleanOf(const PropValue& v) {
@@ -34,13 +30,13 @@ std::optional<bool> booleanOf(const PropValue& v) {
     const std::string& s = std::get<std::string>(v);
     if (equalsNoCase(s, "True")) return true;
     if (equalsNoCase(s, "False")) return false;
-    if (auto n = forms_text::numberFromText(s)) return *n != 0;
+    if (auto n = numberFromText(s)) return *n != 0;
     return std::nullopt;
 }
 
 std::string textOf(const PropValue& v) {
     if (auto* b = std::get_if<bool>(&v)) return *b ? "True" : "False";
-    if (auto* d = std::get_if<double>(&v)) return forms_text::numberText(*d);
+    if (auto* d = std::get_if<double>(&v)) return Str(*d);
     return std::get<std::string>(v);
 }
 

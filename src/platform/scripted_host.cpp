@@ -1,9 +1,7 @@
 #include "platform/scripted_host.h"
 
-#include <cctype>
-
 #include "platform/errors.h"
-#include "platform/forms_text.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace q {
@@ -131,27 +129,18 @@ void ScriptedHost::showHelp(const std::string& file, int context) {
     log.push_back("help " + file + " " + std::to_string(context));
 }
 
-namespace {
-bool sameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-}  // namespace
-
 ResolvedFont ScriptedHost::resolveFont(const std::string& name) {
     for (const auto& f : installedFonts)
-        if (sameName(f, name)) return {f, false};
+        if (equalsNoCase(f, name)) return {f, false};
     for (const auto& f : boldOnlyFonts)
-        if (sameName(f, name)) return {f, true};
+        if (equalsNoCase(f, name)) return {f, true};
     return {"MS Sans Serif", false};
 }
 
 TextExtent ScriptedHost::measureText(const Font& font, std::string_view text) {
     if (measure) return measure(font, text);
     double perChar = font.size * 10 * (font.bold ? 1.1 : 1.0);
-    return {forms_text::length(text) * perChar, font.size * 24};
+    return {Len(text) * perChar, font.size * 24};
 }
 
 Picture ScriptedHost::captureWindow(Window& window) {
