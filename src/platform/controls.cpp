@@ -157,8 +157,16 @@ void PictureBox::Print(std::string_view text, bool endLine) {
 }
 
 void PictureBox::DrawLine(double x1, double y1, double x2, double y2, Color color) {
+    drawSegment(SurfaceItem::Kind::Line, x1, y1, x2, y2, color);
+}
+
+void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Color color) {
+    drawSegment(SurfaceItem::Kind::Box, x1, y1, x2, y2, color);
+}
+
+void PictureBox::drawSegment(SurfaceItem::Kind kind, double x1, double y1, double x2, double y2, Color color) {
     SurfaceItem item;
-    item.kind = SurfaceItem::Kind::Line;
+    item.kind = kind;
     item.x1 = x1, item.y1 = y1, item.x2 = x2, item.y2 = y2;
     item.color = color;
     item.width = DrawWidth;
@@ -166,11 +174,6 @@ void PictureBox::DrawLine(double x1, double y1, double x2, double y2, Color colo
     CurrentX.store(x2);
     CurrentY.store(y2);
     notify("Surface");
-}
-
-void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Color color) {
-    DrawLine(x1, y1, x2, y2, color);
-    surface_.back().kind = SurfaceItem::Kind::Box;
 }
 
 void PictureBox::PaintPicture(const q::Picture& picture, double x, double y, double width, double height) {
