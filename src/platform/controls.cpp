@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
-#include "platform/forms_text.h"
+#include "platform/text.h"
 #include "platform/window.h"
 
 namespace q {
@@ -24,12 +24,12 @@ TextBox::TextBox(Place place, std::string name, int index)
     });
     SelStart.setHook([this](const std::int32_t& v) {
         if (v < 0) throwInvalidValue(SelStart);
-        SelStart.store(std::min(v, forms_text::length(Text.get())));
-        SelLength.store(std::min(SelLength.get(), forms_text::length(Text.get()) - SelStart.get()));
+        SelStart.store(std::min(v, Len(Text.get())));
+        SelLength.store(std::min(SelLength.get(), Len(Text.get()) - SelStart.get()));
     });
     SelLength.setHook([this](const std::int32_t& v) {
         if (v < 0) throwInvalidValue(SelLength);
-        SelLength.store(std::min(v, forms_text::length(Text.get()) - SelStart.get()));
+        SelLength.store(std::min(v, Len(Text.get()) - SelStart.get()));
     });
     MaxLength.setHook([this](const std::int32_t& v) {
         if (v < 0) throwInvalidValue(MaxLength);
@@ -157,8 +157,16 @@ void PictureBox::Print(std::string_view text, bool endLine) {
 }
 
 void PictureBox::DrawLine(double x1, double y1, double x2, double y2, Color color) {
+    drawSegment(SurfaceItem::Kind::Line, x1, y1, x2, y2, color);
+}
+
+void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Color color) {
+    drawSegment(SurfaceItem::Kind::Box, x1, y1, x2, y2, color);
+}
+
+void PictureBox::drawSegment(SurfaceItem::Kind kind, double x1, double y1, double x2, double y2, Color color) {
     SurfaceItem item;
-    item.kind = SurfaceItem::Kind::Line;
+    item.kind = kind;
     item.x1 = x1, item.y1 = y1, item.x2 = x2, item.y2 = y2;
     item.color = color;
     item.width = DrawWidth;
@@ -166,11 +174,6 @@ void PictureBox::DrawLine(double x1, double y1, double x2, double y2, Color colo
     CurrentX.store(x2);
     CurrentY.store(y2);
     notify("Surface");
-}
-
-void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Color color) {
-    DrawLine(x1, y1, x2, y2, color);
-    surface_.back().kind = SurfaceItem::Kind::Box;
 }
 
 void PictureBox::PaintPicture(const q::Picture& picture, double x, double y, double width, double height) {

@@ -164,6 +164,9 @@ public:
     void resetState() override;
 
 private:
+    // A line or an outline box from (x1, y1) to (x2, y2), which becomes the
+    // current point.
+    void drawSegment(SurfaceItem::Kind kind, double x1, double y1, double x2, double y2, Color color);
     double lineHeight_ = 0;  // tallest font used on the current line
     std::vector<SurfaceItem> surface_;
     q::Picture picture_;

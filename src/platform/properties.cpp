@@ -3,15 +3,25 @@
 #include <cmath>
 
 #include "platform/errors.h"
-#include "platform/forms_text.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 
 namespace q {
 
+namespace {
+
+// The number when the whole text is numeric.
+std::optional<double> numberFromText(std::string_view text) {
+    if (!IsNumeric(text)) return std::nullopt;
+    return CDbl(text);
+}
+
+}  // namespace
+
 std::optional<double> numberOf(const PropValue& v) {
     if (auto* b = std::get_if<bool>(&v)) return *b ? -1.0 : 0.0;
     if (auto* d = std::get_if<double>(&v)) return *d;
-    return forms_text::numberFromText(std::get<std::string>(v));
+    return numberFromText(std::get<std::string>(v));
 }
 
 std::optional<bool> booleanOf(const PropValue& v) {
@@ -20,13 +30,13 @@ std::optional<bool> booleanOf(const PropValue& v) {
     const std::string& s = std::get<std::string>(v);
     if (equalsNoCase(s, "True")) return true;
     if (equalsNoCase(s, "False")) return false;
-    if (auto n = forms_text::numberFromText(s)) return *n != 0;
+    if (auto n = numberFromText(s)) return *n != 0;
     return std::nullopt;
 }
 
 std::string textOf(const PropValue& v) {
     if (auto* b = std::get_if<bool>(&v)) return *b ? "True" : "False";
-    if (auto* d = std::get_if<double>(&v)) return forms_text::numberText(*d);
+    if (auto* d = std::get_if<double>(&v)) return Str(*d);
     return std::get<std::string>(v);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/scripted_host.h"
 
 #include "platform/errors.h"
-#include "platform/forms_text.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -141,7 +140,7 @@ ResolvedFont ScriptedHost::resolveFont(const std::string& name) {
 TextExtent ScriptedHost::measureText(const Font& font, std::string_view text) {
     if (measure) return measure(font, text);
     double perChar = font.size * 10 * (font.bold ? 1.1 : 1.0);
-    return {forms_text::length(text) * perChar, font.size * 24};
+    return {Len(text) * perChar, font.size * 24};
 }
 
 Picture ScriptedHost::captureWindow(Window& window) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/forms_text.h"
+#include "platform/text.h"
 
 namespace q::ui {
 
@@ -74,6 +74,9 @@ void keyFor(char32_t ch, int& keyCode, int& shift) {
     }
 }
 
+// Byte offset of code point `cp` (0-based), clamped to the text.
+size_t byteOffset(std::string_view text, int cp) { return Left(text, std::max(cp, 0)).size(); }
+
 struct EditTarget {
     Prop<std::string>* text = nullptr;
     Prop<std::int32_t>* selStart = nullptr;
@@ -97,7 +100,7 @@ EditTarget editTarget(Control& c) {
 void edit(EditTarget& e, std::string insert, int before = 0, int after = 0) {
     if (!e.text || e.locked) return;
     std::string text = e.text->get();
-    int len = forms_text::length(text);
+    int len = Len(text);
     int start = std::min<int>(*e.selStart, len);
     int count = std::min<int>(*e.selLength, len - start);
     if (count == 0) {
@@ -108,14 +111,14 @@ void edit(EditTarget& e, std::string insert, int before = 0, int after = 0) {
     if (!insert.empty() && e.maxLength > 0) {
         int room = e.maxLength - (len - count);
         if (room <= 0) return;
-        int inserted = forms_text::length(insert);
-        if (inserted > room) insert.resize(forms_text::offsetOf(insert, room));
+        int inserted = Len(insert);
+        if (inserted > room) insert.resize(byteOffset(insert, room));
     }
-    size_t from = forms_text::offsetOf(text, start);
-    size_t to = forms_text::offsetOf(text, start + count);
+    size_t from = byteOffset(text, start);
+    size_t to = byteOffset(text, start + count);
     std::string result = text.substr(0, from) + insert + text.substr(to);
     if (result == text) return;
-    int caret = start + forms_text::length(insert);
+    int caret = start + Len(insert);
     if (e.box) {
         // The caret is after the edit when Change runs.
         e.text->store(result);
@@ -251,7 +254,7 @@ bool key(Control& c, int keyCode, int shift) {
         case vbKeyHome:
         case vbKeyEnd:
             if (e.text) {
-                int len = forms_text::length(e.text->get());
+                int len = Len(e.text->get());
                 int pos = *e.selStart;
                 pos = keyCode == vbKeyHome ? 0 : keyCode == vbKeyEnd ? len : keyCode == vbKeyLeft ? std::max(0, pos - 1)
                                                                                                   : std::min(len, pos + 1);

@@ -86,18 +86,21 @@ void scaleWindowFrame(q::Window& w) {
     multiply(w, "Top", d.ScaleY);
 }
 
+// How a control's Left is scaled: by ScaleX before the rest of the geometry
+// (ordinary windows), by FontScale after it (detail windows), or not here
+// (tabbed windows, whose tab walk scales it).
+enum class LeftStep { ScaleXFirst, FontScaleLast, None };
+
 // Font and geometry of one control: the font before the geometry when the
-// font factor is at most 1, after it when above.  `leftFactor` is ScaleX
-// for ordinary windows and FontScale for the tabbed and detail windows,
-// which scale Left last (or not at all: scaleLeft false).
-void scaleControl(q::Control& c, double leftFactor, bool scaleLeft, bool leftFirst) {
+// font factor is at most 1, after it when above.
+void scaleControl(q::Control& c, LeftStep left) {
     const DisplayState& d = displayState();
     if (d.FontScale <= 1) multiply(c, "FontSize", d.FontScale);
-    if (scaleLeft && leftFirst) multiply(c, "Left", leftFactor);
+    if (left == LeftStep::ScaleXFirst) multiply(c, "Left", d.ScaleX);
     multiply(c, "Top", d.ScaleY);
     multiply(c, "Width", d.ScaleX);
     multiply(c, "Height", d.ScaleY);
-    if (scaleLeft && !leftFirst) multiply(c, "Left", leftFactor);
+    if (left == LeftStep::FontScaleLast) multiply(c, "Left", d.FontScale);
     if (d.FontScale > 1) multiply(c, "FontSize", d.FontScale);
 }
 
@@ -162,7 +165,7 @@ void ScaleForm(q::Window& w) {
     ButtonStyle style = readButtonStyle();
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
-        scaleControl(*c, d.ScaleX, true, true);
+        scaleControl(*c, LeftStep::ScaleXFirst);
         q::tryStep([&] { applyButtonStyle(*c, style); });
         std::string scheme = screenScheme();
         ApplyColorScheme(*c, scheme);
@@ -198,7 +201,7 @@ void ScaleTabbedForm(q::Window& w) {
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
         makeCurrent(0);
-        scaleControl(*c, d.FontScale, false, false);
+        scaleControl(*c, LeftStep::None);
         q::tryStep([&] { applyButtonStyle(*c, style); });
         // Left is scaled on the first tab, 0 to 3, where it is not negative.
         for (int tab = 0;;) {
@@ -228,7 +231,6 @@ void ScaleTabbedForm(q::Window& w) {
 }
 
 void ScaleDetailForm(q::Window& w) {
-    const DisplayState& d = displayState();
     ButtonStyle style = readButtonStyle();
     measureScreen();
     w.Load();
@@ -236,7 +238,7 @@ void ScaleDetailForm(q::Window& w) {
     scaleWindowFrame(w);
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
-        scaleControl(*c, d.FontScale, true, false);
+        scaleControl(*c, LeftStep::FontScaleLast);
         ApplyColorScheme(*c, screenScheme());
         // After the map: a styled button ends with exactly the stored style.
         q::tryStep([&] { applyButtonStyle(*c, style); });

@@ -3,30 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include "common/scripted_fixture.h"
 #include "core/message_box.h"
 #include "core/window_helpers.h"
-#include "platform/scripted_host.h"
-#include "platform/settings.h"
-#include "state/display_state.h"
 
 namespace {
 
 using MsgModule::ShowMessage;
 
-class MessageBoxTest : public ::testing::Test {
+class MessageBoxTest : public ScriptedFixture<> {
 protected:
     void SetUp() override {
-        q::forms().discardAll();
-        q::setSettings(&store);
-        displayState() = {};
+        ScriptedFixture::SetUp();
         // Ten characters measure exactly the width of the measuring box.
         host.measure = [](const q::Font&, std::string_view text) {
             return q::TextExtent{static_cast<double>(text.size()) * 493.5, 195};
         };
-    }
-    void TearDown() override {
-        q::forms().discardAll();
-        q::setSettings(nullptr);
     }
     // Answers the next box with a click on Command1 or Command2 and keeps
     // a copy of its geometry as it was shown.
@@ -47,9 +39,6 @@ protected:
         q::Color backColor, textBackColor;
         double buttonFontSize;
     } shown{};
-
-    q::MemorySettings store;
-    q::ScriptedHost host;
 };
 
 TEST_F(MessageBoxTest, YesNoAndOkReturnTheirAnswersAndABoxClosedWithoutAButtonReturnsZero) {

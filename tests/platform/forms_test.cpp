@@ -436,6 +436,10 @@ TEST_F(FormsTest, PictureBoxPrintsAndMeasuresDeterministically) {
     EXPECT_EQ(w.P.surface()[1].x1, 200);
     w.P.Cls();
     EXPECT_TRUE(w.P.surface().empty());
+    w.P.DrawBox(10, 20, 300, 400, 255);
+    ASSERT_EQ(w.P.surface().size(), 1u);
+    EXPECT_EQ(w.P.surface()[0].kind, q::SurfaceItem::Kind::Box);
+    EXPECT_EQ(w.P.CurrentX, 300);  // the far corner becomes the current point
 }
 
 TEST_F(FormsTest, EndingTheProgramIsRecorded) {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_host.h"
-#include "platform/settings.h"
+#include "common/scripted_fixture.h"
 #include "shell/display_scaling.h"
-#include "state/display_state.h"
 
 namespace {
 
@@ -53,22 +51,9 @@ public:
     Form16() : Sample("Form16") {}
 };
 
-class ScalingTest : public ::testing::Test {
+class ScalingTest : public ScriptedFixture<> {
 protected:
-    void SetUp() override {
-        q::forms().discardAll();
-        q::setSettings(&store);
-        displayState() = {};
-    }
-    void TearDown() override {
-        q::forms().discardAll();
-        q::setSettings(nullptr);
-    }
-    void screen(double w, double h, double tpp) { host.screenMetrics = {w, h, tpp, tpp}; }
     void pref(const char* app, const char* key, const char* value) { store.SaveSetting(app, "UserPrefs", key, value); }
-
-    q::MemorySettings store;
-    q::ScriptedHost host;
 };
 
 TEST_F(ScalingTest, FactorsFromTheScreenAreExactInTheDesignCases) {

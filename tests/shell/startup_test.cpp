@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "case_entry/form1.h"
+#include "common/scripted_fixture.h"
 #include "core/message_box.h"
 #include "income/form12.h"
 #include "income/form26.h"
@@ -36,12 +37,10 @@ public:
     std::vector<std::string> saves;
 };
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public ScriptedFixture<RecordingSettings> {
 protected:
     void SetUp() override {
-        q::forms().discardAll();
-        q::setSettings(&store);
-        displayState() = {};
+        ScriptedFixture::SetUp();
         appState() = {};
         calcOptions() = {};
         calcOptions().LowIncomeAmount = 0;
@@ -51,14 +50,12 @@ protected:
         ::setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
     }
     void TearDown() override {
-        q::forms().discardAll();
-        q::setSettings(nullptr);
+        ScriptedFixture::TearDown();
         ::unsetenv("XDG_DOCUMENTS_DIR");
         fs::remove_all(docs);
     }
     std::string get(const char* app, const char* key) { return q::GetSetting(app, "UserPrefs", key); }
     void put(const char* app, const char* key, const char* value) { q::SaveSetting(app, "UserPrefs", key, value); }
-    void screen(double w, double h, double tpp) { host.screenMetrics = {w, h, tpp, tpp}; }
     // Runs start-up; true when it ended the program.
     bool start() {
         try {
@@ -72,8 +69,6 @@ protected:
         host.onModal("Box", [](q::Window&) { q::ui::click(Box().Command1); });
     }
 
-    RecordingSettings store;
-    q::ScriptedHost host;
     fs::path docs;
 };
 
