@@ -54,7 +54,7 @@ void DesktopHost::beep() { QApplication::beep(); }
 
 int DesktopHost::messageBox(const MessageBoxRequest& r) {
     QMessageBox box;
-    box.setWindowTitle(qs(r.title.empty() ? std::string("Quorell Maryland") : r.title));
+    box.setWindowTitle(qs(r.title.empty() ? std::string(kProgramName) : r.title));
     box.setText(qs(r.prompt));
     box.setTextFormat(Qt::PlainText);
     switch (r.style & 0x70) {
