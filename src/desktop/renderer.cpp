@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/control_widgets.h"
@@ -254,11 +255,16 @@ bool isEditable(const Control& c) {
 
 }  // namespace
 
+bool anyWindowShown() {
+    const auto& windows = forms().loaded();
+    return std::any_of(windows.begin(), windows.end(), [](const Window* w) { return w->Visible(); });
+}
+
 Renderer::Renderer() {
     forms().setObserver(this);
     qApp->installEventFilter(this);
     reportFailure_ = [](const std::string& what) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quorell Maryland"),
+        QMessageBox::critical(nullptr, QString::fromUtf8(kProgramName),
                               QStringLiteral("The command could not be completed:\n") + qs(what));
     };
 }
@@ -319,10 +325,7 @@ void Renderer::scheduleQuitCheck() {
     quitCheckPending_ = true;
     QTimer::singleShot(0, this, [this] {
         quitCheckPending_ = false;
-        if (!loops_.empty() || ending_) return;
-        for (Window* w : forms().loaded())
-            if (w->Visible) return;
-        requestEnd(0);
+        if (loops_.empty() && !ending_ && !anyWindowShown()) requestEnd(0);
     });
 }
 

@@ -36,6 +36,9 @@ class QWidget;
 
 namespace q::desktop {
 
+// True while a window of the model is shown.
+bool anyWindowShown();
+
 class Renderer : public QObject, public ModelObserver {
 public:
     // Installs itself as the forms model's observer.
