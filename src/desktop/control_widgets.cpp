@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QStyleOptionTabWidgetFrame>
 #include <algorithm>
-#include <cmath>
+#include <cctype>
+#include <string>
 
 #include "desktop/qt_support.h"
 #include "desktop/renderer.h"
