@@ -14,7 +14,7 @@ namespace q::desktop {
 
 int runProgram(int argc, char** argv, const ProgramOptions& options) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorell Maryland"));
+    QApplication::setApplicationName(QString::fromUtf8(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
     registerFonts(defaultFontFolder());
@@ -34,9 +34,7 @@ int runProgram(int argc, char** argv, const ProgramOptions& options) {
     renderer.dispatch(options.start);
     if (!renderer.ending()) {
         renderer.setQuitWhenNothingShown(true);
-        bool anyShown = false;
-        for (Window* w : forms().loaded()) anyShown = anyShown || w->Visible;
-        code = anyShown ? QApplication::exec() : 0;
+        code = anyWindowShown() ? QApplication::exec() : 0;
     }
     if (renderer.ending()) code = renderer.exitCode();
     setSettings(nullptr);

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QStyleOptionTabWidgetFrame>
 #include <algorithm>
-#include <cmath>
+#include <cctype>
+#include <string>
 
 #include "desktop/qt_support.h"
 #include "desktop/renderer.h"
@@ -48,7 +48,6 @@ SurfaceWidget::SurfaceWidget(Renderer& r, Control& c, QWidget* parent) : QFrame(
 void SurfaceWidget::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     QPainter p(this);
-    const double tx = renderer_.twipsPerPixelX(), ty = renderer_.twipsPerPixelY();
     if (auto* image = dynamic_cast<Image*>(&control_)) {
         QPixmap pm = renderer_.pixmapFor(image->picture());
         if (pm.isNull()) return;
@@ -73,22 +72,22 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
                 p.setFont(f);
                 p.setPen(color);
                 QFontMetricsF fm(f);
-                p.drawText(QPointF(item.x1 / tx, item.y1 / ty + fm.ascent()), qs(item.text));
+                p.drawText(renderer_.toPixels(item.x1, item.y1) + QPointF(0, fm.ascent()), qs(item.text));
                 break;
             }
             case SurfaceItem::Kind::Line:
                 p.setPen(QPen(color, item.width));
-                p.drawLine(QPointF(item.x1 / tx, item.y1 / ty), QPointF(item.x2 / tx, item.y2 / ty));
+                p.drawLine(renderer_.toPixels(item.x1, item.y1), renderer_.toPixels(item.x2, item.y2));
                 break;
             case SurfaceItem::Kind::Box:
                 p.setPen(QPen(color, item.width));
                 p.setBrush(Qt::NoBrush);
-                p.drawRect(QRectF(QPointF(item.x1 / tx, item.y1 / ty), QPointF(item.x2 / tx, item.y2 / ty)));
+                p.drawRect(QRectF(renderer_.toPixels(item.x1, item.y1), renderer_.toPixels(item.x2, item.y2)));
                 break;
             case SurfaceItem::Kind::Picture: {
                 QPixmap pm = renderer_.pixmapFor(item.picture);
-                if (!pm.isNull())
-                    p.drawPixmap(QRectF(item.x1 / tx, item.y1 / ty, item.x2 / tx, item.y2 / ty), pm, pm.rect());
+                const QPointF size = renderer_.toPixels(item.x2, item.y2);
+                if (!pm.isNull()) p.drawPixmap(QRectF(renderer_.toPixels(item.x1, item.y1), QSizeF(size.x(), size.y())), pm, pm.rect());
                 break;
             }
         }
@@ -101,8 +100,7 @@ LineWidget::LineWidget(Renderer& r, Line& line, QWidget* parent) : QWidget(paren
 }
 
 void LineWidget::place() {
-    const double tx = renderer_.twipsPerPixelX(), ty = renderer_.twipsPerPixelY();
-    QPointF a(line_.X1 / tx, line_.Y1 / ty), b(line_.X2 / tx, line_.Y2 / ty);
+    const QPointF a = renderer_.toPixels(line_.X1, line_.Y1), b = renderer_.toPixels(line_.X2, line_.Y2);
     int pad = std::max(1, static_cast<int>(line_.BorderWidth()));
     QRect box = QRectF(a, b).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
     setGeometry(box);

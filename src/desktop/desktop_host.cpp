@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -17,7 +16,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -54,7 +52,7 @@ void DesktopHost::beep() { QApplication::beep(); }
 
 int DesktopHost::messageBox(const MessageBoxRequest& r) {
     QMessageBox box;
-    box.setWindowTitle(qs(r.title.empty() ? std::string("Quorell Maryland") : r.title));
+    box.setWindowTitle(qs(r.title.empty() ? std::string(kProgramName) : r.title));
     box.setText(qs(r.prompt));
     box.setTextFormat(Qt::PlainText);
     switch (r.style & 0x70) {

@@ -11,6 +11,10 @@
 
 namespace q::desktop {
 
+// The program's name: the application name and the title of a box the
+// model gives none.
+inline constexpr const char* kProgramName = "Quorell Maryland";
+
 // &H00BBGGRR as it is, &H800000nn through a fixed table of system colours.
 QColor toQColor(Color c);
 // Back to &H00BBGGRR.

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/control_widgets.h"
@@ -222,6 +223,30 @@ void bringToFront(QWidget* top) {
     top->activateWindow();
 }
 
+// The frame of a label or picture box: a sunken panel when bordered.
+int panelStyle(std::int32_t borderStyle) { return borderStyle != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame; }
+
+// Shows a window in the model's window state.
+void showInState(QWidget* top, std::int32_t state) {
+    if (state == vbMaximized) top->showMaximized();
+    else if (state == vbMinimized) top->showMinimized();
+    else top->showNormal();
+}
+
+// The model's selection in a one-line edit field.
+void showSelection(QLineEdit* e, const ShownText& shown, int selStart, int selLength) {
+    int start = shownPos(shown, selStart), end = shownPos(shown, selStart + selLength);
+    if (end > start) e->setSelection(start, end - start);
+    else e->setCursorPosition(start);
+}
+
+// The edit widget behind a watched widget: a multi-line box is watched on
+// its viewport.
+QWidget* editOf(QWidget* watched) {
+    auto* p = qobject_cast<QPlainTextEdit*>(watched->parentWidget());
+    return p && p->viewport() == watched ? p : watched;
+}
+
 bool isEditable(const Control& c) {
     if (c.type() == ControlType::TextBox) return true;
     if (auto* b = dynamic_cast<const ComboBox*>(&c)) return b->Style != 2;
@@ -230,11 +255,16 @@ bool isEditable(const Control& c) {
 
 }  // namespace
 
+bool anyWindowShown() {
+    const auto& windows = forms().loaded();
+    return std::any_of(windows.begin(), windows.end(), [](const Window* w) { return w->Visible(); });
+}
+
 Renderer::Renderer() {
     forms().setObserver(this);
     qApp->installEventFilter(this);
     reportFailure_ = [](const std::string& what) {
-        QMessageBox::critical(nullptr, QStringLiteral("Quorell Maryland"),
+        QMessageBox::critical(nullptr, QString::fromUtf8(kProgramName),
                               QStringLiteral("The command could not be completed:\n") + qs(what));
     };
 }
@@ -295,10 +325,7 @@ void Renderer::scheduleQuitCheck() {
     quitCheckPending_ = true;
     QTimer::singleShot(0, this, [this] {
         quitCheckPending_ = false;
-        if (!loops_.empty() || ending_) return;
-        for (Window* w : forms().loaded())
-            if (w->Visible) return;
-        requestEnd(0);
+        if (loops_.empty() && !ending_ && !anyWindowShown()) requestEnd(0);
     });
 }
 
@@ -407,20 +434,14 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
         }
         case ControlType::CheckBox: {
             auto* b = new QCheckBox(parent);
-            QObject::connect(b, &QCheckBox::clicked, this, [this, cp] {
-                dispatch([cp] { ui::click(*cp); });
-                apply(*cp, "Value");
-            });
+            QObject::connect(b, &QCheckBox::clicked, this, [this, cp] { click(*cp); });
             item.widget = b;
             break;
         }
         case ControlType::OptionButton: {
             auto* b = new QRadioButton(parent);
             b->setAutoExclusive(false);
-            QObject::connect(b, &QRadioButton::clicked, this, [this, cp] {
-                dispatch([cp] { ui::click(*cp); });
-                apply(*cp, "Value");
-            });
+            QObject::connect(b, &QRadioButton::clicked, this, [this, cp] { click(*cp); });
             item.widget = b;
             break;
         }
@@ -515,11 +536,7 @@ void Renderer::applyWindow(View& v, std::string_view what) {
     if (all || what == "Enabled") v.top->setEnabled(w.Enabled);
     if (all || what == "Width" || what == "Height" || what == "BorderStyle") layoutWindow(v);
     if (what == "Left" || what == "Top") v.top->move(px(w.Left, tppX_), px(w.Top, tppY_));
-    if (what == "WindowState" && v.top->isVisible()) {
-        if (w.WindowState == vbMaximized) v.top->showMaximized();
-        else if (w.WindowState == vbMinimized) v.top->showMinimized();
-        else v.top->showNormal();
-    }
+    if (what == "WindowState" && v.top->isVisible()) showInState(v.top, w.WindowState);
 }
 
 void Renderer::layoutWindow(View& v) {
@@ -602,15 +619,13 @@ void Renderer::apply(Control& c, std::string_view what) {
             auto& t = static_cast<TextBox&>(c);
             if (colorChange) setColors(w, t.BackColor, t.ForeColor, false);
             ShownText shown = shownText(t.Text, t.MultiLine);
-            int start = shownPos(shown, t.SelStart), end = shownPos(shown, t.SelStart + t.SelLength);
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 if (is({"Locked"})) e->setReadOnly(t.Locked);
                 if (is({"BorderStyle"})) e->setFrame(t.BorderStyle != 0);
                 if (is({"Alignment"})) e->setAlignment(textAlignment(t.Alignment) | Qt::AlignVCenter);
                 if (is({"Text", "SelStart", "SelLength"})) {
                     if (e->text() != shown.text) e->setText(shown.text);
-                    if (end > start) e->setSelection(start, end - start);
-                    else e->setCursorPosition(start);
+                    showSelection(e, shown, t.SelStart, t.SelLength);
                 }
             } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
                 if (is({"Locked"})) p->setReadOnly(t.Locked);
@@ -623,8 +638,8 @@ void Renderer::apply(Control& c, std::string_view what) {
                 if (is({"Text", "SelStart", "SelLength"})) {
                     if (p->toPlainText() != shown.text) p->setPlainText(shown.text);
                     QTextCursor cur = p->textCursor();
-                    cur.setPosition(start);
-                    cur.setPosition(end, QTextCursor::KeepAnchor);
+                    cur.setPosition(shownPos(shown, t.SelStart));
+                    cur.setPosition(shownPos(shown, t.SelStart + t.SelLength), QTextCursor::KeepAnchor);
                     p->setTextCursor(cur);
                 }
             }
@@ -640,7 +655,7 @@ void Renderer::apply(Control& c, std::string_view what) {
             // a last word that would wrap out of sight stays in view.
             if (is({"WordWrap", "AutoSize", "Height", "FontName", "FontSize", "FontBold"}))
                 q->setWordWrap(!(l.AutoSize && !l.WordWrap) && w->height() >= 2 * QFontMetrics(w->font()).height());
-            if (is({"BorderStyle"})) q->setFrameStyle(l.BorderStyle != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+            if (is({"BorderStyle"})) q->setFrameStyle(panelStyle(l.BorderStyle));
             break;
         }
         case ControlType::CommandButton:
@@ -686,7 +701,7 @@ void Renderer::apply(Control& c, std::string_view what) {
             auto& p = static_cast<PictureBox&>(c);
             auto* q = static_cast<QFrame*>(w);
             if (colorChange) setColors(w, p.BackColor, p.ForeColor, true);
-            if (is({"BorderStyle"})) q->setFrameStyle(p.BorderStyle != 0 ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+            if (is({"BorderStyle"})) q->setFrameStyle(panelStyle(p.BorderStyle));
             w->update();
             break;
         }
@@ -705,9 +720,7 @@ void Renderer::apply(Control& c, std::string_view what) {
                 if (q->isEditable()) {
                     ShownText shown = shownText(k.Text, false);
                     q->setEditText(shown.text);
-                    int start = shownPos(shown, k.SelStart), end = shownPos(shown, k.SelStart + k.SelLength);
-                    if (end > start) q->lineEdit()->setSelection(start, end - start);
-                    else q->lineEdit()->setCursorPosition(start);
+                    showSelection(q->lineEdit(), shown, k.SelStart, k.SelLength);
                 }
             }
             break;
@@ -763,9 +776,7 @@ void Renderer::showView(View& v, bool modal) {
         } else if (w.StartUpPosition == spManual) {
             v.top->move(px(w.Left, tppX_), px(w.Top, tppY_));
         }
-        if (w.WindowState == vbMaximized) v.top->showMaximized();
-        else if (w.WindowState == vbMinimized) v.top->showMinimized();
-        else v.top->show();
+        showInState(v.top, w.WindowState);
     }
     bringToFront(v.top);
     giveFocus(w.ActiveControl());
@@ -845,6 +856,12 @@ Picture Renderer::keepCapture(const QPixmap& pixmap, const std::string& descript
 // ---------------------------------------------------------------------------
 // Widget to model
 
+void Renderer::click(Control& c) {
+    Control* cp = &c;
+    dispatch([cp] { ui::click(*cp); });
+    apply(c, "Value");  // a box the widget ticked by itself shows the model's value again
+}
+
 void Renderer::syncSelection(Control& c, QWidget* widget) {
     auto* t = dynamic_cast<TextBox*>(&c);
     auto* k = dynamic_cast<ComboBox*>(&c);
@@ -891,8 +908,7 @@ bool Renderer::handleKey(Control& c, QWidget* widget, QKeyEvent* e) {
                          c.type() == ControlType::CheckBox || c.type() == ControlType::OptionButton;
         if (clickable && (key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
                                                    c.type() != ControlType::CheckBox))) {
-            dispatch([cp] { ui::click(*cp); });
-            apply(c, "Value");
+            click(c);
             return true;
         }
         if (int code = keyCodeOf(key)) dispatch([cp, code, shift] { ui::key(*cp, code, shift); });
@@ -966,15 +982,11 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
         const QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
         if (type == QEvent::MouseButtonRelease && !selection.isEmpty()) {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            QWidget* edit = widget;
+            QWidget* edit = editOf(widget);
             {
                 QScopedValueRollback<bool> guard(applying_, true);
-                if (auto* e = qobject_cast<QLineEdit*>(widget)) {
-                    e->setCursorPosition(e->cursorPositionAt(at));
-                } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget->parentWidget())) {
-                    p->setTextCursor(p->cursorForPosition(at));
-                    edit = p;
-                }
+                if (auto* e = qobject_cast<QLineEdit*>(edit)) e->setCursorPosition(e->cursorPositionAt(at));
+                else if (auto* p = qobject_cast<QPlainTextEdit*>(edit)) p->setTextCursor(p->cursorForPosition(at));
             }
             syncSelection(c, edit);
             paste(*this, c, selection);
@@ -1029,7 +1041,7 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
                           t == ControlType::PictureBox || t == ControlType::TextBox;
             if (clicks && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 Control* cp = &c;
-                if (t == ControlType::TextBox) syncSelection(c, qobject_cast<QPlainTextEdit*>(widget->parentWidget()) ? widget->parentWidget() : widget);
+                if (t == ControlType::TextBox) syncSelection(c, editOf(widget));
                 dispatch([cp] { ui::click(*cp); });
             }
             return false;

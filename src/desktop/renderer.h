@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPointF>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +36,9 @@ class QWidget;
 
 namespace q::desktop {
 
+// True while a window of the model is shown.
+bool anyWindowShown();
+
 class Renderer : public QObject, public ModelObserver {
 public:
     // Installs itself as the forms model's observer.
@@ -45,8 +49,8 @@ public:
 
     // Twips per pixel used for every conversion (the host's screen).
     void setTwipsPerPixel(double x, double y);
-    double twipsPerPixelX() const { return tppX_; }
-    double twipsPerPixelY() const { return tppY_; }
+    // A point in twips, in pixels.
+    QPointF toPixels(double x, double y) const { return {x / tppX_, y / tppY_}; }
 
     // Runs the model's handling of a user action.  Nothing may cross Qt's
     // event loop: the end of the program is turned into requestEnd, any
@@ -89,10 +93,6 @@ public:
     void controlChanged(Control& c, std::string_view what) override;
     void focusChanged(Control* c) override;
 
-    // Used by the widgets.
-    bool handleKey(Control& c, QWidget* widget, QKeyEvent* e);
-    void syncSelection(Control& c, QWidget* widget);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,6 +114,11 @@ private:
     void showView(View& v, bool modal);
     void giveFocus(Control* c);
     void scheduleQuitCheck();
+    // User input: a click of a button or box, a key, the widget's selection
+    // handed to the model before an edit.
+    void click(Control& c);
+    bool handleKey(Control& c, QWidget* widget, QKeyEvent* e);
+    void syncSelection(Control& c, QWidget* widget);
 
     double tppX_ = 15, tppY_ = 15;
     std::map<const Window*, std::unique_ptr<View>> views_;
