@@ -17,6 +17,7 @@
 #include <array>
 #include <string>
 
+#include "case_entry/extrapolation_menu.h"
 #include "platform/forms.h"
 
 class Form1 : public q::Window {
@@ -318,7 +319,7 @@ private:
     void UpdateCustodyLayout();
     void ShowSharedPart(bool shown);
     void ShowSplitPart(bool shown);
-    void PickExtrapolation(q::MenuItem& item);
+    void PickExtrapolation(Extrapolation::Choice choice);
 
     void CountSplitGrid();
     void CheckSplitCount(q::TextBox& box, q::TextBox& other, const char* message);
