@@ -6,7 +6,7 @@ Form5::Form5() : q::Window("Form5") {}
 
 void Form5::design() {
     Caption = "Child Support";
-    setClientSize(11880, 8310);
+    setClientSize(11880, 7935);
     Extrap.Caption = "Extrapolation Default";
     Extrapolation::designItems(*this, "Don't Extrapolate Child Support For Combined Income > $30,000");
 }
