@@ -323,6 +323,8 @@ private:
 
     void CountSplitGrid();
     void CheckSplitCount(q::TextBox& box, q::TextBox& other, const char* message);
+    void NightsTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherNights);
+    void ShareTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherShare);
     void CheckShare(q::TextBox& box, const char* message);
     void StateTaxPicked(q::ComboBox& state, q::TextBox& amount, q::Label& rule, q::Label& label,
                         q::ComboBox& county);
