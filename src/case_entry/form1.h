@@ -17,6 +17,7 @@
 #include <array>
 #include <string>
 
+#include "case_entry/extrapolation_menu.h"
 #include "platform/forms.h"
 
 class Form1 : public q::Window {
@@ -318,10 +319,12 @@ private:
     void UpdateCustodyLayout();
     void ShowSharedPart(bool shown);
     void ShowSplitPart(bool shown);
-    void PickExtrapolation(q::MenuItem& item);
+    void PickExtrapolation(Extrapolation::Choice choice);
 
     void CountSplitGrid();
     void CheckSplitCount(q::TextBox& box, q::TextBox& other, const char* message);
+    void NightsTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherNights);
+    void ShareTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherShare);
     void CheckShare(q::TextBox& box, const char* message);
     void StateTaxPicked(q::ComboBox& state, q::TextBox& amount, q::Label& rule, q::Label& label,
                         q::ComboBox& county);

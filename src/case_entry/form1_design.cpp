@@ -5,6 +5,7 @@
 #include <string>
 
 #include "case_entry/county_codes.h"
+#include "case_entry/extrapolation_menu.h"
 #include "case_entry/form1.h"
 
 namespace {
@@ -152,11 +153,7 @@ void Form1::designMenus() {
     menu(Scaling, "Program Display Scaling");
 
     menu(ExtrapDef, "     Extrapolation Defaults");
-    menu(dont, "Don't Extrapolate Child Support For Combined Income > $30,000 ", true);
-    menu(ExtrapSep1, "-");
-    menu(Curve, "Extrapolate Using A Best Fit Parabolic Extension Of The CS Schedule Tables");
-    menu(ExtrapSep2, "-");
-    menu(Linear, "Extrapolate Using Linear Regression Of The $29900-$30000 Income Data Points");
+    Extrapolation::designItems(*this, "Don't Extrapolate Child Support For Combined Income > $30,000 ");
 
     menu(CSTable, "     Child Support Table Defaults");
     menu(PriorTables, "Use The CS Tables Effective UNTIL 7/1/22 ");

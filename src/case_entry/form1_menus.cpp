@@ -93,21 +93,16 @@ void Form1::LastLocation_Click() {
 
 // The extrapolation choice, ticked alike on the worksheet form, this window
 // and the child support window; it takes effect at the next computation.
-void Form1::PickExtrapolation(q::MenuItem& item) {
-    calcOptions().ExtrapolateFlag = &item == &dont ? 0 : 1;
-    auto tick = [&](auto& w) {
-        w.dont.Checked = &item == &dont;
-        w.Curve.Checked = &item == &Curve;
-        w.Linear.Checked = &item == &Linear;
-    };
-    tick(Form9());
-    tick(*this);
-    tick(Form5());
+void Form1::PickExtrapolation(Extrapolation::Choice choice) {
+    calcOptions().ExtrapolateFlag = choice == Extrapolation::Choice::Dont ? 0 : 1;
+    Extrapolation::tick(Form9(), choice);
+    Extrapolation::tick(*this, choice);
+    Extrapolation::tick(Form5(), choice);
 }
 
-void Form1::dont_Click() { PickExtrapolation(dont); }
-void Form1::Curve_Click() { PickExtrapolation(Curve); }
-void Form1::Linear_Click() { PickExtrapolation(Linear); }
+void Form1::dont_Click() { PickExtrapolation(Extrapolation::Choice::Dont); }
+void Form1::Curve_Click() { PickExtrapolation(Extrapolation::Choice::Curve); }
+void Form1::Linear_Click() { PickExtrapolation(Extrapolation::Choice::Linear); }
 
 void Form1::ProposedTables_Click() {
     ProposedTables.Checked = true;

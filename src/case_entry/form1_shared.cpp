@@ -27,42 +27,43 @@ std::string share(float s) { return q::Format(s, ".###"); }
 
 }  // namespace
 
-void Form1::ClaimDays_KeyUp(int&, int&) {
-    CaseData& cd = caseData();
-    cd.Claim.Days = q::f32(boxValue(*this, ClaimDays));
-    cd.Payer.Days = q::f32(kNights - cd.Claim.Days);
-    PayerDays.Text = nights(cd.Payer.Days);
+// Nights typed for one party: the other party has the rest of the year and
+// both shares follow the nights.
+void Form1::NightsTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherNights) {
+    typed = q::f32(boxValue(*this, box));
+    other = q::f32(kNights - typed);
+    otherNights.Text = nights(other);
+    const CaseData& cd = caseData();
     PayerPerCent.Text = share(q::f32(cd.Payer.Days / kNights));
     PercentOfTimeValue.Text = share(q::f32(cd.Claim.Days / kNights));
+}
+
+// A share typed for one party: the other party's nights are the rest of the
+// year, the other share is 1 less the typed one.
+void Form1::ShareTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherShare) {
+    const double p = boxValue(*this, box);
+    other = q::f32(365.0 - 365.0 * p);
+    typed = q::f32(kNights - other);
+    const CaseData& cd = caseData();
+    ClaimDays.Text = nights(cd.Claim.Days);
+    PayerDays.Text = nights(cd.Payer.Days);
+    otherShare.Text = q::Format(1.0 - p, ".###");
+}
+
+void Form1::ClaimDays_KeyUp(int&, int&) {
+    NightsTyped(ClaimDays, caseData().Claim.Days, caseData().Payer.Days, PayerDays);
 }
 
 void Form1::PayerDays_KeyUp(int&, int&) {
-    CaseData& cd = caseData();
-    cd.Payer.Days = q::f32(boxValue(*this, PayerDays));
-    cd.Claim.Days = q::f32(kNights - cd.Payer.Days);
-    ClaimDays.Text = nights(cd.Claim.Days);
-    PayerPerCent.Text = share(q::f32(cd.Payer.Days / kNights));
-    PercentOfTimeValue.Text = share(q::f32(cd.Claim.Days / kNights));
+    NightsTyped(PayerDays, caseData().Payer.Days, caseData().Claim.Days, ClaimDays);
 }
 
 void Form1::PercentOfTimeValue_KeyUp(int&, int&) {
-    CaseData& cd = caseData();
-    const double p = boxValue(*this, PercentOfTimeValue);
-    cd.Payer.Days = q::f32(365.0 - 365.0 * p);
-    cd.Claim.Days = q::f32(kNights - cd.Payer.Days);
-    ClaimDays.Text = nights(cd.Claim.Days);
-    PayerDays.Text = nights(cd.Payer.Days);
-    PayerPerCent.Text = q::Format(1.0 - p, ".###");
+    ShareTyped(PercentOfTimeValue, caseData().Claim.Days, caseData().Payer.Days, PayerPerCent);
 }
 
 void Form1::PayerPerCent_KeyUp(int&, int&) {
-    CaseData& cd = caseData();
-    const double p = boxValue(*this, PayerPerCent);
-    cd.Claim.Days = q::f32(365.0 - 365.0 * p);
-    cd.Payer.Days = q::f32(kNights - cd.Claim.Days);
-    ClaimDays.Text = nights(cd.Claim.Days);
-    PayerDays.Text = nights(cd.Payer.Days);
-    PercentOfTimeValue.Text = q::Format(1.0 - p, ".###");
+    ShareTyped(PayerPerCent, caseData().Payer.Days, caseData().Claim.Days, PercentOfTimeValue);
 }
 
 void Form1::PercentOfTimeValue_Change() {

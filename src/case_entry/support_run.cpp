@@ -70,21 +70,9 @@ namespace {
 template <class W>
 void mirrorExtrapolation(W& w) {
     Form1Window& f = Form1();
-    if (f.dont.Checked) {
-        w.dont.Checked = true;
-        w.Curve.Checked = false;
-        w.Linear.Checked = false;
-    }
-    if (f.Curve.Checked) {
-        w.dont.Checked = false;
-        w.Curve.Checked = true;
-        w.Linear.Checked = false;
-    }
-    if (f.Linear.Checked) {
-        w.dont.Checked = false;
-        w.Curve.Checked = false;
-        w.Linear.Checked = true;
-    }
+    if (f.dont.Checked) Extrapolation::tick(w, Extrapolation::Choice::Dont);
+    if (f.Curve.Checked) Extrapolation::tick(w, Extrapolation::Choice::Curve);
+    if (f.Linear.Checked) Extrapolation::tick(w, Extrapolation::Choice::Linear);
 }
 
 }  // namespace

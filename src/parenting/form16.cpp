@@ -11,7 +11,7 @@ Form16::Form16() : q::Window("Form16") {}
 void Form16::design() {
     Caption = "Parenting Time - Based On Overnight Possession Of Children";
     FontName = "Tahoma";
-    setClientSize(11880, 8310);
+    setClientSize(8760, 6555);
 }
 
 void Form16::CalculateTierTotal() {

@@ -1,5 +1,7 @@
 #include "worksheets/form9.h"
 
+#include "case_entry/extrapolation_menu.h"
+
 Form9::Form9() : q::Window("Form9") {}
 
 void Form9::design() {
@@ -7,12 +9,7 @@ void Form9::design() {
     setClientSize(12810, 51270);
 
     ExtrapDeaults.Caption = "    Extrapolation Defaults";
-    dont.Caption = "Don't Extrapolate Child Support For Combined Gross > $30,000 ";
-    dont.Checked = true;
-    ExtrapSep1.Caption = "-";
-    Curve.Caption = "Extrapolate Using A Best Fit Parabolic Extension Of The CS Schedule Tables";
-    ExtrapSep2.Caption = "-";
-    Linear.Caption = "Extrapolate Using Linear Regression Of The $29900-$30000 Income Data Points";
+    Extrapolation::designItems(*this, "Don't Extrapolate Child Support For Combined Gross > $30,000 ");
     LIS2.Caption = "    Low Income Support";
     LIS2.Visible = false;
     LIS2.Enabled = false;
