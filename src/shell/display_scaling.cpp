@@ -10,7 +10,6 @@ namespace Module4 {
 
 namespace {
 
-constexpr q::Color kBeige = 14215661;        // &HD8E9ED
 constexpr q::Color kDarkBlue = 12582913;     // &HC00001
 constexpr q::Color kNearBlack = 1;
 constexpr q::Color kWhite = 16777215;
@@ -61,12 +60,9 @@ void measureScreen() {
     d.TwipsPerPixelY = static_cast<float>(s.twipsPerPixelY);
     d.ScreenHeightPx = q::f32(s.heightTwips() / d.TwipsPerPixelY);
     d.ScreenWidthPx = q::f32(s.widthTwips() / d.TwipsPerPixelX);
-    // Pixels times twips per pixel is exact; one correctly rounded division
-    // then gives exactly the double nearest 0.64 for 640 pixels at 12 twips
-    // per pixel (and 0.8 at 15), which start-up and the tabbed scaling
-    // compare exactly.
+    // Start-up and the tabbed scaling compare these factors exactly.
     d.ScaleY = (static_cast<double>(d.ScreenHeightPx) * d.TwipsPerPixelY) / 9000.0;
-    d.ScaleX = (static_cast<double>(d.ScreenWidthPx) * d.TwipsPerPixelX) / 12000.0;
+    d.ScaleX = ScreenFactorX(d.ScreenWidthPx, d.TwipsPerPixelX);
     d.FontScale = d.ScaleX > d.ScaleY ? d.ScaleY : d.ScaleX;
 }
 
@@ -118,6 +114,11 @@ void setControlBackColor(q::Window& w, const char* control, q::Color color) {
 }
 
 }  // namespace
+
+double ScreenFactorX(float widthPx, float twipsPerPixelX) {
+    // Pixels times twips per pixel is exact in double.
+    return (static_cast<double>(widthPx) * twipsPerPixelX) / 12000.0;
+}
 
 double MonitorAdjustment() {
     std::string text = q::GetSetting("Quorell_Md", kUserPrefs, "MonAdj");

@@ -14,6 +14,9 @@
 
 namespace Module4 {
 
+// The window background of the beige "MS" colour scheme (&HD8E9ED).
+inline constexpr q::Color kBeige = 14215661;
+
 // Windows told apart by name for extra treatment.
 inline constexpr const char* kPreviewWindow = "FormVS";
 
@@ -27,6 +30,12 @@ void ScaleDetailForm(q::Window& window);
 // scheme changes nothing): system title-bar, button-face and button-text
 // colours against &HC00001, 14215661 and 1.
 void ApplyColorScheme(q::Control& control, const std::string& scheme);
+
+// The horizontal factor of the screen alone, before the monitor adjustment:
+// pixels times twips per pixel over the design's 12000 twips, as one
+// correctly rounded division, so 640 pixels at 12 twips per pixel give
+// exactly the double nearest 0.64 (and 0.8 at 15).
+double ScreenFactorX(float widthPx, float twipsPerPixelX);
 
 // The monitor adjustment: "MonAdj" of Quorell_Md when it is a number from
 // 0.5 to 1, else 1.

@@ -23,8 +23,6 @@ const char* const kDisplayApp = "Brovendale2026";
 const char* const kProgramApp = "Quorell_Md";
 const char* const kScheduleApp = "Quorell_2026_Md";
 
-constexpr q::Color kBeige = 14215661;
-
 void defaultIfEmpty(const char* app, const char* key, const std::string& value) {
     if (q::GetSetting(app, kPrefs, key).empty()) q::SaveSetting(app, kPrefs, key, value);
 }
@@ -42,14 +40,6 @@ void pauseForTheStartScreen() {
     const std::int64_t end = clock.nowSeconds();
     const double started = clock.steadySeconds();
     while (clock.nowSeconds() <= end && clock.steadySeconds() - started < 1.0) q::host().doEvents(false);
-}
-
-// The horizontal factor of the screen before the monitor adjustment, from
-// the figures the last scaling measured: 640 pixels at 12 twips per pixel
-// give exactly the double nearest 0.64.
-double screenFactorWithoutAdjustment() {
-    const DisplayState& d = displayState();
-    return (static_cast<double>(d.ScreenWidthPx) * d.TwipsPerPixelX) / 12000.0;
 }
 
 }  // namespace
@@ -92,7 +82,7 @@ void Main() {
     // adjustment is left out of the test: with it, an adjustment that makes
     // the factor 0.64 on any screen would refuse every start and leave no
     // way to change it.
-    if (screenFactorWithoutAdjustment() == 0.64) {
+    if (Module4::ScreenFactorX(displayState().ScreenWidthPx, displayState().TwipsPerPixelX) == 0.64) {
         MsgModule::ShowMessage(kResolutionMessage, 0, "Please Note That.....");
         q::host().endProgram(0);
     }
@@ -142,7 +132,7 @@ namespace Module3 {
 
 void PrepareForms() {
     displayState().ScreenColor =
-        q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault") == "MS" ? kBeige : q::SysButtonFace;
+        q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault") == "MS" ? Module4::kBeige : q::SysButtonFace;
 
     q::tryStep([] { Module4::ScaleForm(q::forms().instance<Form1Window>()); });
     q::tryStep([] { Module4::ScaleTabbedForm(q::forms().instance<Form12Window>()); });
