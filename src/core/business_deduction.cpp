@@ -1,9 +1,7 @@
 #include "core/business_deduction.h"
 
 #include <array>
-#include <utility>
 
-#include "platform/errors.h"
 #include "platform/numeric.h"
 
 namespace BusinessDeduction {
@@ -46,12 +44,6 @@ float estimateStandardDeduction(const std::string& status, std::int16_t age65) {
 }
 
 float taxableTips(float tips, float allotted) { return tips > allotted ? q::f32(double(tips) - allotted) : 0.0f; }
-
-ServiceTradeReader& readerFor(Party party) {
-    static ServiceTradeReader claim;
-    static ServiceTradeReader payer;
-    return party == Party::Claim ? claim : payer;
-}
 
 }  // namespace
 
@@ -154,23 +146,6 @@ void GetBusinessDeduction(const float& incomeFigure, const std::string& filingSt
     const double secondCap = kQbiRate * (double(estimate) - income.LT);
     if (result > secondCap) result = q::f32(secondCap);
     tax.BusinessDeduction = result > 0 ? result : 0.0f;
-}
-
-void SetServiceTradeReader(Party party, ServiceTradeReader reader) {
-    readerFor(party) = std::move(reader);
-}
-
-ServiceTrades ReadServiceTrades(Party party) {
-    const ServiceTradeReader& reader = readerFor(party);
-    if (!reader)
-        throw q::RuntimeError(q::ErrorKind::InvalidProperty,
-                              "the business dialog's service-trade boxes are not available");
-    return reader();
-}
-
-void GetBusinessDeduction(Party party, const float& incomeFigure, const std::string& filingStatus,
-                          const PartyIncome& income, const PartyBusiness& business, PartyTax& tax) {
-    GetBusinessDeduction(incomeFigure, filingStatus, income, business, ReadServiceTrades(party), tax);
 }
 
 }  // namespace BusinessDeduction

@@ -4,10 +4,8 @@
 // business loss carryover.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "state/party.h"
 #include "state/party_business.h"
 #include "state/party_income.h"
 #include "state/party_tax.h"
@@ -33,25 +31,10 @@ void BusDeduction(const float& taxableIncome, const float& qualifiedIncome, cons
 // The party's deduction and loss carryover, written into `tax`, from the
 // party's federal income figure (read only), filing status word, income
 // record (ItemizedAmount, LT, Age65, TipsDeductA..C), business record
-// (column 0) and service-trade boxes.
+// (column 0) and the service-trade boxes of the party's business dialog,
+// which the caller reads just before (BusinessDialog::ServiceTrades).
 void GetBusinessDeduction(const float& incomeFigure, const std::string& filingStatus,
                           const PartyIncome& income, const PartyBusiness& business,
                           const ServiceTrades& trades, PartyTax& tax);
-
-// ---- Reading the business dialogs -------------------------------------
-// The service-trade state lives only in the check boxes of the business
-// dialogs: the claimant's "Claimant's Business Income" and the other
-// party's "Other Party's Business Income".  Each dialog installs the reader
-// of its own boxes when it is built; asking before that is an error
-// (RuntimeError InvalidProperty), never a silent "no service trade".
-
-using ServiceTradeReader = std::function<ServiceTrades()>;
-void SetServiceTradeReader(Party party, ServiceTradeReader reader);
-ServiceTrades ReadServiceTrades(Party party);
-
-// The dialogs' operation: the party's deduction with the party's own boxes
-// (the claimant's dialog for Party::Claim, the other party's for Payer).
-void GetBusinessDeduction(Party party, const float& incomeFigure, const std::string& filingStatus,
-                          const PartyIncome& income, const PartyBusiness& business, PartyTax& tax);
 
 }  // namespace BusinessDeduction

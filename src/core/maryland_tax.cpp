@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/filing_status.h"
 #include "platform/numeric.h"
 
 namespace Module7 {
@@ -11,8 +12,8 @@ namespace {
 
 // Only "Head" has figures of its own; every other word is taxed as "Single",
 // and "MarriedSep" differs from "Single" in the phase-out and care credit.
-bool isHead(const std::string& status) { return status == "Head"; }
-bool isMarriedSep(const std::string& status) { return status == "MarriedSep"; }
+bool isHead(const std::string& status) { return filingStatusOf(status) == FilingStatus::Head; }
+bool isMarriedSep(const std::string& status) { return filingStatusOf(status) == FilingStatus::MarriedSep; }
 
 float floorAtZero(float x) { return x < 0 ? 0.0f : x; }
 

@@ -12,8 +12,10 @@ namespace {
 // The records of one party the run binds to the routines.
 struct PartyRecords {
     explicit PartyRecords(Party p)
-        : income(partyIncome(p)), business(partyBusiness(p)), tax(partyTax(p)), entry(partOf(caseData(), p)) {}
+        : party(p), income(partyIncome(p)), business(partyBusiness(p)), tax(partyTax(p)),
+          entry(partOf(caseData(), p)) {}
 
+    Party party;
     PartyIncome& income;
     PartyBusiness& business;
     PartyTax& tax;
@@ -103,11 +105,10 @@ void RunTaxes(const TaxRunInputs& inputs) {
 
     // 4-7. The federal income tax is computed on the adjusted gross income
     // less the business income deduction; the credits see it without.
-    for (Party p : kParties) {
-        PartyRecords& r = p == Party::Claim ? claim : payer;
-        const float figure = r.tax.FedAGI;
-        BusinessDeduction::GetBusinessDeduction(figure, r.entry.FilingStatus, r.income, r.business,
-                                                controlsOf(inputs, p).Trades, r.tax);
+    for (PartyRecords* r : both) {
+        const float figure = r->tax.FedAGI;
+        BusinessDeduction::GetBusinessDeduction(figure, r->entry.FilingStatus, r->income, r->business,
+                                                controlsOf(inputs, r->party).Trades, r->tax);
     }
     for (PartyRecords* r : both) r->tax.FedAGI = q::f32(double(r->tax.FedAGI) - r->tax.BusinessDeduction);
     for (PartyRecords* r : both) {
@@ -128,16 +129,15 @@ void RunTaxes(const TaxRunInputs& inputs) {
     }
 
     // 9. Earned income credit, only for a party whose box is ticked.
-    for (Party p : kParties) {
-        PartyRecords& r = p == Party::Claim ? claim : payer;
-        if (controlsOf(inputs, p).EICCheck != 1) {
-            r.tax.EIC = 0;
+    for (PartyRecords* r : both) {
+        if (controlsOf(inputs, r->party).EICCheck != 1) {
+            r->tax.EIC = 0;
             continue;
         }
-        const float earned = r.earned();
-        const float investment = q::f32(double(r.income.LT) + r.business.NonFicaIncome[0] + r.income.Free);
-        Module7::CalcEarnedIncomeCredit(r.tax.FedAGI, earned, investment, r.tax.HalfSETax, r.entry.FilingStatus,
-                                        r.income.EICChildren, r.tax.EIC);
+        const float earned = r->earned();
+        const float investment = q::f32(double(r->income.LT) + r->business.NonFicaIncome[0] + r->income.Free);
+        Module7::CalcEarnedIncomeCredit(r->tax.FedAGI, earned, investment, r->tax.HalfSETax, r->entry.FilingStatus,
+                                        r->income.EICChildren, r->tax.EIC);
     }
 
     // 10. The care credit belongs to the parent the children live with.

@@ -5,11 +5,7 @@
 #include "state/party_income.h"
 
 BusinessDialog::BusinessDialog(Party party, const char* name, const char* caption)
-    : q::Window(name), party_(party), caption_(caption) {
-    BusinessDeduction::SetServiceTradeReader(party_, [this] { return ServiceTrades(); });
-}
-
-BusinessDialog::~BusinessDialog() { BusinessDeduction::SetServiceTradeReader(party_, nullptr); }
+    : q::Window(name), party_(party), caption_(caption) {}
 
 void BusinessDialog::design() {
     Caption = caption_;

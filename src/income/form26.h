@@ -17,11 +17,7 @@
 
 class BusinessDialog : public q::Window {
 public:
-    // Installs the reader of its service-trade boxes for its party.
     BusinessDialog(Party party, const char* name, const char* caption);
-    ~BusinessDialog() override;
-    BusinessDialog(const BusinessDialog&) = delete;
-    BusinessDialog& operator=(const BusinessDialog&) = delete;
 
     Party party() const { return party_; }
 

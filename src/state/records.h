@@ -11,5 +11,8 @@
 #include "state/party_tax.h"
 #include "state/support_result.h"
 
-// Puts every record back to its state at program start.
+// Puts every record above back to its state at program start.  The display
+// state (state/display_state.h) is not one of them: it holds the screen's
+// scaling factors and the colour scheme, which start-up and the colour
+// dialog write and no case changes.
 void resetRecords();

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/errors.h"
-
 namespace {
 
 using BusinessDeduction::ServiceTrades;
@@ -161,28 +159,6 @@ TEST(GetBusinessDeduction, NettingCapsAndCarryover) {
         EXPECT_FLOAT_EQ(tax.BusinessDeduction, p.deduction) << p.name;
         EXPECT_FLOAT_EQ(tax.BusinessLossCarryover, p.carryover) << p.name;
     }
-}
-
-TEST(GetBusinessDeduction, EachPartyReadsItsOwnDialog) {
-    BusinessDeduction::SetServiceTradeReader(Party::Claim, nullptr);
-    EXPECT_THROW(BusinessDeduction::ReadServiceTrades(Party::Claim), q::RuntimeError);
-
-    BusinessDeduction::SetServiceTradeReader(Party::Claim, [] { return ServiceTrades{1, 0, 0, 0}; });
-    BusinessDeduction::SetServiceTradeReader(Party::Payer, [] { return ServiceTrades{}; });
-
-    PartyIncome income;
-    PartyBusiness business;
-    business.AWages[0] = 100000;
-    business.AW2[0] = 30000;
-    PartyTax claim, payer;
-    const float income300k = 300000;
-    BusinessDeduction::GetBusinessDeduction(Party::Claim, income300k, "Single", income, business, claim);
-    BusinessDeduction::GetBusinessDeduction(Party::Payer, income300k, "Single", income, business, payer);
-    EXPECT_FLOAT_EQ(claim.BusinessDeduction, 0);
-    EXPECT_FLOAT_EQ(payer.BusinessDeduction, 15000);
-
-    BusinessDeduction::SetServiceTradeReader(Party::Claim, nullptr);
-    BusinessDeduction::SetServiceTradeReader(Party::Payer, nullptr);
 }
 
 }  // namespace

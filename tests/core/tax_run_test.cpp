@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/tax_case.h"
 #include "core/income_bases.h"
 #include "engines/support_environment.h"
 #include "platform/settings.h"
@@ -11,6 +12,8 @@
 
 namespace {
 
+using tax_case::ScriptedWindows;
+using tax_case::wages;
 using TaxRun::TaxRunInputs;
 
 class TaxRunTest : public ::testing::Test {
@@ -21,12 +24,6 @@ protected:
         caseData().CaseType = "Shared";
     }
 
-    // W-2 wages as the income dialog and its bases leave them, yearly.
-    static void wages(Party p, float amount) {
-        PartyIncome& in = partyIncome(p);
-        partyBusiness(p).FicaWages[0] = amount;
-        in.Total = in.YearlyGross = in.FedBase = in.StateBase = amount;
-    }
     static void alimony(float monthly) { caseData().CurrentMaintTransfer = monthly; }
     void run() { TaxRun::RunTaxes(inputs); }
 
@@ -205,22 +202,6 @@ TEST_F(TaxRunTest, MarylandTaxWithoutCounty) {
     EXPECT_FLOAT_EQ(claim.StateLocalTax, 1194);
     EXPECT_FLOAT_EQ(payer.StateLocalTax, 777);
 }
-
-// The windows of a child support run, as plain values.
-struct ScriptedWindows : Module2::SupportWindows {
-    TaxRunInputs controls;
-    int summaries = 0;
-    std::string childSupportText;
-
-    bool dontExtrapolate() override { return true; }
-    Module2::MethodTicks methodTicks() override { return {true, false, false, true}; }
-    Module2::ExtrapolationTicks extrapolationTicks() override { return {}; }
-    void applyMarkers(Module2::MarkerChange) override {}
-    void showSummary() override { ++summaries; }
-    void showMessage(const std::string&, const std::string&) override { ADD_FAILURE() << "no notice expected"; }
-    void setChildSupportText(const std::string& text) override { childSupportText = text; }
-    TaxRun::TaxRunInputs taxRunInputs() override { return controls; }
-};
 
 TEST(AppSupportEnvironment, ReadsTheScheduleChoiceAtEveryCall) {
     ScriptedWindows windows;

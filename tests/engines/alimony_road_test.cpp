@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/tax_case.h"
 #include "engines/alimony_award.h"
 #include "engines/alimony_score.h"
 #include "engines/support_environment.h"
@@ -17,19 +18,12 @@ using Module1::AlimonyEntryError;
 using Module1::AlimonyTaxInputs;
 using Module1::AvailableIncomeResult;
 
-// The windows of a child support run inside the alimony road, as values.
-struct RoadWindows : Module2::SupportWindows {
-    TaxRun::TaxRunInputs controls;
-    int summaries = 0;
+using tax_case::wages;
 
-    bool dontExtrapolate() override { return true; }
-    Module2::MethodTicks methodTicks() override { return {true, false, false, true}; }
-    Module2::ExtrapolationTicks extrapolationTicks() override { return {}; }
-    void applyMarkers(Module2::MarkerChange) override {}
-    void showSummary() override { ++summaries; }
-    void showMessage(const std::string& prompt, const std::string&) override { ADD_FAILURE() << prompt; }
+// The windows of a child support run inside the alimony road, as values:
+// the result never reaches the main window's box.
+struct RoadWindows : tax_case::ScriptedWindows {
     void setChildSupportText(const std::string& text) override { ADD_FAILURE() << "hand-over to the box: " << text; }
-    TaxRun::TaxRunInputs taxRunInputs() override { return controls; }
 };
 
 class AlimonyRoadTest : public ::testing::Test {
@@ -47,12 +41,6 @@ protected:
         calcOptions().AlimonyRun = 1;
     }
 
-    // W-2 wages as the income dialog and its bases leave them, yearly.
-    static void wages(Party p, float amount) {
-        PartyIncome& in = partyIncome(p);
-        partyBusiness(p).FicaWages[0] = amount;
-        in.Total = in.YearlyGross = in.FedBase = in.StateBase = amount;
-    }
     AvailableIncomeResult available() { return Module1::ComputeAvailableIncomes(inputs); }
     void taxes(float award) { Module1::TaxesWithAward(inputs, award); }
 

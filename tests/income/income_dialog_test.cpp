@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "case_entry/form1.h"
-#include "core/business_deduction.h"
 #include "core/message_box.h"
 #include "income/form12.h"
 #include "income/form26.h"
-#include "platform/errors.h"
 #include "platform/scripted_host.h"
 #include "state/records.h"
 
@@ -184,12 +182,12 @@ TEST_F(IncomeDialogTest, ServiceTradeBoxesAreReadThroughTheirParty) {
     Form26().BTrade[0].Value = 1;
     Form26().CTrade[1].Value = 1;  // the new spouse's column is not read
     Form27().ATrade[0].Value = 1;
-    const auto claim = BusinessDeduction::ReadServiceTrades(Party::Claim);
+    const auto claim = BusinessDialogOf(Party::Claim).ServiceTrades();
     EXPECT_EQ(claim.BTrade, 1);
     EXPECT_EQ(claim.ATrade + claim.CTrade + claim.DTrade, 0);
-    EXPECT_EQ(BusinessDeduction::ReadServiceTrades(Party::Payer).ATrade, 1);
+    EXPECT_EQ(BusinessDialogOf(Party::Payer).ServiceTrades().ATrade, 1);
     q::forms().discardAll();
-    EXPECT_THROW(BusinessDeduction::ReadServiceTrades(Party::Claim), q::RuntimeError);
+    EXPECT_EQ(BusinessDialogOf(Party::Claim).ServiceTrades().BTrade, 0);  // loaded again, boxes clear
 }
 
 }  // namespace
