@@ -11,7 +11,6 @@ namespace Module2 {
 // Schedule effective July 1, 2022: row r (0-based) is the income 1200 + 50 r,
 // from $1,200 to $30,000.
 inline constexpr int kRows2022 = 577;
-inline constexpr double kFirstIncome2022 = 1200;
 inline constexpr double kLastIncome2022 = 30000;
 extern const std::int16_t Schedule2022[kRows2022][6];
 

@@ -62,7 +62,6 @@ void runPass(SupportEnvironment& env, bool priorSchedule, int k) {
     r.AdjustedBasic = r.BasicObligation;
 
     if (split && ticks.dualWS) {
-        r.AdjustedBasic = r.BasicObligation;
         r.AdjustedBasic2 = r.BasicObligation2;
         r.AddExpenses = q::f32(expensesOf(c.Claim));
         r.AddExpenses2 = q::f32(expensesOf(c.Payer));

@@ -41,6 +41,12 @@ protected:
         calcOptions().AlimonyRun = 1;
     }
 
+    // A party taxed by another state, with the yearly tax entered for it.
+    void otherState(Party p, float wageAmount, float enteredTax) {
+        wages(p, wageAmount);
+        partOf(caseData(), p).StateTax = enteredTax;
+        (p == Party::Claim ? inputs.Claim : inputs.Payer).StateTaxCombo = "Other";
+    }
     AvailableIncomeResult available() { return Module1::ComputeAvailableIncomes(inputs); }
     void taxes(float award) { Module1::TaxesWithAward(inputs, award); }
 
@@ -198,9 +204,7 @@ TEST_F(AlimonyRoadTest, TaxesReachingTheGrossIncomeEndTheCommand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        wages(c.party, c.gross);
-        partOf(caseData(), c.party).StateTax = c.entered;
-        (c.party == Party::Claim ? inputs.Claim : inputs.Payer).StateTaxCombo = "Other";
+        otherState(c.party, c.gross, c.entered);
         try {
             available();
             ADD_FAILURE() << "no entry error";
@@ -247,9 +251,7 @@ TEST_F(AlimonyRoadTest, OtherStateTaxWithTheAward) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        wages(c.party, c.income);
-        partOf(caseData(), c.party).StateTax = c.entered;
-        (c.party == Party::Claim ? inputs.Claim : inputs.Payer).StateTaxCombo = "Other";
+        otherState(c.party, c.income, c.entered);
         taxes(c.award);
         EXPECT_FLOAT_EQ(partyTax(c.party).StateLocalTax, c.expected);
     }

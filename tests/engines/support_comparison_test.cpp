@@ -13,12 +13,9 @@ namespace {
 class ComparisonTest : public SupportTest {
 protected:
     void sharedCase(float claimMonthly, float payerMonthly, float claimantNights) {
-        incomes(claimMonthly, payerMonthly);
-        custody("Shared", 1);
-        claimNights(claimantNights);
+        SupportTest::sharedCase(claimMonthly, payerMonthly, claimantNights);
         calcOptions().SharedCaseFlag = 1;
         calcOptions().AlimonyRun = 0;
-        env.fixedBasic = 1000;
     }
 };
 
@@ -107,11 +104,8 @@ TEST_F(SupportTest, HandOverByAlimonyRun) {
         resetRecords();
         env = ScriptedEnvironment{};
         env.est = -1;  // what the alimony side last left
-        incomes(6000, 4000);
-        custody(c.caseType, 1);
-        caseData().Claim.DayCare = 300;
+        soleCase(c.caseType);
         calcOptions().AlimonyRun = c.alimonyRun;
-        env.fixedBasic = 1000;
         run();
         EXPECT_EQ(env.childSupportText, c.text);
         EXPECT_EQ(env.est, c.est);
@@ -119,11 +113,8 @@ TEST_F(SupportTest, HandOverByAlimonyRun) {
 }
 
 TEST_F(SupportTest, SharedCaseInAnAlimonyRunKeepsANegativeAmount) {
-    incomes(5000, 5000);
-    custody("Shared", 1);
-    claimNights(100);
+    sharedCase(5000, 5000, 100);
     calcOptions().AlimonyRun = 1;
-    env.fixedBasic = 1000;
     run();
     EXPECT_NEAR(env.est, -371.71, 0.005);
     EXPECT_EQ(env.childSupportText, "unchanged");

@@ -89,6 +89,21 @@ protected:
             parentingTime().Payer.TierNights[k] = 365 - nights;
         }
     }
+    // Sole custody of one child: incomes of 6,000 and 4,000 a month, the
+    // claimant pays 300 of child care, a basic obligation of 1,000.
+    void soleCase(const char* caseType) {
+        incomes(6000, 4000);
+        custody(caseType, 1);
+        caseData().Claim.DayCare = 300;
+        env.fixedBasic = 1000;
+    }
+    // Shared custody of one child with a basic obligation of 1,000.
+    void sharedCase(float claimMonthly, float payerMonthly, float claimantNights) {
+        incomes(claimMonthly, payerMonthly);
+        custody("Shared", 1);
+        claimNights(claimantNights);
+        env.fixedBasic = 1000;
+    }
     void run() { Module2::CalculateChildSupport(env); }
 
     ScriptedEnvironment env;

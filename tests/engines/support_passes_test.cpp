@@ -14,10 +14,7 @@ TEST_F(SupportTest, SoleCustodyWithTheClaimantsChildCare) {
     for (const Expected& e : {Expected{"Cust", 520, 400}, Expected{"NonCust", -480, -600}}) {
         SCOPED_TRACE(e.caseType);
         resetRecords();
-        incomes(6000, 4000);
-        custody(e.caseType, 1);
-        caseData().Claim.DayCare = 300;
-        env.fixedBasic = 1000;
+        soleCase(e.caseType);
         run();
         EXPECT_EQ(r.Claim.BasicShare, 600);
         EXPECT_EQ(r.Payer.BasicShare, 400);
@@ -35,10 +32,7 @@ TEST_F(SupportTest, SoleCustodyWithTheClaimantsChildCare) {
 }
 
 TEST_F(SupportTest, SharedCustodyColoradoMethod) {
-    incomes(5000, 5000);
-    custody("Shared", 1);
-    claimNights(100);
-    env.fixedBasic = 1000;
+    sharedCase(5000, 5000, 100);
     run();
     EXPECT_EQ(r.BasicObligation, 1500);
     EXPECT_EQ(r.Claim.SharedFactor, 1.06f);
@@ -74,10 +68,7 @@ TEST_F(SupportTest, SharedCustodyDayWeightedMethods) {
     for (const Method& m : methods) {
         SCOPED_TRACE(m.name);
         resetRecords();
-        incomes(5000, 5000);
-        custody("Shared", 1);
-        claimNights(100);
-        env.fixedBasic = 1000;
+        sharedCase(5000, 5000, 100);
         env.ticks = m.ticks;
         run();
         EXPECT_EQ(r.BasicObligation, 1000);
@@ -127,8 +118,7 @@ TEST_F(SplitTest, FirstPassGoesToTheFamilyOfTheYoungestChild) {
     for (const char* who : {"CP", "PC"}) {
         for (const char* formula : {"Proposed", "Prior"}) {
             SCOPED_TRACE(std::string(who) + " " + formula);
-            resetRecords();
-            incomes(6000, 4000);
+            SetUp();
             children(who);
             env.formulaText = formula;
             run();
