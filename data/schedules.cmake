@@ -57,7 +57,7 @@ file(CONFIGURE OUTPUT ${QUORELL_SCHEDULE_CPP} @ONLY CONTENT
 // by data/schedules.cmake; do not edit.
 #include \"engines/schedule_tables.h\"
 
-namespace Module2 {
+namespace child_support {
 
 const std::int16_t Schedule2022[kRows2022][6] = {
 @QUORELL_ROWS_2022@};
@@ -65,7 +65,7 @@ const std::int16_t Schedule2022[kRows2022][6] = {
 const std::int16_t SchedulePrior[kRowsPrior][6] = {
 @QUORELL_ROWS_PRIOR@};
 
-}  // namespace Module2
+}  // namespace child_support
 ")
 
 if(TARGET q_engines)

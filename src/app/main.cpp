@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     q::desktop::ProgramOptions options;
-    options.start = [] { Module1::Main(); };
-    options.setProgramFolder = [](const std::string& folder) { Shell::SetProgramFolder(folder); };
+    options.start = [] { startup::Main(); };
+    options.setProgramFolder = [](const std::string& folder) { shell::SetProgramFolder(folder); };
     return q::desktop::runProgram(argc, argv, options);
 }

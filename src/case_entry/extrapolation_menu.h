@@ -5,7 +5,7 @@
 // child support result window and the worksheet form each carry under a
 // menu title of their own and that are ticked alike on all three.
 
-namespace Extrapolation {
+namespace extrapolation {
 
 enum class Choice { Dont, Curve, Linear };
 
@@ -29,4 +29,4 @@ void tick(Window& w, Choice choice) {
     w.Linear.Checked = choice == Choice::Linear;
 }
 
-}  // namespace Extrapolation
+}  // namespace extrapolation

@@ -8,21 +8,21 @@
 
 #include "engines/support_environment.h"
 
-namespace SupportRun {
+namespace support_run {
 
-class AppSupportWindows final : public Module2::SupportWindows {
+class AppSupportWindows final : public child_support::SupportWindows {
 public:
     bool dontExtrapolate() override;
-    Module2::MethodTicks methodTicks() override;
-    Module2::ExtrapolationTicks extrapolationTicks() override;
-    void applyMarkers(Module2::MarkerChange change) override;
+    child_support::MethodTicks methodTicks() override;
+    child_support::ExtrapolationTicks extrapolationTicks() override;
+    void applyMarkers(child_support::MarkerChange change) override;
     void showSummary() override;
     void showMessage(const std::string& prompt, const std::string& title) override;
     void setChildSupportText(const std::string& text) override;
-    TaxRun::TaxRunInputs taxRunInputs() override;
+    tax_run::TaxRunInputs taxRunInputs() override;
 };
 
-// Form1.AdditionalChildrenDeduction: each party's monthly multifamily
+// MainWindow.AdditionalChildrenDeduction: each party's monthly multifamily
 // adjustment, the other party first: 0.75 x the basic obligation of the
 // schedule effective July 1, 2022 for the party's additional children at
 // the party's own monthly gross income, not extrapolated; 0 without
@@ -35,7 +35,7 @@ void AdditionalChildrenDeduction();
 // and worksheet windows, each party's income record and bases from its
 // dialog (claimant first), the overnights by number of children, the
 // multifamily adjustments, SharedCaseFlag from the custody status, then
-// Module2::CalculateChildSupport with the program's environment.
+// child_support::CalculateChildSupport with the program's environment.
 void CalculateChildSupport();
 
-}  // namespace SupportRun
+}  // namespace support_run

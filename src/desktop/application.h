@@ -8,7 +8,7 @@
 namespace q::desktop {
 
 struct ProgramOptions {
-    // The start procedure (Module1::Main); when it returns, the event loop
+    // The start procedure (startup::Main); when it returns, the event loop
     // runs until the program ends or no window is shown any more.
     std::function<void()> start;
     // Receives the program folder (the install data folder, else the

@@ -2,7 +2,7 @@
 
 #include "platform/numeric.h"
 
-namespace Module1 {
+namespace alimony {
 
 const char* const kUnlikelyCaseDescription =
     " This Is An Unlikely Alimony Case,\r\n Barring Some Unusual Or Compelling Circumstance.";
@@ -132,4 +132,4 @@ float PayerTreatmentAward(double share, float claimNetWithout, float payerNetWit
     return award < 0 ? 0 : award;
 }
 
-}  // namespace Module1
+}  // namespace alimony

@@ -6,7 +6,7 @@
 
 #include "state/alimony_result.h"
 
-namespace Module1 {
+namespace alimony {
 
 // The custody facts the target share reads from the case record.
 struct TargetShareInput {
@@ -40,7 +40,7 @@ extern const char* const kUnlikelyCaseDescription;
 // Computes SuggestedAward (single, yearly, before rounding to whole months)
 // with its limits.  May replace CaseDescription by the unlikely-case text;
 // sets EstChildSupport to 0 for "NoMinors".  Returns true when the window
-// must clear Form3.Picture1 and print CaseDescription again (every case
+// must clear the alimony result window's description box and print CaseDescription again (every case
 // scored below 42, replaced or not).
 bool SuggestAward(const AwardInput& in, AlimonyResult& result);
 
@@ -55,4 +55,4 @@ double NetIncomeShare(float claimNet, float payerNet);
 // computed without alimony.
 float PayerTreatmentAward(double share, float claimNetWithout, float payerNetWithout);
 
-}  // namespace Module1
+}  // namespace alimony

@@ -5,7 +5,7 @@
 
 #include "platform/numeric.h"
 
-namespace Module1 {
+namespace alimony {
 
 namespace {
 
@@ -130,4 +130,4 @@ PriorChildSupportMonthly ComputeNetIncomes(const std::string& caseType, const Ne
     return cs;
 }
 
-}  // namespace Module1
+}  // namespace alimony

@@ -10,7 +10,7 @@
 #include "state/alimony_result.h"
 #include "state/party.h"
 
-namespace Module1 {
+namespace alimony {
 
 // A case whose entries make the guideline meaningless for one party (taxes
 // that reach the party's gross income).  The award computation shows
@@ -99,4 +99,4 @@ struct PriorChildSupportMonthly {
 PriorChildSupportMonthly ComputeNetIncomes(const std::string& caseType, const NetIncomeParty& claim,
                                            const NetIncomeParty& payer, AlimonyResult& result);
 
-}  // namespace Module1
+}  // namespace alimony

@@ -4,7 +4,7 @@
 #include "platform/format.h"
 #include "platform/numeric.h"
 
-namespace Module1 {
+namespace alimony {
 
 const char* const kEntryErrorTitle = "Entry Error";
 
@@ -55,4 +55,4 @@ void ComputePresentValue(const PresentValueEntries& entries, AlimonyResult& resu
 
 std::string PresentValueText(double pvResult) { return "  " + q::Format(pvResult, "$##,###,##0"); }
 
-}  // namespace Module1
+}  // namespace alimony

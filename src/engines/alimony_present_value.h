@@ -7,7 +7,7 @@
 
 #include "state/alimony_result.h"
 
-namespace Module1 {
+namespace alimony {
 
 // One entry box read as a number: `value` is the number the text begins
 // with (0 when none), `numeric` whether the whole text is a number.
@@ -17,9 +17,9 @@ struct NumberEntry {
 };
 
 struct PresentValueEntries {
-    NumberEntry Duration;   // Form3.PresentValueDuration
-    NumberEntry TaxRate;    // Form3.PresentValueTax
-    NumberEntry Discount;   // Form3.PresentValueDiscount
+    NumberEntry Duration;   // AlimonyResultWindow.PresentValueDuration
+    NumberEntry TaxRate;    // AlimonyResultWindow.PresentValueTax
+    NumberEntry Discount;   // AlimonyResultWindow.PresentValueDiscount
 };
 
 // The longest duration the present value accepts, in years.
@@ -49,8 +49,8 @@ PresentValueCheck CheckPresentValueEntry(const PresentValueEntries& entries, Ali
 // throws a RuntimeError.
 void ComputePresentValue(const PresentValueEntries& entries, AlimonyResult& result);
 
-// The text printed into Form3.Picture8: two blanks and the value in whole
+// The text printed into the alimony result window's present-value box: two blanks and the value in whole
 // dollars ("  $17,513").
 std::string PresentValueText(double pvResult);
 
-}  // namespace Module1
+}  // namespace alimony

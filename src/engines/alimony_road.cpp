@@ -1,15 +1,15 @@
 #include "engines/alimony_road.h"
 
-#include "core/tax_steps.h"
+#include "tax/tax_steps.h"
 #include "platform/numeric.h"
 #include "state/records.h"
 
-namespace Module1 {
+namespace alimony {
 
 namespace {
 
-using TaxRun::BothParties;
-using TaxRun::PartyRecords;
+using tax_run::BothParties;
+using tax_run::PartyRecords;
 
 // +1 for the claimant, who receives the award; -1 for the other party.
 double awardSign(const PartyRecords& r) { return r.party == Party::Claim ? 1.0 : -1.0; }
@@ -23,14 +23,14 @@ bool taxedByMaryland(const AlimonyTaxInputs& in, Party p) {
 // state's as entered.
 void stateTaxOnWholeIncome(PartyRecords& r, const AlimonyTaxInputs& inputs) {
     if (taxedByMaryland(inputs, r.party))
-        TaxRun::MarylandTax(r, r.income.Total, r.tax.StateCreditIncome);
+        tax_run::MarylandTax(r, r.income.Total, r.tax.StateCreditIncome);
     else
         r.tax.StateLocalTax = r.entry.StateTax;
 }
 
 void stateTaxWithAward(PartyRecords& r, const AlimonyTaxInputs& inputs, double award) {
     if (taxedByMaryland(inputs, r.party)) {
-        TaxRun::MarylandTax(r, r.tax.StateAGI, r.tax.StateCreditIncome);
+        tax_run::MarylandTax(r, r.tax.StateAGI, r.tax.StateCreditIncome);
         return;
     }
     const double withoutAward = double(r.tax.FedAGI) - awardSign(r) * award;
@@ -79,17 +79,17 @@ AvailableIncomeResult ComputeAvailableIncomes(const AlimonyTaxInputs& inputs) {
     CaseData& c = caseData();
 
     // FICA and self-employment tax, then the income without the award.
-    TaxRun::FicaTaxes(p);
+    tax_run::FicaTaxes(p);
     for (PartyRecords* r : p.both)
-        r->tax.FedAGI = q::f32(double(r->income.FedBase) - r->tax.HalfSETax - TaxRun::NontaxableSocSec(*r));
+        r->tax.FedAGI = q::f32(double(r->income.FedBase) - r->tax.HalfSETax - tax_run::NontaxableSocSec(*r));
 
-    TaxRun::FederalTaxLessBusinessDeduction(p, inputs.Claim, inputs.Payer);
-    TaxRun::CareCredits(p);
+    tax_run::FederalTaxLessBusinessDeduction(p, inputs.Claim, inputs.Payer);
+    tax_run::CareCredits(p);
     for (PartyRecords* r : p.both)
         if (r->tax.CareCredit >= r->tax.FedTax) r->tax.CareCredit = r->tax.FedTax;
 
     // The rates of the gross-up are those of the whole income.
-    for (PartyRecords* r : p.both) TaxRun::FederalTax(*r, r->income.Total);
+    for (PartyRecords* r : p.both) tax_run::FederalTax(*r, r->income.Total);
     stateTaxOnWholeIncome(p.payer, inputs);
     stateTaxOnWholeIncome(p.claim, inputs);
 
@@ -126,17 +126,17 @@ void TaxesWithAward(const AlimonyTaxInputs& inputs, float award) {
         const double moved = awardSign(*r) * w;
         const PartyIncome& in = r->income;
         PartyTax& t = r->tax;
-        const double nontaxable = TaxRun::NontaxableSocSec(*r);
+        const double nontaxable = tax_run::NontaxableSocSec(*r);
         t.FedAGI = q::f32(double(in.FedBase) + moved - t.HalfSETax - nontaxable);
         t.StateAGI = q::f32(double(in.StateBase) - t.HalfSETax + moved - 12.0 * r->entry.HealthCare);
         t.StateCreditIncome = q::f32(double(in.StateBase) + moved);
     }
 
-    TaxRun::FederalTaxLessBusinessDeduction(p, inputs.Claim, inputs.Payer);
-    TaxRun::CareCredits(p);
-    TaxRun::ChildTaxCredits(p);
-    TaxRun::EarnedIncomeCredits(p, inputs.Claim, inputs.Payer);
-    TaxRun::ApplyCredits(p);
+    tax_run::FederalTaxLessBusinessDeduction(p, inputs.Claim, inputs.Payer);
+    tax_run::CareCredits(p);
+    tax_run::ChildTaxCredits(p);
+    tax_run::EarnedIncomeCredits(p, inputs.Claim, inputs.Payer);
+    tax_run::ApplyCredits(p);
 
     stateTaxWithAward(p.payer, inputs, w);
     stateTaxWithAward(p.claim, inputs, w);
@@ -145,9 +145,9 @@ void TaxesWithAward(const AlimonyTaxInputs& inputs, float award) {
         if (r->tax.StateLocalTax < 0) r->tax.StateLocalTax = 0;
 }
 
-void FeedAwardIntoChildSupport(float award, Module2::SupportEnvironment& env) {
+void FeedAwardIntoChildSupport(float award, child_support::SupportEnvironment& env) {
     caseData().CurrentMaintTransfer = q::f32(q::RoundWhole(award / 12.0));
-    Module2::CalculateChildSupport(env);
+    child_support::CalculateChildSupport(env);
     float& est = alimonyResult().EstChildSupport;
     est = q::f32(q::Int(double(est) + 0.5));
 }
@@ -160,7 +160,7 @@ void NetIncomesWithAward() {
     supportResult().Payer.PriorCSMonthly = cs.Payer;
 }
 
-void TaxPassWithAward(const AlimonyTaxInputs& inputs, Module2::SupportEnvironment& env) {
+void TaxPassWithAward(const AlimonyTaxInputs& inputs, child_support::SupportEnvironment& env) {
     const float award = alimonyResult().SuggestedAward;
     TaxesWithAward(inputs, award);
     const CalcOptions& options = calcOptions();
@@ -169,4 +169,4 @@ void TaxPassWithAward(const AlimonyTaxInputs& inputs, Module2::SupportEnvironmen
     NetIncomesWithAward();
 }
 
-}  // namespace Module1
+}  // namespace alimony

@@ -15,24 +15,24 @@
 // the caller into AlimonyTaxInputs just before the step; the steps show
 // nothing and let no event through.
 
-#include "core/tax_run.h"
+#include "tax/tax_run.h"
 #include "engines/alimony_income.h"
 #include "engines/child_support.h"
 
-namespace Module1 {
+namespace alimony {
 
 // The controls the alimony tax steps read, per party: the text of
-// Form1.ClaimStateTaxCombo / PayerStateTaxCombo, the value of
-// Form12.ClaimEICCheck / Form13.PayerEICCheck and item 0 of the "Service
-// Trade" boxes of Form26 / Form27 (the same controls as the child support
+// MainWindow.ClaimStateTaxCombo / PayerStateTaxCombo, the value of
+// ClaimIncomeDialog.ClaimEICCheck / PayerIncomeDialog.PayerEICCheck and item 0 of the "Service
+// Trade" boxes of ClaimBusinessDialog / PayerBusinessDialog (the same controls as the child support
 // tax run's).
 struct AlimonyTaxInputs {
-    TaxRun::PartyTaxControls Claim;
-    TaxRun::PartyTaxControls Payer;
+    tax_run::PartyTaxControls Claim;
+    tax_run::PartyTaxControls Payer;
 
     // The party controls of a tax run's inputs (the alimony options are not
     // read here: CalcOptions.AlimonyTaxMode steers the alimony steps).
-    static AlimonyTaxInputs From(const TaxRun::TaxRunInputs& run) { return {run.Claim, run.Payer}; }
+    static AlimonyTaxInputs From(const tax_run::TaxRunInputs& run) { return {run.Claim, run.Payer}; }
 };
 
 // What the available incomes step hands to the suggested award.
@@ -45,7 +45,7 @@ struct AvailableIncomeResult {
 };
 
 // The available yearly incomes without alimony.  Writes FicaTax, HalfSETax,
-// FedAGI, BusinessDeduction (with the loss carryover), FedTax (the tax on
+// FedAGI, business_deduction (with the loss carryover), FedTax (the tax on
 // the whole income), CareCredit and StateLocalTax of both PartyTax records.
 // The Maryland tax reads the StateCreditIncome and EIC the last tax run
 // left.  In a case without minors it also sets EstChildSupport and the
@@ -61,7 +61,7 @@ AvailableIncomeResult ComputeAvailableIncomes(const AlimonyTaxInputs& inputs);
 // taxable to the claimant and deductible by the other party (W is 0 in the
 // payer treatment's second tax pass).  FicaTax and HalfSETax stay as the
 // available incomes step left them.  Writes FedAGI, StateAGI,
-// StateCreditIncome, BusinessDeduction, FedTax, CareCredit,
+// StateCreditIncome, business_deduction, FedTax, CareCredit,
 // ChildTaxCredit, EIC, FedCredits, AddChildTaxCredit and StateLocalTax
 // (never below 0) of both parties.
 void TaxesWithAward(const AlimonyTaxInputs& inputs, float award);
@@ -72,7 +72,7 @@ void TaxesWithAward(const AlimonyTaxInputs& inputs, float award);
 // its transfer to EstChildSupport of AlimonyResult, as the program's
 // environment does), and EstChildSupport is rounded to whole dollars, halves
 // up.
-void FeedAwardIntoChildSupport(float award, Module2::SupportEnvironment& env);
+void FeedAwardIntoChildSupport(float award, child_support::SupportEnvironment& env);
 
 // ClaimNetIncome, PayerNetIncome and the prior alimony per month in
 // AlimonyResult, the prior child support per month in SupportResult, from
@@ -82,6 +82,6 @@ void NetIncomesWithAward();
 // The whole tax pass of a pass: TaxesWithAward with SuggestedAward, the
 // feed-back when AlimonyTaxMode is 0 and AlimonyRun is 1, then the net
 // incomes.
-void TaxPassWithAward(const AlimonyTaxInputs& inputs, Module2::SupportEnvironment& env);
+void TaxPassWithAward(const AlimonyTaxInputs& inputs, child_support::SupportEnvironment& env);
 
-}  // namespace Module1
+}  // namespace alimony

@@ -3,7 +3,7 @@
 #include "platform/format.h"
 #include "platform/numeric.h"
 
-namespace Module1 {
+namespace alimony {
 
 namespace {
 
@@ -124,4 +124,4 @@ void ComputeCaseScore(const CaseScoreInput& in, AlimonyResult& result) {
     result.UserAwardFlag = "N";
 }
 
-}  // namespace Module1
+}  // namespace alimony

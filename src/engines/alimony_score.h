@@ -7,7 +7,7 @@
 
 #include "state/alimony_result.h"
 
-namespace Module1 {
+namespace alimony {
 
 // What the score reads of the case (all from the validated case record, the
 // two income records and the child support estimated for the alimony run).
@@ -40,8 +40,8 @@ std::string CaseDescriptionFor(float s, float d);
 // BaseChildSupport, CaseScore (two decimals, halves to even),
 // CaseDescription and UserAwardFlag ("N").
 //
-// The window shows CaseScore with "##0.00" in Form3.CaseScore and prints
-// CaseDescription into the cleared Form3.Picture1.
+// The window shows CaseScore with "##0.00" in AlimonyResultWindow.CaseScore and prints
+// CaseDescription into the window's cleared description box.
 void ComputeCaseScore(const CaseScoreInput& in, AlimonyResult& result);
 
-}  // namespace Module1
+}  // namespace alimony

@@ -2,7 +2,7 @@
 
 #include "platform/format.h"
 
-namespace Module1 {
+namespace alimony {
 
 namespace {
 
@@ -92,4 +92,4 @@ void SetTermLines(float yrsMarriage, AlimonyResult& result) {
     result.TermLine2 = std::move(lines.TermLine2);
 }
 
-}  // namespace Module1
+}  // namespace alimony

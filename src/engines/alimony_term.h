@@ -6,7 +6,7 @@
 
 #include "state/alimony_result.h"
 
-namespace Module1 {
+namespace alimony {
 
 struct TermLines {
     std::string TermLine1;
@@ -20,4 +20,4 @@ TermLines TermRecommendation(float caseScore, float yrsMarriage, float suggested
 // Writes TermLine1 and TermLine2 from CaseScore and SuggestedAward.
 void SetTermLines(float yrsMarriage, AlimonyResult& result);
 
-}  // namespace Module1
+}  // namespace alimony

@@ -3,7 +3,7 @@
 #include "engines/schedule_tables.h"
 #include "platform/numeric.h"
 
-namespace Module2 {
+namespace child_support {
 namespace {
 
 // The 1-based row from its unclamped value, clamped in double before any
@@ -66,4 +66,4 @@ ObligationLookup BasicObligationPrior(double children, float result, double comb
     return {result, markersFor(extrapolate, combinedIncome, kLastIncomePrior, ticks)};
 }
 
-}  // namespace Module2
+}  // namespace child_support

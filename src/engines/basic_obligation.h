@@ -4,28 +4,28 @@
 // rows.
 //
 // These are the computing cores.  The window-bound operations read the ticks
-// of the extrapolation menu items (Form1.Linear / Form1.Curve on the main
-// window, Form9.Linear / Form9.Curve on the worksheet window; a method counts
+// of the extrapolation menu items (MainWindow.Linear / MainWindow.Curve on the main
+// window, WorksheetPageWindow.Linear / WorksheetPageWindow.Curve on the worksheet window; a method counts
 // as chosen when it is ticked on either) and apply the returned marker change
-// to Form9.ExText2(0) and (1).
+// to WorksheetPageWindow.ExtrapolatedMarker(0) and (1).
 
 #include <cstdint>
 
-namespace Module2 {
+namespace child_support {
 
-// Extrapolation method ticks, each ticked on the main or the worksheet window.
+// extrapolation method ticks, each ticked on the main or the worksheet window.
 struct ExtrapolationTicks {
-    bool linear = false;  // Form1.Linear or Form9.Linear
-    bool curve = false;   // Form1.Curve or Form9.Curve
+    bool linear = false;  // MainWindow.Linear or WorksheetPageWindow.Linear
+    bool curve = false;   // MainWindow.Curve or WorksheetPageWindow.Curve
 };
 
 // What a lookup does to the worksheet's "*Extrapolated* --->" markers,
-// elements 0 and 1 of Form9.ExText2 (element 2 is never touched).
+// elements 0 and 1 of WorksheetPageWindow.ExtrapolatedMarker (element 2 is never touched).
 enum class MarkerChange { Keep, Show, Hide };
 
 struct ObligationLookup {
     float result;          // obligation per month, or the caller's value
-    MarkerChange markers;  // for Form9.ExText2(0) and (1)
+    MarkerChange markers;  // for WorksheetPageWindow.ExtrapolatedMarker(0) and (1)
 };
 
 // children: 1 to 5 select that column, 6 or more the last one, anything else
@@ -44,4 +44,4 @@ ObligationLookup BasicObligationPrior(double children, float result, double comb
                                       std::int16_t extrapolate, ExtrapolationTicks ticks,
                                       float lowIncomeAmount);
 
-}  // namespace Module2
+}  // namespace child_support

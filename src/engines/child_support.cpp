@@ -6,7 +6,7 @@
 #include "platform/numeric.h"
 #include "state/records.h"
 
-namespace Module2 {
+namespace child_support {
 
 namespace {
 
@@ -137,4 +137,4 @@ void CalculateChildSupport(SupportEnvironment& env) {
     handOver(env);
 }
 
-}  // namespace Module2
+}  // namespace child_support

@@ -17,14 +17,14 @@
 
 #include "engines/basic_obligation.h"
 
-namespace Module2 {
+namespace child_support {
 
 // The main window's method menu items, read at every pass.
 struct MethodTicks {
-    bool colorado = false;     // Form1.Colorado
-    bool sumDays = false;      // Form1.SumDays
-    bool squaredDays = false;  // Form1.SquaredDays
-    bool dualWS = false;       // Form1.DualWS
+    bool colorado = false;     // MainWindow.Colorado
+    bool sumDays = false;      // MainWindow.SumDays
+    bool squaredDays = false;  // MainWindow.SquaredDays
+    bool dualWS = false;       // MainWindow.DualWS
 };
 
 class SupportEnvironment {
@@ -34,14 +34,14 @@ public:
     // The stored schedule choice: GetSetting("Quorell_2026_Md", "UserPrefs",
     // "Formula"), read afresh at every run; "" when missing.
     virtual std::string formula() = 0;
-    // Form1.dont is ticked ("Don't Extrapolate ...").
+    // MainWindow.dont is ticked ("Don't Extrapolate ...").
     virtual bool dontExtrapolate() = 0;
     // The method ticks of the main window.
     virtual MethodTicks methodTicks() = 0;
     // The extrapolation method ticks the schedule lookups read
-    // (Form1.Linear / Form9.Linear, Form1.Curve / Form9.Curve).
+    // (MainWindow.Linear / WorksheetPageWindow.Linear, MainWindow.Curve / WorksheetPageWindow.Curve).
     virtual ExtrapolationTicks extrapolationTicks() = 0;
-    // Shows or hides Form9.ExText2(0) and (1) as a lookup asks.
+    // Shows or hides WorksheetPageWindow.ExtrapolatedMarker(0) and (1) as a lookup asks.
     virtual void applyMarkers(MarkerChange change) = 0;
 
     // The tax run of both parties: FICA, taxable Social Security, alimony
@@ -49,13 +49,13 @@ public:
     // tax, into partyTax(Party::Claim) and partyTax(Party::Payer).
     virtual void runTaxes() = 0;
 
-    // Module2.ShowSupportSummary: redraws the result window from the records.
+    // child_support.ShowSupportSummary: redraws the result window from the records.
     virtual void showSummary() = 0;
-    // MsgModule.ShowMessage(prompt, 0, title): a modal OK box.
+    // messages.ShowMessage(prompt, 0, title): a modal OK box.
     virtual void showMessage(const std::string& prompt, const std::string& title) = 0;
     // q::Format of an amount with a display pattern.
     virtual std::string format(float value, std::string_view pattern) = 0;
-    // Form1.ChildSupport.Text := text.
+    // MainWindow.ChildSupport.Text := text.
     virtual void setChildSupportText(const std::string& text) = 0;
     // EstChildSupport of AlimonyResult, the alimony computation's child support.
     virtual float& estChildSupport() = 0;
@@ -68,7 +68,7 @@ public:
                                   double combinedIncome, short extrapolate);
 };
 
-// Module2.CalculateChildSupport.
+// child_support.CalculateChildSupport.
 void CalculateChildSupport(SupportEnvironment& env);
 
 // The Colorado method's shared-custody factor for a party's overnights.
@@ -77,4 +77,4 @@ float ColoradoFactor(float nights);
 // The text of the "Case Type Notice".
 std::string CaseTypeNoticeText(SupportEnvironment& env, float soleTransfer, float sharedTransfer);
 
-}  // namespace Module2
+}  // namespace child_support

@@ -2,7 +2,7 @@
 
 #include "platform/numeric.h"
 
-namespace Module2 {
+namespace child_support {
 
 float MultifamilyAmount(float numAddChild, float yearlyGross, MarkerChange& markers) {
     if (numAddChild == 0) return 0;
@@ -20,4 +20,4 @@ MultifamilyAdjustment AdditionalChildrenDeduction(float claimNumAddChild, float 
     return adj;
 }
 
-}  // namespace Module2
+}  // namespace child_support

@@ -2,14 +2,14 @@
 // The multifamily adjustment: for a party with additional children in the
 // home, 75% of the basic obligation that the party's own monthly gross income
 // gives for those children under the schedule effective July 1, 2022 (never
-// extrapolated).  Form1.AdditionalChildrenDeduction binds it to the case: it
+// extrapolated).  MainWindow.AdditionalChildrenDeduction binds it to the case: it
 // reads NumAddChild and YearlyGross of both parties, stores the amounts in
 // ClaimMultifamily and PayerMultifamily, and applies the marker change to
-// Form9.ExText2(0) and (1).
+// WorksheetPageWindow.ExtrapolatedMarker(0) and (1).
 
 #include "engines/basic_obligation.h"
 
-namespace Module2 {
+namespace child_support {
 
 struct MultifamilyAdjustment {
     float claim;           // ClaimMultifamily, per month
@@ -25,4 +25,4 @@ float MultifamilyAmount(float numAddChild, float yearlyGross, MarkerChange& mark
 MultifamilyAdjustment AdditionalChildrenDeduction(float claimNumAddChild, float claimYearlyGross,
                                                   float payerNumAddChild, float payerYearlyGross);
 
-}  // namespace Module2
+}  // namespace child_support

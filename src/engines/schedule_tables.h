@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace Module2 {
+namespace child_support {
 
 // Schedule effective July 1, 2022: row r (0-based) is the income 1200 + 50 r,
 // from $1,200 to $30,000.
@@ -21,7 +21,7 @@ inline constexpr int kRowsPrior = 300;
 inline constexpr double kLastIncomePrior = 15000;
 extern const std::int16_t SchedulePrior[kRowsPrior][6];
 
-// Extrapolation above the last row, index 0 to 5 for one to six or more
+// extrapolation above the last row, index 0 to 5 for one to six or more
 // children.  Linear: the line through the $29,900 and $30,000 rows,
 // slope = (row 30000 - row 29900) / 100, intercept = row 30000 - 30000 slope.
 inline constexpr double kLinearSlope2022[6] = {0.06, 0.1, 0.12, 0.14, 0.15, 0.16};
@@ -36,4 +36,4 @@ inline constexpr double kParabolaPrior[6] = {273.3, 587.4, 827.4, 1037.6, 1269.8
 // The value of the prior schedule's low-income rows.
 inline constexpr float kPriorLowIncomeRowValue = 20;
 
-}  // namespace Module2
+}  // namespace child_support

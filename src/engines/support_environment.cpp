@@ -4,15 +4,15 @@
 #include "platform/settings.h"
 #include "state/records.h"
 
-namespace Module2 {
+namespace child_support {
 
 // Read afresh at every run: the schedule choice can change between runs.
 std::string AppSupportEnvironment::formula() { return q::GetSetting("Quorell_2026_Md", "UserPrefs", "Formula"); }
 
-void AppSupportEnvironment::runTaxes() { TaxRun::RunTaxes(windows_.taxRunInputs()); }
+void AppSupportEnvironment::runTaxes() { tax_run::RunTaxes(windows_.taxRunInputs()); }
 
 std::string AppSupportEnvironment::format(float value, std::string_view pattern) { return q::Format(value, pattern); }
 
 float& AppSupportEnvironment::estChildSupport() { return alimonyResult().EstChildSupport; }
 
-}  // namespace Module2
+}  // namespace child_support

@@ -10,36 +10,36 @@
 #include <string>
 #include <string_view>
 
-#include "core/tax_run.h"
+#include "tax/tax_run.h"
 #include "engines/child_support.h"
 
-namespace Module2 {
+namespace child_support {
 
 // The window side of a child support run.
 class SupportWindows {
 public:
     virtual ~SupportWindows() = default;
 
-    // Form1.dont ticked.
+    // MainWindow.dont ticked.
     virtual bool dontExtrapolate() = 0;
-    // Form1.Colorado, SumDays, SquaredDays and DualWS ticked.
+    // MainWindow.Colorado, SumDays, SquaredDays and DualWS ticked.
     virtual MethodTicks methodTicks() = 0;
-    // Form1.Linear or Form9.Linear, Form1.Curve or Form9.Curve ticked.
+    // MainWindow.Linear or WorksheetPageWindow.Linear, MainWindow.Curve or WorksheetPageWindow.Curve ticked.
     virtual ExtrapolationTicks extrapolationTicks() = 0;
-    // Form9.ExText2(0) and (1) shown or hidden.
+    // WorksheetPageWindow.ExtrapolatedMarker(0) and (1) shown or hidden.
     virtual void applyMarkers(MarkerChange change) = 0;
-    // Module2.ShowSupportSummary on Form5.
+    // child_support.ShowSupportSummary on SupportResultWindow.
     virtual void showSummary() = 0;
-    // MsgModule.ShowMessage(prompt, 0, title).
+    // messages.ShowMessage(prompt, 0, title).
     virtual void showMessage(const std::string& prompt, const std::string& title) = 0;
-    // Form1.ChildSupport.Text.
+    // MainWindow.ChildSupport.Text.
     virtual void setChildSupportText(const std::string& text) = 0;
     // The controls the tax run reads, at the moment it runs:
-    // Form1.OptionTaxedToPayee and OptionTaxedToPayer, the texts of
-    // Form1.ClaimStateTaxCombo and PayerStateTaxCombo, the values of
-    // Form12.ClaimEICCheck and Form13.PayerEICCheck, and item 0 of the
-    // "Service Trade" boxes of Form26 and Form27.
-    virtual TaxRun::TaxRunInputs taxRunInputs() = 0;
+    // MainWindow.OptionTaxedToPayee and OptionTaxedToPayer, the texts of
+    // MainWindow.ClaimStateTaxCombo and PayerStateTaxCombo, the values of
+    // ClaimIncomeDialog.ClaimEICCheck and PayerIncomeDialog.PayerEICCheck, and item 0 of the
+    // "Service Trade" boxes of ClaimBusinessDialog and PayerBusinessDialog.
+    virtual tax_run::TaxRunInputs taxRunInputs() = 0;
 };
 
 class AppSupportEnvironment final : public SupportEnvironment {
@@ -64,4 +64,4 @@ private:
     SupportWindows& windows_;
 };
 
-}  // namespace Module2
+}  // namespace child_support

@@ -5,7 +5,7 @@
 #include "platform/numeric.h"
 #include "state/records.h"
 
-namespace Module2 {
+namespace child_support {
 
 namespace {
 
@@ -161,4 +161,4 @@ void RunSupportPasses(SupportEnvironment& env, bool priorSchedule) {
     for (int k = 1; k <= n; ++k) runPass(env, priorSchedule, k);
 }
 
-}  // namespace Module2
+}  // namespace child_support

@@ -4,7 +4,7 @@
 
 #include "engines/child_support.h"
 
-namespace Module2 {
+namespace child_support {
 
 // Sets every field the passes write back to 0.
 void ClearPassResults();
@@ -13,4 +13,4 @@ void ClearPassResults();
 // pass for each k = 1 to min(MinChild, 6), leaving MinChild at the last k.
 void RunSupportPasses(SupportEnvironment& env, bool priorSchedule);
 
-}  // namespace Module2
+}  // namespace child_support

@@ -13,9 +13,9 @@
 // ordinary data members of the class (the window's own variables) survive
 // an unload.
 //
-//     class BoxWindow : public q::Window {
+//     class MessageDialog : public q::Window {
 //     public:
-//         BoxWindow();
+//         MessageDialog();
 //         q::TextBox Text1{this, "Text1"};
 //         q::PictureBox Picture1{this, "Picture1"};
 //         q::CommandButton Command1{this, "Command1"};
@@ -33,14 +33,14 @@
 //             ...
 //         }
 //     };
-//     BoxWindow& Box();   // the accessor: q::forms().open<BoxWindow>()
+//     MessageDialog& messageDialog();   // the accessor: q::forms().open<MessageDialog>()
 //
 // Wiring handlers.  Handlers are member functions named after the control
 // and the event, control name, underscore, event (`Command1_Click`,
 // `ClaimDays_KeyUp`); an array's handlers take the index first.  The
 // constructor connects them once, for every load:
 //
-//     BoxWindow::BoxWindow() : q::Window("Box") {
+//     MessageDialog::MessageDialog() : q::Window("MessageDialog") {
 //         Command1.Click = [this] { Command1_Click(); };
 //         for (auto& d : ClaimDays)
 //             d.KeyUp = [this, i = d.Index()](int& k, int& s) { ClaimDays_KeyUp(i, k, s); };
@@ -60,9 +60,9 @@
 //
 //     q::ScriptedHost host;
 //     q::forms().discardAll();
-//     host.onModal("Box", [](q::Window&) { q::ui::click(Box().Command2); });
+//     host.onModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().DeclineButton); });
 //     EXPECT_EQ(ShowMessage("Quit?", 4, "Exit"), 7);
-//     q::ui::type(Form1().ClaimDays[0], "12");   // KeyDown/KeyPress/Change/KeyUp
+//     q::ui::type(mainWindow().ClaimDays[0], "12");   // KeyDown/KeyPress/Change/KeyUp
 //
 // The front end renders any window generically: Controls() with each
 // control's type(), Container(), tabNumber() and properties() (names and

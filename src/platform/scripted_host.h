@@ -4,7 +4,7 @@
 //   q::ScriptedHost h;                       // installs itself; the
 //                                            // previous host is back when
 //                                            // it goes out of scope
-//   h.onModal("Box", [](q::Window&) { q::ui::click(Box().Command1); });
+//   h.onModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().AcceptButton); });
 //   h.answerMessageBox(q::vbYes);
 //   h.answerFileDialog("/tmp/case.ALM");     // or std::nullopt for Cancel
 //   ... run the code under test ...

@@ -183,6 +183,13 @@ public:
     // Loaded windows only, in load order.
     const std::vector<Window*>& loaded() const { return loaded_; }
     Window* find(std::string_view name) const;  // a loaded window by exact name
+    // Whether the instance of window class W exists and is loaded.
+    template <class W>
+    bool isLoaded() const {
+        for (const auto& [type, w] : instances_)
+            if (type == typeid(W)) return w && w->isLoaded();
+        return false;
+    }
     Window* active() const { return active_; }
     Control* focused() const;
     // The innermost modal window running, or nullptr.

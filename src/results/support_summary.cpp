@@ -1,6 +1,6 @@
 #include "results/support_summary.h"
 
-namespace Module2 {
+namespace child_support {
 namespace {
 int requests = 0;
 }
@@ -11,4 +11,4 @@ int SupportSummaryRequests() { return requests; }
 
 void ResetSupportSummaryRequests() { requests = 0; }
 
-}  // namespace Module2
+}  // namespace child_support

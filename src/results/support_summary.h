@@ -1,7 +1,7 @@
 #pragma once
 // The drawing of a child support result on the result window.
 
-namespace Module2 {
+namespace child_support {
 
 // Redraws the child support result window from the records.  Until the
 // window draws its results this only counts the requests.
@@ -12,4 +12,4 @@ void ShowSupportSummary();
 int SupportSummaryRequests();
 void ResetSupportSummaryRequests();
 
-}  // namespace Module2
+}  // namespace child_support

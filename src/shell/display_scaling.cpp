@@ -6,7 +6,7 @@
 #include "platform/settings.h"
 #include "state/display_state.h"
 
-namespace Module4 {
+namespace display {
 
 namespace {
 
@@ -102,7 +102,7 @@ void scaleControl(q::Control& c, LeftStep left) {
 
 void setWindowBackColor(q::Window& w, const std::string& scheme) {
     const std::string& name = w.Name();
-    if (name != "Box" && name != "Form16" && name != "frmSplash") return;
+    if (name != "MessageDialog" && name != "ParentingTimeDialog" && name != "StartScreenWindow") return;
     if (scheme == "MS") w.trySet("BackColor", static_cast<double>(kBeige));
     else if (scheme == "Sys") w.trySet("BackColor", static_cast<double>(q::SysButtonFace));
 }
@@ -156,7 +156,7 @@ void ScaleForm(q::Window& w) {
     const std::string& name = w.Name();
     // The child support result window keeps its fonts a little smaller on a
     // 1280 by 960 screen.
-    if (name == "Form5" && d.ScreenWidthPx == 1280 && d.ScreenHeightPx == 960) {
+    if (name == "SupportResultWindow" && d.ScreenWidthPx == 1280 && d.ScreenHeightPx == 960) {
         if (d.TwipsPerPixelX == 12) d.FontScale = 1.24;
         else if (d.TwipsPerPixelX == 15) d.FontScale = 1.58;
     }
@@ -173,14 +173,14 @@ void ScaleForm(q::Window& w) {
         setWindowBackColor(w, scheme);
     }
     q::tryStep([&] {
-        if (name == "Form20") {
+        if (name == "ColorSchemeDialog") {
             setControlBackColor(w, "Picture4", kBeige);
             setControlBackColor(w, "Picture5", q::SysButtonFace);
-        } else if (name == "Form5") {
+        } else if (name == "SupportResultWindow") {
             d.FontScale = rememberedFontScale;
         } else if (name == kPreviewWindow) {
             setControlBackColor(w, "VS", kWhite);
-        } else if (name == "Form16") {
+        } else if (name == "ParentingTimeDialog") {
             w.WindowState = q::vbMaximized;
         }
     });
@@ -194,7 +194,9 @@ void ScaleTabbedForm(q::Window& w) {
     w.Load();
     adjustForMonitor();
     scaleWindowFrame(w);
-    auto* tabs = dynamic_cast<q::TabControl*>(w.findControl("SSTab1"));
+    q::TabControl* tabs = nullptr;
+    for (q::Control* c : w.Controls())
+        if ((tabs = dynamic_cast<q::TabControl*>(c))) break;
     // Makes a tab current; a tab that does not exist fails and is skipped.
     auto makeCurrent = [&](int tab) {
         if (tabs) q::tryStep([&] { tabs->selectTab(tab); });
@@ -227,7 +229,7 @@ void ScaleTabbedForm(q::Window& w) {
         if (d.ScaleX == 0.8) multiply(*tabs, "Width", 0.8);
         else if (d.ScaleX == 0.64) multiply(*tabs, "Width", 0.64);
     }
-    if (w.Name() == "Form12" || w.Name() == "Form13") q::tryStep([&] { w.WindowState = q::vbMaximized; });
+    if (w.Name() == "ClaimIncomeDialog" || w.Name() == "PayerIncomeDialog") q::tryStep([&] { w.WindowState = q::vbMaximized; });
     w.markScaled();
 }
 
@@ -247,4 +249,4 @@ void ScaleDetailForm(q::Window& w) {
     w.markScaled();
 }
 
-}  // namespace Module4
+}  // namespace display

@@ -12,16 +12,16 @@
 
 #include "platform/forms.h"
 
-namespace Module4 {
+namespace display {
 
 // The window background of the beige "MS" colour scheme (&HD8E9ED).
 inline constexpr q::Color kBeige = 14215661;
 
 // Windows told apart by name for extra treatment.
-inline constexpr const char* kPreviewWindow = "FormVS";
+inline constexpr const char* kPreviewWindow = "PrintPreviewWindow";
 
 void ScaleForm(q::Window& window);
-// For windows built on the tab control SSTab1 (up to four tabs).
+// For windows built on a tab control (up to four tabs).
 void ScaleTabbedForm(q::Window& window);
 // For the pension and business income dialogs.
 void ScaleDetailForm(q::Window& window);
@@ -41,4 +41,4 @@ double ScreenFactorX(float widthPx, float twipsPerPixelX);
 // 0.5 to 1, else 1.
 double MonitorAdjustment();
 
-}  // namespace Module4
+}  // namespace display

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace Shell {
+namespace shell {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string UseDataFolder() {
     return fs::is_directory(folder, ec) ? folder : std::string();
 }
 
-}  // namespace Shell
+}  // namespace shell

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace Shell {
+namespace shell {
 
 // The folder of the program's own documents and help files (set by the
 // program at start; "" until then).
@@ -23,4 +23,4 @@ std::string DefaultDataFolder();
 // "" when none is stored or it cannot be created.
 std::string UseDataFolder();
 
-}  // namespace Shell
+}  // namespace shell

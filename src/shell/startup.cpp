@@ -1,20 +1,20 @@
 #include "shell/startup.h"
 
-#include "case_entry/form1.h"
-#include "core/message_box.h"
-#include "core/window_helpers.h"
-#include "income/form12.h"
-#include "income/form26.h"
-#include "parenting/form16.h"
+#include "case_entry/main_window.h"
+#include "windows/message_box.h"
+#include "shell/window_helpers.h"
+#include "income/income_dialog.h"
+#include "income/business_dialog.h"
+#include "parenting/parenting_time_dialog.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "shell/display_scaling.h"
 #include "shell/folders.h"
-#include "shell/splash.h"
+#include "shell/start_screen_window.h"
 #include "state/app_state.h"
 #include "state/calc_options.h"
 #include "state/display_state.h"
-#include "worksheets/form9.h"
+#include "worksheets/worksheet_page_window.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void pauseForTheStartScreen() {
 
 }  // namespace
 
-namespace Module1 {
+namespace startup {
 
 void Main() {
     // 1. Preference defaults, written only where the store has nothing.
@@ -60,8 +60,8 @@ void Main() {
         q::SaveSetting(kProgramApp, kPrefs, "TimeDefault", "Yearly");
 
     // 2. The start screen, scaled and shown with its buttons hidden.
-    SplashWindow& splash = q::forms().instance<SplashWindow>();
-    Module4::ScaleForm(splash);
+    StartScreenWindow& splash = q::forms().instance<StartScreenWindow>();
+    display::ScaleForm(splash);
     splash.PaintLogo();
     splash.Show();
 
@@ -69,11 +69,11 @@ void Main() {
     pauseForTheStartScreen();
 
     // 4. The windows of case entry, hidden and scaled.
-    Module3::PrepareForms();
+    startup::PrepareForms();
 
     // 5. Entry-period ticks.
-    if (q::GetSetting(kProgramApp, kPrefs, "TimeDeFault") == "Monthly") check(Form1().MonthlyData, Form1().YearlyData);
-    else check(Form1().YearlyData, Form1().MonthlyData);
+    if (q::GetSetting(kProgramApp, kPrefs, "TimeDeFault") == "Monthly") check(mainWindow().MonthlyData, mainWindow().YearlyData);
+    else check(mainWindow().YearlyData, mainWindow().MonthlyData);
 
     // 6.
     appState().PeriodFactor = 1;
@@ -82,25 +82,25 @@ void Main() {
     // adjustment is left out of the test: with it, an adjustment that makes
     // the factor 0.64 on any screen would refuse every start and leave no
     // way to change it.
-    if (Module4::ScreenFactorX(displayState().ScreenWidthPx, displayState().TwipsPerPixelX) == 0.64) {
-        MsgModule::ShowMessage(kResolutionMessage, 0, "Please Note That.....");
+    if (display::ScreenFactorX(displayState().ScreenWidthPx, displayState().TwipsPerPixelX) == 0.64) {
+        messages::ShowMessage(kResolutionMessage, 0, "Please Note That.....");
         q::host().endProgram(0);
     }
 
     // 8. The schedule effective 7/1/22 is in force at every start.
     if (q::GetSetting(kScheduleApp, kPrefs, "Formula") != "Proposed")
         q::SaveSetting(kScheduleApp, kPrefs, "Formula", "Proposed");
-    Form1().ProposedTables.Checked = true;
-    Form1().Frame7.Caption = "Using The Child Support Tables Effective 7/1/22";
+    mainWindow().ProposedTables.Checked = true;
+    mainWindow().CalculationFrame.Caption = "Using The Child Support Tables Effective 7/1/22";
 
     // 9. The default data folder (created when first used).
-    defaultIfEmpty(kScheduleApp, "DataLoc", Shell::DefaultDataFolder());
+    defaultIfEmpty(kScheduleApp, "DataLoc", shell::DefaultDataFolder());
 
     // 10.
     calcOptions().LowIncomeAmount = 20;
 
     // 11. The Tahoma check.
-    if (!Module1::FontExists("Tahoma")) {
+    if (!shell::FontExists("Tahoma")) {
         q::MessageBoxRequest notice;
         notice.prompt =
             "The Tahoma font is not installed on this computer. Without this font, this program may not display "
@@ -109,62 +109,62 @@ void Main() {
             "information on on how to obtain or re-install this font on your computer.";
         notice.title = "Your Tahoma Font Is Missing";
         notice.style = q::vbOKOnly | q::vbMsgBoxHelpButton;
-        notice.helpFile = Shell::ProgramFolder() + "/QUORELLMdHELP.HLP";
+        notice.helpFile = shell::ProgramFolder() + "/QUORELLMdHELP.HLP";
         notice.helpContext = 99;
         q::host().messageBox(notice);
     }
 
     // 12. Worksheet rounding.
     defaultIfEmpty(kProgramApp, "WSRounding", "NoCents");
-    if (q::GetSetting(kProgramApp, kPrefs, "WSRounding") == "NoCents") check(Form9().NoCents, Form9().ShowCents);
-    else check(Form9().ShowCents, Form9().NoCents);
+    if (q::GetSetting(kProgramApp, kPrefs, "WSRounding") == "NoCents") check(worksheetPageWindow().NoCents, worksheetPageWindow().ShowCents);
+    else check(worksheetPageWindow().ShowCents, worksheetPageWindow().NoCents);
 
     // 13. Ready: the buttons appear.
-    splash.Command1.Visible = true;
-    splash.Command2.Visible = true;
-    splash.Command3.Visible = true;
+    splash.ExitButton.Visible = true;
+    splash.UpdateButton.Visible = true;
+    splash.EnterButton.Visible = true;
     splash.LoadLabel.Visible = false;
 }
 
-}  // namespace Module1
+}  // namespace startup
 
-namespace Module3 {
+namespace startup {
 
 void PrepareForms() {
     displayState().ScreenColor =
-        q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault") == "MS" ? Module4::kBeige : q::SysButtonFace;
+        q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault") == "MS" ? display::kBeige : q::SysButtonFace;
 
-    q::tryStep([] { Module4::ScaleForm(q::forms().instance<Form1Window>()); });
-    q::tryStep([] { Module4::ScaleTabbedForm(q::forms().instance<Form12Window>()); });
-    q::tryStep([] { Module4::ScaleTabbedForm(q::forms().instance<Form13Window>()); });
-    q::tryStep([] { Module4::ScaleForm(q::forms().instance<Form16Window>()); });
-    q::tryStep([] { Module4::ScaleDetailForm(q::forms().instance<Form26Window>()); });
-    q::tryStep([] { Module4::ScaleDetailForm(q::forms().instance<Form27Window>()); });
-    q::tryStep([] { Module4::ScaleForm(q::forms().instance<Form9Window>()); });
+    q::tryStep([] { display::ScaleForm(q::forms().instance<MainWindow>()); });
+    q::tryStep([] { display::ScaleTabbedForm(q::forms().instance<ClaimIncomeDialog>()); });
+    q::tryStep([] { display::ScaleTabbedForm(q::forms().instance<PayerIncomeDialog>()); });
+    q::tryStep([] { display::ScaleForm(q::forms().instance<ParentingTimeDialog>()); });
+    q::tryStep([] { display::ScaleDetailForm(q::forms().instance<ClaimBusinessDialog>()); });
+    q::tryStep([] { display::ScaleDetailForm(q::forms().instance<PayerBusinessDialog>()); });
+    q::tryStep([] { display::ScaleForm(q::forms().instance<WorksheetPageWindow>()); });
 
-    q::tryStep([] { Form1().ClaimStateTaxCombo.SelStart = 0; });
-    q::tryStep([] { Form1().PayerStateTaxCombo.SelStart = 0; });
-    q::tryStep([] { Form1().ClaimLocalTaxCombo.SelStart = 0; });
-    q::tryStep([] { Form1().PayerLocalTaxCombo.SelStart = 0; });
+    q::tryStep([] { mainWindow().ClaimStateTaxCombo.SelStart = 0; });
+    q::tryStep([] { mainWindow().PayerStateTaxCombo.SelStart = 0; });
+    q::tryStep([] { mainWindow().ClaimLocalTaxCombo.SelStart = 0; });
+    q::tryStep([] { mainWindow().PayerLocalTaxCombo.SelStart = 0; });
 
     q::tryStep([] {
         if (q::GetSetting(kProgramApp, kPrefs, "FileSaveDefault") == "WindowsDefault")
-            check(Form1().LastLocation, Form1().USerDefault);
+            check(mainWindow().LastLocation, mainWindow().USerDefault);
         else
-            check(Form1().USerDefault, Form1().LastLocation);
+            check(mainWindow().USerDefault, mainWindow().LastLocation);
     });
 }
 
-}  // namespace Module3
+}  // namespace startup
 
-namespace RegModule {
+namespace browser {
 
 void OpenWebPage(const std::string& url) {
     switch (q::host().openUrl(url)) {
         case q::OpenUrlResult::Opened: break;
-        case q::OpenUrlResult::NoBrowser: MsgModule::ShowMessage("Could not find your Browser", 48, "Browser Not Found"); break;
-        case q::OpenUrlResult::StartFailed: MsgModule::ShowMessage("Web Page Not Opened", 48, "URL Failed"); break;
+        case q::OpenUrlResult::NoBrowser: messages::ShowMessage("Could not find your Browser", 48, "Browser Not Found"); break;
+        case q::OpenUrlResult::StartFailed: messages::ShowMessage("Web Page Not Opened", 48, "URL Failed"); break;
     }
 }
 
-}  // namespace RegModule
+}  // namespace browser

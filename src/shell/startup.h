@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Module1 {
+namespace startup {
 
 // The program's start procedure; when it returns, only the start screen is
 // shown.  Ends the program (q::EndProgram) on a 640 by 480 screen with
@@ -17,20 +17,20 @@ inline constexpr const char* kResolutionMessage =
     "This Program Will Not Run At 640 X 480 Resolution Using Large Fonts. Please Reset Your Monitor Resolution To "
     "Small Fonts Or Use A Higher Resolution Than 640 X 480";
 
-}  // namespace Module1
+}  // namespace startup
 
-namespace Module3 {
+namespace startup {
 
 // Loads and scales, hidden, the windows case entry needs at once and sets
 // the scheme colour and the main window's starting ticks.
 void PrepareForms();
 
-}  // namespace Module3
+}  // namespace startup
 
-namespace RegModule {
+namespace browser {
 
 // Hands the address, unchanged, to the user's browser; a missing browser
 // or a failed start is reported.
 void OpenWebPage(const std::string& url);
 
-}  // namespace RegModule
+}  // namespace browser

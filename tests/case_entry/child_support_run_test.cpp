@@ -2,41 +2,41 @@
 // the income dialogs, the case chosen on the main window, the results in
 // the records, the main window's child support box and the message box.
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 #include "case_entry/support_run.h"
-#include "income/form12.h"
-#include "income/form26.h"
-#include "core/income_bases.h"
+#include "income/income_dialog.h"
+#include "income/business_dialog.h"
+#include "tax/income_bases.h"
 #include "platform/numeric.h"
 #include "platform/settings.h"
-#include "results/form5.h"
+#include "results/support_result_window.h"
 #include "results/support_summary.h"
-#include "worksheets/form9.h"
+#include "worksheets/worksheet_page_window.h"
 
 namespace {
 
-class ChildSupportRunTest : public Form1Fixture {
+class ChildSupportRunTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         q::setSettings(&store);
         q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
-        Form1Fixture::SetUp();
-        Module2::ResetSupportSummaryRequests();
+        MainWindowFixture::SetUp();
+        child_support::ResetSupportSummaryRequests();
     }
     void TearDown() override {
-        Form1Fixture::TearDown();
+        MainWindowFixture::TearDown();
         q::setSettings(nullptr);
     }
 
     // Opens the party's income dialog from the main window, types each
     // amount into its box and closes the dialog, as the user does.
     void enterIncome(Party party, const std::vector<std::pair<q::TextBox IncomeDialog::*, const char*>>& amounts) {
-        host.onModal(party == Party::Claim ? "Form12" : "Form13", [party, amounts](q::Window&) {
-            IncomeDialog& d = IncomeDialogOf(party);
+        host.onModal(party == Party::Claim ? "ClaimIncomeDialog" : "PayerIncomeDialog", [party, amounts](q::Window&) {
+            IncomeDialog& d = incomeDialogOf(party);
             for (const auto& [box, text] : amounts) {
                 q::TextBox& b = d.*box;
-                q::ui::selectTab(d.SSTab1, b.tabNumber() < 0 ? 0 : b.tabNumber());
+                q::ui::selectTab(d.Tabs, b.tabNumber() < 0 ? 0 : b.tabNumber());
                 ASSERT_TRUE(q::ui::type(b, text)) << b.Name();
             }
             q::ui::closeBox(d);
@@ -44,12 +44,12 @@ protected:
         q::ui::click(party == Party::Claim ? w().EnterClaimIncome : w().EnterPayerIncome);
     }
 
-    static float number(const q::TextBox& box) { return IncomeBases::BoxAmount(box.Text).value_or(0.0f); }
+    static float number(const q::TextBox& box) { return income_bases::BoxAmount(box.Text).value_or(0.0f); }
 
     // What the main window's case validation stores from its controls (the
     // case entry checks come with the calculation commands).
     void validatedCase() {
-        Form1Window& f = w();
+        MainWindow& f = w();
         CaseData& c = caseData();
         c.CaseType = f.NoMinorOption.Value          ? "NoMinors"
                      : f.CustodialOption.Value      ? "Cust"
@@ -107,7 +107,7 @@ TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
     q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Prior");
     messages.clear();
 
-    SupportRun::CalculateChildSupport();
+    support_run::CalculateChildSupport();
 
     ASSERT_EQ(notices().size(), 1u) << ::testing::PrintToString(messages);
     EXPECT_EQ(notices()[0],
@@ -115,7 +115,7 @@ TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
               "Lower Than The Shared Custody Support Of $998 Just Calculated. You Probably Want To Run This "
               "Case As Sole Custody. ");
     EXPECT_EQ(w().ChildSupport.Text(), "$998");
-    EXPECT_EQ(Module2::SupportSummaryRequests(), 3);
+    EXPECT_EQ(child_support::SupportSummaryRequests(), 3);
     const SupportResult& r = supportResult();
     EXPECT_NEAR(r.SupportTransfer, 997.85, 0.005);
     EXPECT_FLOAT_EQ(r.Claim.IncomeShare, 0.1f);
@@ -142,8 +142,8 @@ TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
 TEST_F(ChildSupportRunTest, WholeCaseThroughTheWindows) {
     enterIncome(Party::Claim, {{&IncomeDialog::Earned, "36000"}, {&IncomeDialog::IRADeduct, "abc"}});
     enterIncome(Party::Payer, {{&IncomeDialog::Earned, "$60,000"}});
-    EXPECT_EQ(Form12().ClaimEarned.Text(), "$ 36,000.00");
-    EXPECT_EQ(Form12().ClaimIRADeduct.Text(), "$");
+    EXPECT_EQ(claimIncomeDialog().ClaimEarned.Text(), "$ 36,000.00");
+    EXPECT_EQ(claimIncomeDialog().ClaimIRADeduct.Text(), "$");
     EXPECT_FALSE(w().ClaimSelfCheck.Visible);
     EXPECT_FLOAT_EQ(partyBusiness(Party::Payer).FicaWages[0], 60000);
 
@@ -164,7 +164,7 @@ TEST_F(ChildSupportRunTest, WholeCaseThroughTheWindows) {
     validatedCase();
     messages.clear();
 
-    SupportRun::CalculateChildSupport();
+    support_run::CalculateChildSupport();
 
     EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
     const SupportResult& r = supportResult();
@@ -174,7 +174,7 @@ TEST_F(ChildSupportRunTest, WholeCaseThroughTheWindows) {
     EXPECT_FLOAT_EQ(r.Payer.NetMonthly, 42410.0f / 12);
     EXPECT_FLOAT_EQ(r.SupportTransfer, 687);
     EXPECT_EQ(w().ChildSupport.Text(), "$687");
-    EXPECT_EQ(Module2::SupportSummaryRequests(), 1);
+    EXPECT_EQ(child_support::SupportSummaryRequests(), 1);
     EXPECT_EQ(w().ClaimGrossInc.Text(), "$ 3,000");
 }
 
@@ -188,18 +188,18 @@ TEST_F(ChildSupportRunTest, ExtrapolationChoiceAndMarkers) {
     q::ui::click(w().CustodialOption);
     validatedCase();
     q::ui::menu(w().Linear);
-    Form9().ExText2[0].Visible = false;
+    worksheetPageWindow().ExtrapolatedMarker[0].Visible = false;
 
-    SupportRun::CalculateChildSupport();
+    support_run::CalculateChildSupport();
 
-    EXPECT_TRUE(Form5().Linear.Checked);
-    EXPECT_FALSE(Form5().dont.Checked);
-    EXPECT_TRUE(Form9().Linear.Checked);
-    EXPECT_FALSE(Form9().dont.Checked);
+    EXPECT_TRUE(supportResultWindow().Linear.Checked);
+    EXPECT_FALSE(supportResultWindow().dont.Checked);
+    EXPECT_TRUE(worksheetPageWindow().Linear.Checked);
+    EXPECT_FALSE(worksheetPageWindow().dont.Checked);
     EXPECT_EQ(calcOptions().ExtrapolateFlag, 1);
-    EXPECT_TRUE(Form9().ExText2[0].Visible);
-    EXPECT_TRUE(Form9().ExText2[1].Visible);
-    EXPECT_FALSE(Form9().ExText2[2].Visible);
+    EXPECT_TRUE(worksheetPageWindow().ExtrapolatedMarker[0].Visible);
+    EXPECT_TRUE(worksheetPageWindow().ExtrapolatedMarker[1].Visible);
+    EXPECT_FALSE(worksheetPageWindow().ExtrapolatedMarker[2].Visible);
 }
 
 // The multifamily adjustment: three quarters of the 2022 schedule's amount
@@ -211,19 +211,19 @@ TEST_F(ChildSupportRunTest, MultifamilyAdjustmentForEachParty) {
     partyIncome(Party::Payer).NumAddChild = 1;
     partyIncome(Party::Payer).YearlyGross = 60000;   // 924 for one
     q::ui::menu(w().Linear);
-    Form9().ExText2[0].Visible = true;
-    Form9().ExText2[1].Visible = true;
+    worksheetPageWindow().ExtrapolatedMarker[0].Visible = true;
+    worksheetPageWindow().ExtrapolatedMarker[1].Visible = true;
 
-    SupportRun::AdditionalChildrenDeduction();
+    support_run::AdditionalChildrenDeduction();
 
     EXPECT_EQ(caseData().Claim.Multifamily, 1017.0f);
     EXPECT_EQ(caseData().Payer.Multifamily, 693.0f);
-    EXPECT_FALSE(Form9().ExText2[0].Visible);
-    EXPECT_FALSE(Form9().ExText2[1].Visible);
+    EXPECT_FALSE(worksheetPageWindow().ExtrapolatedMarker[0].Visible);
+    EXPECT_FALSE(worksheetPageWindow().ExtrapolatedMarker[1].Visible);
 
     partyIncome(Party::Claim).NumAddChild = 0;
     partyIncome(Party::Payer).YearlyGross = 12 * 40000.0f;  // above the last row: never extrapolated
-    SupportRun::AdditionalChildrenDeduction();
+    support_run::AdditionalChildrenDeduction();
     EXPECT_EQ(caseData().Claim.Multifamily, 0.0f);
     EXPECT_EQ(caseData().Payer.Multifamily, 2372.25f);  // the last row, 3,163
 }

@@ -4,14 +4,14 @@
 #include <functional>
 #include <optional>
 
-#include "case_entry/form1_fixture.h"
+#include "case_entry/main_window_fixture.h"
 #include "platform/settings.h"
-#include "results/form5.h"
-#include "worksheets/form9.h"
+#include "results/support_result_window.h"
+#include "worksheets/worksheet_page_window.h"
 
 namespace {
 
-using CustodyLayoutTest = Form1Fixture;
+using CustodyLayoutTest = MainWindowFixture;
 
 struct Expected {
     const char* selected;  // the custody option selected, "" for none
@@ -21,11 +21,11 @@ struct Expected {
 
 struct Row {
     const char* name;
-    std::function<void(Form1Window&)> steps;
+    std::function<void(MainWindow&)> steps;
     Expected expected;
 };
 
-std::string selectedOption(Form1Window& f) {
+std::string selectedOption(MainWindow& f) {
     std::string s;
     for (q::OptionButton* o :
          {&f.NoMinorOption, &f.CustodialOption, &f.NonCustodialOption, &f.SharedOption, &f.SplitOption})
@@ -33,7 +33,7 @@ std::string selectedOption(Form1Window& f) {
     return s;
 }
 
-std::string enabledOptions(Form1Window& f) {
+std::string enabledOptions(MainWindow& f) {
     std::string s;
     for (q::OptionButton* o :
          {&f.NoMinorOption, &f.CustodialOption, &f.NonCustodialOption, &f.SharedOption, &f.SplitOption})
@@ -41,24 +41,24 @@ std::string enabledOptions(Form1Window& f) {
     return s;
 }
 
-void expectLayout(Form1Window& f, const Expected& e) {
+void expectLayout(MainWindow& f, const Expected& e) {
     EXPECT_EQ(selectedOption(f), e.selected);
     EXPECT_EQ(enabledOptions(f), e.enabled);
 
-    EXPECT_EQ(f.ShareSplitFrame.Visible, e.shared);
-    EXPECT_EQ(f.ShareSplitFrame.Enabled, e.shared);
-    for (q::Control* c : std::initializer_list<q::Control*>{&f.SharedCalc, &f.Label17, &f.PercentOfTime, &f.Label18,
-                                                             &f.Label19, &f.PayerPerCent, &f.PercentOfTimeValue,
+    EXPECT_EQ(f.SharedFrame.Visible, e.shared);
+    EXPECT_EQ(f.SharedFrame.Enabled, e.shared);
+    for (q::Control* c : std::initializer_list<q::Control*>{&f.SharedCalc, &f.PayerTimeLabel, &f.ClaimTimeLabel, &f.NightsHeadLabel,
+                                                             &f.ShareHeadLabel, &f.PayerPerCent, &f.PercentOfTimeValue,
                                                              &f.ClaimDays, &f.PayerDays})
         EXPECT_EQ(c->Visible, e.shared) << c->Name();
 
-    EXPECT_EQ(f.Frame10.Visible, e.split);
-    EXPECT_EQ(f.Frame10.Enabled, e.split);
+    EXPECT_EQ(f.SplitFrame.Visible, e.split);
+    EXPECT_EQ(f.SplitFrame.Enabled, e.split);
     EXPECT_EQ(f.ClaimantPossessionSplit.Visible, e.split);
     EXPECT_EQ(f.OtherPossessionSplit.Visible, e.split);
 
     EXPECT_EQ(f.CharacterizationFrame.Enabled, e.caregiver);
-    for (q::OptionButton* o : {&f.CharOption1, &f.CharOption2, &f.CharOption3}) {
+    for (q::OptionButton* o : {&f.ClaimCaregiverOption, &f.SharedCaregiverOption, &f.PayerCaregiverOption}) {
         EXPECT_EQ(o->Visible, e.caregiver) << o->Name();
         EXPECT_FALSE(o->Value) << o->Name();  // every layout run clears them
     }
@@ -82,30 +82,30 @@ void expectLayout(Form1Window& f, const Expected& e) {
 
 TEST_F(CustodyLayoutTest, LayoutTable) {
     auto counts = [](const char* born, const char* minors) {
-        return [=](Form1Window& f) {
+        return [=](MainWindow& f) {
             q::ui::type(f.NumChild, born);
             if (*minors) q::ui::type(f.MinChild, minors);
         };
     };
-    auto then = [](std::function<void(Form1Window&)> a, q::OptionButton Form1Window::*option) {
-        return [=](Form1Window& f) {
+    auto then = [](std::function<void(MainWindow&)> a, q::OptionButton MainWindow::*option) {
+        return [=](MainWindow& f) {
             a(f);
             q::ui::click(f.*option);
         };
     };
     const Row rows[] = {
-        {"as created: custodial", [](Form1Window&) {}, {"CustodialOption", "11111", false, false, true, true}},
+        {"as created: custodial", [](MainWindow&) {}, {"CustodialOption", "11111", false, false, true, true}},
         {"no children born", counts("0", ""), {"NoMinorOption", "10000", false, false, false, false}},
         {"children born, no minors", counts("3", "0"), {"NoMinorOption", "10000", false, false, true, false}},
         {"minors: custodial stays", counts("3", "2"), {"CustodialOption", "01111", false, false, true, true}},
-        {"non-custodial", then(counts("3", "2"), &Form1Window::NonCustodialOption),
+        {"non-custodial", then(counts("3", "2"), &MainWindow::NonCustodialOption),
          {"NonCustodialOption", "01111", false, false, true, true}},
-        {"shared", then(counts("3", "2"), &Form1Window::SharedOption),
+        {"shared", then(counts("3", "2"), &MainWindow::SharedOption),
          {"SharedOption", "01111", true, false, true, true}},
-        {"split", then(counts("3", "2"), &Form1Window::SplitOption),
+        {"split", then(counts("3", "2"), &MainWindow::SplitOption),
          {"SplitOption", "01111", false, true, true, true}},
         {"no children, then two: nothing selected",
-         [](Form1Window& f) {
+         [](MainWindow& f) {
              f.NumChild.Text = "0";
              f.NumChild.Text = "2";
          },
@@ -113,7 +113,7 @@ TEST_F(CustodyLayoutTest, LayoutTable) {
         {"\"x\" reads 0", counts("x", ""), {"NoMinorOption", "10000", false, false, false, false}},
         {"\"2x\" reads 2", counts("2x", ""), {"CustodialOption", "11111", false, false, true, true}},
         {"more children born keeps the status",
-         [](Form1Window& f) {
+         [](MainWindow& f) {
              q::ui::type(f.NumChild, "3");
              q::ui::type(f.MinChild, "2");
              q::ui::click(f.SharedOption);
@@ -124,7 +124,7 @@ TEST_F(CustodyLayoutTest, LayoutTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         q::forms().discardAll();
-        Form1().Show();
+        mainWindow().Show();
         row.steps(w());
         expectLayout(w(), row.expected);
     }
@@ -154,7 +154,7 @@ TEST_F(CustodyLayoutTest, MoreMinorsThanChildrenBornIsRefused) {
     // With no children born entered, any minor is too many.
     q::forms().discardAll();
     messages.clear();
-    Form1().Show();
+    mainWindow().Show();
     q::ui::type(w().MinChild, "1");
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(w().MinChild.Text(), "");
@@ -191,20 +191,20 @@ TEST_F(CustodyLayoutTest, HidingChildFieldsEmptiesThemButHidingPartsKeepsTexts) 
 }
 
 TEST_F(CustodyLayoutTest, CaregiverChoiceIsClearedByACustodyChange) {
-    q::ui::click(w().CharOption2);
-    EXPECT_TRUE(w().CharOption2.Value);
+    q::ui::click(w().SharedCaregiverOption);
+    EXPECT_TRUE(w().SharedCaregiverOption.Value);
     q::ui::click(w().NonCustodialOption);
-    EXPECT_FALSE(w().CharOption2.Value);
+    EXPECT_FALSE(w().SharedCaregiverOption.Value);
 }
 
 TEST_F(CustodyLayoutTest, DesignOfTheWindow) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     EXPECT_EQ(f.Caption(), "Voro Rezo Divevar Edivu");
     EXPECT_EQ(f.ScaleWidth(), 12000);
     EXPECT_EQ(f.ScaleHeight(), 8550);
     EXPECT_EQ(f.ChildSupportButton.Caption(), "Child Support Calculator ");
-    EXPECT_EQ(f.Label13.Caption(), "State Income Tax ");
-    EXPECT_EQ(f.Label14.Caption(), "State Income Tax");
+    EXPECT_EQ(f.ClaimStateTaxLabel.Caption(), "State Income Tax ");
+    EXPECT_EQ(f.PayerStateTaxLabel.Caption(), "State Income Tax");
     EXPECT_EQ(f.ChildSupport.FontName(), "Small Fonts");
     EXPECT_EQ(f.ChildSupport.FontSize(), 6);
     EXPECT_EQ(f.ChildSupport.Text(), "Not Used Not Visible CST");
@@ -223,9 +223,9 @@ TEST_F(CustodyLayoutTest, DesignOfTheWindow) {
     for (int i = 0; i <= 5; ++i) EXPECT_EQ(f.ChildLabel[i].Caption(), "Youngest Child:");
     EXPECT_EQ(f.ClaimDays.BackColor, 16777152);
     EXPECT_TRUE(f.ClaimDays.Locked);
-    EXPECT_EQ(f.Label3.ForeColor, 255);
-    EXPECT_EQ(f.Frame4.FontSize(), 9.75);
-    EXPECT_TRUE(f.Frame4.FontBold);
+    EXPECT_EQ(f.ClaimAgeLabel.ForeColor, 255);
+    EXPECT_EQ(f.CaseFactsFrame.FontSize(), 9.75);
+    EXPECT_TRUE(f.CaseFactsFrame.FontBold);
     EXPECT_EQ(f.CharacterizationFrame.FontSize(), 8.25);
     EXPECT_FALSE(f.TradeMark.Visible);
 
@@ -239,13 +239,13 @@ TEST_F(CustodyLayoutTest, DesignOfTheWindow) {
 }
 
 TEST_F(CustodyLayoutTest, MenuBar) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     std::vector<std::string> bar;
     for (q::Control* c : f.Controls())
         if (c->type() == q::ControlType::Menu && !c->Container() && c->Visible)
             bar.push_back(static_cast<q::MenuItem*>(c)->Caption());
     EXPECT_EQ(bar, (std::vector<std::string>{"      File", "     Print", "    Preparer Defaults",
-                                             "     Extrapolation Defaults", "     Child Support Table Defaults",
+                                             "     extrapolation Defaults", "     Child Support Table Defaults",
                                              "     Tools", "     Help"}));
     EXPECT_TRUE(f.YearlyData.Checked);
     EXPECT_TRUE(f.LastLocation.Checked);
@@ -260,10 +260,10 @@ TEST_F(CustodyLayoutTest, MenuBar) {
     // An extrapolation pick ticks the same item on the worksheet form and
     // the child support window.
     struct Pick {
-        q::MenuItem Form1Window::*item;
+        q::MenuItem MainWindow::*item;
         const char* ticks;  // dont, Curve, Linear on each window
         int flag;
-    } picks[] = {{&Form1Window::Linear, "001", 1}, {&Form1Window::Curve, "010", 1}, {&Form1Window::dont, "100", 0}};
+    } picks[] = {{&MainWindow::Linear, "001", 1}, {&MainWindow::Curve, "010", 1}, {&MainWindow::dont, "100", 0}};
     auto ticks = [](auto& w) {
         return std::string{w.dont.Checked ? '1' : '0', w.Curve.Checked ? '1' : '0', w.Linear.Checked ? '1' : '0'};
     };
@@ -271,8 +271,8 @@ TEST_F(CustodyLayoutTest, MenuBar) {
         SCOPED_TRACE(p.ticks);
         q::ui::menu(f.*p.item);
         EXPECT_EQ(ticks(f), p.ticks);
-        EXPECT_EQ(ticks(Form9()), p.ticks);
-        EXPECT_EQ(ticks(Form5()), p.ticks);
+        EXPECT_EQ(ticks(worksheetPageWindow()), p.ticks);
+        EXPECT_EQ(ticks(supportResultWindow()), p.ticks);
         EXPECT_EQ(calcOptions().ExtrapolateFlag, p.flag);
     }
     q::ui::menu(f.MonthlyData);
@@ -284,7 +284,7 @@ TEST_F(CustodyLayoutTest, MenuBar) {
 // not overlap, but for the two custody parts that share one place and the
 // child support box and its note that lie in their button.
 TEST_F(CustodyLayoutTest, ControlsFitTheirFramesWithoutOverlap) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     struct Rect {
         q::Control* c;
         double l, t, r, b;
@@ -297,7 +297,7 @@ TEST_F(CustodyLayoutTest, ControlsFitTheirFramesWithoutOverlap) {
     };
     auto sharesAPlace = [&](q::Control* a, q::Control* b) {
         auto pair = [&](q::Control& x, q::Control& y) { return (a == &x && b == &y) || (a == &y && b == &x); };
-        return pair(f.ShareSplitFrame, f.Frame10) || pair(f.ChildSupport, f.ChildSupportButton) ||
+        return pair(f.SharedFrame, f.SplitFrame) || pair(f.ChildSupport, f.ChildSupportButton) ||
                pair(f.CSLabel, f.ChildSupportButton);
     };
     const auto& all = f.Controls();

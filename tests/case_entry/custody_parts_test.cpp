@@ -3,30 +3,30 @@
 #include <array>
 #include <string>
 
-#include "case_entry/form1_fixture.h"
+#include "case_entry/main_window_fixture.h"
 #include "state/case_data.h"
 
 namespace {
 
-using SplitGridTest = Form1Fixture;
-using SharedBoxesTest = Form1Fixture;
+using SplitGridTest = MainWindowFixture;
+using SharedBoxesTest = MainWindowFixture;
 
 std::array<float, 6> firstSix(const std::array<float, 7>& a) { return {a[0], a[1], a[2], a[3], a[4], a[5]}; }
 
-std::string rowsShown(Form1Window& f) {
+std::string rowsShown(MainWindow& f) {
     std::string s;
     for (int i = 0; i <= 5; ++i) s += f.ChildFrame[i].Visible ? '1' : '0';
     return s;
 }
 
-void chooseSplit(Form1Window& f, const char* minors) {
+void chooseSplit(MainWindow& f, const char* minors) {
     q::ui::type(f.NumChild, "9");
     q::ui::type(f.MinChild, minors);
     q::ui::click(f.SplitOption);
 }
 
 TEST_F(SplitGridTest, ThreeMinorsMarkedAndCounted) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     chooseSplit(f, "3");
     EXPECT_EQ(rowsShown(f), "111000");
     EXPECT_EQ(f.ChildLabel[0].Caption(), "Youngest Child");
@@ -61,7 +61,7 @@ TEST_F(SplitGridTest, RowsAndLabelsByNumberOfMinors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minors);
         q::forms().discardAll();
-        Form1().Show();
+        mainWindow().Show();
         chooseSplit(w(), c.minors);
         EXPECT_EQ(rowsShown(w()), c.rows);
         const int last = static_cast<int>(std::string(c.rows).find_last_of('1'));
@@ -76,7 +76,7 @@ TEST_F(SplitGridTest, FewerThanTwoMinorsReturnToCustodial) {
         SCOPED_TRACE(minors);
         q::forms().discardAll();
         messages.clear();
-        Form1().Show();
+        mainWindow().Show();
         chooseSplit(w(), minors);
         EXPECT_EQ(messages, std::vector<std::string>{
                                 "Entry Error: There Must Be At Least 2 Minor Children For A Split Case. Please "
@@ -86,12 +86,12 @@ TEST_F(SplitGridTest, FewerThanTwoMinorsReturnToCustodial) {
         EXPECT_EQ(w().MinChild.Text(), "");
         EXPECT_EQ(rowsShown(w()), "000000");
         EXPECT_EQ(w().ChildLabel[0].Caption(), "Only Child");
-        EXPECT_FALSE(w().Frame10.Visible);
+        EXPECT_FALSE(w().SplitFrame.Visible);
     }
 }
 
 TEST_F(SplitGridTest, RowsOutOfUseKeepTheirMarksButDoNotCount) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     chooseSplit(f, "4");
     q::ui::click(f.ClaimChild[0]);
     q::ui::click(f.OtherChild[1]);
@@ -114,7 +114,7 @@ TEST_F(SplitGridTest, RowsOutOfUseKeepTheirMarksButDoNotCount) {
 }
 
 TEST_F(SplitGridTest, CountBeyondTheMinorsIsRefused) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     chooseSplit(f, "3");
     f.ClaimantPossessionSplit.Text = "4";
     f.OtherPossessionSplit.Text = "x";
@@ -132,7 +132,7 @@ TEST_F(SplitGridTest, CountBeyondTheMinorsIsRefused) {
 
 TEST_F(SharedBoxesTest, BoxesKeepInStep) {
     struct Case {
-        q::TextBox Form1Window::*box;
+        q::TextBox MainWindow::*box;
         const char* text;
         const char* claimDays;
         const char* payerDays;
@@ -140,16 +140,16 @@ TEST_F(SharedBoxesTest, BoxesKeepInStep) {
         const char* payerShare;
         float claimNights, payerNights;
     } cases[] = {
-        {&Form1Window::ClaimDays, "100", "100", "265.0", ".274", ".726", 100, 265},
-        {&Form1Window::ClaimDays, "182.5", "182.5", "182.5", ".5", ".5", 182.5f, 182.5f},
-        {&Form1Window::PercentOfTimeValue, "0.6", "219.0", "146.0", "0.6", ".4", 219, 146},
-        {&Form1Window::PayerDays, "0", "365.0", "0", "1.", ".", 365, 0},
-        {&Form1Window::PayerPerCent, ".25", "273.8", "91.3", ".75", ".25", 273.75f, 91.25f},
-        {&Form1Window::ClaimDays, "abc", "abc", "365.0", ".", "1.", 0, 365},
+        {&MainWindow::ClaimDays, "100", "100", "265.0", ".274", ".726", 100, 265},
+        {&MainWindow::ClaimDays, "182.5", "182.5", "182.5", ".5", ".5", 182.5f, 182.5f},
+        {&MainWindow::PercentOfTimeValue, "0.6", "219.0", "146.0", "0.6", ".4", 219, 146},
+        {&MainWindow::PayerDays, "0", "365.0", "0", "1.", ".", 365, 0},
+        {&MainWindow::PayerPerCent, ".25", "273.8", "91.3", ".75", ".25", 273.75f, 91.25f},
+        {&MainWindow::ClaimDays, "abc", "abc", "365.0", ".", "1.", 0, 365},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Form1Window& f = w();
+        MainWindow& f = w();
         q::ui::click(f.SharedOption);
         (f.*c.box).Text = c.text;
         q::ui::key(f.*c.box, q::vbKeyEnd);
@@ -164,7 +164,7 @@ TEST_F(SharedBoxesTest, BoxesKeepInStep) {
 }
 
 TEST_F(SharedBoxesTest, SharesOutsideTheYearAreRejected) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     q::ui::click(f.SharedOption);
     f.ClaimDays.Text = "400";
     q::ui::key(f.ClaimDays, q::vbKeyEnd);
@@ -187,7 +187,7 @@ TEST_F(SharedBoxesTest, SharesOutsideTheYearAreRejected) {
 }
 
 TEST_F(SharedBoxesTest, ParentingTimeButtonChecksTheMinors) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     q::ui::type(f.NumChild, "9");
     q::ui::click(f.SharedOption);
     struct Case {

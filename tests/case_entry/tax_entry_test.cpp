@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "case_entry/form1_fixture.h"
-#include "income/form12.h"
+#include "case_entry/main_window_fixture.h"
+#include "income/income_dialog.h"
 #include "platform/errors.h"
 #include "state/app_state.h"
 #include "state/case_data.h"
 
 namespace {
 
-using TaxEntryTest = Form1Fixture;
+using TaxEntryTest = MainWindowFixture;
 
 int itemIndex(const q::ComboBox& c, const std::string& item) {
     for (int i = 0; i < c.ListCount(); ++i)
@@ -22,7 +22,7 @@ int itemIndex(const q::ComboBox& c, const std::string& item) {
 void pickItem(q::ComboBox& c, const std::string& item) { ASSERT_TRUE(q::ui::pick(c, itemIndex(c, item))); }
 
 TEST_F(TaxEntryTest, CountyPickSetsThatPartysCode) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     struct Case {
         const char* county;
         const char* code;
@@ -39,14 +39,14 @@ TEST_F(TaxEntryTest, CountyPickSetsThatPartysCode) {
 
     // Every item of the list has its code.
     for (int i = 0; i < f.ClaimLocalTaxCombo.ListCount(); ++i)
-        EXPECT_FALSE(Form1Window::CountyCode(f.ClaimLocalTaxCombo.List(i)).empty());
+        EXPECT_FALSE(MainWindow::CountyCode(f.ClaimLocalTaxCombo.List(i)).empty());
 }
 
 // A county chosen for one case is never taxed in the next: "Select County",
 // set by clearing the case or by a case file without a county, leaves no
 // code, whether or not the handler is called afterwards.
 TEST_F(TaxEntryTest, CountyTextThatIsNoItemLeavesNoCode) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     pickItem(f.ClaimLocalTaxCombo, "Montgomery County");
     pickItem(f.PayerLocalTaxCombo, "Talbot County");
     f.ClaimLocalTaxCombo.Text = "Select County";
@@ -65,7 +65,7 @@ TEST_F(TaxEntryTest, CountyTextThatIsNoItemLeavesNoCode) {
 // Typed over the box's text, the county shown is the county taxed: a name
 // typed in full is that county, anything short of one leaves no code.
 TEST_F(TaxEntryTest, TypedCountyTextIsTheCountyTaxed) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     struct Case {
         const char* typed;
         const char* code;
@@ -82,13 +82,13 @@ TEST_F(TaxEntryTest, TypedCountyTextIsTheCountyTaxed) {
 }
 
 TEST_F(TaxEntryTest, OtherStateShowsTheAmountBoxInPlaceOfTheCounty) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     pickItem(f.PayerLocalTaxCombo, "Frederick County");
     pickItem(f.PayerStateTaxCombo, "Other");
     EXPECT_TRUE(f.PayerStateTax.Visible);
     EXPECT_EQ(f.PayerStateTax.Text(), "$0");
-    EXPECT_FALSE(f.Label22.Visible);
-    EXPECT_FALSE(f.Label26.Visible);
+    EXPECT_FALSE(f.PayerLocalTaxLabel.Visible);
+    EXPECT_FALSE(f.PayerLocalTaxRule.Visible);
     EXPECT_FALSE(f.PayerLocalTaxCombo.Visible);
     EXPECT_TRUE(f.ClaimLocalTaxCombo.Visible);
     f.PayerStateTax.Text = "$2,400";
@@ -97,35 +97,35 @@ TEST_F(TaxEntryTest, OtherStateShowsTheAmountBoxInPlaceOfTheCounty) {
     EXPECT_FALSE(f.PayerStateTax.Visible);
     EXPECT_EQ(f.PayerStateTax.Text(), "");
     EXPECT_TRUE(f.PayerLocalTaxCombo.Visible);
-    EXPECT_TRUE(f.Label22.Visible);
+    EXPECT_TRUE(f.PayerLocalTaxLabel.Visible);
     EXPECT_EQ(f.PayerLocalTaxCombo.Text(), "Frederick County");
     EXPECT_EQ(caseData().Payer.LocalTaxCode, "9R");
 }
 
 TEST_F(TaxEntryTest, IncomeButtonsOpenTheDialogsOnTheirFirstTab) {
-    Form1Window& f = w();
-    Form12().SSTab1.Tab = 2;
-    Form13().SSTab1.Tab = 3;
+    MainWindow& f = w();
+    claimIncomeDialog().Tabs.Tab = 2;
+    payerIncomeDialog().Tabs.Tab = 3;
     int shownOnTab = -1;
-    host.onModal("Form12", [&](q::Window& dialog) {
-        shownOnTab = Form12().SSTab1.Tab;
+    host.onModal("ClaimIncomeDialog", [&](q::Window& dialog) {
+        shownOnTab = claimIncomeDialog().Tabs.Tab;
         dialog.Hide();
     });
     q::ui::click(f.EnterClaimIncome);
     EXPECT_EQ(shownOnTab, 0);
-    EXPECT_EQ(Form12().Caption(), "Claimant's Income");
-    host.onModal("Form13", [&](q::Window& dialog) {
-        shownOnTab = Form13().SSTab1.Tab;
+    EXPECT_EQ(claimIncomeDialog().Caption(), "Claimant's Income");
+    host.onModal("PayerIncomeDialog", [&](q::Window& dialog) {
+        shownOnTab = payerIncomeDialog().Tabs.Tab;
         dialog.Hide();
     });
     q::ui::click(f.EnterPayerIncome);
     EXPECT_EQ(shownOnTab, 0);
-    EXPECT_EQ(Form13().Caption(), "Other Party's Income");
+    EXPECT_EQ(payerIncomeDialog().Caption(), "Other Party's Income");
     EXPECT_TRUE(host.leftovers().empty());
 }
 
 TEST_F(TaxEntryTest, AlimonyTaxableToPayeeExplainsItself) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     q::ui::click(f.OptionTaxedToPayee);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Entry Information: NOTE: For separation agreements executed after December 31, "
@@ -140,7 +140,7 @@ TEST_F(TaxEntryTest, AlimonyTaxableToPayeeExplainsItself) {
 }
 
 TEST_F(TaxEntryTest, DoubleQuotesBecomeApostrophes) {
-    Form1Window& f = w();
+    MainWindow& f = w();
     q::ui::type(f.ClaimantName, "Smith \"Jr\" v. O'Hara");
     EXPECT_EQ(f.ClaimantName.Text(), "Smith 'Jr' v. O'Hara");
     f.ClaimantName.Text = "";
@@ -160,13 +160,13 @@ TEST_F(TaxEntryTest, RemoveCurrencyCharsIsTheWindowsOperation) {
 }
 
 TEST_F(TaxEntryTest, ClosingTheWindowAsksToQuit) {
-    Form1Window& f = w();
-    host.onModal("Box", [](q::Window&) { q::ui::click(Box().Command2); });  // No
+    MainWindow& f = w();
+    host.onModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().DeclineButton); });  // No
     q::ui::closeBox(f);
     EXPECT_TRUE(f.isLoaded());
     EXPECT_EQ(appState().QuitFlag, 0);
 
-    host.onModal("Box", [](q::Window&) { q::ui::click(Box().Command1); });  // Yes
+    host.onModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().AcceptButton); });  // Yes
     EXPECT_THROW(q::ui::menu(f.Quit), q::EndProgram);
     EXPECT_EQ(appState().QuitFlag, 1);
     EXPECT_EQ(host.endedWith, 0);

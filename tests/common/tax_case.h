@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/tax_run.h"
+#include "tax/tax_run.h"
 #include "engines/support_environment.h"
 #include "state/records.h"
 
@@ -22,21 +22,21 @@ inline void wages(Party p, float amount) {
 
 // The windows of a child support run: the controls the tax run reads are
 // `controls`; no notice is expected.
-struct ScriptedWindows : Module2::SupportWindows {
-    TaxRun::TaxRunInputs controls;
+struct ScriptedWindows : child_support::SupportWindows {
+    tax_run::TaxRunInputs controls;
     int summaries = 0;
     std::string childSupportText;
 
     bool dontExtrapolate() override { return true; }
-    Module2::MethodTicks methodTicks() override { return {true, false, false, true}; }
-    Module2::ExtrapolationTicks extrapolationTicks() override { return {}; }
-    void applyMarkers(Module2::MarkerChange) override {}
+    child_support::MethodTicks methodTicks() override { return {true, false, false, true}; }
+    child_support::ExtrapolationTicks extrapolationTicks() override { return {}; }
+    void applyMarkers(child_support::MarkerChange) override {}
     void showSummary() override { ++summaries; }
     void showMessage(const std::string& prompt, const std::string&) override {
         ADD_FAILURE() << "no notice expected: " << prompt;
     }
     void setChildSupportText(const std::string& text) override { childSupportText = text; }
-    TaxRun::TaxRunInputs taxRunInputs() override { return controls; }
+    tax_run::TaxRunInputs taxRunInputs() override { return controls; }
 };
 
 }  // namespace tax_case

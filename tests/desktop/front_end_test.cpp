@@ -11,16 +11,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/message_box.h"
-#include "core/window_helpers.h"
+#include "windows/message_box.h"
+#include "shell/window_helpers.h"
 #include "desktop/desktop_host.h"
 #include "desktop/qt_support.h"
 #include "desktop/renderer.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
-#include "shell/splash.h"
+#include "shell/start_screen_window.h"
 #include "shell/startup.h"
-#include "case_entry/form1.h"
+#include "case_entry/main_window.h"
 #include "widget_fixture.h"
 
 namespace {
@@ -106,8 +106,8 @@ TEST_F(FrontEndTest, TheCloseBoxAsksTheModelAndUnloadDiscardsTheWidgets) {
 // Clicks the box's button once the box is on screen.
 void answerBoxWith(q::desktop::Renderer& renderer, bool first) {
     QTimer::singleShot(0, [&renderer, first] {
-        BoxWindow& box = q::forms().instance<BoxWindow>();
-        QWidget* button = renderer.controlWidget(first ? static_cast<q::Control&>(box.Command1) : box.Command2);
+        MessageDialog& box = q::forms().instance<MessageDialog>();
+        QWidget* button = renderer.controlWidget(first ? static_cast<q::Control&>(box.AcceptButton) : box.DeclineButton);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -116,14 +116,14 @@ void answerBoxWith(q::desktop::Renderer& renderer, bool first) {
 
 TEST_F(FrontEndTest, AModalMessageBoxAnsweredThroughItsButtonsReturnsYesAndNo) {
     answerBoxWith(renderer, true);
-    EXPECT_EQ(MsgModule::ShowMessage("Do You Want To Quit Program?", 4, "Exit"), 6);
+    EXPECT_EQ(messages::ShowMessage("Do You Want To Quit Program?", 4, "Exit"), 6);
     QTimer::singleShot(0, [this] {
         if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
-            renderer.windowWidget(q::forms().instance<BoxWindow>())->grab().save(dir + "/box.png");
+            renderer.windowWidget(q::forms().instance<MessageDialog>())->grab().save(dir + "/box.png");
     });
     answerBoxWith(renderer, false);
-    EXPECT_EQ(MsgModule::ShowMessage("Do You Want To Quit Program?", 4, "Exit"), 7);
-    EXPECT_FALSE(Module1::IsFormLoaded("Box"));
+    EXPECT_EQ(messages::ShowMessage("Do You Want To Quit Program?", 4, "Exit"), 7);
+    EXPECT_FALSE(q::forms().isLoaded<MessageDialog>());
     EXPECT_TRUE(failures.empty());
 }
 
@@ -137,8 +137,8 @@ TEST_F(FrontEndTest, TheEndOfTheProgramInsideAModalRunLeavesEveryLoop) {
 }
 
 TEST_F(FrontEndTest, TahomaIsRegisteredAndMeasured) {
-    EXPECT_TRUE(Module1::FontExists("Tahoma"));
-    EXPECT_FALSE(Module1::FontExists("No Such Face"));
+    EXPECT_TRUE(shell::FontExists("Tahoma"));
+    EXPECT_FALSE(shell::FontExists("No Such Face"));
     EXPECT_EQ(QFontInfo(q::desktop::toQFont(q::Font{"Tahoma", 8.25})).family(), "Tahoma");
     q::TextExtent e = host.measureText(q::Font{"Tahoma", 8.25}, "Enter Case Data");
     EXPECT_GT(e.width, 0);
@@ -163,12 +163,12 @@ namespace {
 class StartUpOnScreen : public FrontEndTest {};
 
 TEST_F(StartUpOnScreen, TheStartScreenAppearsAndEnterCaseDataShowsTheMainWindow) {
-    Module1::Main();
-    SplashWindow& splash = q::forms().instance<SplashWindow>();
+    startup::Main();
+    StartScreenWindow& splash = q::forms().instance<StartScreenWindow>();
     QWidget* screen = renderer.windowWidget(splash);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
-    auto* enter = qobject_cast<QPushButton*>(renderer.controlWidget(splash.Command3));
+    auto* enter = qobject_cast<QPushButton*>(renderer.controlWidget(splash.EnterButton));
     ASSERT_NE(enter, nullptr);
     EXPECT_TRUE(enter->isVisible());
     EXPECT_EQ(enter->text(), "Enter Case Data");
@@ -177,7 +177,7 @@ TEST_F(StartUpOnScreen, TheStartScreenAppearsAndEnterCaseDataShowsTheMainWindow)
     if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty()) screen->grab().save(dir + "/splash.png");
 
     QTest::mouseClick(enter, Qt::LeftButton);
-    Form1Window& main = q::forms().instance<Form1Window>();
+    MainWindow& main = q::forms().instance<MainWindow>();
     ASSERT_NE(renderer.windowWidget(main), nullptr);
     EXPECT_TRUE(renderer.windowWidget(main)->isVisible());
     EXPECT_EQ(renderer.windowWidget(main)->windowTitle(), "Voro Rezo Divevar Edivu");

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "case_entry/form1.h"
+#include "case_entry/main_window.h"
 #include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
 #include "platform/settings.h"
-#include "shell/splash.h"
+#include "shell/start_screen_window.h"
 #include "shell/startup.h"
 
 namespace {
@@ -38,8 +38,8 @@ protected:
         host.metrics.heightPx = GetParam() * 3 / 4;
         q::setSettings(&store);
         renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
-        Module1::Main();
-        q::ui::click(q::forms().instance<SplashWindow>().Command3);  // "Enter Case Data"
+        startup::Main();
+        q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
     }
     void TearDown() override {
         q::forms().discardAll();
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_P(MainWindowOnScreen, EveryCaptionFitsItsControlInEachLayout) {
-    Form1Window& f = q::forms().instance<Form1Window>();
+    MainWindow& f = q::forms().instance<MainWindow>();
     QWidget* top = renderer.windowWidget(f);
     ASSERT_NE(top, nullptr);
     ASSERT_TRUE(top->isVisible());
@@ -113,7 +113,7 @@ TEST_P(MainWindowOnScreen, EveryCaptionFitsItsControlInEachLayout) {
 }
 
 TEST_P(MainWindowOnScreen, MenusUseTheMenuFontWhateverTheScaling) {
-    Form1Window& f = q::forms().instance<Form1Window>();
+    MainWindow& f = q::forms().instance<MainWindow>();
     auto* bar = renderer.windowWidget(f)->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->font().family(), "Tahoma");
@@ -127,7 +127,7 @@ TEST_P(MainWindowOnScreen, MenusUseTheMenuFontWhateverTheScaling) {
 // A command button's caption breaks into centred lines when the button is
 // too narrow for it and tall enough for two lines; otherwise it stays whole.
 TEST_P(MainWindowOnScreen, LongButtonCaptionsBreakIntoLines) {
-    Form1Window& f = q::forms().instance<Form1Window>();
+    MainWindow& f = q::forms().instance<MainWindow>();
     auto* support = qobject_cast<QPushButton*>(renderer.controlWidget(f.ChildSupportButton));
     auto* clear = qobject_cast<QPushButton*>(renderer.controlWidget(f.ClearAll));
     ASSERT_TRUE(support && clear);

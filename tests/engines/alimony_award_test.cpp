@@ -4,8 +4,8 @@
 
 namespace {
 
-using Module1::AwardInput;
-using Module1::TargetShareInput;
+using alimony::AwardInput;
+using alimony::TargetShareInput;
 
 TargetShareInput custody(const char* type, int n, int claimKids = 0, int payerKids = 0, float p = 0) {
     TargetShareInput in;
@@ -44,7 +44,7 @@ TEST(TargetShare, ByCustodyStatus) {
         {custody("Shared", 6, 0, 0, 0.65f), 0.62 + (0.65f - 0.55) / 5},  // 0.65 itself: formula row
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(Module1::TargetShare(c.in), c.share)
+        EXPECT_DOUBLE_EQ(alimony::TargetShare(c.in), c.share)
             << c.in.CaseType << " n=" << c.in.MinChild << " split " << c.in.ClaimPossessionSplit << "/"
             << c.in.PayerPossessionSplit << " p=" << c.in.PercentOfTimeValue;
 }
@@ -67,11 +67,11 @@ AwardInput award(const char* type, int n, float score, float claimGross, float p
 TEST(SuggestedAward, WorkedExampleAndWholeMonths) {
     AlimonyResult r;
     r.CaseDescription = "kept";
-    bool reprint = Module1::SuggestAward(award("Cust", 1, 60, 30000, 120000, 0.55, 40000, 110000, 0.91), r);
+    bool reprint = alimony::SuggestAward(award("Cust", 1, 60, 30000, 120000, 0.55, 40000, 110000, 0.91), r);
     EXPECT_EQ(r.SuggestedAward, 23205.0f);
     EXPECT_FALSE(reprint);
     EXPECT_EQ(r.CaseDescription, "kept");
-    EXPECT_EQ(Module1::WholeMonthsAward(r.SuggestedAward), 23208.0f);
+    EXPECT_EQ(alimony::WholeMonthsAward(r.SuggestedAward), 23208.0f);
 }
 
 TEST(SuggestedAward, Limits) {
@@ -104,7 +104,7 @@ TEST(SuggestedAward, Limits) {
     };
     for (const auto& c : cases) {
         AlimonyResult r;
-        Module1::SuggestAward(c.in, r);
+        alimony::SuggestAward(c.in, r);
         EXPECT_NEAR(r.SuggestedAward, c.expected, c.tolerance) << c.name;
     }
 }
@@ -112,26 +112,26 @@ TEST(SuggestedAward, Limits) {
 TEST(SuggestedAward, UnlikelyCaseReplacesTheDescription) {
     AlimonyResult r;
     r.CaseDescription = "before";
-    EXPECT_TRUE(Module1::SuggestAward(award("Cust", 1, 30, 40000, 40000, 0.55, 50000, 50000, 1), r));
+    EXPECT_TRUE(alimony::SuggestAward(award("Cust", 1, 30, 40000, 40000, 0.55, 50000, 50000, 1), r));
     EXPECT_EQ(r.SuggestedAward, 0);
     EXPECT_EQ(r.CaseDescription,
               " This Is An Unlikely Alimony Case,\r\n Barring Some Unusual Or Compelling Circumstance.");
 
     // Below 42 with an award of 250 or more: reprinted, not replaced.
     r.CaseDescription = "before";
-    EXPECT_TRUE(Module1::SuggestAward(award("Cust", 1, 30, 0, 200000, 0.55, 0, 200000, 1), r));
+    EXPECT_TRUE(alimony::SuggestAward(award("Cust", 1, 30, 0, 200000, 0.55, 0, 200000, 1), r));
     EXPECT_EQ(r.CaseDescription, "before");
 
     r.EstChildSupport = 400;
-    Module1::SuggestAward(award("NoMinors", 0, 60, 0, 100000, 0.5, 0, 100000, 1), r);
+    alimony::SuggestAward(award("NoMinors", 0, 60, 0, 100000, 0.5, 0, 100000, 1), r);
     EXPECT_EQ(r.EstChildSupport, 0);
 }
 
 TEST(SuggestedAward, PayerTreatmentKeepsTheClaimantsShare) {
-    double share = Module1::NetIncomeShare(60000, 90000);
+    double share = alimony::NetIncomeShare(60000, 90000);
     EXPECT_NEAR(share, 0.4, 1e-9);
-    EXPECT_NEAR(Module1::PayerTreatmentAward(share, 40000, 110000), 20000, 0.01);
-    EXPECT_EQ(Module1::PayerTreatmentAward(share, 70000, 80000), 0);  // already above the share
+    EXPECT_NEAR(alimony::PayerTreatmentAward(share, 40000, 110000), 20000, 0.01);
+    EXPECT_EQ(alimony::PayerTreatmentAward(share, 70000, 80000), 0);  // already above the share
 }
 
 }  // namespace

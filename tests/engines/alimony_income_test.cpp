@@ -4,19 +4,19 @@
 
 namespace {
 
-using Module1::AlimonyEntryError;
-using Module1::AvailableParty;
-using Module1::NetIncomeParty;
+using alimony::AlimonyEntryError;
+using alimony::AvailableParty;
+using alimony::NetIncomeParty;
 
 TEST(GrossUp, PartyWithoutIncomeAndWithExemptIncome) {
-    Module1::GrossUp none = Module1::GrossUpFactors(Party::Payer, 0, 0, 0, 0, 0);
+    alimony::GrossUp none = alimony::GrossUpFactors(Party::Payer, 0, 0, 0, 0, 0);
     EXPECT_DOUBLE_EQ(none.FedFactor, 1);
     EXPECT_DOUBLE_EQ(none.StateFactor, 1);
     EXPECT_DOUBLE_EQ(none.Exempt, 0);
     EXPECT_DOUBLE_EQ(none.Factor, 1.2);
 
     // 20 per cent federal, 5 per cent state: f = 1.25, s = 1/0.95, G = 1.2 / 0.75.
-    Module1::GrossUp g = Module1::GrossUpFactors(Party::Claim, 100000, 20000, 5000, 4000, 1000);
+    alimony::GrossUp g = alimony::GrossUpFactors(Party::Claim, 100000, 20000, 5000, 4000, 1000);
     EXPECT_NEAR(g.FedFactor, 1.25, 1e-9);
     EXPECT_NEAR(g.StateFactor, 1 / 0.95, 1e-9);
     EXPECT_NEAR(g.Exempt, 4000 * 0.25 + 1000 * (1 / 0.95 - 1), 1e-6);
@@ -32,7 +32,7 @@ TEST(GrossUp, TaxesReachingTheGrossIncomeAreAnEntryError) {
     };
     for (const auto& c : cases) {
         try {
-            Module1::GrossUpFactors(c.party, c.gross, c.fed, c.state, 0, 0);
+            alimony::GrossUpFactors(c.party, c.gross, c.fed, c.state, 0, 0);
             ADD_FAILURE() << "no error for " << c.gross << " " << c.state;
         } catch (const AlimonyEntryError& e) {
             EXPECT_NE(std::string(e.what()).find(c.who), std::string::npos) << e.what();
@@ -46,7 +46,7 @@ TEST(DifferentialFactor, Bands) {
         {-5000, 1}, {20000, 1}, {20001, 0.98}, {25000, 0.98}, {30000, 0.96}, {35000, 0.94},
         {40000, 0.92}, {90000, 0.91}, {190000, 0.804}, {290000, 0.698}, {315000, 0.688}, {1000000, 0.48},
     };
-    for (auto c : cases) EXPECT_NEAR(Module1::DifferentialFactor(c.dn), c.f, 1e-12) << c.dn;
+    for (auto c : cases) EXPECT_NEAR(alimony::DifferentialFactor(c.dn), c.f, 1e-12) << c.dn;
 }
 
 AvailableParty party(float gross, float fica, double g) {
@@ -67,33 +67,33 @@ TEST(AvailableIncomes, ChildSupportDirectionAndExpenses) {
     payer.PriorMaintPaid = 6000;
     payer.PriorChildSupport = 1000;
 
-    Module1::AvailableIncomes cust = Module1::AvailableIncomesFor("Cust", 500, claim, payer);
+    alimony::AvailableIncomes cust = alimony::AvailableIncomesFor("Cust", 500, claim, payer);
     EXPECT_NEAR(cust.Claim, 40000 - 3000 - 1.5 * 1000 + 1.5 * 6000 - 1.5 * 600, 1e-6);
     EXPECT_NEAR(cust.Payer, 100000 - 7000 - 6000 - 2 * 1000 - 2 * 6000 - 2 * 120, 1e-6);
 
-    Module1::AvailableIncomes nonCust = Module1::AvailableIncomesFor("NonCust", 500, claim, payer);
+    alimony::AvailableIncomes nonCust = alimony::AvailableIncomesFor("NonCust", 500, claim, payer);
     EXPECT_NEAR(nonCust.Claim, 40000 - 3000 - 1.5 * 1000 - 1.5 * 6000 - 1.5 * 600, 1e-6);
     EXPECT_NEAR(nonCust.Payer, 100000 - 7000 - 6000 - 2 * 1000 + 2 * 6000 - 2 * 120, 1e-6);
 
     // Without minors neither child support nor child expenses count.
-    Module1::AvailableIncomes none = Module1::AvailableIncomesFor("NoMinors", 500, claim, payer);
+    alimony::AvailableIncomes none = alimony::AvailableIncomesFor("NoMinors", 500, claim, payer);
     EXPECT_NEAR(none.Claim, 37000, 1e-6);
     EXPECT_NEAR(none.Payer, 100000 - 7000 - 6000 - 2 * 1000, 1e-6);
 
     claim.Factors.Exempt = 500;
-    EXPECT_NEAR(Module1::DifferentialAfterFica(claim, payer), 93000 - 37500, 1e-6);
+    EXPECT_NEAR(alimony::DifferentialAfterFica(claim, payer), 93000 - 37500, 1e-6);
 }
 
 TEST(OtherStateTax, ScaledToTheIncomeWithTheAward) {
-    EXPECT_EQ(Module1::OtherStateTaxWithAward(3000, 80000, 100000), 2400);     // other party pays 20000
-    EXPECT_EQ(Module1::OtherStateTaxWithAward(3000, 120000, 100000), 3600);    // claimant receives it
-    EXPECT_EQ(Module1::OtherStateTaxWithAward(45000, 80000, 100000), 45000);   // rate 0.45: unchanged
-    EXPECT_EQ(Module1::OtherStateTaxWithAward(-500, 80000, 100000), -500);     // a refund: unchanged
-    EXPECT_EQ(Module1::OtherStateTaxWithAward(3000, -20000, 0), 3000);         // no income before the award
-    EXPECT_EQ(Module1::OtherStateTaxWithAward(1000, 33333, 100000), 333);      // whole dollars
+    EXPECT_EQ(alimony::OtherStateTaxWithAward(3000, 80000, 100000), 2400);     // other party pays 20000
+    EXPECT_EQ(alimony::OtherStateTaxWithAward(3000, 120000, 100000), 3600);    // claimant receives it
+    EXPECT_EQ(alimony::OtherStateTaxWithAward(45000, 80000, 100000), 45000);   // rate 0.45: unchanged
+    EXPECT_EQ(alimony::OtherStateTaxWithAward(-500, 80000, 100000), -500);     // a refund: unchanged
+    EXPECT_EQ(alimony::OtherStateTaxWithAward(3000, -20000, 0), 3000);         // no income before the award
+    EXPECT_EQ(alimony::OtherStateTaxWithAward(1000, 33333, 100000), 333);      // whole dollars
     // 111,040 x 1,055 / 135,040 is 867.49999999936: stored as the amount
     // 867.5 first, it rounds to 868.
-    EXPECT_EQ(Module1::OtherStateTaxWithAward(1055, 111040, 135040), 868);
+    EXPECT_EQ(alimony::OtherStateTaxWithAward(1055, 111040, 135040), 868);
 }
 
 TEST(NetIncomes, WithTheAwardAndChildSupport) {
@@ -113,7 +113,7 @@ TEST(NetIncomes, WithTheAwardAndChildSupport) {
         r.AlimPayerGross = 120000;
         r.SuggestedAward = 24000;
         r.EstChildSupport = 500;
-        Module1::PriorChildSupportMonthly cs = Module1::ComputeNetIncomes(c.type, claim, payer, r);
+        alimony::PriorChildSupportMonthly cs = alimony::ComputeNetIncomes(c.type, claim, payer, r);
         EXPECT_FLOAT_EQ(r.ClaimNetIncome, c.claimNet) << c.type;
         EXPECT_FLOAT_EQ(r.PayerNetIncome, c.payerNet) << c.type;
         EXPECT_EQ(r.PayerPriorAlimMonthly, 600);

@@ -7,9 +7,9 @@
 
 namespace {
 
-using Module1::NumberEntry;
-using Module1::PresentValueEntries;
-using Module1::PresentValueField;
+using alimony::NumberEntry;
+using alimony::PresentValueEntries;
+using alimony::PresentValueField;
 
 PresentValueEntries entries(double years, double tax, double discount) {
     return {{years, true}, {tax, true}, {discount, true}};
@@ -18,7 +18,7 @@ PresentValueEntries entries(double years, double tax, double discount) {
 double presentValue(float award, double years, double tax, double discount) {
     AlimonyResult r;
     r.SuggestedAward = award;
-    Module1::ComputePresentValue(entries(years, tax, discount), r);
+    alimony::ComputePresentValue(entries(years, tax, discount), r);
     return r.PVResult;
 }
 
@@ -26,12 +26,12 @@ TEST(PresentValue, WorkedExampleDiscountsMonthlyByOneLessTheRate) {
     AlimonyResult r;
     r.SuggestedAward = 24000;
     PresentValueEntries e = entries(1, 0.25, 0.06);
-    ASSERT_EQ(Module1::CheckPresentValueEntry(e, r).Code(), 0);
-    Module1::ComputePresentValue(e, r);
+    ASSERT_EQ(alimony::CheckPresentValueEntry(e, r).Code(), 0);
+    alimony::ComputePresentValue(e, r);
     double expected = 0;
     for (int k = 0; k < 12; ++k) expected += 1500 * std::pow(1 - static_cast<double>(0.06f / 12), k);
     EXPECT_NEAR(r.PVResult, expected, 1e-6);
-    EXPECT_EQ(Module1::PresentValueText(r.PVResult), "  $17,513");
+    EXPECT_EQ(alimony::PresentValueText(r.PVResult), "  $17,513");
     EXPECT_EQ(r.PVDuration, 1);
     EXPECT_EQ(r.PVTaxRate, 0.25f);
     EXPECT_EQ(r.PVDiscount, 0.005f);  // per month afterwards
@@ -39,7 +39,7 @@ TEST(PresentValue, WorkedExampleDiscountsMonthlyByOneLessTheRate) {
 
 TEST(PresentValue, MonthCountAndZeroCases) {
     EXPECT_EQ(presentValue(24000, 0.05, 0, 0.06), 0);           // 0.6 months: no term
-    EXPECT_EQ(Module1::PresentValueText(0), "  $0");
+    EXPECT_EQ(alimony::PresentValueText(0), "  $0");
     EXPECT_DOUBLE_EQ(presentValue(12000, 2.55, 0, 0), 30000);  // 30 months
     EXPECT_DOUBLE_EQ(presentValue(0, 10, 0.2, 0.05), 0);
     EXPECT_DOUBLE_EQ(presentValue(12000, 100, 0, 0), 1200000);  // the longest duration
@@ -72,18 +72,18 @@ TEST(PresentValue, EntriesAreCheckedInOrderWithTheirMessages) {
     };
     for (const auto& c : cases) {
         AlimonyResult r;
-        Module1::PresentValueCheck check = Module1::CheckPresentValueEntry(c.e, r);
+        alimony::PresentValueCheck check = alimony::CheckPresentValueEntry(c.e, r);
         EXPECT_EQ(check.Failed, c.failed) << c.message;
         EXPECT_EQ(check.Message, c.message);
         EXPECT_EQ(check.Code(), c.failed == PresentValueField::None ? 0 : 1);
     }
-    EXPECT_STREQ(Module1::kEntryErrorTitle, "Entry Error");
+    EXPECT_STREQ(alimony::kEntryErrorTitle, "Entry Error");
 }
 
 TEST(PresentValue, ComputeRefusesADurationBeyondACentury) {
     AlimonyResult r;
     r.SuggestedAward = 24000;
-    EXPECT_THROW(Module1::ComputePresentValue(entries(1e9, 0.25, 0.06), r), q::RuntimeError);
+    EXPECT_THROW(alimony::ComputePresentValue(entries(1e9, 0.25, 0.06), r), q::RuntimeError);
 }
 
 }  // namespace

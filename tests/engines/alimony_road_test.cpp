@@ -14,9 +14,9 @@
 
 namespace {
 
-using Module1::AlimonyEntryError;
-using Module1::AlimonyTaxInputs;
-using Module1::AvailableIncomeResult;
+using alimony::AlimonyEntryError;
+using alimony::AlimonyTaxInputs;
+using alimony::AvailableIncomeResult;
 
 using tax_case::wages;
 
@@ -47,8 +47,8 @@ protected:
         partOf(caseData(), p).StateTax = enteredTax;
         (p == Party::Claim ? inputs.Claim : inputs.Payer).StateTaxCombo = "Other";
     }
-    AvailableIncomeResult available() { return Module1::ComputeAvailableIncomes(inputs); }
-    void taxes(float award) { Module1::TaxesWithAward(inputs, award); }
+    AvailableIncomeResult available() { return alimony::ComputeAvailableIncomes(inputs); }
+    void taxes(float award) { alimony::TaxesWithAward(inputs, award); }
 
     AlimonyTaxInputs inputs;
     PartyTax& claim = partyTax(Party::Claim);
@@ -100,7 +100,7 @@ TEST_F(AlimonyRoadTest, BusinessDeductionAroundTheFederalTaxAndTheCareCreditCap)
     caseData().Claim.DayCare = 500;
     caseData().Claim.NumCare = 1;
     available();
-    EXPECT_FLOAT_EQ(claim.BusinessDeduction, 2000);
+    EXPECT_FLOAT_EQ(claim.business_deduction, 2000);
     EXPECT_FLOAT_EQ(claim.FedAGI, 25000);
     EXPECT_FLOAT_EQ(claim.CareCredit, 690);
     EXPECT_FLOAT_EQ(claim.FedTax, 890);
@@ -296,8 +296,8 @@ TEST_F(AlimonyRoadTest, AwardFedBackIntoChildSupport) {
         result.AlimPayerGross = 120000;
         result.EstChildSupport = 0.25f;
         RoadWindows windows;
-        Module2::AppSupportEnvironment env(windows);
-        Module1::TaxPassWithAward(inputs, env);
+        child_support::AppSupportEnvironment env(windows);
+        alimony::TaxPassWithAward(inputs, env);
         EXPECT_EQ(windows.summaries, c.fedBack ? 1 : 0);
         if (!c.fedBack) {
             EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
@@ -358,10 +358,10 @@ protected:
         windows.controls.OptionTaxedToPayee = mode == kAlimonyTaxedToPayee;
         windows.controls.OptionTaxedToPayer = !windows.controls.OptionTaxedToPayee;
         caseData().CurrentMaintTransfer = 0;
-        Module2::CalculateChildSupport(env);
+        child_support::CalculateChildSupport(env);
 
         const CaseData& c = caseData();
-        Module1::CaseScoreInput score;
+        alimony::CaseScoreInput score;
         score.YrsMarriage = c.YrsMarriage;
         score.ClaimAge = c.ClaimAge;
         score.NumChild = c.NumChild;
@@ -370,31 +370,31 @@ protected:
         score.ClaimYearlyGross = partyIncome(Party::Claim).YearlyGross;
         score.PayerYearlyGross = partyIncome(Party::Payer).YearlyGross;
         score.EstChildSupport = result.EstChildSupport;
-        Module1::ComputeCaseScore(score, result);
+        alimony::ComputeCaseScore(score, result);
 
         result.EstChildSupport = result.BaseChildSupport;
-        Module1::TargetShareInput share;
+        alimony::TargetShareInput share;
         share.CaseType = c.CaseType;
         share.MinChild = c.MinChild;
-        const AvailableIncomeResult a = Module1::ComputeAvailableIncomes(inputs);
-        Module1::AwardInput award;
+        const AvailableIncomeResult a = alimony::ComputeAvailableIncomes(inputs);
+        alimony::AwardInput award;
         award.CaseType = c.CaseType;
         award.MinChild = c.MinChild;
         award.CaseScore = result.CaseScore;
         award.ClaimYearlyGross = score.ClaimYearlyGross;
         award.PayerYearlyGross = score.PayerYearlyGross;
-        award.TargetShare = Module1::TargetShare(share);
+        award.TargetShare = alimony::TargetShare(share);
         award.ClaimAvailable = a.Incomes.Claim;
         award.PayerAvailable = a.Incomes.Payer;
         award.DiffFactor = a.DiffFactor;
-        Module1::SuggestAward(award, result);
-        result.SuggestedAward = result.DisplayedAward = Module1::WholeMonthsAward(result.SuggestedAward);
-        Module1::TaxPassWithAward(inputs, env);
+        alimony::SuggestAward(award, result);
+        result.SuggestedAward = result.DisplayedAward = alimony::WholeMonthsAward(result.SuggestedAward);
+        alimony::TaxPassWithAward(inputs, env);
         return {result.ClaimNetIncome, result.PayerNetIncome, result.SuggestedAward, result.EstChildSupport};
     }
 
     RoadWindows windows;
-    Module2::AppSupportEnvironment env{windows};
+    child_support::AppSupportEnvironment env{windows};
 };
 
 TEST_F(AlimonyRoadTwice, SameNetIncomesEachTime) {

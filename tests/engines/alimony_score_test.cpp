@@ -5,7 +5,7 @@
 
 namespace {
 
-using Module1::CaseScoreInput;
+using alimony::CaseScoreInput;
 
 const char* const kVeryWeak = " This Represents A Very Weak Claim For Alimony.";
 
@@ -26,8 +26,8 @@ TEST(CaseScore, WorkedExampleWritesScoreDescriptionAndSnapshot) {
     in.EstChildSupport = 812;
     AlimonyResult r;
     r.UserAwardFlag = "Y";
-    Module1::ComputeCaseScore(in, r);
-    EXPECT_NEAR(Module1::CaseScoreTotal(in), 57.7112, 1e-4);
+    alimony::ComputeCaseScore(in, r);
+    EXPECT_NEAR(alimony::CaseScoreTotal(in), 57.7112, 1e-4);
     EXPECT_EQ(r.CaseScore, 57.71f);
     EXPECT_EQ(r.CaseDescription, " This Is A Very Good Case For Short Term Alimony.");
     EXPECT_EQ(r.AlimClaimGross, 20000);
@@ -52,21 +52,21 @@ TEST(CaseScore, TotalsClampRoundAndIgnoreCaregiverWithoutChildren) {
     };
     for (const auto& c : cases) {
         AlimonyResult r;
-        Module1::ComputeCaseScore(c.in, r);
+        alimony::ComputeCaseScore(c.in, r);
         EXPECT_EQ(r.CaseScore, c.score) << c.name;
     }
 }
 
 TEST(CaseScore, MarriageAgeAndIncomeBands) {
-    EXPECT_DOUBLE_EQ(Module1::MarriagePoints(5), 0);
-    EXPECT_NEAR(Module1::MarriagePoints(10), 8.225, 1e-12);
-    EXPECT_NEAR(Module1::MarriagePoints(10.1), 8.3195, 1e-9);
-    EXPECT_NEAR(Module1::MarriagePoints(19.999), 24.603355, 1e-6);
-    EXPECT_DOUBLE_EQ(Module1::MarriagePoints(20), 24.5);
-    EXPECT_DOUBLE_EQ(Module1::MarriagePoints(30), 35);
-    EXPECT_NEAR(Module1::AgePoints(40), 2.5, 1e-12);
-    EXPECT_NEAR(Module1::AgePoints(50), 6, 1e-12);
-    EXPECT_DOUBLE_EQ(Module1::AgePoints(60), 10);
+    EXPECT_DOUBLE_EQ(alimony::MarriagePoints(5), 0);
+    EXPECT_NEAR(alimony::MarriagePoints(10), 8.225, 1e-12);
+    EXPECT_NEAR(alimony::MarriagePoints(10.1), 8.3195, 1e-9);
+    EXPECT_NEAR(alimony::MarriagePoints(19.999), 24.603355, 1e-6);
+    EXPECT_DOUBLE_EQ(alimony::MarriagePoints(20), 24.5);
+    EXPECT_DOUBLE_EQ(alimony::MarriagePoints(30), 35);
+    EXPECT_NEAR(alimony::AgePoints(40), 2.5, 1e-12);
+    EXPECT_NEAR(alimony::AgePoints(50), 6, 1e-12);
+    EXPECT_DOUBLE_EQ(alimony::AgePoints(60), 10);
 
     struct { float claim, payer; double points; } incomes[] = {
         {0, 19999, 30},                        // allowance 0, X = 0
@@ -77,7 +77,7 @@ TEST(CaseScore, MarriageAgeAndIncomeBands) {
         {60000, 10000, 0},                     // the claimant earns more
     };
     for (auto c : incomes)
-        EXPECT_NEAR(Module1::IncomePoints(c.claim, c.payer), c.points, 1e-9) << c.claim << " " << c.payer;
+        EXPECT_NEAR(alimony::IncomePoints(c.claim, c.payer), c.points, 1e-9) << c.claim << " " << c.payer;
 }
 
 TEST(CaseScore, DescriptionsByScoreAndDifferential) {
@@ -101,13 +101,13 @@ TEST(CaseScore, DescriptionsByScoreAndDifferential) {
         {82.99f, 0, " This Is A Good Case For Permanent Alimony.\r\n At A Minimum, A Long Term Award Is Justified."},
         {83, 0, " Permanent Alimony Is Justified."},
     };
-    for (const auto& c : cases) EXPECT_EQ(Module1::CaseDescriptionFor(c.s, c.d), c.text) << c.s << " " << c.d;
+    for (const auto& c : cases) EXPECT_EQ(alimony::CaseDescriptionFor(c.s, c.d), c.text) << c.s << " " << c.d;
 }
 
 TEST(CaseScore, DescriptionUsesTheScoreBeforeRounding) {
     // 18.999 shows as 19.00 but keeps the description of the band below 19.
     EXPECT_EQ(q::RoundTo(18.999f, 2), 19.0);
-    EXPECT_EQ(Module1::CaseDescriptionFor(18.999f, 80000),
+    EXPECT_EQ(alimony::CaseDescriptionFor(18.999f, 80000),
               " This Is A Very Weak Case. Only Income Differential Is Compelling.");
 }
 

@@ -40,7 +40,7 @@ TEST(TermRecommendation, OneCasePerRow) {
         {0.5f, 83, 5, " Alimony Should Not Be Limited By Any Term Of Years.", ""},
     };
     for (const auto& c : cases) {
-        Module1::TermLines t = Module1::TermRecommendation(c.score, c.years, c.award);
+        alimony::TermLines t = alimony::TermRecommendation(c.score, c.years, c.award);
         EXPECT_EQ(t.TermLine1, c.line1) << c.score << " / " << c.years;
         EXPECT_EQ(t.TermLine2, c.line2) << c.score << " / " << c.years;
     }
@@ -51,7 +51,7 @@ TEST(TermRecommendation, SetTermLinesReplacesBothLines) {
     r.CaseScore = 75;
     r.SuggestedAward = 12000;
     r.TermLine2 = "old";
-    Module1::SetTermLines(10, r);
+    alimony::SetTermLines(10, r);
     EXPECT_EQ(r.TermLine1, " Alimony Should Continue For 6 Years.");
     EXPECT_EQ(r.TermLine2, "");
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-using Module2::ExtrapolationTicks;
-using Module2::MarkerChange;
+using child_support::ExtrapolationTicks;
+using child_support::MarkerChange;
 
 constexpr ExtrapolationTicks kNone{false, false};
 constexpr ExtrapolationTicks kLinear{true, false};
@@ -35,7 +35,7 @@ struct Case {
 template <std::size_t N, class Lookup>
 void expectCases(const Case (&cases)[N], Lookup lookup) {
     for (const Case& c : cases) {
-        Module2::ObligationLookup got = lookup(c);
+        child_support::ObligationLookup got = lookup(c);
         EXPECT_EQ(got.result, c.result) << c.children << " children at " << c.income;
         EXPECT_EQ(got.markers, c.markers) << c.children << " children at " << c.income;
     }
@@ -79,7 +79,7 @@ TEST(BasicObligation2022, Lookups) {
         {5.999, 5000, 0, kNone, kPreset, Hide},
     };
     expectCases(cases, [](const Case& c) {
-        return Module2::BasicObligation2022(c.children, kPreset, c.income, c.extrapolate, c.ticks);
+        return child_support::BasicObligation2022(c.children, kPreset, c.income, c.extrapolate, c.ticks);
     });
 }
 
@@ -111,37 +111,37 @@ TEST(BasicObligationPrior, Lookups) {
         {0, 5000, 1, kNone, kPreset, Keep},
     };
     expectCases(cases, [](const Case& c) {
-        return Module2::BasicObligationPrior(c.children, kPreset, c.income, c.extrapolate, c.ticks, 20);
+        return child_support::BasicObligationPrior(c.children, kPreset, c.income, c.extrapolate, c.ticks, 20);
     });
 }
 
 TEST(BasicObligationPrior, LowIncomeAmountReplacesTwenty) {
     for (float income : {0.0f, 50.0f, 1000.0f, 1200.0f})
         for (double children : {1.0, 4.0, 7.0})
-            EXPECT_EQ(Module2::BasicObligationPrior(children, 0, income, 0, kNone, 75).result, 75) << income;
+            EXPECT_EQ(child_support::BasicObligationPrior(children, 0, income, 0, kNone, 75).result, 75) << income;
     // It can carry cents.
-    EXPECT_EQ(Module2::BasicObligationPrior(1, 0, 600, 0, kNone, 37.5f).result, 37.5f);
+    EXPECT_EQ(child_support::BasicObligationPrior(1, 0, 600, 0, kNone, 37.5f).result, 37.5f);
     // A caller's 20 with no column matched is replaced too; other values are kept.
-    EXPECT_EQ(Module2::BasicObligationPrior(0, 20, 5000, 0, kNone, 75).result, 75);
-    EXPECT_EQ(Module2::BasicObligationPrior(0, 0, 5000, 0, kNone, 75).result, 0);
-    EXPECT_EQ(Module2::BasicObligationPrior(1, 0, 1250, 0, kNone, 75).result, 162);
+    EXPECT_EQ(child_support::BasicObligationPrior(0, 20, 5000, 0, kNone, 75).result, 75);
+    EXPECT_EQ(child_support::BasicObligationPrior(0, 0, 5000, 0, kNone, 75).result, 0);
+    EXPECT_EQ(child_support::BasicObligationPrior(1, 0, 1250, 0, kNone, 75).result, 162);
 }
 
 TEST(BasicObligation, ExtremeIncomesStayInsideTheTable) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (double income : {1e300, -1e300, inf, -inf, nan}) {
-        EXPECT_NO_THROW(Module2::BasicObligation2022(2, 0, income, 0, kNone)) << income;
-        EXPECT_NO_THROW(Module2::BasicObligationPrior(2, 0, income, 0, kNone, 20)) << income;
+        EXPECT_NO_THROW(child_support::BasicObligation2022(2, 0, income, 0, kNone)) << income;
+        EXPECT_NO_THROW(child_support::BasicObligationPrior(2, 0, income, 0, kNone, 20)) << income;
     }
-    EXPECT_EQ(Module2::BasicObligation2022(2, 0, 1e300, 0, kNone).result, 4596);
-    EXPECT_EQ(Module2::BasicObligationPrior(2, 0, 1e300, 0, kNone, 20).result, 2847);
+    EXPECT_EQ(child_support::BasicObligation2022(2, 0, 1e300, 0, kNone).result, 4596);
+    EXPECT_EQ(child_support::BasicObligationPrior(2, 0, 1e300, 0, kNone, 20).result, 2847);
     // The largest single-precision income extrapolates to a finite amount.
-    EXPECT_TRUE(std::isfinite(Module2::BasicObligation2022(6, 0, FLT_MAX, 1, kLinear).result));
-    EXPECT_TRUE(std::isfinite(Module2::BasicObligation2022(6, 0, FLT_MAX, 1, kCurve).result));
+    EXPECT_TRUE(std::isfinite(child_support::BasicObligation2022(6, 0, FLT_MAX, 1, kLinear).result));
+    EXPECT_TRUE(std::isfinite(child_support::BasicObligation2022(6, 0, FLT_MAX, 1, kCurve).result));
     // Beyond it the amount cannot be stored and the lookup says so.
-    EXPECT_THROW(Module2::BasicObligation2022(6, 0, 1e300, 1, kCurve), q::RuntimeError);
-    EXPECT_THROW(Module2::BasicObligation2022(6, 0, 1e300, 1, kLinear), q::RuntimeError);
+    EXPECT_THROW(child_support::BasicObligation2022(6, 0, 1e300, 1, kCurve), q::RuntimeError);
+    EXPECT_THROW(child_support::BasicObligation2022(6, 0, 1e300, 1, kLinear), q::RuntimeError);
 }
 
 TEST(AdditionalChildrenDeduction, ThreeQuartersOfTheBasicObligation) {
@@ -157,10 +157,10 @@ TEST(AdditionalChildrenDeduction, ThreeQuartersOfTheBasicObligation) {
         {1, 60001.2f, 0.75f * 932},  // $5,000.10 a month takes the $5,050 row
     };
     for (const auto& c : cases) {
-        auto adj = Module2::AdditionalChildrenDeduction(c.numAddChild, c.yearlyGross, 0, 0);
+        auto adj = child_support::AdditionalChildrenDeduction(c.numAddChild, c.yearlyGross, 0, 0);
         EXPECT_EQ(adj.claim, c.amount) << c.numAddChild << " at " << c.yearlyGross;
         EXPECT_EQ(adj.payer, 0);
-        auto swapped = Module2::AdditionalChildrenDeduction(0, 0, c.numAddChild, c.yearlyGross);
+        auto swapped = child_support::AdditionalChildrenDeduction(0, 0, c.numAddChild, c.yearlyGross);
         EXPECT_EQ(swapped.payer, c.amount) << c.numAddChild << " at " << c.yearlyGross;
         EXPECT_EQ(swapped.markers, c.numAddChild == 0 ? Keep : Hide);
     }

@@ -9,8 +9,8 @@
 
 namespace {
 
-using Module2::Schedule2022;
-using Module2::SchedulePrior;
+using child_support::Schedule2022;
+using child_support::SchedulePrior;
 using Row = std::array<int, 6>;
 
 struct Sample {
@@ -76,13 +76,13 @@ void expectRising(const std::int16_t (*table)[6], int rows, int first, int minSt
 }
 
 TEST(ScheduleData, RowsRiseStrictlyDownAndAcross) {
-    expectRising(Schedule2022, Module2::kRows2022, 0, 2, 40, "2022");
+    expectRising(Schedule2022, child_support::kRows2022, 0, 2, 40, "2022");
     // The prior schedule from $1,250 (row 25) on; the rows up to $1,200 all hold 20.
-    expectRising(SchedulePrior, Module2::kRowsPrior, 24, 1, 36, "prior");
+    expectRising(SchedulePrior, child_support::kRowsPrior, 24, 1, 36, "prior");
     for (int r = 0; r < 24; ++r)
         for (int k = 0; k < 6; ++k) EXPECT_EQ(SchedulePrior[r][k], 20) << r;
     // No other row holds the low-income value the lookup replaces.
-    for (int r = 24; r < Module2::kRowsPrior; ++r) EXPECT_GT(SchedulePrior[r][0], 20);
+    for (int r = 24; r < child_support::kRowsPrior; ++r) EXPECT_GT(SchedulePrior[r][0], 20);
 }
 
 TEST(ScheduleData, TopStepsOf2022AreTheLinearSlopes) {
@@ -95,9 +95,9 @@ TEST(ScheduleData, TopStepsOf2022AreTheLinearSlopes) {
 TEST(ScheduleData, ExtrapolationConstantsFollowFromTopRows) {
     for (int k = 0; k < 6; ++k) {
         int top = Schedule2022[576][k], below = Schedule2022[574][k];
-        EXPECT_EQ(Module2::kLinearSlope2022[k], (top - below) / 100.0) << k;
-        EXPECT_EQ(Module2::kLinearIntercept2022[k], top - 300 * (top - below)) << k;
-        EXPECT_EQ(std::round(double(top) * top / 2880) / 10, Module2::kParabola2022[k]) << k;
+        EXPECT_EQ(child_support::kLinearSlope2022[k], (top - below) / 100.0) << k;
+        EXPECT_EQ(child_support::kLinearIntercept2022[k], top - 300 * (top - below)) << k;
+        EXPECT_EQ(std::round(double(top) * top / 2880) / 10, child_support::kParabola2022[k]) << k;
     }
     for (int k = 0; k < 6; ++k) {
         int top = SchedulePrior[299][k];
@@ -105,9 +105,9 @@ TEST(ScheduleData, ExtrapolationConstantsFollowFromTopRows) {
         if (k == 1) {
             // Two children: 2847^2 / 13800 = 587.35 gives 587.3; 587.4 is kept.
             EXPECT_EQ(derived, 587.3);
-            EXPECT_EQ(Module2::kParabolaPrior[k], 587.4);
+            EXPECT_EQ(child_support::kParabolaPrior[k], 587.4);
         } else {
-            EXPECT_EQ(derived, Module2::kParabolaPrior[k]) << k;
+            EXPECT_EQ(derived, child_support::kParabolaPrior[k]) << k;
         }
     }
 }

@@ -54,7 +54,7 @@ TEST_F(ComparisonTest, RunsOnlyWhenItApplies) {
         const char* what;
         float claimantNights;
         std::int16_t sharedCaseFlag;
-        Module2::MethodTicks ticks;
+        child_support::MethodTicks ticks;
     };
     const Case cases[] = {
         {"both parents above 109 nights", 200, 1, {true, false, false, true}},
@@ -122,7 +122,7 @@ TEST_F(SupportTest, SharedCaseInAnAlimonyRunKeepsANegativeAmount) {
 
 TEST(CaseTypeNotice, SoleAmountOfZeroShowsTheDollarSignAlone) {
     ScriptedEnvironment env;
-    EXPECT_EQ(Module2::CaseTypeNoticeText(env, 0, -997.85f),
+    EXPECT_EQ(child_support::CaseTypeNoticeText(env, 0, -997.85f),
               "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be $ Which Is Lower "
               "Than The Shared Custody Support Of $998 Just Calculated. You Probably Want To Run This Case As "
               "Sole Custody. ");

@@ -18,10 +18,10 @@
 
 namespace support_test {
 
-struct ScriptedEnvironment : Module2::SupportEnvironment {
+struct ScriptedEnvironment : child_support::SupportEnvironment {
     std::string formulaText = "Proposed";
     bool dont = true;
-    Module2::MethodTicks ticks{true, false, false, true};  // as at start-up
+    child_support::MethodTicks ticks{true, false, false, true};  // as at start-up
     std::optional<float> fixedBasic;  // every lookup of 1 to 6 children gives it
     std::function<void(int run)> taxes;
 
@@ -37,9 +37,9 @@ struct ScriptedEnvironment : Module2::SupportEnvironment {
 
     std::string formula() override { return formulaText; }
     bool dontExtrapolate() override { return dont; }
-    Module2::MethodTicks methodTicks() override { return ticks; }
-    Module2::ExtrapolationTicks extrapolationTicks() override { return {}; }
-    void applyMarkers(Module2::MarkerChange) override {}
+    child_support::MethodTicks methodTicks() override { return ticks; }
+    child_support::ExtrapolationTicks extrapolationTicks() override { return {}; }
+    void applyMarkers(child_support::MarkerChange) override {}
     void runTaxes() override {
         ++taxRuns;
         if (taxes) taxes(taxRuns);
@@ -64,7 +64,7 @@ struct ScriptedEnvironment : Module2::SupportEnvironment {
         lookupsPrior.push_back(prior);
         lookupChildren.push_back(children);
         if (!fixedBasic)
-            return Module2::SupportEnvironment::basicObligation(prior, children, current, combined, extrapolate);
+            return child_support::SupportEnvironment::basicObligation(prior, children, current, combined, extrapolate);
         return children >= 1 && children == std::floor(children) ? *fixedBasic : current;
     }
 };
@@ -104,7 +104,7 @@ protected:
         claimNights(claimantNights);
         env.fixedBasic = 1000;
     }
-    void run() { Module2::CalculateChildSupport(env); }
+    void run() { child_support::CalculateChildSupport(env); }
 
     ScriptedEnvironment env;
     SupportResult& r = supportResult();

@@ -50,13 +50,13 @@ TEST_F(SupportTest, ColoradoFactorsByOvernights) {
     const std::pair<float, float> table[] = {{40, 1.1f},    {94, 1.1f},    {94.5f, 1.08f}, {98, 1.08f},
                                              {100, 1.06f},  {102, 1.06f},  {104, 1.04f},   {109, 1.02f},
                                              {109.5f, 1.0f}, {265, 1.0f}};
-    for (const auto& [nights, factor] : table) EXPECT_EQ(Module2::ColoradoFactor(nights), factor) << nights;
+    for (const auto& [nights, factor] : table) EXPECT_EQ(child_support::ColoradoFactor(nights), factor) << nights;
 }
 
 TEST_F(SupportTest, SharedCustodyDayWeightedMethods) {
     struct Method {
         const char* name;
-        Module2::MethodTicks ticks;
+        child_support::MethodTicks ticks;
         double transfer;
     };
     // No 1.5 increase and no factors: each party's total is 500.
@@ -96,7 +96,7 @@ protected:
             caseData().Payer.SplitChildren[j] = payer;
         }
     }
-    static float basic(int children) { return Module2::BasicObligation2022(children, 0, 10000, 0, {}).result; }
+    static float basic(int children) { return child_support::BasicObligation2022(children, 0, 10000, 0, {}).result; }
     static float share(float basic, float fraction) { return float(q::RoundWhole(basic * fraction)); }
 };
 
@@ -123,7 +123,7 @@ TEST_F(SplitTest, FirstPassGoesToTheFamilyOfTheYoungestChild) {
             env.formulaText = formula;
             run();
             const float oneChild = formula == std::string("Prior")
-                                       ? Module2::BasicObligationPrior(1, 0, 10000, 0, {}, 20).result
+                                       ? child_support::BasicObligationPrior(1, 0, 10000, 0, {}, 20).result
                                        : basic(1);
             // Youngest with the claimant: the other party pays its share;
             // with the other party: the claimant pays.

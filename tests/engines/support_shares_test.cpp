@@ -91,7 +91,7 @@ TEST_F(SupportTest, ExtrapolationSwitchFollowsTheMainWindow) {
     run();
     EXPECT_EQ(calcOptions().ExtrapolateFlag, 0);
     // Above $30,000 a month every pass takes the schedule's last row.
-    EXPECT_EQ(r.BasicObligation, Module2::BasicObligation2022(2, 0, 30000, 0, {}).result);
+    EXPECT_EQ(r.BasicObligation, child_support::BasicObligation2022(2, 0, 30000, 0, {}).result);
     env.dont = false;
     run();
     EXPECT_EQ(calcOptions().ExtrapolateFlag, 1);

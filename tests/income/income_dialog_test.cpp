@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "case_entry/form1.h"
-#include "core/message_box.h"
-#include "income/form12.h"
-#include "income/form26.h"
+#include "case_entry/main_window.h"
+#include "windows/message_box.h"
+#include "income/income_dialog.h"
+#include "income/business_dialog.h"
 #include "platform/scripted_host.h"
 #include "state/records.h"
 
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         q::forms().discardAll();
         resetRecords();
-        host.onEveryModal("Box", [](q::Window&) { q::ui::click(Box().Command1); });
+        host.onEveryModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().AcceptButton); });
     }
     void TearDown() override { q::forms().discardAll(); }
 
@@ -35,45 +35,45 @@ protected:
 };
 
 TEST_F(IncomeDialogTest, TwinsCarryTheirPartysNamesAndCaptions) {
-    EXPECT_EQ(Form12().Caption(), "Claimant's Income");
-    EXPECT_EQ(Form13().Caption(), "Other Party's Income");
-    EXPECT_EQ(Form12().ClaimEICCheck.Name(), "ClaimEICCheck");
-    EXPECT_EQ(Form13().PayerEICCheck.Name(), "PayerEICCheck");
-    EXPECT_EQ(Form12().ClaimantAge65.Name(), "ClaimantAge65");
-    EXPECT_EQ(Form13().OtherAge65.Name(), "OtherAge65");
-    EXPECT_EQ(Form13().PayerEICCheck.Caption(),
+    EXPECT_EQ(claimIncomeDialog().Caption(), "Claimant's Income");
+    EXPECT_EQ(payerIncomeDialog().Caption(), "Other Party's Income");
+    EXPECT_EQ(claimIncomeDialog().ClaimEICCheck.Name(), "ClaimEICCheck");
+    EXPECT_EQ(payerIncomeDialog().PayerEICCheck.Name(), "PayerEICCheck");
+    EXPECT_EQ(claimIncomeDialog().ClaimantAge65.Name(), "ClaimantAge65");
+    EXPECT_EQ(payerIncomeDialog().OtherAge65.Name(), "OtherAge65");
+    EXPECT_EQ(payerIncomeDialog().PayerEICCheck.Caption(),
               "Check If You Want Program To Calculate An Earned Income Credit (If Applicable)");
-    EXPECT_TRUE(Form12().ClaimStandardDeduction.Value);
-    EXPECT_FALSE(Form12().ClaimItemizedAmount.Visible);
-    EXPECT_FALSE(Form12().ClaimNightsAddChild.Visible);
-    EXPECT_EQ(Form12().ClaimNightsAddChild.Text(), "365");
-    EXPECT_TRUE(Form12().Monthly.Checked);
-    EXPECT_EQ(Form12().TimeLabel.Caption(), "MONTHLY");
-    EXPECT_TRUE(Form12().ClaimTotal.Locked);
-    EXPECT_EQ(Form12().Impute.Caption(), "     Impute Income");
+    EXPECT_TRUE(claimIncomeDialog().ClaimStandardDeduction.Value);
+    EXPECT_FALSE(claimIncomeDialog().ClaimItemizedAmount.Visible);
+    EXPECT_FALSE(claimIncomeDialog().ClaimNightsAddChild.Visible);
+    EXPECT_EQ(claimIncomeDialog().ClaimNightsAddChild.Text(), "365");
+    EXPECT_TRUE(claimIncomeDialog().Monthly.Checked);
+    EXPECT_EQ(claimIncomeDialog().TimeLabel.Caption(), "MONTHLY");
+    EXPECT_TRUE(claimIncomeDialog().ClaimTotal.Locked);
+    EXPECT_EQ(claimIncomeDialog().Impute.Caption(), "     Impute Income");
 }
 
 // Each key release stores the box's amount; a text that is not a number
 // keeps the last one until the totals empty the box.
 TEST_F(IncomeDialogTest, TypedAmountsReachOnlyTheirPartysRecord) {
-    host.onModal("Form12", [](q::Window&) {
-        q::ui::type(Form12().ClaimEarned, "$1,200");
+    host.onModal("ClaimIncomeDialog", [](q::Window&) {
+        q::ui::type(claimIncomeDialog().ClaimEarned, "$1,200");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Earned, 1200);
-        q::ui::type(Form12().ClaimST, "12x");
+        q::ui::type(claimIncomeDialog().ClaimST, "12x");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).ST, 12);
-        Form12().AddIncomeVars();
-        EXPECT_EQ(Form12().ClaimEarned.Text(), "$ 1,200.00");
-        EXPECT_EQ(Form12().ClaimST.Text(), "");
+        claimIncomeDialog().AddIncomeVars();
+        EXPECT_EQ(claimIncomeDialog().ClaimEarned.Text(), "$ 1,200.00");
+        EXPECT_EQ(claimIncomeDialog().ClaimST.Text(), "");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).ST, 0);
-        Form12().Hide();
+        claimIncomeDialog().Hide();
     });
-    Form12().Show(q::vbModal);
+    claimIncomeDialog().Show(q::vbModal);
     EXPECT_FLOAT_EQ(partyIncome(Party::Payer).Earned, 0);
     EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Total, 1200);
 }
 
 TEST_F(IncomeDialogTest, AssignPopUpVarsKeepsAFieldWhoseBoxIsNoNumber) {
-    IncomeDialog& d = Form13();
+    IncomeDialog& d = payerIncomeDialog();
     partyIncome(Party::Payer).OtherCredits = 300;
     d.OtherCredits.Text = "n/a";
     d.IRADeduct.Text = "$ 2,000";
@@ -87,7 +87,7 @@ TEST_F(IncomeDialogTest, AssignPopUpVarsKeepsAFieldWhoseBoxIsNoNumber) {
 }
 
 TEST_F(IncomeDialogTest, TotalsGiveTheYearlyAndMonthlyGross) {
-    IncomeDialog& d = Form12();
+    IncomeDialog& d = claimIncomeDialog();
     PartyIncome& in = partyIncome(Party::Claim);
     in.Earned = 5000;
     in.SS = 1000;
@@ -97,11 +97,11 @@ TEST_F(IncomeDialogTest, TotalsGiveTheYearlyAndMonthlyGross) {
     EXPECT_FLOAT_EQ(in.Total, 6000);
     EXPECT_FLOAT_EQ(in.YearlyGross, 72000);
     EXPECT_EQ(d.Total.Text(), "$ 6,000.00");
-    EXPECT_EQ(Form1().ClaimGrossInc.Text(), "$ 6,000");
+    EXPECT_EQ(mainWindow().ClaimGrossInc.Text(), "$ 6,000");
 }
 
 TEST_F(IncomeDialogTest, EntryPeriodsConvertTheAmounts) {
-    IncomeDialog& d = Form12();
+    IncomeDialog& d = claimIncomeDialog();
     PartyIncome& in = partyIncome(Party::Claim);
     d.Yearly_Click();
     in.Earned = 1000;
@@ -125,40 +125,40 @@ TEST_F(IncomeDialogTest, EntryPeriodsConvertTheAmounts) {
     d.Hourly_Click();
     EXPECT_NEAR(in.Earned, 24.93, 0.005);
     EXPECT_EQ(d.TimeLabel.Caption(), "HOURLY");
-    EXPECT_TRUE(Form13().Monthly.Checked);  // the other dialog keeps its own period
+    EXPECT_TRUE(payerIncomeDialog().Monthly.Checked);  // the other dialog keeps its own period
 }
 
 // Closing leaves the amounts yearly, the bases derived and the income split
 // for the tax engine; a business income shows the main window's box.
 TEST_F(IncomeDialogTest, ClosingLeavesTheRecordYearlyWithItsBases) {
     // The business dialog has left a yearly business income.
-    Form13().Yearly_Click();
+    payerIncomeDialog().Yearly_Click();
     partyIncome(Party::Payer).Self = 12000;
-    Form13().PayerSelf.Text = "$ 12,000.00";
-    inDialog(Form13(), [](IncomeDialog& d) {
+    payerIncomeDialog().PayerSelf.Text = "$ 12,000.00";
+    inDialog(payerIncomeDialog(), [](IncomeDialog& d) {
         d.Monthly_Click();
         q::ui::type(d.Earned, "4000");
-        q::ui::selectTab(d.SSTab1, 3);
+        q::ui::selectTab(d.Tabs, 3);
         q::ui::type(d.PriorChildSupport, "100");
     });
     const PartyIncome& in = partyIncome(Party::Payer);
-    EXPECT_FALSE(Form13().Visible);
-    EXPECT_TRUE(Form13().isLoaded());
-    EXPECT_TRUE(Form13().Yearly.Checked);
+    EXPECT_FALSE(payerIncomeDialog().Visible);
+    EXPECT_TRUE(payerIncomeDialog().isLoaded());
+    EXPECT_TRUE(payerIncomeDialog().Yearly.Checked);
     EXPECT_FLOAT_EQ(in.Earned, 48000);
     EXPECT_FLOAT_EQ(in.PriorChildSupport, 1200);
-    EXPECT_EQ(Form13().PayerPriorChildSupport.Text(), "$ 1,200.00");
+    EXPECT_EQ(payerIncomeDialog().PayerPriorChildSupport.Text(), "$ 1,200.00");
     EXPECT_FLOAT_EQ(in.YearlyGross, 48000 + 12000);
     EXPECT_FLOAT_EQ(in.FedBase, in.Total);
     EXPECT_FLOAT_EQ(partyBusiness(Party::Payer).FicaWages[0], 48000);
     EXPECT_FLOAT_EQ(partyBusiness(Party::Payer).SEEarnings[0], 12000);
-    EXPECT_TRUE(Form1().PayerSelfCheck.Visible);
-    EXPECT_EQ(Form1().PayerSelfCheck.Value(), 1);
-    EXPECT_FALSE(Form1().ClaimSelfCheck.Visible);
+    EXPECT_TRUE(mainWindow().PayerSelfCheck.Visible);
+    EXPECT_EQ(mainWindow().PayerSelfCheck.Value(), 1);
+    EXPECT_FALSE(mainWindow().ClaimSelfCheck.Visible);
 }
 
 TEST_F(IncomeDialogTest, DeductionBoxesAreRewrittenInTheirPatterns) {
-    IncomeDialog& d = Form12();
+    IncomeDialog& d = claimIncomeDialog();
     d.ItemizedDeduction.Value = true;
     d.ItemizedAmount.Text = "25000";
     d.OtherCredits.Text = "";
@@ -177,17 +177,17 @@ TEST_F(IncomeDialogTest, DeductionBoxesAreRewrittenInTheirPatterns) {
 }
 
 TEST_F(IncomeDialogTest, ServiceTradeBoxesAreReadThroughTheirParty) {
-    EXPECT_EQ(Form26().Caption(), "Claimant's Business Income");
-    EXPECT_EQ(Form27().DTrade[1].Caption(), "Service Trade");
-    Form26().BTrade[0].Value = 1;
-    Form26().CTrade[1].Value = 1;  // the new spouse's column is not read
-    Form27().ATrade[0].Value = 1;
-    const auto claim = BusinessDialogOf(Party::Claim).ServiceTrades();
+    EXPECT_EQ(claimBusinessDialog().Caption(), "Claimant's Business Income");
+    EXPECT_EQ(payerBusinessDialog().DTrade[1].Caption(), "Service Trade");
+    claimBusinessDialog().BTrade[0].Value = 1;
+    claimBusinessDialog().CTrade[1].Value = 1;  // the new spouse's column is not read
+    payerBusinessDialog().ATrade[0].Value = 1;
+    const auto claim = businessDialogOf(Party::Claim).ServiceTrades();
     EXPECT_EQ(claim.BTrade, 1);
     EXPECT_EQ(claim.ATrade + claim.CTrade + claim.DTrade, 0);
-    EXPECT_EQ(BusinessDialogOf(Party::Payer).ServiceTrades().ATrade, 1);
+    EXPECT_EQ(businessDialogOf(Party::Payer).ServiceTrades().ATrade, 1);
     q::forms().discardAll();
-    EXPECT_EQ(BusinessDialogOf(Party::Claim).ServiceTrades().BTrade, 0);  // loaded again, boxes clear
+    EXPECT_EQ(businessDialogOf(Party::Claim).ServiceTrades().BTrade, 0);  // loaded again, boxes clear
 }
 
 }  // namespace

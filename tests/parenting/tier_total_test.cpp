@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "parenting/form16.h"
+#include "parenting/parenting_time_dialog.h"
 #include "platform/scripted_host.h"
 #include "state/records.h"
 
@@ -16,8 +16,8 @@ TEST(CalculateTierTotal, AveragesOverTheYoungestChildren) {
     caseData().MinChild = 3;
     ParentingTime& t = parentingTime();
     t.Claim.ChildNights = {100, 150, 200, 300, 0, 0, 0};  // the fourth child is not a minor
-    Form16().CalculateTierTotal();
-    EXPECT_EQ(Form16().Caption(), "Parenting Time - Based On Overnight Possession Of Children");
+    parentingTimeDialog().CalculateTierTotal();
+    EXPECT_EQ(parentingTimeDialog().Caption(), "Parenting Time - Based On Overnight Possession Of Children");
     const float claim[] = {0, 100, 125, 150, 0};
     const float payer[] = {0, 265, 240, 215, 0};
     for (int k = 0; k <= 4; ++k) {

@@ -447,4 +447,16 @@ TEST_F(FormsTest, EndingTheProgramIsRecorded) {
     EXPECT_EQ(host.endedWith, 0);
 }
 
+TEST_F(FormsTest, IsLoadedAsksByClassWithoutCreatingTheWindow) {
+    class Estimator : public q::Window {
+    public:
+        Estimator() : q::Window("Estimator") {}
+    };
+    EXPECT_FALSE(q::forms().isLoaded<Estimator>());  // no instance yet, none is made
+    auto& w = q::forms().open<Estimator>();
+    EXPECT_TRUE(q::forms().isLoaded<Estimator>());
+    w.Unload();
+    EXPECT_FALSE(q::forms().isLoaded<Estimator>());
+}
+
 }  // namespace

@@ -38,17 +38,17 @@ protected:
         Menu1.Caption = "      File";
     }
 };
-class Form5 : public Sample {
+class ResultWindowSample : public Sample {
 public:
-    Form5() : Sample("Form5") {}
+    ResultWindowSample() : Sample("SupportResultWindow") {}
 };
-class FormVS : public Sample {
+class PreviewSample : public Sample {
 public:
-    FormVS() : Sample("FormVS") {}
+    PreviewSample() : Sample("PrintPreviewWindow") {}
 };
-class Form16 : public Sample {
+class ParentingSample : public Sample {
 public:
-    Form16() : Sample("Form16") {}
+    ParentingSample() : Sample("ParentingTimeDialog") {}
 };
 
 class ScalingTest : public ScriptedFixture<> {
@@ -67,7 +67,7 @@ TEST_F(ScalingTest, FactorsFromTheScreenAreExactInTheDesignCases) {
     for (const auto& c : cases) {
         screen(c.w, c.h, c.tpp);
         q::forms().discardAll();
-        Module4::ScaleForm(q::forms().instance<Sample>());
+        display::ScaleForm(q::forms().instance<Sample>());
         const DisplayState& d = displayState();
         // Compared exactly: start-up refuses exactly 0.64, the tabbed
         // scaling narrows the tab control for exactly 0.8 and 0.64.
@@ -84,7 +84,7 @@ TEST_F(ScalingTest, FactorsFromTheScreenAreExactInTheDesignCases) {
 TEST_F(ScalingTest, GeometryAndFontsAreMultipliedUnroundedLinesAndMenusAreSkipped) {
     screen(1920, 1080, 15);
     Sample& w = q::forms().instance<Sample>();
-    Module4::ScaleForm(w);
+    display::ScaleForm(w);
     EXPECT_TRUE(w.isLoaded());
     EXPECT_FALSE(w.Visible);
     EXPECT_EQ(w.Width, 6000 * 2.4);
@@ -100,7 +100,7 @@ TEST_F(ScalingTest, GeometryAndFontsAreMultipliedUnroundedLinesAndMenusAreSkippe
     EXPECT_TRUE(w.scaledSinceLoad());
 
     // A second call multiplies again; a new load starts from the design.
-    Module4::ScaleForm(w);
+    display::ScaleForm(w);
     EXPECT_EQ(w.Label1.Left, 120 * 2.4 * 2.4);
     w.Unload();
     w.Load();
@@ -116,14 +116,14 @@ TEST_F(ScalingTest, TheMonitorAdjustmentCountsOnlyFromHalfToOne) {
     for (const auto& c : cases) {
         pref("Quorell_Md", "MonAdj", c.stored);
         q::forms().discardAll();
-        Module4::ScaleForm(q::forms().instance<Sample>());
+        display::ScaleForm(q::forms().instance<Sample>());
         EXPECT_EQ(displayState().ScaleX, c.adjustment) << c.stored;
         EXPECT_EQ(displayState().FontScale, c.adjustment) << c.stored;
     }
     // The preview window is scaled without it.
     pref("Quorell_Md", "MonAdj", "0.75");
-    FormVS& vs = q::forms().instance<FormVS>();
-    Module4::ScaleForm(vs);
+    PreviewSample& vs = q::forms().instance<PreviewSample>();
+    display::ScaleForm(vs);
     EXPECT_EQ(displayState().ScaleX, 1);
     EXPECT_EQ(vs.Width, 6000);
 }
@@ -135,7 +135,7 @@ TEST_F(ScalingTest, StyledButtonsTakeTheStoredButtonStyle) {
     pref("Brovendale2026", "VisualStyle", "True");
     pref("Brovendale2026", "BorderStyle", "3");
     Sample& w = q::forms().instance<Sample>();
-    Module4::ScaleForm(w);
+    display::ScaleForm(w);
     EXPECT_EQ(w.Styled.BackColor, 12632319);
     EXPECT_EQ(w.Styled.ForeColor, 0);
     EXPECT_EQ(w.Styled.ThemeColor, 255);
@@ -148,46 +148,46 @@ TEST_F(ScalingTest, StyledButtonsTakeTheStoredButtonStyle) {
 TEST_F(ScalingTest, ColourSchemesMapTheSystemColours) {
     pref("Brovendale2026", "ScreenDefault", "MS");
     Sample& w = q::forms().instance<Sample>();
-    Module4::ScaleForm(w);
+    display::ScaleForm(w);
     EXPECT_EQ(w.Label1.BackColor, 14215661);
     EXPECT_EQ(w.Label1.ForeColor, 1);
     EXPECT_EQ(w.Frame1.ForeColor, 12582913);
-    EXPECT_EQ(w.BackColor, q::SysButtonFace);  // only Box, Form16 and frmSplash
+    EXPECT_EQ(w.BackColor, q::SysButtonFace);  // only Box, ParentingSample and StartScreenWindow
 
     pref("Brovendale2026", "ScreenDefault", "Sys");
     w.Unload();
-    Module4::ScaleForm(w);
+    display::ScaleForm(w);
     EXPECT_EQ(w.Label1.BackColor, q::SysButtonFace);
     EXPECT_EQ(w.Frame1.ForeColor, q::SysActiveCaption);
 
     w.Label1.ForeColor = 1;
-    Module4::ApplyColorScheme(w.Label1, "Sys");
+    display::ApplyColorScheme(w.Label1, "Sys");
     EXPECT_EQ(w.Label1.ForeColor, q::SysButtonText);
     w.Label1.BackColor = 255;  // red stays red under both
-    Module4::ApplyColorScheme(w.Label1, "MS");
-    Module4::ApplyColorScheme(w.Label1, "Blue");
+    display::ApplyColorScheme(w.Label1, "MS");
+    display::ApplyColorScheme(w.Label1, "Blue");
     EXPECT_EQ(w.Label1.BackColor, 255);
 }
 
 TEST_F(ScalingTest, SpecialWindows) {
     screen(1280, 960, 15);
     pref("Quorell_Md", "MonAdj", "0.5");
-    Form5& f5 = q::forms().instance<Form5>();
-    Module4::ScaleForm(f5);
+    ResultWindowSample& f5 = q::forms().instance<ResultWindowSample>();
+    display::ScaleForm(f5);
     EXPECT_EQ(f5.Label1.FontSize, 10 * 1.58 * 0.5);
     EXPECT_EQ(f5.Label1.Width, 1000 * 1.6 * 0.5);
     EXPECT_EQ(displayState().FontScale, 1.6);  // remembered before the adjustment
     EXPECT_EQ(displayState().ScaleX, 0.8);
 
-    Form16& f16 = q::forms().instance<Form16>();
-    Module4::ScaleForm(f16);
+    ParentingSample& f16 = q::forms().instance<ParentingSample>();
+    display::ScaleForm(f16);
     EXPECT_EQ(f16.WindowState, q::vbMaximized);
 }
 
 // A tabbed window: SSTab1 with three tabs.
-class Form12 : public q::Window {
+class TabbedSample : public q::Window {
 public:
-    explicit Form12(std::string name = "Form12") : q::Window(std::move(name)) {}
+    explicit TabbedSample(std::string name = "ClaimIncomeDialog") : q::Window(std::move(name)) {}
     q::TabControl SSTab1{this, "SSTab1"};
     q::TextBox OnTab0{q::onTab(SSTab1, 0), "OnTab0"};
     q::TextBox OnTab2{q::onTab(SSTab1, 2), "OnTab2"};
@@ -208,15 +208,15 @@ protected:
         Styled.BackColor = 255;
     }
 };
-class Form26 : public Form12 {
+class DetailSample : public TabbedSample {
 public:
-    Form26() : Form12("Form26") {}  // the same layout, scaled as a detail window
+    DetailSample() : TabbedSample("ClaimBusinessDialog") {}  // the same layout, scaled as a detail window
 };
 
 TEST_F(ScalingTest, TabbedWindowsScaleLeftOnTheFirstTabWhereItIsNotNegative) {
     screen(1920, 1080, 15);
-    Form12& w = q::forms().instance<Form12>();
-    Module4::ScaleTabbedForm(w);
+    TabbedSample& w = q::forms().instance<TabbedSample>();
+    display::ScaleTabbedForm(w);
     w.SSTab1.Tab = 2;
     EXPECT_EQ(w.OnTab2.Left, 600 * 1.8);  // times FontScale, not ScaleX
     EXPECT_EQ(w.OnTab2.Width, 1000 * 2.4);
@@ -227,18 +227,18 @@ TEST_F(ScalingTest, TabbedWindowsScaleLeftOnTheFirstTabWhereItIsNotNegative) {
 
     screen(640, 480, 15);
     w.Unload();
-    Module4::ScaleTabbedForm(w);
+    display::ScaleTabbedForm(w);
     EXPECT_EQ(w.SSTab1.Width, 10000 * 0.8 * 0.8);
 }
 
 TEST_F(ScalingTest, DetailWindowsApplyTheButtonStyleAfterTheColourMap) {
     pref("Brovendale2026", "ScreenDefault", "MS");
     pref("Brovendale2026", "BackColor", std::to_string(q::SysButtonFace).c_str());
-    Form26& w = q::forms().instance<Form26>();
-    Module4::ScaleDetailForm(w);
+    DetailSample& w = q::forms().instance<DetailSample>();
+    display::ScaleDetailForm(w);
     EXPECT_EQ(w.Styled.BackColor, q::SysButtonFace);
     Sample& s = q::forms().instance<Sample>();
-    Module4::ScaleForm(s);
+    display::ScaleForm(s);
     EXPECT_EQ(s.Styled.BackColor, 14215661);
 }
 

@@ -5,22 +5,22 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "case_entry/form1.h"
+#include "case_entry/main_window.h"
 #include "common/scripted_fixture.h"
-#include "core/message_box.h"
-#include "income/form12.h"
-#include "income/form26.h"
-#include "parenting/form16.h"
+#include "windows/message_box.h"
+#include "income/income_dialog.h"
+#include "income/business_dialog.h"
+#include "parenting/parenting_time_dialog.h"
 #include "platform/errors.h"
 #include "platform/scripted_host.h"
 #include "platform/settings.h"
 #include "shell/folders.h"
-#include "shell/splash.h"
+#include "shell/start_screen_window.h"
 #include "shell/startup.h"
 #include "state/app_state.h"
 #include "state/calc_options.h"
 #include "state/display_state.h"
-#include "worksheets/form9.h"
+#include "worksheets/worksheet_page_window.h"
 
 namespace fs = std::filesystem;
 
@@ -59,14 +59,14 @@ protected:
     // Runs start-up; true when it ended the program.
     bool start() {
         try {
-            Module1::Main();
+            startup::Main();
             return false;
         } catch (const q::EndProgram&) {
             return true;
         }
     }
     void answerBoxWithOk() {
-        host.onModal("Box", [](q::Window&) { q::ui::click(Box().Command1); });
+        host.onModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().AcceptButton); });
     }
 
     fs::path docs;
@@ -90,29 +90,29 @@ TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady)
     EXPECT_FALSE(fs::exists(dataFolder));  // created when first used
     EXPECT_EQ(store.saves.size(), 12u);
 
-    SplashWindow& splash = frmSplash();
+    StartScreenWindow& splash = startScreenWindow();
     EXPECT_TRUE(splash.Visible);
-    EXPECT_TRUE(splash.Command1.Visible && splash.Command2.Visible && splash.Command3.Visible);
+    EXPECT_TRUE(splash.ExitButton.Visible && splash.UpdateButton.Visible && splash.EnterButton.Visible);
     EXPECT_FALSE(splash.LoadLabel.Visible);
     EXPECT_LE(host.doEventsCalls, 4);  // the pause ends at the next second
 
     // Every window case entry needs at once is loaded, hidden and scaled.
-    for (const char* name : {"Form1", "Form12", "Form13", "Form16", "Form26", "Form27", "Form9"}) {
+    for (const char* name : {"MainWindow", "ClaimIncomeDialog", "PayerIncomeDialog", "ParentingTimeDialog", "ClaimBusinessDialog", "PayerBusinessDialog", "WorksheetPageWindow"}) {
         const q::Window* w = q::forms().find(name);
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(w->isLoaded() && w->scaledSinceLoad()) << name;
         EXPECT_FALSE(w->Visible) << name;
     }
     // The income dialogs by the tabbed scaling, which maximises them.
-    EXPECT_EQ(Form12().WindowState, q::vbMaximized);
-    EXPECT_EQ(Form13().WindowState, q::vbMaximized);
+    EXPECT_EQ(claimIncomeDialog().WindowState, q::vbMaximized);
+    EXPECT_EQ(payerIncomeDialog().WindowState, q::vbMaximized);
 
-    Form1Window& main = Form1();
+    MainWindow& main = mainWindow();
     EXPECT_TRUE(main.YearlyData.Checked && !main.MonthlyData.Checked);
     EXPECT_TRUE(main.LastLocation.Checked && !main.USerDefault.Checked);
     EXPECT_TRUE(main.ProposedTables.Checked);
-    EXPECT_EQ(main.Frame7.Caption(), "Using The Child Support Tables Effective 7/1/22");
-    EXPECT_TRUE(Form9().NoCents.Checked && !Form9().ShowCents.Checked);
+    EXPECT_EQ(main.CalculationFrame.Caption(), "Using The Child Support Tables Effective 7/1/22");
+    EXPECT_TRUE(worksheetPageWindow().NoCents.Checked && !worksheetPageWindow().ShowCents.Checked);
     EXPECT_EQ(calcOptions().LowIncomeAmount, 20);
     EXPECT_EQ(appState().PeriodFactor, 1);
     EXPECT_EQ(displayState().ScreenColor, 14215661);
@@ -130,12 +130,12 @@ TEST_F(StartupTest, StoredValuesAreComparedExactlyAndOnlyEmptyKeysGetDefaults) {
     store.saves.clear();
     EXPECT_FALSE(start());
 
-    EXPECT_TRUE(Form1().YearlyData.Checked && !Form1().MonthlyData.Checked);  // "monthly" is not "Monthly"
+    EXPECT_TRUE(mainWindow().YearlyData.Checked && !mainWindow().MonthlyData.Checked);  // "monthly" is not "Monthly"
     EXPECT_EQ(get("Quorell_2026_Md", "Formula"), "Proposed");
     EXPECT_EQ(get("Brovendale2026", "ScreenDefault"), "Blue");
     EXPECT_EQ(displayState().ScreenColor, q::SysButtonFace);
-    EXPECT_TRUE(Form9().ShowCents.Checked && !Form9().NoCents.Checked);
-    EXPECT_TRUE(Form1().USerDefault.Checked && !Form1().LastLocation.Checked);
+    EXPECT_TRUE(worksheetPageWindow().ShowCents.Checked && !worksheetPageWindow().NoCents.Checked);
+    EXPECT_TRUE(mainWindow().USerDefault.Checked && !mainWindow().LastLocation.Checked);
     EXPECT_EQ(get("Quorell_2026_Md", "DataLoc"), "/cases");
     EXPECT_EQ(std::count(store.saves.begin(), store.saves.end(), "Formula=Proposed"), 1);
 
@@ -145,7 +145,7 @@ TEST_F(StartupTest, StoredValuesAreComparedExactlyAndOnlyEmptyKeysGetDefaults) {
     store.saves.clear();
     EXPECT_FALSE(start());
     EXPECT_TRUE(store.saves.empty());
-    EXPECT_TRUE(Form1().MonthlyData.Checked && !Form1().YearlyData.Checked);
+    EXPECT_TRUE(mainWindow().MonthlyData.Checked && !mainWindow().YearlyData.Checked);
 }
 
 TEST_F(StartupTest, ASixForty480ScreenWithLargeFontsIsRefusedWhateverTheMonitorAdjustment) {
@@ -171,10 +171,10 @@ TEST_F(StartupTest, ASixForty480ScreenWithLargeFontsIsRefusedWhateverTheMonitorA
         EXPECT_EQ(start(), c.refused) << c.width << " at " << c.tpp << ", adjustment " << c.monAdj;
         if (c.refused) {
             EXPECT_EQ(host.endedWith, 0);
-            EXPECT_EQ(Box().Caption(), "");  // the box was unloaded: a fresh one reads its design
-            auto shown = std::find(host.log.begin(), host.log.end(), "modal Box");
+            EXPECT_EQ(messageDialog().Caption(), "");  // the box was unloaded: a fresh one reads its design
+            auto shown = std::find(host.log.begin(), host.log.end(), "modal MessageDialog");
             EXPECT_NE(shown, host.log.end());
-            EXPECT_FALSE(frmSplash().Command3.Visible);  // nothing can be clicked
+            EXPECT_FALSE(startScreenWindow().EnterButton.Visible);  // nothing can be clicked
         }
     }
     EXPECT_TRUE(host.leftovers().empty());
@@ -183,19 +183,19 @@ TEST_F(StartupTest, ASixForty480ScreenWithLargeFontsIsRefusedWhateverTheMonitorA
 TEST_F(StartupTest, TheRefusalShowsItsMessage) {
     screen(640, 480, 12);
     std::string prompt, title;
-    host.onModal("Box", [&](q::Window&) {
-        prompt = Box().Text1.Text();
-        title = Box().Caption();
-        q::ui::click(Box().Command1);
+    host.onModal("MessageDialog", [&](q::Window&) {
+        prompt = messageDialog().PromptText.Text();
+        title = messageDialog().Caption();
+        q::ui::click(messageDialog().AcceptButton);
     });
     EXPECT_TRUE(start());
-    EXPECT_EQ(prompt, Module1::kResolutionMessage);
+    EXPECT_EQ(prompt, startup::kResolutionMessage);
     EXPECT_EQ(title, "Please Note That.....");
 }
 
 TEST_F(StartupTest, AMissingTahomaIsReportedOnceWithHelpAndStartUpGoesOn) {
     host.installedFonts = {"MS Sans Serif"};
-    Shell::SetProgramFolder("/opt/quorell");
+    shell::SetProgramFolder("/opt/quorell");
     host.answerMessageBox(q::vbOK);
     EXPECT_FALSE(start());
     ASSERT_EQ(host.messages.size(), 1u);
@@ -205,24 +205,24 @@ TEST_F(StartupTest, AMissingTahomaIsReportedOnceWithHelpAndStartUpGoesOn) {
     EXPECT_EQ(m.helpFile, "/opt/quorell/QUORELLMdHELP.HLP");
     EXPECT_EQ(m.helpContext, 99);
     EXPECT_NE(m.prompt.find("on on how to obtain"), std::string::npos);
-    EXPECT_TRUE(frmSplash().Command3.Visible);
-    Shell::SetProgramFolder("");
+    EXPECT_TRUE(startScreenWindow().EnterButton.Visible);
+    shell::SetProgramFolder("");
 }
 
 TEST_F(StartupTest, EnterCaseDataShowsTheMainWindowAndUnloadsTheStartScreen) {
     ASSERT_FALSE(start());
-    EXPECT_TRUE(q::ui::click(frmSplash().Command3));
-    EXPECT_TRUE(Form1().Visible);
-    EXPECT_EQ(q::forms().find("frmSplash"), nullptr);
+    EXPECT_TRUE(q::ui::click(startScreenWindow().EnterButton));
+    EXPECT_TRUE(mainWindow().Visible);
+    EXPECT_EQ(q::forms().find("StartScreenWindow"), nullptr);
     EXPECT_FALSE(host.endedWith);
 }
 
 TEST_F(StartupTest, ExitEndsAtOnceWithoutAnyQuestion) {
     ASSERT_FALSE(start());
-    SplashWindow& splash = frmSplash();
-    EXPECT_THROW(q::ui::click(splash.Command1), q::EndProgram);
+    StartScreenWindow& splash = startScreenWindow();
+    EXPECT_THROW(q::ui::click(splash.ExitButton), q::EndProgram);
     EXPECT_EQ(host.endedWith, 0);
-    EXPECT_EQ(q::forms().find("frmSplash"), nullptr);
+    EXPECT_EQ(q::forms().find("StartScreenWindow"), nullptr);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -242,13 +242,13 @@ TEST_F(StartupTest, CheckForUpdateOpensTheVersionPageOrReportsWhyNotAndEnds) {
         host.answerOpenUrl(c.result);
         std::string prompt, title;
         if (*c.prompt) {
-            host.onModal("Box", [&](q::Window&) {
-                prompt = Box().Text1.Text();
-                title = Box().Caption();
-                q::ui::click(Box().Command1);
+            host.onModal("MessageDialog", [&](q::Window&) {
+                prompt = messageDialog().PromptText.Text();
+                title = messageDialog().Caption();
+                q::ui::click(messageDialog().AcceptButton);
             });
         }
-        EXPECT_THROW(q::ui::click(frmSplash().Command2), q::EndProgram);
+        EXPECT_THROW(q::ui::click(startScreenWindow().UpdateButton), q::EndProgram);
         EXPECT_EQ(host.log.front(), "url https://quorell.example/version?Ver=5.60");
         EXPECT_EQ(prompt, c.prompt);
         EXPECT_EQ(title, c.title);
@@ -259,18 +259,18 @@ TEST_F(StartupTest, CheckForUpdateOpensTheVersionPageOrReportsWhyNotAndEnds) {
     put("Quorell_Md", "UpdateUrl", "https://example.org/check");
     ASSERT_FALSE(start());
     host.log.clear();
-    EXPECT_THROW(q::ui::click(frmSplash().Command2), q::EndProgram);
+    EXPECT_THROW(q::ui::click(startScreenWindow().UpdateButton), q::EndProgram);
     EXPECT_EQ(host.log.front(), "url https://example.org/check?Ver=5.60");
     EXPECT_TRUE(host.leftovers().empty());
 }
 
 TEST_F(StartupTest, TheDataFolderIsCreatedWhenFirstUsed) {
-    EXPECT_EQ(Shell::UseDataFolder(), "");  // none stored
+    EXPECT_EQ(shell::UseDataFolder(), "");  // none stored
     const fs::path folder = docs / "Alm Data";
     put("Quorell_2026_Md", "DataLoc", folder.c_str());
-    EXPECT_EQ(Shell::UseDataFolder(), folder.string());
+    EXPECT_EQ(shell::UseDataFolder(), folder.string());
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_EQ(Shell::DefaultDataFolder(), folder.string());
+    EXPECT_EQ(shell::DefaultDataFolder(), folder.string());
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// Shared custody: the claimant's and the other party's overnights and
+// shares of the year, four boxes kept in step on a year of 365 nights, and
+// the button that opens the per-child parenting time.
+
+#include "case_entry/main_window.h"
+#include "windows/message_box.h"
+#include "platform/format.h"
+#include "platform/host.h"
+#include "platform/number_text.h"
+#include "platform/numeric.h"
+#include "state/case_data.h"
+
+namespace {
+
+constexpr float kNights = 365;
+
+// The value of an amount box: its cleaned text when that is a number,
+// otherwise 0.
+double boxValue(MainWindow& w, const q::TextBox& box) {
+    std::string text = box.Text;
+    w.RemoveCurrencyChars(text);
+    return q::IsNumeric(text) ? q::Val(text) : 0;
+}
+
+std::string nights(float n) { return q::Format(n, "###.0"); }
+std::string share(float s) { return q::Format(s, ".###"); }
+
+}  // namespace
+
+// Nights typed for one party: the other party has the rest of the year and
+// both shares follow the nights.
+void MainWindow::NightsTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherNights) {
+    typed = q::f32(boxValue(*this, box));
+    other = q::f32(kNights - typed);
+    otherNights.Text = nights(other);
+    const CaseData& cd = caseData();
+    PayerPerCent.Text = share(q::f32(cd.Payer.Days / kNights));
+    PercentOfTimeValue.Text = share(q::f32(cd.Claim.Days / kNights));
+}
+
+// A share typed for one party: the other party's nights are the rest of the
+// year, the other share is 1 less the typed one.
+void MainWindow::ShareTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherShare) {
+    const double p = boxValue(*this, box);
+    other = q::f32(365.0 - 365.0 * p);
+    typed = q::f32(kNights - other);
+    const CaseData& cd = caseData();
+    ClaimDays.Text = nights(cd.Claim.Days);
+    PayerDays.Text = nights(cd.Payer.Days);
+    otherShare.Text = q::Format(1.0 - p, ".###");
+}
+
+void MainWindow::ClaimDays_KeyUp(int&, int&) {
+    NightsTyped(ClaimDays, caseData().Claim.Days, caseData().Payer.Days, PayerDays);
+}
+
+void MainWindow::PayerDays_KeyUp(int&, int&) {
+    NightsTyped(PayerDays, caseData().Payer.Days, caseData().Claim.Days, ClaimDays);
+}
+
+void MainWindow::PercentOfTimeValue_KeyUp(int&, int&) {
+    ShareTyped(PercentOfTimeValue, caseData().Claim.Days, caseData().Payer.Days, PayerPerCent);
+}
+
+void MainWindow::PayerPerCent_KeyUp(int&, int&) {
+    ShareTyped(PayerPerCent, caseData().Payer.Days, caseData().Claim.Days, PercentOfTimeValue);
+}
+
+void MainWindow::PercentOfTimeValue_Change() {
+    CheckShare(PercentOfTimeValue,
+               "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
+}
+
+void MainWindow::PayerPerCent_Change() {
+    CheckShare(PayerPerCent,
+               "Please ReEnter Percent Of Time That Children Are In Other Party's Possession (As A Decimal)");
+}
+
+// A share is a decimal from 0 to 1; anything else is emptied.
+void MainWindow::CheckShare(q::TextBox& box, const char* message) {
+    const std::string text = box.Text;
+    if (text == "." || text.empty() || text == "\x1b") return;
+    if (!q::IsNumeric(text) || q::Val(text) < 0 || q::Val(text) > 1) {
+        box.SetFocus();
+        messages::ShowMessage(message, 0, "Entry Error");
+        box.Text = "";
+    }
+}
+
+// Checks the number of minors before the per-child parenting time is
+// entered.  The parenting-time dialog takes over from here once it is part
+// of the program: its child frames are captioned with ChildRowCaptions(n).
+void MainWindow::SharedCalc_Click() {
+    const std::string text = MinChild.Text;
+    const double minors = q::Val(text);
+    if (!(minors > 0 && minors <= 6 && q::IsNumeric(text))) {
+        MinChild.SetFocus();
+        q::host().beep();
+        messages::ShowMessage("Please Enter Number Of Children To Be Supported (Entry Must Be Between 0 And 6)", 0,
+                               "Entry Error");
+        return;
+    }
+    caseData().MinChild = q::toCount(minors);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The system's own message box: the window `Box`, filled, sized and shown
+// modally by messages.ShowMessage, which returns the answer of its buttons.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/forms.h"
+
+class MessageDialog : public q::Window {
+public:
+    MessageDialog();
+
+    q::TextBox PromptText{this, "PromptText"};
+    q::PictureBox MeasureBox{this, "MeasureBox"};  // hidden; measures the prompt
+    q::CommandButton AcceptButton{this, "AcceptButton"};
+    q::CommandButton DeclineButton{this, "DeclineButton"};
+
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void design() override;
+};
+
+// The program-wide box, loaded.
+MessageDialog& messageDialog();
+
+namespace messages {
+
+// The box's answer: 6 Yes, 7 No, 0 OK; written only by its buttons, read
+// and set back to 0 by ShowMessage.
+extern std::int16_t MsgResult;
+
+// Shows `prompt` under `title` with "Yes" and "No" for button code 4 and a
+// single "OK" for any other code; returns 6 for Yes, 7 for No and 0 for OK
+// or when the box was closed without a button.
+std::int16_t ShowMessage(const std::string& prompt, std::int16_t buttonCode, const std::string& title);
+
+}  // namespace messages

@@ -1,0 +1,221 @@
+#include "tax/income_bases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "state/records.h"
+
+namespace {
+
+using income_bases::AssignDeductVars;
+using income_bases::DeductionBoxes;
+using income_bases::DeductionChoices;
+
+class IncomeBasesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetRecords();
+        for (Party p : kParties) partOf(caseData(), p).FilingStatus = "Single";
+        choices.Filing.Single = true;
+    }
+    bool assign(Party p = Party::Claim) { return AssignDeductVars(p, boxes, choices); }
+
+    DeductionBoxes boxes;
+    DeductionChoices choices;
+    PartyIncome& claim = partyIncome(Party::Claim);
+};
+
+// Boxes whose amount the record takes.
+TEST_F(IncomeBasesTest, AmountBoxesAreReadAndShownInTheirPattern) {
+    const struct {
+        const char* typed;
+        float value;
+        const char* shown;
+    } cases[] = {
+        {"", 0, "$"},
+        {"$1,234.56", 1234.56f, "$ 1,235"},
+        {"abc", 0, "$"},
+        {"$ ,", 0, "$"},
+        {" 500 ", 500, "$ 500"},
+        {"-250", -250, "-$ 250"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes.IRADeduct = boxes.OtherCredits = boxes.SelfHealthDeduct = c.typed;
+        claim.Self = 1;
+        assign();
+        EXPECT_FLOAT_EQ(claim.IRADeduct, c.value);
+        EXPECT_FLOAT_EQ(claim.OtherCredits, c.value);
+        EXPECT_FLOAT_EQ(claim.SelfHealthDeduct, c.value);
+        EXPECT_EQ(boxes.IRADeduct, c.shown);
+        EXPECT_EQ(boxes.OtherCredits, c.shown);
+    }
+}
+
+// Boxes the dialog stores itself: a number is shown again from the record,
+// anything else is replaced and the field cleared.
+TEST_F(IncomeBasesTest, StoredBoxesAreRedisplayedFromTheRecord) {
+    for (Party p : kParties) {
+        SCOPED_TRACE(p == Party::Claim ? "claimant" : "other party");
+        PartyIncome& in = partyIncome(p);
+        in.PriorMaintPaid = 2400;  // typed 9,999 was never stored
+        in.PriorMaintPaid2 = 1200;
+        in.PriorChildSupport = 6;
+        in.NumAddChild = 2;
+        in.NightsAddChild = 0.5f;
+        boxes = {};
+        boxes.PriorMaintPaid = "9,999";
+        boxes.PriorMaintPaid2 = "0";
+        boxes.PriorChildSupport = "6";
+        boxes.NumAddChild = "2";
+        boxes.NightsAddChild = ".5";
+        assign(p);
+        EXPECT_EQ(boxes.PriorMaintPaid, "$ 2,400");
+        EXPECT_FLOAT_EQ(in.PriorMaintPaid, 2400);
+        EXPECT_EQ(boxes.PriorMaintPaid2, "$ 1,200");
+        EXPECT_EQ(boxes.PriorChildSupport, "$ 6.00");
+        EXPECT_EQ(boxes.NumAddChild, "2");
+        EXPECT_EQ(boxes.NightsAddChild, ".5");
+
+        boxes.PriorMaintPaid = boxes.PriorMaintPaid2 = boxes.PriorChildSupport = "";
+        boxes.NumAddChild = boxes.NightsAddChild = "x";
+        assign(p);
+        EXPECT_EQ(boxes.PriorMaintPaid, "$");
+        EXPECT_EQ(boxes.PriorMaintPaid2, "$");
+        EXPECT_EQ(boxes.PriorChildSupport, p == Party::Claim ? "$" : "");
+        EXPECT_EQ(boxes.NumAddChild, "");
+        EXPECT_EQ(boxes.NightsAddChild, "");
+        for (float f : {in.PriorMaintPaid, in.PriorMaintPaid2, in.PriorChildSupport, in.NumAddChild,
+                        in.NightsAddChild})
+            EXPECT_EQ(f, 0);
+    }
+}
+
+TEST_F(IncomeBasesTest, StandardDeductionZeroesTheItemizedAmounts) {
+    boxes.ItemizedAmount = "$30,000";
+    boxes.StateItemizedAmount = "25000";
+    choices.StandardDeduction = false;
+    assign();
+    EXPECT_FLOAT_EQ(claim.ItemizedAmount, 30000);
+    EXPECT_FLOAT_EQ(claim.StateItemizedAmount, 25000);
+
+    choices.StandardDeduction = true;
+    claim.ItemizedNoLimit = 7;
+    claim.RealSD = 1;
+    assign();
+    EXPECT_EQ(claim.ItemizedAmount, 0);
+    EXPECT_EQ(claim.StateItemizedAmount, 0);
+    EXPECT_EQ(claim.ItemizedNoLimit, 0);
+    EXPECT_EQ(claim.RealSD, 0);
+    EXPECT_EQ(boxes.ItemizedAmount, "$ 30,000");
+    EXPECT_EQ(boxes.StateItemizedAmount, "$ 25,000");
+}
+
+TEST_F(IncomeBasesTest, SelfEmployedDeductionsNeedBusinessIncome) {
+    const struct {
+        float self;
+        bool business;
+        float adjustments;
+    } cases[] = {{0, false, 0}, {-500, true, 3000}, {40000, true, 3000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.self);
+        claim.Self = c.self;
+        boxes.SelfRetirementDeduct = "$2,000";
+        boxes.SelfHealthDeduct = "$1,000";
+        EXPECT_EQ(assign(), c.business);
+        EXPECT_FLOAT_EQ(claim.AGIAdjustments, c.adjustments);
+        EXPECT_EQ(boxes.SelfRetirementDeduct, "$ 2,000");  // the box keeps its amount
+    }
+}
+
+TEST_F(IncomeBasesTest, EarnedIncomeCreditChildren) {
+    const struct {
+        const char* name;
+        std::int16_t check;
+        std::array<bool, 4> options;
+        std::int16_t expected;
+    } cases[] = {
+        {"ticked, none selected", 1, {false, false, false, false}, 0},
+        {"ticked, two", 1, {false, false, true, false}, 2},
+        {"ticked, three or more", 1, {false, false, false, true}, 3},
+        {"ticked, the first selected wins", 1, {false, true, false, true}, 1},
+        {"not ticked keeps the count", 0, {false, false, false, true}, 9},
+    };
+    for (const auto& c : cases) {
+        claim.EICChildren = 9;
+        choices.EICCheck = c.check;
+        choices.EICOptions = c.options;
+        assign();
+        EXPECT_EQ(claim.EICChildren, c.expected) << c.name;
+    }
+}
+
+// The example income of both parties gives the same figures.
+TEST_F(IncomeBasesTest, FederalAndStateBases) {
+    for (Party p : kParties) {
+        SCOPED_TRACE(p == Party::Claim ? "claimant" : "other party");
+        PartyIncome& in = partyIncome(p);
+        in.Total = 100000;
+        in.EarnedExempt = 5000;
+        in.Free = 1000;
+        in.OSMuni = 2000;
+        in.SS = 3000;
+        in.Gov = 4000;
+        in.PriorMaintPaid2 = 9000;  // no adjustment
+        boxes = {};
+        boxes.IRADeduct = "6000";
+        boxes.PriorMaintPaid2 = "9000";
+        choices.Age65Check = 1;
+        assign(p);
+        EXPECT_FLOAT_EQ(in.AGIAdjustments, 6000);
+        EXPECT_FLOAT_EQ(in.FedBase, 86000);
+        EXPECT_FLOAT_EQ(in.StateBase, 81000);
+        EXPECT_FLOAT_EQ(in.StateExcluded, 19000);
+        EXPECT_FLOAT_EQ(in.FedExcluded, 14000);
+        EXPECT_EQ(in.Age65, -1);
+    }
+}
+
+// Overtime and tips come off the federal base only; the state taxes them.
+TEST_F(IncomeBasesTest, OvertimeAndTipsDeductions) {
+    const struct {
+        const char* name;
+        bool married;
+        float fedBase;
+    } cases[] = {{"single", false, 52000}, {"married filing separately", true, 60000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        choices.Filing = {!c.married, false, c.married};
+        claim.Total = 60000;
+        claim.OT = 5000;
+        claim.Tips = 3000;
+        assign();
+        EXPECT_FLOAT_EQ(claim.FedBase, c.fedBase);
+        EXPECT_FLOAT_EQ(claim.StateBase, 60000);
+        EXPECT_FLOAT_EQ(claim.FedExcluded, 60000 - c.fedBase);
+    }
+}
+
+// The business deduction joins the excluded income of its own party only.
+TEST_F(IncomeBasesTest, BusinessDeductionOfOneParty) {
+    claim.Total = claim.Self = 60000;
+    partyBusiness(Party::Claim).AWages[0] = 60000;
+    assign(Party::Claim);
+    const float claimDeduction = partyTax(Party::Claim).business_deduction;
+    // 20% of the estimated taxable income 60,000 - 15,000 (the deduction's
+    // own estimate of the standard deduction).
+    EXPECT_FLOAT_EQ(claimDeduction, 9000);
+    EXPECT_FLOAT_EQ(claim.FedExcluded, 9000);
+    EXPECT_FLOAT_EQ(claim.FedBase, 60000);
+
+    PartyIncome& payer = partyIncome(Party::Payer);
+    payer.Total = payer.Self = 30000;
+    partyBusiness(Party::Payer).AWages[0] = 30000;
+    boxes = {};
+    assign(Party::Payer);
+    EXPECT_FLOAT_EQ(partyTax(Party::Payer).business_deduction, 3000);
+    EXPECT_FLOAT_EQ(partyTax(Party::Claim).business_deduction, claimDeduction);
+}
+
+}  // namespace
