@@ -316,6 +316,28 @@ TEST_F(AlimonyRoadTest, AwardFedBackIntoChildSupport) {
     }
 }
 
+// Shared custody leaves a transfer with cents; the estimate fed back is
+// that transfer rounded half up to whole dollars (293.60 -> 294).
+TEST_F(AlimonyRoadTest, FedBackSharedSupportIsRoundedToWholeDollars) {
+    caseData().CaseType = "Shared";
+    for (int k = 1; k <= 6; ++k) {
+        parentingTime().Claim.TierNights[k] = 143;
+        parentingTime().Payer.TierNights[k] = 222;
+    }
+    wages(Party::Claim, 30000);
+    wages(Party::Payer, 120000);
+    calcOptions().AlimonyTaxMode = kAlimonyTaxedToPayee;
+    result.SuggestedAward = 12000;
+    result.AlimClaimGross = 30000;
+    result.AlimPayerGross = 120000;
+    RoadWindows windows;
+    child_support::AppSupportEnvironment env(windows);
+    alimony::TaxPassWithAward(inputs, env);
+    const float transfer = supportResult().SupportTransfer;
+    ASSERT_NE(transfer, std::floor(transfer)) << "the case must leave cents";
+    EXPECT_EQ(result.EstChildSupport, std::floor(transfer + 0.5f)) << transfer;
+}
+
 // ---- The alimony road, twice ---------------------------------------------
 
 // One case through the road as the "Alimony Recommendation" command takes

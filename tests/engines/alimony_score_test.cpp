@@ -105,10 +105,15 @@ TEST(CaseScore, DescriptionsByScoreAndDifferential) {
 }
 
 TEST(CaseScore, DescriptionUsesTheScoreBeforeRounding) {
-    // 18.999 shows as 19.00 but keeps the description of the band below 19.
-    EXPECT_EQ(q::RoundTo(18.999f, 2), 19.0);
-    EXPECT_EQ(alimony::CaseDescriptionFor(18.999f, 80000),
-              " This Is A Very Weak Case. Only Income Differential Is Compelling.");
+    // No marriage, age or skills points, no children (-5) and the income
+    // points of 22,634 against 100,000 total 18.9993: shown as 19.00, the
+    // case keeps the description of the band below 19.
+    CaseScoreInput in = input(0, 20, 0, 1, 0, 22634, 100000);
+    EXPECT_NEAR(alimony::CaseScoreTotal(in), 18.9993, 1e-4);
+    AlimonyResult r;
+    alimony::ComputeCaseScore(in, r);
+    EXPECT_EQ(r.CaseScore, 19.0f);
+    EXPECT_EQ(r.CaseDescription, " This Is A Very Weak Case. Only Income Differential Is Compelling.");
 }
 
 }  // namespace

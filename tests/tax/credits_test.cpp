@@ -89,6 +89,7 @@ TEST(CalcEarnedIncomeCredit, PhaseInPlateauPhaseOutAndLimits) {
         {20000, 20000, 0, 0, "Head", 3, 8231},
         {40000, 40000, 0, 0, "Head", 3, 4838.27},
         {20000, 40000, 0, 0, "Single", 3, 4838.27},  // income at or below T: earned only
+        {5000, 20000, 0, 0, "Single", 1, 4427},  // AGI below T: not the smaller credit on 5,000
         {28000, 30000, 0, 2000, "Single", 1, 3770.21},  // earned less half the SE tax
         {10000, 10000, 12200, 0, "Single", 1, 3400.15},
         {10000, 10000, 12200.01f, 0, "Single", 1, 0},
