@@ -148,8 +148,10 @@ constexpr County kCounties[] = {
     {"21R", 0.0274},  // Cecil
 };
 
-// Comptroller of Maryland, banded local rates (Tax-General § 10-106):
-// the rate of the band that holds the taxable income applies to all of it.
+// Comptroller of Maryland, banded local rates (Tax-General § 10-106).
+// Frederick County: the rate of the band that holds the taxable income
+// applies to all of it.  Anne Arundel County (County Code § 4-4-101): each
+// rate applies to the part of the taxable income inside its band.
 struct RateBand {
     double upTo;  // inclusive; the last band has no upper bound
     double rate;
@@ -169,7 +171,28 @@ double bandRate(const RateBand (&bands)[Size], float taxable) {
     return bands[Size - 1].rate;
 }
 
+// The tax of bands whose rates apply to the part of the income inside each.
+template <std::size_t Size>
+double progressiveTax(const RateBand (&bands)[Size], float taxable) {
+    const double t = taxable;
+    double tax = 0;
+    double floor = 0;
+    for (const RateBand& b : bands) {
+        if (t <= floor) break;
+        tax += (std::min(t, b.upTo) - floor) * b.rate;
+        floor = b.upTo;
+    }
+    return tax;
+}
+
 }  // namespace
+
+double CountyTax(const std::string& countyCode, const std::string& status, float taxable) {
+    if (countyCode == "7R")
+        return isHead(status) ? progressiveTax(kAnneArundelHead, taxable)
+                              : progressiveTax(kAnneArundelSingle, taxable);
+    return double(taxable) * CountyRate(countyCode, status, taxable);
+}
 
 double CountyRate(const std::string& countyCode, const std::string& status, float taxable) {
     if (countyCode == "7R")
@@ -265,7 +288,7 @@ void CalcMarylandTax(float stateAGI, float stateItemized, float /*itemizedNoLimi
 
     // County tax with the local earned income and poverty-level credits.
     const double rate = CountyRate(countyCode, status, t);
-    double county = double(t) * rate;
+    double county = CountyTax(countyCode, status, t);
     county = std::max(0.0, county - double(fedEIC) * kLocalEicFactor * rate);
     if (belowPovertyLine) county = std::max(0.0, county - std::max(0.0, double(earned) * rate));
     county = q::RoundWhole(county);

@@ -27,9 +27,15 @@ void CalcMarylandTax(float stateAGI, float stateItemized, float itemizedNoLimit,
                      const float& fedEIC, const std::string& countyCode, float& stateTax);
 
 // The county rate for a county code and the taxable income it applies to
-// (the banded counties take the rate of the band that holds the income).
+// (the banded counties take the rate of the band that holds the income;
+// the local credits use it, in Anne Arundel County too).
 // 0 for an empty code or a code outside the table.
 double CountyRate(const std::string& countyCode, const std::string& status, float taxable);
+
+// The county tax on a taxable income before the local credits: the
+// county rate times the income, except in Anne Arundel County ("7R"),
+// whose rates apply to the parts of the income inside their bands.
+double CountyTax(const std::string& countyCode, const std::string& status, float taxable);
 
 // The state child and dependent care credit's share of the federal credit
 // at a given credit income (0.32 at most, 0 from 109,301 on).

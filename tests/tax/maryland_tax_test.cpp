@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/numeric.h"
 
 namespace {
 
 // One party's Maryland figures; income sets the AGI, the credit income and
-// the earned income alike unless a case overrides them.
+// the earned income alike unless a case gives them (any value, negative
+// ones included, is passed through as given).
 struct MdCase {
     const char* name;
     std::string status = "Single";
     float agi = 0;
-    float creditIncome = -1;  // -1: same as agi
-    float earned = -1;        // -1: same as agi
+    std::optional<float> creditIncome;  // unset: same as agi
+    std::optional<float> earned;        // unset: same as agi
     float itemized = 0;
     std::int16_t exemptions = 1;
     std::int16_t young = 0;
@@ -28,8 +32,8 @@ struct MdCase {
 };
 
 float run(const MdCase& c) {
-    const float creditIncome = c.creditIncome < 0 ? c.agi : c.creditIncome;
-    const float earned = c.earned < 0 ? c.agi : c.earned;
+    const float creditIncome = c.creditIncome.value_or(c.agi);
+    const float earned = c.earned.value_or(c.agi);
     const std::int16_t mdFlag = 0;
     float stateTax = 12345;  // overwritten
     tax::CalcMarylandTax(c.agi, c.itemized, 0, creditIncome, earned, c.status, c.exemptions,
@@ -63,6 +67,14 @@ TEST(CalcMarylandTax, WholeReturns) {
     refund.county = "5R";
     refund.expected = -1850;
 
+    // The refundable part is measured against the tax before any credit
+    // (586.375 for T = 13,450), not the tax left after the State credit (0):
+    // 675 - 586.375 is refunded, not all of 675.
+    MdCase refundAgainstFirstTax{"refund 0.45 x 1,500 less the tax before credits", "Single", 20000};
+    refundAgainstFirstTax.fedEIC = 1500;
+    refundAgainstFirstTax.county = "1R";
+    refundAgainstFirstTax.expected = -89;
+
     MdCase care{"care credit at rate 0.3008: 902.27 + 765", "Head", 40000};
     care.careExpenses = 7200;
     care.careCount = 1;
@@ -84,7 +96,7 @@ TEST(CalcMarylandTax, WholeReturns) {
     keyedByN.expected = 4529;  // T = 96,450
 
     const MdCase cases[] = {
-        single60, head250, refund, care, eic, marriedSep, keyedByN,
+        single60, head250, refund, refundAgainstFirstTax, care, eic, marriedSep, keyedByN,
         withCounty(single60, "empty county code: state tax only", "", 2486),
         withCounty(single60, "code outside the table", "22R", 2486),
         withCounty(single60, "codes are compared exactly", "1r", 2486),
@@ -93,15 +105,43 @@ TEST(CalcMarylandTax, WholeReturns) {
     for (const MdCase& c : cases) EXPECT_FLOAT_EQ(run(c), c.expected) << c.name;
 }
 
-TEST(CalcMarylandTax, AnneArundelBandAppliesToAllTaxableIncome) {
+TEST(CalcMarylandTax, AnneArundelRatesApplyToThePartsOfTheIncome) {
+    // 2.70% up to the first limit, 2.94% above it up to the second, 3.20%
+    // above that; the limits are 50,000 and 400,000, or 75,000 and 480,000
+    // for a head of household.
+    const struct {
+        const char* status;
+        float taxable;
+        double county;
+    } cases[] = {
+        {"Single", 50000, 1350},
+        {"Single", 50001, 1350},  // 1,350.03: one dollar more costs three cents
+        {"Single", 100000, 2820},
+        {"Single", 400000, 11640},
+        {"Single", 500000, 14840},
+        {"MarriedSep", 50001, 1350},
+        {"MarriedSep", 500000, 14840},
+        {"Head", 75000, 2025},
+        {"Head", 100000, 2760},
+        {"Head", 480000, 13932},
+        {"Head", 500000, 14572},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(q::RoundWhole(tax::CountyTax("7R", c.status, c.taxable)), c.county)
+            << c.status << " " << c.taxable;
+
     // One exemption: T = income - 3,350 - 3,200.
     MdCase atEdge{"T = 50,000 at 2.70%: 2,322.5 + 1,350", "Single", 56550};
     atEdge.county = "7R";
     atEdge.expected = 3673;
-    MdCase overEdge{"T = 50,001 at 2.94% of the whole: 2,322.5475 + 1,470", "Single", 56551};
+    MdCase overEdge{"T = 50,001: 2,322.5475 + 1,350.0294", "Single", 56551};
     overEdge.county = "7R";
-    overEdge.expected = 3793;
+    overEdge.expected = 3673;
     for (const MdCase& c : {atEdge, overEdge}) EXPECT_FLOAT_EQ(run(c), c.expected) << c.name;
+
+    // Other counties: the rate on the whole income, Frederick's by its band.
+    EXPECT_DOUBLE_EQ(tax::CountyTax("9R", "Single", 50001), 50001 * 0.0296);
+    EXPECT_DOUBLE_EQ(tax::CountyTax("1R", "Head", 100000), 100000 * 0.0320);
 
     EXPECT_DOUBLE_EQ(tax::CountyRate("7R", "Single", 50000), 0.0270);
     EXPECT_DOUBLE_EQ(tax::CountyRate("7R", "Single", 50001), 0.0294);
