@@ -10,9 +10,8 @@
 // the controls (the case file reader, clearing the case) runs the same
 // handlers as the user's input.
 //
-// The class is MainWindow and the program-wide instance is reached through the
-// accessor mainWindow(), as the rest of the program names it (`mainWindow().NumChild`);
-// where the class itself is needed, write `MainWindow`.
+// The program-wide instance is reached through the accessor mainWindow()
+// (`mainWindow().NumChild`).
 
 #include <array>
 #include <string>

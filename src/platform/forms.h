@@ -16,32 +16,32 @@
 //     class MessageDialog : public q::Window {
 //     public:
 //         MessageDialog();
-//         q::TextBox Text1{this, "Text1"};
-//         q::PictureBox Picture1{this, "Picture1"};
-//         q::CommandButton Command1{this, "Command1"};
+//         q::TextBox PromptText{this, "PromptText"};
+//         q::PictureBox MeasureBox{this, "MeasureBox"};
+//         q::CommandButton AcceptButton{this, "AcceptButton"};
 //         q::ControlArray<q::Label> t{this, "t", 0, 51};   // t(0) .. t(51)
-//         q::Label Caption2{Frame1, "Caption2"};            // inside Frame1
-//         q::TextBox Amount{q::onTab(SSTab1, 2), "Amount"}; // on tab 2
-//         void Command1_Click();
+//         q::Label Caption2{ButtonFrame, "Caption2"};            // inside ButtonFrame
+//         q::TextBox Amount{q::onTab(Tabs, 2), "Amount"}; // on tab 2
+//         void AcceptButton_Click();
 //         void Form_Load() override;                       // window events
 //     protected:
 //         void design() override {
 //             BorderStyle = q::bsFixedDialog;
 //             setClientSize(5340, 3090);
-//             Text1.place(210, 180, 4965, 675);
-//             Text1.MultiLine = true;
+//             PromptText.place(210, 180, 4965, 675);
+//             PromptText.MultiLine = true;
 //             ...
 //         }
 //     };
 //     MessageDialog& messageDialog();   // the accessor: q::forms().open<MessageDialog>()
 //
 // Wiring handlers.  Handlers are member functions named after the control
-// and the event, control name, underscore, event (`Command1_Click`,
+// and the event, control name, underscore, event (`AcceptButton_Click`,
 // `ClaimDays_KeyUp`); an array's handlers take the index first.  The
 // constructor connects them once, for every load:
 //
 //     MessageDialog::MessageDialog() : q::Window("MessageDialog") {
-//         Command1.Click = [this] { Command1_Click(); };
+//         AcceptButton.Click = [this] { AcceptButton_Click(); };
 //         for (auto& d : ClaimDays)
 //             d.KeyUp = [this, i = d.Index()](int& k, int& s) { ClaimDays_KeyUp(i, k, s); };
 //     }
