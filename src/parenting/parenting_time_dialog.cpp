@@ -81,7 +81,6 @@ void ParentingTimeDialog::design() {
     Caption = "Parenting Time - Based On Overnight Possession Of Children";
     FontName = "Tahoma";
     KeyPreview = true;
-    MaxButton = false;
     StartUpPosition = q::spCenterScreen;
 
     PrintMenu.Caption = "Print";
@@ -101,7 +100,7 @@ void ParentingTimeDialog::design() {
 
         // The average frame is wider: its row labels take the room.
         const double shift = i == kAverage ? 1100 : 0;
-        const double nightsColumn = 2280 + shift, shareColumn = 3240 + shift;
+        const double nightsColumn = 2440 + shift, shareColumn = 3300 + shift;
         struct Text {
             q::Label& label;
             double left, top;
@@ -111,13 +110,14 @@ void ParentingTimeDialog::design() {
                               Text{PerYearHeadLabel[i], nightsColumn, 420, "Per Year"},
                               Text{ShareHeadLabel[i], shareColumn, 210, "% of Time"},
                               Text{DecimalHeadLabel[i], shareColumn, 420, "As a Decimal"}}) {
-            t.label.place(t.left - 60, t.top, 960, 225);
+            t.label.place(t.left - 140, t.top, 1000, 225);
             t.label.Caption = t.caption;
             t.label.Alignment = 2;
+            t.label.BackStyle = 0;
             t.label.setFont("Tahoma", 8.25);
         }
-        ClaimRowLabel[i].place(120, 690, 2100 + shift, 390);
-        PayerRowLabel[i].place(120, 1080, 2100 + shift, 390);
+        ClaimRowLabel[i].place(120, 660, 2250 + shift, 390);
+        PayerRowLabel[i].place(120, 1070, 2250 + shift, 390);
         ClaimRowLabel[i].Caption = i == kAverage ? "Average Time That All Children Are In Claimant's Possession"
                                                  : "Claimant's Average Parenting Time For This Child";
         PayerRowLabel[i].Caption = i == kAverage ? "Average Time That All Children Are In Other's Possession"
@@ -131,7 +131,7 @@ void ParentingTimeDialog::design() {
         for (q::TextBox* box : {&ClaimDays[i], &PercentOfTimeValue[i], &PayerDays[i], &PayerPerCent[i]}) {
             const bool claimRow = box == &ClaimDays[i] || box == &PercentOfTimeValue[i];
             const bool nightsBox = box == &ClaimDays[i] || box == &PayerDays[i];
-            box->place(nightsBox ? nightsColumn : shareColumn, claimRow ? 690 : 1080, 840, 300);
+            box->place(nightsBox ? nightsColumn : shareColumn, claimRow ? 690 : 1100, 720, 300);
             box->Alignment = 2;
             box->setFont("Tahoma", 8.25);
             box->TabIndex = tab++;
