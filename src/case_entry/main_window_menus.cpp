@@ -12,38 +12,20 @@
 #include "results/support_result_window.h"
 #include "state/app_state.h"
 #include "state/calc_options.h"
+#include "windows/quote_filter.h"
 #include "worksheets/worksheet_page_window.h"
 
 namespace {
 
-constexpr int kDoubleQuote = 34;
-constexpr int kApostrophe = 39;
+using quote_filter::quoteToApostrophe;
 
 void saveUserPref(const char* app, const char* key, const char* value) { q::SaveSetting(app, "UserPrefs", key, value); }
-
-// A double quote that reaches a box by any road (typing is filtered before,
-// pasting here) becomes an apostrophe: a case file field cannot hold one.
-// Answers true when the text was rewritten; the rewrite ran the box's
-// change handling again.
-template <class Box>
-bool quoteToApostrophe(Box& box) {
-    std::string text = box.Text;
-    if (text.find('"') == std::string::npos) return false;
-    const std::int32_t caret = box.SelStart;
-    for (char& c : text)
-        if (c == '"') c = '\'';
-    box.Text = text;
-    box.SelStart = caret;
-    return true;
-}
 
 }  // namespace
 
 void MainWindow::RemoveCurrencyChars(std::string& text) { q::RemoveCurrencyChars(text); }
 
-void MainWindow::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == kDoubleQuote) keyAscii = kApostrophe;
-}
+void MainWindow::Form_KeyPress(int& keyAscii) { quote_filter::quoteKeyToApostrophe(keyAscii); }
 
 void MainWindow::wireQuoteFilter() {
     for (q::Control* c : Controls()) {

@@ -3,6 +3,7 @@
 // the button that opens the per-child parenting time.
 
 #include "case_entry/main_window.h"
+#include "parenting/parenting_time_dialog.h"
 #include "windows/message_box.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -87,18 +88,30 @@ void MainWindow::CheckShare(q::TextBox& box, const char* message) {
     }
 }
 
-// Checks the number of minors before the per-child parenting time is
-// entered.  The parenting-time dialog takes over from here once it is part
-// of the program: its child frames are captioned with ChildRowCaptions(n).
+// Opens the per-child parenting time for a whole number of minor children
+// from 1 to 6 (a fraction would open it without child frames), its child
+// frames captioned youngest first; when it closes, its averages reach the
+// four shared-time boxes.
 void MainWindow::SharedCalc_Click() {
     const std::string text = MinChild.Text;
     const double minors = q::Val(text);
-    if (!(minors > 0 && minors <= 6 && q::IsNumeric(text))) {
+    if (!(q::IsNumeric(text) && minors >= 1 && minors <= 6 && minors == q::Int(minors))) {
         MinChild.SetFocus();
         q::host().beep();
         messages::ShowMessage("Please Enter Number Of Children To Be Supported (Entry Must Be Between 0 And 6)", 0,
-                               "Entry Error");
+                              "Entry Error");
         return;
     }
-    caseData().MinChild = q::toCount(minors);
+    const int n = q::toCount(minors);
+    caseData().MinChild = static_cast<std::int16_t>(n);
+    ParentingTimeDialog& dialog = parentingTimeDialog();
+    const auto captions = ChildRowCaptions(n);
+    for (int i = 0; i <= 5; ++i) {
+        dialog.ShareFrame[i].Caption = captions[std::size_t(i)];
+        dialog.ShareFrame[i].Visible = i < n;
+    }
+    dialog.Show(q::vbModal);
+    dialog.AssignTierVars();
+    dialog.CalculateAvTime();
+    dialog.CalculateTierTotal();
 }

@@ -557,7 +557,9 @@ void Renderer::layoutWindow(View& v) {
     } else {
         v.top->setMinimumSize(0, 0);
         v.top->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (w.WindowState == vbNormal) v.top->resize(cw, ch + mh);
+        // A hidden window takes its size whatever its state: it is the size
+        // it comes back to from maximized or minimized.
+        if (w.WindowState == vbNormal || !v.top->isVisible()) v.top->resize(cw, ch + mh);
     }
 }
 

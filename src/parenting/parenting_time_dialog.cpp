@@ -1,29 +1,317 @@
 #include "parenting/parenting_time_dialog.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
+#include "case_entry/main_window.h"
+#include "platform/format.h"
+#include "platform/host.h"
+#include "platform/number_text.h"
 #include "platform/numeric.h"
+#include "platform/text.h"
 #include "state/case_data.h"
+#include "state/display_state.h"
 #include "state/parenting_time.h"
+#include "windows/message_box.h"
+#include "windows/quote_filter.h"
 
-ParentingTimeDialog::ParentingTimeDialog() : q::Window("ParentingTimeDialog") {}
+namespace {
+
+constexpr double kNights = 365;
+constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+constexpr double kDesignWidth = 8880;  // the window's outer width on the 800 by 600 design
+
+// A box's value: its text without "," "$" "%" and blanks when that is a
+// number, otherwise 0.  The box itself keeps its text.
+float boxValue(const q::TextBox& box) {
+    std::string text = box.Text;
+    q::RemoveCurrencyChars(text);
+    return q::IsNumeric(text) ? q::f32(q::Val(text)) : 0.0f;
+}
+
+std::string nights(float n) { return q::Format(n, "##0.0"); }
+std::string share(float s) { return q::Format(s, ".##0"); }
+
+// Single-precision steps, each result stored as a float.
+float nightsLeft(float n) { return q::f32(kNights - n); }
+float shareOf(float n) { return q::f32(n / kNights); }
+float nightsOfShare(float s) { return q::f32(kNights - q::f32(s * kNights)); }
+
+struct Child {
+    float& claimNights;
+    float& payerNights;
+    float& claimShare;
+    float& payerShare;
+};
+
+Child child(int i) {
+    ParentingTime& t = parentingTime();
+    const auto k = static_cast<std::size_t>(i);
+    return {t.Claim.ChildNights[k], t.Payer.ChildNights[k], t.Claim.ChildShare[k], t.Payer.ChildShare[k]};
+}
+
+// Both shares from the two nights.
+void sharesFromNights(const Child& c) {
+    c.payerShare = shareOf(c.payerNights);
+    c.claimShare = shareOf(c.claimNights);
+}
+
+}  // namespace
+
+ParentingTimeDialog::ParentingTimeDialog() : q::Window("ParentingTimeDialog") {
+    for (int i = 0; i <= kAverage; ++i) {
+        ClaimDays[i].KeyUp = [this, i](int& k, int& s) { ClaimDays_KeyUp(i, k, s); };
+        PayerDays[i].KeyUp = [this, i](int& k, int& s) { PayerDays_KeyUp(i, k, s); };
+        PayerPerCent[i].KeyUp = [this, i](int& k, int& s) { PayerPerCent_KeyUp(i, k, s); };
+        PercentOfTimeValue[i].KeyUp = [this, i](int& k, int& s) { PercentOfTimeValue_KeyUp(i, k, s); };
+        for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]}) {
+            box->KeyDown = [this](int&, int&) { shareRefused_ = false; };
+            box->Change = [box] { quote_filter::quoteToApostrophe(*box); };
+        }
+        q::TextBox& claimShare = PercentOfTimeValue[i];
+        claimShare.Change = [this, &claimShare, i] {
+            if (!quote_filter::quoteToApostrophe(claimShare)) PercentOfTimeValue_Change(i);
+        };
+    }
+    CopyTime.Click = [this] { CopyTime_Click(); };
+}
 
 void ParentingTimeDialog::design() {
     Caption = "Parenting Time - Based On Overnight Possession Of Children";
     FontName = "Tahoma";
-    setClientSize(8760, 6555);
+    KeyPreview = true;
+    StartUpPosition = q::spCenterScreen;
+
+    PrintMenu.Caption = "Print";
+    PrintParentingTime.Caption = "Print Parenting Time";
+    setClientSize(8760, 6555);  // after the menu: the client area is below it
+
+    for (int i = 0; i <= kAverage; ++i) {
+        q::Frame& frame = ShareFrame[i];
+        if (i < kAverage) {
+            frame.place(i % 2 == 0 ? 60 : 4380, std::array{90, 1680, 3300}[std::size_t(i / 2)], 4260, 1530);
+            frame.Caption = "Child " + std::to_string(i + 1);
+        } else {
+            frame.place(90, 4920, 8550, 1530);
+            frame.Caption = "All Children - Average";
+        }
+        frame.setFont("Tahoma", 8.25, true);
+
+        // The average frame is wider: its row labels take the room.
+        const double shift = i == kAverage ? 1100 : 0;
+        const double nightsColumn = 2440 + shift, shareColumn = 3300 + shift;
+        struct Text {
+            q::Label& label;
+            double left, top;
+            const char* caption;
+        };
+        for (const Text& t : {Text{NightsHeadLabel[i], nightsColumn, 210, "As Nights"},
+                              Text{PerYearHeadLabel[i], nightsColumn, 420, "Per Year"},
+                              Text{ShareHeadLabel[i], shareColumn, 210, "% of Time"},
+                              Text{DecimalHeadLabel[i], shareColumn, 420, "As a Decimal"}}) {
+            t.label.place(t.left - 140, t.top, 1000, 225);
+            t.label.Caption = t.caption;
+            t.label.Alignment = 2;
+            t.label.BackStyle = 0;
+            t.label.setFont("Tahoma", 8.25);
+        }
+        ClaimRowLabel[i].place(120, 660, 2250 + shift, 390);
+        PayerRowLabel[i].place(120, 1070, 2250 + shift, 390);
+        ClaimRowLabel[i].Caption = i == kAverage ? "Average Time That All Children Are In Claimant's Possession"
+                                                 : "Claimant's Average Parenting Time For This Child";
+        PayerRowLabel[i].Caption = i == kAverage ? "Average Time That All Children Are In Other's Possession"
+                                                 : "Other's Average Parenting Time For This Child";
+        for (q::Label* row : {&ClaimRowLabel[i], &PayerRowLabel[i]}) {
+            row->WordWrap = true;
+            row->setFont("Tahoma", 8.25);
+        }
+
+        int tab = 4 * i;
+        for (q::TextBox* box : {&ClaimDays[i], &PercentOfTimeValue[i], &PayerDays[i], &PayerPerCent[i]}) {
+            const bool claimRow = box == &ClaimDays[i] || box == &PercentOfTimeValue[i];
+            const bool nightsBox = box == &ClaimDays[i] || box == &PayerDays[i];
+            box->place(nightsBox ? nightsColumn : shareColumn, claimRow ? 690 : 1100, 720, 300);
+            box->Alignment = 2;
+            box->setFont("Tahoma", 8.25);
+            box->TabIndex = tab++;
+            if (i == kAverage) {
+                box->Locked = true;
+                box->BackColor = kLightCyan;
+            }
+        }
+    }
+
+    CopyTime.place(5700, 5550, 2835, 615);
+    CopyTime.Caption = "Copy Parenting Time Of Youngest Child To Other Children";
+    CopyTime.setFont("Tahoma", 8.25);
+    CopyTime.TabIndex = 4 * (kAverage + 1);
+}
+
+int ParentingTimeDialog::minors() { return std::min<int>(caseData().MinChild, 6); }
+
+void ParentingTimeDialog::AssignTierVars() {
+    ParentingTime& t = parentingTime();
+    for (int i = 0; i <= kAverage; ++i) {
+        t.Claim.ChildNights[std::size_t(i)] = boxValue(ClaimDays[i]);
+        t.Payer.ChildNights[std::size_t(i)] = boxValue(PayerDays[i]);
+    }
+}
+
+void ParentingTimeDialog::CalculateAvTime() {
+    const Child average = child(kAverage);
+    average.payerNights = nightsLeft(average.claimNights);
+    sharesFromNights(average);
+    const std::string texts[] = {nights(nightsLeft(average.payerNights)), nights(average.payerNights),
+                                 share(average.payerShare), share(average.claimShare)};
+    ClaimDays[kAverage].Text = texts[0];
+    PayerDays[kAverage].Text = texts[1];
+    PayerPerCent[kAverage].Text = texts[2];
+    PercentOfTimeValue[kAverage].Text = texts[3];
+    // The main window's boxes, in this order: writing the shares runs its
+    // own checks.
+    MainWindow& main = mainWindow();
+    main.ClaimDays.Text = texts[0];
+    main.PayerDays.Text = texts[1];
+    main.PayerPerCent.Text = texts[2];
+    main.PercentOfTimeValue.Text = texts[3];
+}
+
+void ParentingTimeDialog::averageOverChildren() {
+    const int n = minors();
+    if (n <= 0) return;
+    ParentingTime& t = parentingTime();
+    double s = 0;
+    for (int i = 0; i < n; ++i) s += t.Claim.ChildNights[std::size_t(i)];
+    t.Claim.ChildNights[kAverage] = q::f32(s / n);
+    ClaimDays[kAverage].Text = nights(t.Claim.ChildNights[kAverage]);
 }
 
 void ParentingTimeDialog::CalculateTierTotal() {
+    AssignTierVars();
     ParentingTime& t = parentingTime();
-    const int n = std::min<int>(caseData().MinChild, 6);
     double s = 0;
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= minors(); ++k) {
         s += t.Claim.ChildNights[std::size_t(k - 1)];
         t.Claim.TierNights[std::size_t(k)] = q::f32(s / k);
-        t.Payer.TierNights[std::size_t(k)] = q::f32(365.0 - t.Claim.TierNights[std::size_t(k)]);
+        t.Payer.TierNights[std::size_t(k)] = nightsLeft(t.Claim.TierNights[std::size_t(k)]);
     }
-    if (n > 0) t.Claim.ChildNights[6] = q::f32(s / n);
+    averageOverChildren();
+    CalculateAvTime();
 }
+
+void ParentingTimeDialog::showChild(int i, std::initializer_list<q::TextBox*> boxes) {
+    const Child c = child(i);
+    for (q::TextBox* box : boxes) {
+        if (box == &ClaimDays[i]) box->Text = nights(c.claimNights);
+        else if (box == &PayerDays[i]) box->Text = nights(c.payerNights);
+        else if (box == &PayerPerCent[i]) box->Text = share(c.payerShare);
+        else box->Text = share(c.claimShare);
+    }
+}
+
+void ParentingTimeDialog::afterKey() {
+    AssignTierVars();
+    averageOverChildren();
+    CalculateAvTime();
+}
+
+// Each key handler stores the typed value, derives the child's other three
+// values and shows them, the claimant's share last (its check runs on it).
+
+void ParentingTimeDialog::ClaimDays_KeyUp(int i, int&, int&) {
+    const Child c = child(i);
+    c.claimNights = boxValue(ClaimDays[i]);
+    c.payerNights = nightsLeft(c.claimNights);
+    sharesFromNights(c);
+    showChild(i, {&PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
+    afterKey();
+}
+
+void ParentingTimeDialog::PayerDays_KeyUp(int i, int&, int&) {
+    const Child c = child(i);
+    c.payerNights = boxValue(PayerDays[i]);
+    c.claimNights = nightsLeft(c.payerNights);
+    sharesFromNights(c);
+    showChild(i, {&ClaimDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
+    afterKey();
+}
+
+void ParentingTimeDialog::PayerPerCent_KeyUp(int i, int&, int&) {
+    const Child c = child(i);
+    c.payerShare = boxValue(PayerPerCent[i]);
+    c.claimShare = q::f32(1.0 - c.payerShare);
+    c.claimNights = nightsOfShare(c.payerShare);
+    c.payerNights = nightsLeft(c.claimNights);
+    showChild(i, {&ClaimDays[i], &PayerDays[i], &PercentOfTimeValue[i]});
+    afterKey();
+}
+
+void ParentingTimeDialog::PercentOfTimeValue_KeyUp(int i, int&, int&) {
+    if (!shareRefused_) {
+        const Child c = child(i);
+        c.claimShare = boxValue(PercentOfTimeValue[i]);
+        c.payerShare = q::f32(1.0 - c.claimShare);
+        c.payerNights = nightsOfShare(c.claimShare);
+        c.claimNights = nightsLeft(c.payerNights);
+        showChild(i, {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i]});
+    }
+    afterKey();
+}
+
+// The claimant's share of a child is a decimal from 0 to 1; anything else
+// empties the child's four boxes.  An entry in progress (".", Escape,
+// nothing) passes.  On a hidden dialog (a case being read) the focus stays
+// where it is and the message is still shown.
+void ParentingTimeDialog::PercentOfTimeValue_Change(int i) {
+    if (i == kAverage) return;
+    const std::string text = PercentOfTimeValue[i].Text;
+    if (text == "." || text == "\x1b" || text.empty()) return;
+    if (q::IsNumeric(text) && q::Val(text) >= 0 && q::Val(text) <= 1) return;
+    shareRefused_ = true;
+    for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]}) box->Text = "";
+    PercentOfTimeValue[i].SetFocus();
+    q::host().beep();
+    messages::ShowMessage("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)", 0,
+                          "Entry Error");
+}
+
+// The youngest child's claimant nights to every other minor child; the
+// youngest child's own boxes stay as typed.
+void ParentingTimeDialog::CopyTime_Click() {
+    if (caseData().MinChild == 1) return;
+    const int n = minors();
+    for (int i = 1; i < n; ++i) {
+        const Child c = child(i);
+        c.claimNights = boxValue(ClaimDays[0]);
+        c.payerNights = nightsLeft(c.claimNights);
+        sharesFromNights(c);
+        showChild(i, {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
+    }
+    afterKey();
+    CalculateTierTotal();
+}
+
+// Closing stores the boxes into the record and hides the dialog; it stays
+// loaded so its boxes keep the case.
+void ParentingTimeDialog::Form_Unload(int& cancel) {
+    cancel = 1;
+    AssignTierVars();
+    CalculateAvTime();
+    CalculateTierTotal();
+    Hide();
+    WindowState = q::vbMaximized;
+}
+
+void ParentingTimeDialog::restoreSize() {
+    WindowState = q::vbNormal;
+    const double scaleX = displayState().ScaleX;
+    if (scaleX > 0) Width = kDesignWidth * scaleX;
+}
+
+void ParentingTimeDialog::Form_Activate() { restoreSize(); }
+void ParentingTimeDialog::Form_Resize() { restoreSize(); }
+
+void ParentingTimeDialog::Form_KeyPress(int& keyAscii) { quote_filter::quoteKeyToApostrophe(keyAscii); }
 
 ParentingTimeDialog& parentingTimeDialog() { return q::forms().open<ParentingTimeDialog>(); }

@@ -7,6 +7,7 @@
 #include "case_entry/support_run.h"
 #include "income/income_dialog.h"
 #include "income/business_dialog.h"
+#include "parenting/parenting_time_dialog.h"
 #include "tax/income_bases.h"
 #include "platform/numeric.h"
 #include "platform/settings.h"
@@ -90,10 +91,11 @@ protected:
 // A shared case of three children at a combined income of 3,150 a month,
 // where the schedule in force until July 2022 gives 1,000 (1,500 shared),
 // chosen by the stored setting read at the run: the claimant earns a tenth
-// and has each child 265 nights a year.  The other party's Colorado factor
-// is 1.06 at 100 nights, so the shared transfer is (265 x 1.06 x 1,350 -
-// 100 x 150) / 365 = 997.85, while the other party would pay 900 in sole
-// custody.
+// and has the children 200, 265 and 330 nights a year, entered in the
+// parenting time, 265 on average.  The other party's Colorado factor is
+// 1.06 at 100 nights, so the shared transfer is (265 x 1.06 x 1,350 - 100 x
+// 150) / 365 = 997.85, while the other party would pay 900 in sole
+// custody.  Fewer children are computed at the average of the youngest.
 TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
     enterIncome(Party::Claim, {{&IncomeDialog::Earned, "$3,780"}});
     enterIncome(Party::Payer, {{&IncomeDialog::Earned, "34020"}});
@@ -102,8 +104,17 @@ TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
     q::ui::click(w().SharedOption);
     q::ui::click(w().ClaimSingle);
     q::ui::click(w().PayerSingle);
+    host.onModal("ParentingTimeDialog", [](q::Window&) {
+        ParentingTimeDialog& d = parentingTimeDialog();
+        for (int child = 0; child < 3; ++child) q::ui::type(d.ClaimDays[child], std::to_string(200 + 65 * child));
+        q::ui::closeBox(d);
+    });
+    ASSERT_TRUE(q::ui::click(w().SharedCalc));
+    EXPECT_EQ(w().ClaimDays.Text(), "265.0");
+    EXPECT_EQ(w().PercentOfTimeValue.Text(), ".726");
+    EXPECT_EQ(w().PayerDays.Text(), "100.0");
+    EXPECT_EQ(w().PayerPerCent.Text(), ".274");
     validatedCase();
-    for (int child = 0; child < 3; ++child) parentingTime().Claim.ChildNights[std::size_t(child)] = 265;
     q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Prior");
     messages.clear();
 
@@ -119,10 +130,20 @@ TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
     const SupportResult& r = supportResult();
     EXPECT_NEAR(r.SupportTransfer, 997.85, 0.005);
     EXPECT_FLOAT_EQ(r.Claim.IncomeShare, 0.1f);
-    EXPECT_FLOAT_EQ(parentingTime().Payer.TierNights[3], 100);
+    const float payerTiers[] = {0, 165, 132.5f, 100};
+    for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(parentingTime().Payer.TierNights[std::size_t(k)], payerTiers[k]);
     EXPECT_EQ(caseData().CaseType, "Shared");
     EXPECT_EQ(calcOptions().SharedCaseFlag, 0);
     EXPECT_EQ(calcOptions().AlimonyRun, 0);
+
+    // Every child at the average: three children give the same support,
+    // fewer children do not.
+    const float tiers[] = {r.TierSupport1, r.TierSupport2, r.TierSupport3};
+    for (int child = 0; child < 3; ++child) parentingTimeDialog().ClaimDays[child].Text = "265";
+    support_run::CalculateChildSupport();
+    EXPECT_NE(r.TierSupport1, tiers[0]);
+    EXPECT_NE(r.TierSupport2, tiers[1]);
+    EXPECT_FLOAT_EQ(r.TierSupport3, tiers[2]);
 }
 
 // One whole case: the claimant has the child and earns 36,000 in Maryland

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "case_entry/main_window_fixture.h"
+#include "parenting/parenting_time_dialog.h"
 #include "state/case_data.h"
 
 namespace {
@@ -186,26 +187,41 @@ TEST_F(SharedBoxesTest, SharesOutsideTheYearAreRejected) {
     EXPECT_EQ(messages.size(), 3u);
 }
 
+// Only a whole number of minors from 1 to 6 opens the parenting time, its
+// child frames captioned for that number; a fraction such as .5 would open
+// it without a child frame.
 TEST_F(SharedBoxesTest, ParentingTimeButtonChecksTheMinors) {
     MainWindow& f = w();
     q::ui::type(f.NumChild, "9");
     q::ui::click(f.SharedOption);
     struct Case {
         const char* minors;
-        bool accepted;
-        int count;
-    } cases[] = {{"0", false, 0}, {"7", false, 0}, {"3", true, 3}, {".6", true, 1}, {".5", true, 0}, {"2.5", true, 2},
-                 {"3.5", true, 4}};
+        int count;  // 0: refused
+        const char* framesShown;
+        const char* youngest;
+    } cases[] = {{"0", 0, "", ""},   {"7", 0, "", ""},   {".5", 0, "", ""},  {".6", 0, "", ""},
+                 {"2.5", 0, "", ""}, {"abc", 0, "", ""}, {"", 0, "", ""},    {"1", 1, "1000001", "Only Child"},
+                 {"3", 3, "1110001", "Youngest Child"}, {"6.0", 6, "1111111", "Youngest Child"}};
     int refused = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minors);
         caseData().MinChild = -1;
         f.MinChild.Text = c.minors;
         const size_t before = messages.size();
+        std::string shown;
+        if (c.count > 0) {
+            host.onModal("ParentingTimeDialog", [&shown](q::Window&) {
+                ParentingTimeDialog& d = parentingTimeDialog();
+                for (int i = 0; i <= 6; ++i) shown += d.ShareFrame[i].isShown() ? '1' : '0';
+                q::ui::closeBox(d);
+            });
+        }
         f.SharedCalc_Click();  // "0" leaves no shared part to click in
-        if (c.accepted) {
+        if (c.count > 0) {
             EXPECT_EQ(messages.size(), before);
             EXPECT_EQ(caseData().MinChild, c.count);
+            EXPECT_EQ(shown, c.framesShown);
+            EXPECT_EQ(parentingTimeDialog().ShareFrame[0].Caption(), c.youngest);
         } else {
             ++refused;
             ASSERT_EQ(messages.size(), before + 1);
@@ -214,6 +230,9 @@ TEST_F(SharedBoxesTest, ParentingTimeButtonChecksTheMinors) {
             EXPECT_EQ(caseData().MinChild, -1);
         }
     }
+    EXPECT_EQ(parentingTimeDialog().ShareFrame[2].Caption(), "3rd Youngest Child");
+    EXPECT_EQ(parentingTimeDialog().ShareFrame[5].Caption(), "Oldest Child(ren)");
+    EXPECT_EQ(host.modalShown.size(), messages.size() + 3);
     // A beep before each refusal, besides the message box's own.
     EXPECT_EQ(host.beeps, static_cast<int>(messages.size()) + refused);
 }
