@@ -18,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "case_entry/main_window.h"
 #include "desktop/qt_support.h"
+#include "shell/start_screen_window.h"
+#include "shell/startup.h"
 #include "widget_fixture.h"
 #include "windows/message_box.h"
 
@@ -91,6 +94,8 @@ TEST_F(KeyboardOnScreen, EveryKindOfControlThatTakesTheFocusShowsIt) {
         q::ui::focus(*c);
         ASSERT_TRUE(widget->hasFocus()) << c->Name();
         EXPECT_NE(widget->grab().toImage(), before) << c->Name() << " looks the same with the focus";
+        if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+            widget->grab().save(dir + "/focus_" + QByteArray::fromStdString(c->Name()) + ".png");
     }
 }
 
@@ -239,6 +244,45 @@ TEST_F(KeyboardOnScreen, EveryModalWindowCanBeLeftThroughItsOwnControls) {
         QCoreApplication::processEvents();  // the check above, before the next row
         EXPECT_FALSE(trapped) << row.what;
         EXPECT_EQ(q::forms().modalTop(), nullptr) << row.what;
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The main window after the program's own start-up: every press of Tab
+// lands on a control whose look changes, so the user can see where the
+// focus went.
+class MainWindowKeys : public WidgetFixture {};
+
+TEST_F(MainWindowKeys, EveryTabStepShowsWhereTheFocusWent) {
+    startup::Main();
+    q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
+    MainWindow& f = q::forms().instance<MainWindow>();
+    QWidget* top = renderer.windowWidget(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    std::vector<std::string> unseen;
+    for (int step = 0; step < 50; ++step) {
+        q::Control* from = q::forms().focused();
+        ASSERT_NE(from, nullptr);
+        const QImage before = top->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        q::Control* to = q::forms().focused();
+        if (to == from) continue;
+        if (top->grab().toImage() == before) unseen.push_back(to->Name());
+        EXPECT_TRUE(renderer.controlWidget(*to)->hasFocus()) << to->Name();  // Qt's focus follows the model's
+    }
+    EXPECT_EQ(unseen, std::vector<std::string>{});
+
+    // The pictures a reviewer looks at: the focus on a styled button and an
+    // option button (the window shows no check box at the start).
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty()) {
+        for (q::Control* c : std::vector<q::Control*>{&f.ChildSupportButton, &f.CustodialOption}) {
+            q::ui::focus(*c);
+            top->grab().save(dir + "/focus_" + QByteArray::fromStdString(c->Name()) + ".png");
+        }
     }
     EXPECT_TRUE(failures.empty());
 }
