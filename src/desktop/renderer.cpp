@@ -248,33 +248,35 @@ QWidget* editOf(QWidget* watched) {
     return p && p->viewport() == watched ? p : watched;
 }
 
-// Alt+letter: the menu of the menu bar whose access key is the letter (the
-// letter after "&" in its caption, else its first letter) opens.
+// Opens the first menu of the bar, shown and enabled, whose caption
+// `matches`; false when none does.
+bool openMenuWhere(QMenuBar& bar, const std::function<bool(const QString&)>& matches) {
+    for (QAction* a : bar.actions()) {
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator() && matches(a->text())) {
+            bar.setActiveAction(a);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Alt+letter: the menu whose access key is the letter (the letter after "&"
+// in its caption, else its first letter) opens.
 void openMenuByLetter(QMenuBar& bar, int key) {
     const QChar letter = QChar(key).toUpper();
     if (!letter.isLetterOrNumber()) return;
-    for (QAction* a : bar.actions()) {
-        if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;
-        const QString text = a->text();
+    openMenuWhere(bar, [letter](const QString& text) {
         const int amp = text.indexOf(QLatin1Char('&'));
         const QString trimmed = text.trimmed();
         const QChar access = amp >= 0 && amp + 1 < text.size() ? text.at(amp + 1) : trimmed.isEmpty() ? QChar() : trimmed.at(0);
-        if (access.toUpper() == letter) {
-            bar.setActiveAction(a);
-            return;
-        }
-    }
+        return access.toUpper() == letter;
+    });
 }
 
 // F10: the menu bar takes the keyboard with its first menu open; the arrow
 // keys walk the menus, Escape leaves them.
 void enterMenuBar(QMenuBar& bar) {
-    for (QAction* a : bar.actions()) {
-        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
-            bar.setActiveAction(a);
-            return;
-        }
-    }
+    openMenuWhere(bar, [](const QString&) { return true; });
 }
 
 // A menu item's caption as the menu shows it: a separator ("-") is drawn as
