@@ -153,10 +153,27 @@ TEST_F(KeyboardOnScreen, BoldTahomaIsABoldOfTheRegularFace) {
     EXPECT_LE(bold.horizontalAdvance(date), regular.horizontalAdvance(date) * 1.05);
 }
 
-TEST_F(KeyboardOnScreen, ThePrinterStartsOnLetterInInches) {
-    const QPageLayout page = host.printer().pageLayout();
-    EXPECT_EQ(page.pageSize().id(), QPageSize::Letter);
-    EXPECT_EQ(page.units(), QPageLayout::Inch);
+std::vector<std::string> printerWarnings;
+
+TEST_F(KeyboardOnScreen, ThePageSetUpStartsOnLetterInInchesWithoutAWarning) {
+    printerWarnings.clear();
+    QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (m.contains(QLatin1String("printer"))) printerWarnings.push_back(m.toStdString());
+    });
+    QString paper, units;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        if (auto* c = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))) paper = c->currentText();
+        if (auto* c = dialog->findChild<QComboBox*>(QStringLiteral("unitCombo"))) units = c->currentText();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(host.printSetupDialog());
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(paper.startsWith(QLatin1String("Letter"))) << paper.toStdString();
+    EXPECT_TRUE(units.startsWith(QLatin1String("Inch"))) << units.toStdString();
+    EXPECT_EQ(printerWarnings, std::vector<std::string>{});
+    EXPECT_EQ(host.printer().pageLayout().pageSize().id(), QPageSize::Letter);
 }
 
 TEST_F(KeyboardOnScreen, APlatformMessageBoxIsAtLeastAsWideAsItsTitle) {
