@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -20,6 +22,39 @@ void FormWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
     Window* w = &window_;
     renderer_.dispatch([w] { ui::closeBox(*w); });
+}
+
+namespace {
+
+// The focus mark: a dotted rectangle in the widget's text colour.
+void drawFocusMark(QWidget* w, const QRect& r) {
+    QPainter p(w);
+    QPen pen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+void ButtonWidget::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    if (hasFocus()) drawFocusMark(this, rect().adjusted(4, 4, -4, -4));
+}
+
+void markCaptionFocus(QWidget* box, QStyle::SubElement contents, const QStyleOptionButton& option, const QString& text) {
+    const QRect room = box->style()->subElementRect(contents, &option, box);
+    QRect r = box->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+    drawFocusMark(box, r.adjusted(-2, 0, 2, 1) & box->rect());
+}
+
+void ListWidget::paintEvent(QPaintEvent* e) {
+    QComboBox::paintEvent(e);
+    if (!hasFocus() || isEditable()) return;  // an edit field shows its caret
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    drawFocusMark(this, style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+                            .adjusted(1, 1, -1, -1));
 }
 
 void FrameWidget::paintEvent(QPaintEvent*) {

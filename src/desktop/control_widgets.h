@@ -3,8 +3,14 @@
 // the close box into the model's close command, the group frame, the
 // picture box and image surface, the line, and the tab control.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QWidget>
 
@@ -27,6 +33,47 @@ protected:
 private:
     Renderer& renderer_;
     Window& window_;
+};
+
+// Buttons, boxes and lists that show the focus as the platform does, with a
+// dotted rectangle: inside a button, around the caption of a check box or
+// option button, inside the field of a list that takes no typing.  Styled
+// buttons and the colour schemes would otherwise leave no visible mark.
+class ButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Marks the focus around the caption `text` of a check box or option
+// button whose caption area is `contents`.
+void markCaptionFocus(QWidget* box, QStyle::SubElement contents, const QStyleOptionButton& option, const QString& text);
+
+template <class Box, QStyle::SubElement Contents>
+class MarkedBox : public Box {
+public:
+    using Box::Box;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        Box::paintEvent(e);
+        if (!this->hasFocus() || this->text().isEmpty()) return;
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        markCaptionFocus(this, Contents, option, this->text());
+    }
+};
+using CheckWidget = MarkedBox<QCheckBox, QStyle::SE_CheckBoxContents>;
+using OptionWidget = MarkedBox<QRadioButton, QStyle::SE_RadioButtonContents>;
+
+class ListWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A group frame drawn as the platform draws one: an etched rectangle from

@@ -11,6 +11,8 @@
 #include <QFontComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -50,6 +52,23 @@ DesktopHost::~DesktopHost() {
 
 void DesktopHost::beep() { QApplication::beep(); }
 
+namespace {
+
+// A message box at least as wide as its title, which the window manager
+// would otherwise cut: the title, in the application's bold font, with room
+// for the title bar's buttons.
+void widenToTitle(QMessageBox& box) {
+    QFont caption = QApplication::font();
+    caption.setBold(true);
+    constexpr int kTitleBarRoom = 90;  // pixels: icon, buttons and margins
+    const int least = QFontMetrics(caption).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(least, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+}  // namespace
+
 int DesktopHost::messageBox(const MessageBoxRequest& r) {
     QMessageBox box;
     box.setWindowTitle(qs(r.title.empty() ? std::string(kProgramName) : r.title));
@@ -80,6 +99,7 @@ int DesktopHost::messageBox(const MessageBoxRequest& r) {
     const bool help = (r.style & vbMsgBoxHelpButton) != 0;
     if (help) buttons |= QMessageBox::Help;
     box.setStandardButtons(buttons);
+    widenToTitle(box);
     box.setDefaultButton(choices.front().button);
     for (;;) {
         box.exec();
@@ -141,7 +161,13 @@ std::optional<std::string> DesktopHost::fileDialog(const FileDialogRequest& r) {
 }
 
 QPrinter& DesktopHost::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer_) {
+        // The printed forms are laid out for US Letter: the dialogs start on
+        // Letter, in inches, whatever the locale would choose.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                            printer_->pageLayout().margins(QPageLayout::Inch), QPageLayout::Inch));
+    }
     return *printer_;
 }
 
@@ -167,8 +193,25 @@ bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
     return true;
 }
 
+namespace {
+
+// Qt's page set-up dialog works for the PDF printer that stands in when no
+// printer is installed, but warns on the console that it "cannot be used on
+// non-native printers".  That one message is dropped while the dialog is
+// made; every other goes on as before.
+QtMessageHandler previousHandler = nullptr;
+
+void dropNonNativeWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.contains(QLatin1String("Cannot be used on non-native printers"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+}  // namespace
+
 bool DesktopHost::printSetupDialog() {
+    previousHandler = qInstallMessageHandler(dropNonNativeWarning);
     QPageSetupDialog dialog(&printer());
+    qInstallMessageHandler(previousHandler);
     int result = dialog.exec();
     renderer_.throwIfEnding();
     return result == QDialog::Accepted;

@@ -1,6 +1,8 @@
 #include "desktop/qt_support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -78,12 +80,20 @@ QString defaultFontFolder() {
     return dir.isEmpty() ? QStringLiteral("/usr/share/wine/fonts") : QString::fromLocal8Bit(dir);
 }
 
+bool isWineTahomaBold(const QString& path) {
+    if (QFileInfo(path).fileName().compare(QLatin1String("tahomabd.ttf"), Qt::CaseInsensitive) != 0) return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("Wine Tahoma Bold");
+}
+
 int registerFonts(const QString& folder) {
     int count = 0;
     QDir dir(folder);
     const QStringList files = dir.entryList({"*.ttf", "*.TTF", "*.otf", "*.OTF"}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
+    for (const QString& file : files) {
+        if (isWineTahomaBold(dir.filePath(file))) continue;
         if (QFontDatabase::addApplicationFont(dir.filePath(file)) >= 0) ++count;
+    }
     return count;
 }
 

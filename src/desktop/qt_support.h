@@ -35,8 +35,12 @@ QFont menuFont();
 // fontconfig does not scan.  QUORELL_FONT_DIR overrides it.
 QString defaultFontFolder();
 // Registers every TrueType and OpenType file of the folder with Qt; the
-// number registered.
+// number registered.  Wine's Tahoma Bold is left out: it is lighter and
+// wider than a bold and spaces "7/1/22" as "7/ 1/ 22"; Tahoma in bold is then
+// drawn as a bold of the regular face.
 int registerFonts(const QString& folder);
+// True for Wine's own Tahoma Bold file.
+bool isWineTahomaBold(const QString& path);
 
 // The primary screen: logical pixels, twips per pixel = round(1440 / dpi).
 ScreenMetrics screenMetrics();

@@ -176,6 +176,7 @@ int keyCodeOf(int key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return vbKeyReturn;
         case Qt::Key_Escape: return vbKeyEscape;
+        case Qt::Key_Space: return vbKeySpace;
         case Qt::Key_PageUp: return 33;
         case Qt::Key_PageDown: return 34;
         case Qt::Key_End: return vbKeyEnd;
@@ -246,6 +247,41 @@ QWidget* editOf(QWidget* watched) {
     auto* p = qobject_cast<QPlainTextEdit*>(watched->parentWidget());
     return p && p->viewport() == watched ? p : watched;
 }
+
+// Opens the first menu of the bar, shown and enabled, whose caption
+// `matches`; false when none does.
+bool openMenuWhere(QMenuBar& bar, const std::function<bool(const QString&)>& matches) {
+    for (QAction* a : bar.actions()) {
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator() && matches(a->text())) {
+            bar.setActiveAction(a);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Alt+letter: the menu whose access key is the letter (the letter after "&"
+// in its caption, else its first letter) opens.
+void openMenuByLetter(QMenuBar& bar, int key) {
+    const QChar letter = QChar(key).toUpper();
+    if (!letter.isLetterOrNumber()) return;
+    openMenuWhere(bar, [letter](const QString& text) {
+        const int amp = text.indexOf(QLatin1Char('&'));
+        const QString trimmed = text.trimmed();
+        const QChar access = amp >= 0 && amp + 1 < text.size() ? text.at(amp + 1) : trimmed.isEmpty() ? QChar() : trimmed.at(0);
+        return access.toUpper() == letter;
+    });
+}
+
+// F10: the menu bar takes the keyboard with its first menu open; the arrow
+// keys walk the menus, Escape leaves them.
+void enterMenuBar(QMenuBar& bar) {
+    openMenuWhere(bar, [](const QString&) { return true; });
+}
+
+// A menu item's caption as the menu shows it: a separator ("-") is drawn as
+// a line, without text.
+QString menuText(const MenuItem& m) { return m.Caption() == "-" ? QString() : qs(m.Caption); }
 
 bool isEditable(const Control& c) {
     if (c.type() == ControlType::TextBox) return true;
@@ -426,20 +462,20 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
         }
         case ControlType::CommandButton:
         case ControlType::PlainButton: {
-            auto* b = new QPushButton(parent);
+            auto* b = new ButtonWidget(parent);
             b->setAutoDefault(false);
             QObject::connect(b, &QPushButton::clicked, this, [this, cp] { dispatch([cp] { ui::click(*cp); }); });
             item.widget = b;
             break;
         }
         case ControlType::CheckBox: {
-            auto* b = new QCheckBox(parent);
+            auto* b = new CheckWidget(parent);
             QObject::connect(b, &QCheckBox::clicked, this, [this, cp] { click(*cp); });
             item.widget = b;
             break;
         }
         case ControlType::OptionButton: {
-            auto* b = new QRadioButton(parent);
+            auto* b = new OptionWidget(parent);
             b->setAutoExclusive(false);
             QObject::connect(b, &QRadioButton::clicked, this, [this, cp] { click(*cp); });
             item.widget = b;
@@ -450,7 +486,7 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
         case ControlType::Image: item.widget = new SurfaceWidget(*this, c, parent); break;
         case ControlType::ComboBox: {
             auto& k = static_cast<ComboBox&>(c);
-            auto* b = new QComboBox(parent);
+            auto* b = new ListWidget(parent);
             b->setEditable(k.Style != 2);
             b->setInsertPolicy(QComboBox::NoInsert);
             if (b->lineEdit()) {
@@ -498,11 +534,11 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
                 v.menuBar->setFont(menuFont());
             }
             if (hasChildren) {
-                item.menu = new QMenu(qs(m.Caption), v.top);
+                item.menu = new QMenu(menuText(m), v.top);
                 item.menu->setFont(menuFont());
                 item.action = item.menu->menuAction();
             } else {
-                item.action = new QAction(qs(m.Caption), v.top);
+                item.action = new QAction(menuText(m), v.top);
                 QObject::connect(item.action, &QAction::triggered, this, [this, cp] {
                     dispatch([cp] { ui::menu(static_cast<MenuItem&>(*cp)); });
                     apply(*cp, "Checked");
@@ -581,7 +617,7 @@ void Renderer::apply(Control& c, std::string_view what) {
         if (!a) return;
         QSignalBlocker block(a);
         if (is({"Caption"})) {
-            a->setText(qs(m.Caption));
+            a->setText(menuText(m));
             a->setSeparator(m.Caption() == "-");
         }
         if (is({"Checked"})) {
@@ -665,6 +701,7 @@ void Renderer::apply(Control& c, std::string_view what) {
             auto& b = static_cast<ButtonBase&>(c);
             if (is({"Caption", "Width", "Height", "FontName", "FontSize", "FontBold"}))
                 static_cast<QPushButton*>(w)->setText(buttonText(qs(b.Caption), w->font(), w->size()));
+            if (is({"Default"})) static_cast<QPushButton*>(w)->setDefault(b.Default);
             if (colorChange) {
                 setColors(w, b.BackColor, b.ForeColor, false);
                 if (c.type() == ControlType::CommandButton)
@@ -895,11 +932,38 @@ void Renderer::syncSelection(Control& c, QWidget* widget) {
     });
 }
 
+bool Renderer::handleWindowKey(Control& c, QWidget* widget, QKeyEvent* e) {
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    auto* list = dynamic_cast<ListWidget*>(widget);
+    if (!list && widget->parentWidget()) list = dynamic_cast<ListWidget*>(widget->parentWidget());  // an edit field's list
+    // Ctrl+Alt and AltGr type characters; Alt alone never types.
+    const bool alt = (mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::GroupSwitchModifier));
+    if ((list && key == Qt::Key_F4 && mods == Qt::NoModifier) || (list && alt && key == Qt::Key_Down)) {
+        list->showPopup();
+        return true;
+    }
+    View* v = viewOf(c.window());
+    if (key == Qt::Key_F10 && mods == Qt::NoModifier) {
+        if (v && v->menuBar && v->menuBar->isVisible()) enterMenuBar(*v->menuBar);
+        return true;
+    }
+    if (!alt) return false;
+    if (key == Qt::Key_F4) {  // the close command, as the close box
+        Window* w = &c.window();
+        if (w->ControlBox) dispatch([w] { ui::closeBox(*w); });
+        return true;
+    }
+    if (v && v->menuBar && v->menuBar->isVisible()) openMenuByLetter(*v->menuBar, key);
+    return true;
+}
+
 bool Renderer::handleKey(Control& c, QWidget* widget, QKeyEvent* e) {
     const int key = e->key();
     const int shift = shiftOf(e->modifiers());
     Control* cp = &c;
     if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta) return true;
+    if (handleWindowKey(c, widget, e)) return true;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         int s = key == Qt::Key_Backtab ? (shift | 1) : shift;
         dispatch([cp, s] { ui::key(*cp, vbKeyTab, s); });
@@ -908,20 +972,20 @@ bool Renderer::handleKey(Control& c, QWidget* widget, QKeyEvent* e) {
     if (!isEditable(c)) {
         bool clickable = c.type() == ControlType::CommandButton || c.type() == ControlType::PlainButton ||
                          c.type() == ControlType::CheckBox || c.type() == ControlType::OptionButton;
-        if (clickable && (key == Qt::Key_Space || ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-                                                   c.type() != ControlType::CheckBox))) {
-            click(c);
-            return true;
+        bool listStep = c.type() == ControlType::ComboBox && (key == Qt::Key_Up || key == Qt::Key_Down);
+        if (int code = keyCodeOf(key)) {
+            dispatch([cp, code, shift] { ui::key(*cp, code, shift); });
+            if (clickable) apply(c, "Value");  // a box the widget ticked by itself shows the model's value again
         }
-        if (int code = keyCodeOf(key)) dispatch([cp, code, shift] { ui::key(*cp, code, shift); });
-        if (c.type() == ControlType::ComboBox) {
-            return false;  // a list without typing: Qt moves through it, a pick is reported
+        if (c.type() == ControlType::ComboBox && !listStep) {
+            return false;  // a list without typing: Qt finds an item by its first letters, a pick is reported
         }
-        return clickable;
+        return clickable || listStep;
     }
 
     syncSelection(c, widget);
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    // Ctrl+Alt is AltGr on some keyboards: it types.
+    const bool ctrl = (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier);
     if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) return false;
     if (e->matches(QKeySequence::Paste)) {
         paste(*this, c, QGuiApplication::clipboard()->text());

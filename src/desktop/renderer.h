@@ -118,6 +118,10 @@ private:
     // handed to the model before an edit.
     void click(Control& c);
     bool handleKey(Control& c, QWidget* widget, QKeyEvent* e);
+    // Keys of the window rather than the control: Alt combinations and F10
+    // (the menu bar), Alt+F4 (the close command), F4 and Alt+Down (a list
+    // opens).  True when the key was used up.
+    bool handleWindowKey(Control& c, QWidget* widget, QKeyEvent* e);
     void syncSelection(Control& c, QWidget* widget);
 
     double tppX_ = 15, tppY_ = 15;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/tab_order.h"
 #include "platform/text.h"
 
 namespace q::ui {
@@ -177,29 +178,34 @@ bool typeOne(Control& c, char32_t ch) {
     return c.eventsLive();
 }
 
-// The next control in tab order after `c` that can take the focus.
+// The next tab stop after `c` (before it, backwards), nullptr when `c` is
+// the only one.
 Control* nextInTabOrder(Control& c, bool backwards) {
-    std::vector<std::pair<int, Control*>> order;
-    for (Control* k : c.window().Controls()) {
-        auto* f = dynamic_cast<Focusable*>(k);
-        if (f && (k == &c || (f->TabStop && k->canTakeFocus() && k->isShown() && k->isEnabledInEffect())))
-            order.emplace_back(f->TabIndex, k);
-    }
-    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    auto it = std::find_if(order.begin(), order.end(), [&](auto& p) { return p.second == &c; });
+    std::vector<Control*> order = tabStops(c.window(), &c);
+    auto it = std::find(order.begin(), order.end(), &c);
     if (order.size() < 2 || it == order.end()) return nullptr;
     size_t i = static_cast<size_t>(it - order.begin());
     i = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
-    return order[i].second;
+    return order[i];
 }
 
-}  // namespace
+bool isButton(const Control& c) { return c.type() == ControlType::CommandButton || c.type() == ControlType::PlainButton; }
 
-bool click(Control& c) {
-    if (!reachable(c)) return false;
-    DispatchScope scope;
-    if (c.canTakeFocus()) c.SetFocus();
-    if (!c.eventsLive()) return true;
+// The window's default button (Default) or cancel button (Cancel) that is
+// shown and enabled, nullptr when there is none.
+ButtonBase* standingButton(Window& w, Prop<bool> ButtonBase::*which) {
+    for (Control* k : w.Controls()) {
+        if (!isButton(*k) || !k->isShown() || !k->isEnabledInEffect()) continue;
+        auto* b = static_cast<ButtonBase*>(k);
+        if ((b->*which)()) return b;
+    }
+    return nullptr;
+}
+
+// What a click does to the control, without moving the focus: a button or
+// label raises Click (a styled button also its press notification), a
+// check box toggles, an option button is selected, a menu item raises Click.
+void press(Control& c) {
     switch (c.type()) {
         case ControlType::CommandButton: {
             auto& b = static_cast<CommandButton&>(c);
@@ -222,6 +228,39 @@ bool click(Control& c) {
         case ControlType::Menu: fire(c, static_cast<MenuItem&>(c).Click); break;
         default: break;
     }
+}
+
+// An arrow key on an option button: the previous or next option of its
+// group (wrapping round) takes the focus and is selected, as a click would.
+void stepOption(OptionButton& o, bool forwards) {
+    std::vector<OptionButton*> group = optionGroup(o);
+    auto it = std::find(group.begin(), group.end(), &o);
+    if (group.size() < 2 || it == group.end()) return;
+    size_t i = static_cast<size_t>(it - group.begin());
+    OptionButton& next = *group[forwards ? (i + 1) % group.size() : (i + group.size() - 1) % group.size()];
+    next.SetFocus();
+    next.Value = true;
+}
+
+// Up or Down on a combo box: the previous or next item of the list, as a
+// pick would; the first item when none is chosen.
+void stepList(ComboBox& c, bool forwards) {
+    if (c.ListCount() == 0) return;
+    int index = c.ListIndex < 0 ? 0 : std::clamp<int>(c.ListIndex + (forwards ? 1 : -1), 0, c.ListCount() - 1);
+    if (index == c.ListIndex) return;
+    c.ListIndex = index;
+    fire(c, c.Click);
+}
+
+constexpr int kAlt = 4;  // the Alt bit of a key's shift state
+
+}  // namespace
+
+bool click(Control& c) {
+    if (!reachable(c)) return false;
+    DispatchScope scope;
+    if (c.canTakeFocus()) c.SetFocus();
+    if (c.eventsLive()) press(c);
     return true;
 }
 
@@ -240,6 +279,14 @@ bool key(Control& c, int keyCode, int shift) {
     if (!reachable(c)) return false;
     DispatchScope scope;
     if (!c.SetFocus()) return false;
+    // Enter presses the button that has the focus, else the window's default
+    // button; Escape its cancel button.  The key then goes nowhere else.
+    if (keyCode == vbKeyReturn && shift == 0) {
+        if (isButton(c)) return press(c), true;
+        if (ButtonBase* b = standingButton(c.window(), &ButtonBase::Default)) return press(*b), true;
+    }
+    if (keyCode == vbKeyEscape && shift == 0)
+        if (ButtonBase* b = standingButton(c.window(), &ButtonBase::Cancel)) return press(*b), true;
     if (!keyDown(c, keyCode, shift)) return true;
     EditTarget e = editTarget(c);
     switch (keyCode) {
@@ -253,7 +300,9 @@ bool key(Control& c, int keyCode, int shift) {
         case vbKeyRight:
         case vbKeyHome:
         case vbKeyEnd:
-            if (e.text) {
+            if (auto* o = dynamic_cast<OptionButton*>(&c); o && (keyCode == vbKeyLeft || keyCode == vbKeyRight)) {
+                stepOption(*o, keyCode == vbKeyRight);
+            } else if (e.text) {
                 int len = Len(e.text->get());
                 int pos = *e.selStart;
                 pos = keyCode == vbKeyHome ? 0 : keyCode == vbKeyEnd ? len : keyCode == vbKeyLeft ? std::max(0, pos - 1)
@@ -264,6 +313,14 @@ bool key(Control& c, int keyCode, int shift) {
             break;
         case vbKeyTab:
             if (Control* next = nextInTabOrder(c, shift & 1)) next->SetFocus();
+            break;
+        case vbKeySpace:
+            if (isButton(c) || c.type() == ControlType::CheckBox || c.type() == ControlType::OptionButton) press(c);
+            break;
+        case vbKeyUp:
+        case vbKeyDown:
+            if (auto* o = dynamic_cast<OptionButton*>(&c)) stepOption(*o, keyCode == vbKeyDown);
+            else if (auto* b = dynamic_cast<ComboBox*>(&c); b && !(shift & kAlt)) stepList(*b, keyCode == vbKeyDown);
             break;
         default: break;
     }

@@ -41,8 +41,20 @@ inline bool menu(MenuItem& m) { return click(m); }
 // (which may change the character or cancel it with 0), the edit at
 // SelStart (not when Locked, nor beyond MaxLength), Change, KeyUp.
 bool type(Control& c, std::string_view text);
-// A key without text (arrows, Home, End, Delete, Tab) or with a control
-// character (Enter, Backspace, Escape).
+// A key without text (arrows, Home, End, Delete, Tab, Space on a button or
+// box) or with a control character (Enter, Backspace, Escape), with the
+// shift state (1 Shift, 2 Ctrl, 4 Alt).  As on the platform:
+//   Enter     presses the focused button, else the window's Default button;
+//   Escape    presses the window's Cancel button;
+//             (either without any key event; with no such button the key
+//             goes to the control as any other)
+//   Tab       moves to the next tab stop (platform/tab_order.h), Shift+Tab
+//             to the previous one;
+//   Space     presses a focused button, toggles a check box, selects an
+//             option;
+//   arrows    move the selection within an option group, with the focus,
+//             raising Click as a click does; Up and Down step through a
+//             combo box's list as a pick does (Alt+Down only opens it).
 bool key(Control& c, int keyCode, int shift = 0);
 // Pastes: no key events; MaxLength still limits it.
 bool paste(TextBox& t, std::string_view text);

@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/tab_order.h"
 
 namespace q {
 
@@ -184,17 +185,8 @@ void Window::hideNow() {
 
 void Window::focusFirstControl() {
     if (activeControl_ && activeControl_->isShown() && activeControl_->isEnabledInEffect()) return;
-    Control* best = nullptr;
-    std::int32_t bestIndex = 0;
-    for (Control* c : controls_) {
-        auto* f = dynamic_cast<Focusable*>(c);
-        if (!f || !f->TabStop || !c->canTakeFocus() || !c->isShown() || !c->isEnabledInEffect()) continue;
-        if (!best || f->TabIndex < bestIndex) {
-            best = c;
-            bestIndex = f->TabIndex;
-        }
-    }
-    activeControl_ = best;
+    std::vector<Control*> stops = tabStops(*this);
+    activeControl_ = stops.empty() ? nullptr : stops.front();
 }
 
 // ---------------------------------------------------------------------------

@@ -40,6 +40,17 @@ void MessageDialog::design() {
     DeclineButton.TabIndex = 3;
     DeclineButton.Tag = "1000";
     DeclineButton.setFont("Tahoma", 8.25, true);
+
+    KeyPreview = true;  // Escape closes the box from any of its controls
+}
+
+void MessageDialog::Form_KeyDown(int& keyCode, int& shift) {
+    // Escape answers as the close box does: the box goes without a button's
+    // answer.
+    if (keyCode == q::vbKeyEscape && shift == 0) {
+        keyCode = 0;
+        Unload();
+    }
 }
 
 void MessageDialog::Command1_Click() {
@@ -74,6 +85,10 @@ constexpr double kButtonGap = 750;    // between Yes and No, and the margin of a
 constexpr double kBottomMargin = 700;  // below the buttons
 constexpr double kTextMargin = 100;    // below the lines of the prompt
 constexpr double kSideMargin = 240;    // least room beside the Yes and No buttons
+// The title bar beside its text: the close button, the margins and the
+// borders.  The title is measured in the platform's caption font.
+constexpr double kTitleBarRoom = 900;
+const q::Font kCaptionFont{"Tahoma", 8.25, true};
 
 }  // namespace
 
@@ -112,6 +127,9 @@ std::int16_t ShowMessage(const std::string& prompt, std::int16_t buttonCode, con
         const float least = q::f32(box.AcceptButton.Width + box.DeclineButton.Width + kButtonGap + 2 * kSideMargin);
         if (box.Width < least) box.Width = least;
     }
+    // Nor narrower than its title, which a short prompt would cut off.
+    const float titled = q::f32(q::host().measureText(kCaptionFont, title).width + kTitleBarRoom);
+    if (box.Width < titled) box.Width = titled;
     box.PromptText.Height = q::f32(h * lines + kTextMargin);
     const float buttonTop = q::f32(box.PromptText.Top + box.PromptText.Height);
     box.AcceptButton.Top = buttonTop;

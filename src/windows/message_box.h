@@ -18,6 +18,7 @@ public:
 
     void Command1_Click();
     void Command2_Click();
+    void Form_KeyDown(int& keyCode, int& shift) override;
 
 protected:
     void design() override;

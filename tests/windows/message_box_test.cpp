@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/scripted_fixture.h"
 #include "windows/message_box.h"
 
@@ -14,9 +16,10 @@ class MessageBoxTest : public ScriptedFixture<> {
 protected:
     void SetUp() override {
         ScriptedFixture::SetUp();
-        // Ten characters measure exactly the width of the measuring box.
-        host.measure = [](const q::Font&, std::string_view text) {
-            return q::TextExtent{static_cast<double>(text.size()) * 493.5, 195};
+        // Ten characters of a prompt measure exactly the width of the
+        // measuring box; a title, in the bold caption font, 100 twips each.
+        host.measure = [](const q::Font& f, std::string_view text) {
+            return q::TextExtent{static_cast<double>(text.size()) * (f.bold ? 100 : 493.5), 195};
         };
     }
     // Answers the next box with a click on AcceptButton or DeclineButton and keeps
@@ -68,6 +71,38 @@ TEST_F(MessageBoxTest, AShortPromptGivesANarrowBoxWithTwoLines) {
     EXPECT_EQ(shown.text, "abcd");
 }
 
+TEST_F(MessageBoxTest, EnterPressesTheFocusedButtonAndEscapeAnswersAsTheCloseBox) {
+    struct Case {
+        std::vector<int> keys;
+        std::int16_t code, answer;
+    } cases[] = {
+        {{q::vbKeyReturn}, 4, 6},                 // the focus starts on Yes
+        {{q::vbKeyTab, q::vbKeyReturn}, 4, 7},    // Tab moves it to No
+        {{q::vbKeySpace}, 4, 6},                  // Space presses as Enter does
+        {{q::vbKeyEscape}, 4, 0},                 // neither Yes nor No
+        {{q::vbKeyTab, q::vbKeyEscape}, 4, 0},
+        {{q::vbKeyReturn}, 0, 0},
+        {{q::vbKeyEscape}, 48, 0},
+    };
+    for (const auto& c : cases) {
+        host.onModal("MessageDialog", [&c](q::Window&) {
+            for (int k : c.keys) q::ui::key(*q::forms().focused(), k);
+        });
+        EXPECT_EQ(ShowMessage("Continue?", c.code, "Entry Warning"), c.answer) << c.keys.size() << " keys, code " << c.code;
+        EXPECT_FALSE(q::forms().isLoaded<MessageDialog>());
+        EXPECT_EQ(messages::MsgResult, 0);
+    }
+    EXPECT_TRUE(host.leftovers().empty());
+}
+
+TEST_F(MessageBoxTest, ABoxIsAtLeastAsWideAsItsTitle) {
+    answerWith(1);
+    ShowMessage("ab", 48, "Browser Not Found");  // a prompt of 987 twips, a title of 1700
+    EXPECT_EQ(shown.width, 1700 + 900);           // the title and the title bar's buttons and margins
+    EXPECT_EQ(shown.left1, (2600 - 1050) / 2.0);  // the OK button centred on the wider box
+    EXPECT_EQ(shown.caption, "Browser Not Found");
+}
+
 TEST_F(MessageBoxTest, WidePromptsKeepTheDesignWidthAndTakeMoreLines) {
     const double designWidth = 5340 + 120;
     struct Case {
@@ -107,9 +142,9 @@ TEST_F(MessageBoxTest, EveryCallScalesAFreshBoxOnce) {
     host.measure = {};  // size x 10 twips per character, size x 24 high
     for (int call = 0; call < 2; ++call) {
         answerWith(1);
-        ShowMessage("abcd", 0, "Entry Error");
+        ShowMessage("abcdefghijkl", 0, "Entry Error");  // wider than the title
         // The prompt is measured in the scaled font, 8.25 x 1.8 points.
-        const double w = 4 * 8.25 * 1.8 * 10;
+        const double w = 12 * 8.25 * 1.8 * 10;
         EXPECT_NEAR(shown.width, w + 750, 1e-3);
         EXPECT_NEAR(shown.textHeight, 2 * 8.25 * 1.8 * 24 + 100, 1e-3);
         EXPECT_EQ(shown.backColor, 14215661);

@@ -1,0 +1,217 @@
+// The keyboard as a user of the forms model meets it: Tab through option
+// groups, the arrow keys in a group and in a list, Enter and Escape on the
+// default and cancel buttons.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/scripted_host.h"
+
+namespace {
+
+std::vector<std::string> events;
+
+// A text box, a group of three options in a frame, a pair of options on the
+// window itself, a check box, a list and the two standing buttons.
+class KeysWindow : public q::Window {
+public:
+    KeysWindow() : q::Window("Keys") {
+        Amount.KeyDown = [](int& k, int&) { events.push_back("Amount_KeyDown " + std::to_string(k)); };
+        Amount.KeyPress = [](int& k) { events.push_back("Amount_KeyPress " + std::to_string(k)); };
+        for (auto* o : {&Weekly, &Monthly, &Yearly, &Single, &Joint})
+            o->Click = [o] { events.push_back(o->Name() + "_Click"); };
+        County.Click = [this] { events.push_back("County_Click " + County.Text()); };
+        Ok.Click = [] { events.push_back("Ok_Click"); };
+        Cancel.Click = [] { events.push_back("Cancel_Click"); };
+        Other.Click = [] { events.push_back("Other_Click"); };
+    }
+    q::TextBox Amount{this, "Amount"};
+    q::Frame Period{this, "Period"};
+    q::OptionButton Weekly{Period, "Weekly"};
+    q::OptionButton Monthly{Period, "Monthly"};
+    q::OptionButton Yearly{Period, "Yearly"};
+    q::OptionButton Single{this, "Single"};
+    q::OptionButton Joint{this, "Joint"};
+    q::CheckBox Itemize{this, "Itemize"};
+    q::ComboBox County{this, "County"};
+    q::CommandButton Ok{this, "Ok"};
+    q::PlainButton Cancel{this, "Cancel"};
+    q::PlainButton Other{this, "Other"};
+
+protected:
+    void design() override {
+        Amount.TabIndex = 0;
+        Weekly.TabIndex = 1;
+        Monthly.TabIndex = 2;
+        Yearly.TabIndex = 3;
+        Single.TabIndex = 4;
+        Joint.TabIndex = 5;
+        Itemize.TabIndex = 6;
+        County.TabIndex = 7;
+        County.Style = 2;
+        Ok.TabIndex = 8;
+        Ok.Default = true;
+        Cancel.TabIndex = 9;
+        Cancel.Cancel = true;
+        Other.TabIndex = 10;
+    }
+};
+
+KeysWindow& keys() { return q::forms().open<KeysWindow>(); }
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        q::forms().discardAll();
+        events.clear();
+        keys().Show();
+        for (const char* item : {"Allegany", "Anne Arundel", "Baltimore"}) keys().County.AddItem(item);
+        events.clear();
+    }
+    void TearDown() override { q::forms().discardAll(); }
+
+    // The names of the controls the focus visits with `count` presses of Tab
+    // (Shift+Tab when backwards), starting at `from`.
+    static std::vector<std::string> tabWalk(q::Control& from, int count, bool backwards = false) {
+        std::vector<std::string> visited;
+        from.SetFocus();
+        for (int i = 0; i < count; ++i) {
+            q::ui::key(*q::forms().focused(), q::vbKeyTab, backwards ? 1 : 0);
+            visited.push_back(q::forms().focused()->Name());
+        }
+        return visited;
+    }
+
+    q::ScriptedHost host;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(KeyboardTest, AnOptionGroupIsOneTabStopEnteredAtItsSelectedOption) {
+    KeysWindow& w = keys();
+    // No option selected: each group is entered at its first option.
+    EXPECT_EQ(tabWalk(w.Amount, 4), (Names{"Weekly", "Single", "Itemize", "County"}));
+    w.Yearly.Value = true;
+    w.Joint.Value = true;
+    events.clear();
+    EXPECT_EQ(tabWalk(w.Amount, 4), (Names{"Yearly", "Joint", "Itemize", "County"}));
+    EXPECT_EQ(tabWalk(w.Itemize, 3, true), (Names{"Joint", "Yearly", "Amount"}));
+    // From an option that is not the selected one, Tab leaves the group.
+    EXPECT_EQ(tabWalk(w.Weekly, 1), (Names{"Joint"}));
+    // A disabled selected option hands the stop to the first one left.
+    w.Yearly.Enabled = false;
+    EXPECT_EQ(tabWalk(w.Amount, 1), (Names{"Weekly"}));
+    for (const auto& e : events) EXPECT_EQ(e.find("_Click"), std::string::npos) << e;  // Tab selects nothing
+}
+
+TEST_F(KeyboardTest, AWindowOpensWithTheFocusOnTheSelectedOptionOfALeadingGroup) {
+    class Choices : public q::Window {
+    public:
+        Choices() : q::Window("Choices") {}
+        q::OptionButton A{this, "A"};
+        q::OptionButton B{this, "B"};
+
+    protected:
+        void design() override {
+            A.TabIndex = 0;
+            B.TabIndex = 1;
+            B.Value = true;
+        }
+    };
+    Choices& c = q::forms().open<Choices>();
+    c.Show();
+    EXPECT_EQ(c.ActiveControl(), &c.B);
+}
+
+TEST_F(KeyboardTest, ArrowsMoveTheSelectionWithinTheGroupAndRaiseClick) {
+    KeysWindow& w = keys();
+    w.Weekly.Value = true;
+    w.Single.Value = true;
+    events.clear();
+    struct Step {
+        int key;
+        const char* selected;
+    } steps[] = {
+        {q::vbKeyDown, "Monthly"}, {q::vbKeyRight, "Yearly"}, {q::vbKeyDown, "Weekly"},  // wraps round
+        {q::vbKeyUp, "Yearly"},    {q::vbKeyLeft, "Monthly"},
+    };
+    w.Weekly.SetFocus();
+    for (const auto& s : steps) {
+        q::ui::key(*q::forms().focused(), s.key);
+        EXPECT_EQ(q::forms().focused()->Name(), s.selected);
+        EXPECT_TRUE(static_cast<q::OptionButton*>(q::forms().focused())->Value);
+    }
+    EXPECT_EQ(events, (Names{"Monthly_Click", "Yearly_Click", "Weekly_Click", "Yearly_Click", "Monthly_Click"}));
+    EXPECT_FALSE(w.Weekly.Value || w.Yearly.Value);
+    EXPECT_TRUE(w.Single.Value);  // the other group keeps its choice
+
+    // A disabled option is passed over.
+    w.Yearly.Enabled = false;
+    events.clear();
+    q::ui::key(w.Monthly, q::vbKeyDown);
+    EXPECT_EQ(q::forms().focused(), &w.Weekly);
+    EXPECT_EQ(events, (Names{"Weekly_Click"}));
+}
+
+TEST_F(KeyboardTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
+    KeysWindow& w = keys();
+    struct Case {
+        q::Control* from;
+        int key;
+        Names expected;
+    } cases[] = {
+        {&w.Amount, q::vbKeyReturn, {"Ok_Click"}},  // no key event reaches the box
+        {&w.Amount, q::vbKeyEscape, {"Cancel_Click"}},
+        {&w.Itemize, q::vbKeyReturn, {"Ok_Click"}},
+        {&w.Other, q::vbKeyReturn, {"Other_Click"}},  // a focused button is pressed itself
+        {&w.Cancel, q::vbKeyReturn, {"Cancel_Click"}},
+        {&w.Other, q::vbKeySpace, {"Other_Click"}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        EXPECT_TRUE(q::ui::key(*c.from, c.key));
+        EXPECT_EQ(events, c.expected) << c.from->Name() << " " << c.key;
+        EXPECT_EQ(q::forms().focused(), c.from);  // the focus stays where it was
+    }
+
+    // Without a default or cancel button shown, the keys go to the control.
+    w.Ok.Visible = false;
+    w.Cancel.Enabled = false;
+    events.clear();
+    q::ui::key(w.Amount, q::vbKeyReturn);
+    q::ui::key(w.Amount, q::vbKeyEscape);
+    EXPECT_EQ(events, (Names{"Amount_KeyDown 13", "Amount_KeyPress 13", "Amount_KeyDown 27", "Amount_KeyPress 27"}));
+}
+
+TEST_F(KeyboardTest, UpAndDownStepThroughAListAsAPickDoes) {
+    KeysWindow& w = keys();
+    struct Step {
+        int key, shift;
+        int index;
+        bool click;
+    } steps[] = {
+        {q::vbKeyDown, 0, 0, true},  // from no item to the first
+        {q::vbKeyDown, 0, 1, true},  {q::vbKeyDown, 0, 2, true},
+        {q::vbKeyDown, 0, 2, false},  // stays on the last, no Click
+        {q::vbKeyUp, 0, 1, true},    {q::vbKeyDown, 4, 1, false},  // Alt+Down only opens the list
+    };
+    for (const auto& s : steps) {
+        events.clear();
+        q::ui::key(w.County, s.key, s.shift);
+        EXPECT_EQ(w.County.ListIndex, s.index);
+        EXPECT_EQ(events, s.click ? Names{"County_Click " + w.County.List(s.index)} : Names{});
+    }
+
+    // An editable list still takes typing through the model.
+    w.County.Style = 0;
+    w.County.Text = "";
+    q::ui::type(w.County, "Bal");
+    EXPECT_EQ(w.County.Text(), "Bal");
+    q::ui::key(w.County, q::vbKeyUp);
+    EXPECT_EQ(w.County.Text(), "Allegany");
+}
+
+}  // namespace
