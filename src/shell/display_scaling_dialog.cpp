@@ -22,10 +22,10 @@ void DisplayScalingDialog::design() {
     MaxButton = false;
     StartUpPosition = q::spCenterScreen;
     FontName = "Tahoma";
-    setClientSize(7200, 4620);
+    setClientSize(7200, 4200);
     for (q::Control* c : Controls()) c->trySet("FontName", std::string("Tahoma"));
 
-    ScalingNote.place(240, 180, 6720, 1500);
+    ScalingNote.place(240, 180, 6720, 1140);
     ScalingNote.MultiLine = true;
     ScalingNote.Locked = true;
     ScalingNote.BorderStyle = 0;
@@ -38,7 +38,7 @@ void DisplayScalingDialog::design() {
         "and width of the program display. Scaling will not occur on all program forms until you exit and restart "
         "the program. Scaling will be saved and remain in place until changed.\r\n";
 
-    AdjustmentFrame.place(240, 1800, 6720, 1260);
+    AdjustmentFrame.place(240, 1440, 6720, 1260);
     AdjustmentFrame.Caption = "Scaling Adjustment";
     AdjustmentFrame.ForeColor = q::SysActiveCaption;
     AdjustmentFrame.FontBold = true;
@@ -51,7 +51,7 @@ void DisplayScalingDialog::design() {
         "To change the scaling factor, enter a decimal value between .5 and 1.  An entry of 1 results in no "
         "scaling. An entry of .5 will reduce the area of your monitor used by 50%.";
 
-    ButtonFrame.place(240, 3180, 6720, 1260);
+    ButtonFrame.place(240, 2820, 6720, 1260);
     ButtonFrame.BorderStyle = 0;
     ApplyScaling.place(120, 240, 3840, 600);
     ApplyScaling.Caption = "Apply Scaling at Next Start-up of This Program";

@@ -66,7 +66,7 @@ void SkillsTableWindow::design() {
     Tabs.setTabCaption(1, "Score By Income");
     Tabs.setTabCaption(2, "Score By Education");
 
-    AboutScoreNote.place(240, 600, 6960, 3360);
+    AboutScoreNote.place(240, 600, 6960, 2160);
     AboutScoreNote.setFont("Tahoma", 9);
     AboutScoreNote.BackColor = q::SysButtonFace;
     AboutScoreNote.ScrollBars = 0;
