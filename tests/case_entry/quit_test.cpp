@@ -33,3 +33,17 @@ TEST_F(QuitTest, NoKeepsEveryWindowAndYesClosesThemAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuitTest, PrinterSetupAsksForTheSetUpDialogAndCancelsQuietly) {
+    for (bool ok : {false, true}) {
+        host.answerPrintSetup(ok);
+        q::ui::menu(w().PrinterSetup);
+        EXPECT_EQ(w().SystemDialog.Flags(), 0);
+    }
+    EXPECT_EQ(host.log, (std::vector<std::string>{"print setup", "print setup"}));
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
