@@ -92,15 +92,19 @@ TEST_F(PreferenceDialogsTest, AnAdjustmentReadsBackAsTheSameNumberAfterARestart)
     EXPECT_EQ(displayScalingDialog().Adjustment.Text(), "1");
 }
 
-TEST_F(PreferenceDialogsTest, TheMenuScalesTheDialogAndShowsItModal) {
+TEST_F(PreferenceDialogsTest, TheMenusScaleTheirDialogsAndShowThemModal) {
     setPref("Quorell_Md", "MonAdj", "0.5");
-    host.onModal("DisplayScalingDialog", [](q::Window& w) {
-        EXPECT_TRUE(w.scaledSinceLoad());
-        q::ui::closeBox(w);
-    });
     mainWindow().Show();
+    for (const char* dialog : {"DisplayScalingDialog", "ColorSchemeDialog"}) {
+        host.onModal(dialog, [](q::Window& w) {
+            EXPECT_TRUE(w.scaledSinceLoad()) << w.Name();
+            EXPECT_DOUBLE_EQ(displayState().ScaleX, 0.5);
+            q::ui::closeBox(w);
+        });
+    }
     q::ui::menu(mainWindow().Scaling);
-    EXPECT_EQ(host.modalShown, std::vector<std::string>{"DisplayScalingDialog"});
+    q::ui::menu(mainWindow().Colors);
+    EXPECT_EQ(host.modalShown, (std::vector<std::string>{"DisplayScalingDialog", "ColorSchemeDialog"}));
     EXPECT_TRUE(host.leftovers().empty());
 }
 
