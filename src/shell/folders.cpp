@@ -60,7 +60,7 @@ std::string DocumentsFolder() {
 
 std::string GetSpecialFolder(int folder) {
     const std::string home = env("HOME");
-    // A base directory of the XDG specification: its variable, else its
+    // An XDG base directory: its variable, else its
     // default under the home folder.
     auto base = [&](const char* variable, const char* fallback) {
         std::string v = env(variable);
