@@ -237,7 +237,8 @@ void ShowInPreview(const std::string& rtf) {
 
 std::string HelpPagePath() {
     std::string cache = env("XDG_CACHE_HOME");
-    if (cache.empty()) cache = (std::filesystem::path(env("HOME")) / ".cache").string();
+    // A relative folder in the variable is to be ignored.
+    if (cache.empty() || cache[0] != '/') cache = (std::filesystem::path(env("HOME")) / ".cache").string();
     return (std::filesystem::path(cache) / "Quorell" / "Maryland_User_Manual.html").string();
 }
 
