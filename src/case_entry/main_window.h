@@ -286,6 +286,15 @@ public:
     void ProposedTables_Click();
     void PrinterSetup_Click();
     void Quit_Click();
+    void USerDefault_Click();
+    void Colors_Click();
+    void Scaling_Click();
+    void NewHelp_Click();
+    void ViewManual_Click();
+    void WSInstructions_Click();
+    void EdSkillsCommand_Click();
+    // Asks first; on Yes empties the case on this window and its dialogs.
+    void ClearAll_Click();
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -303,6 +312,7 @@ private:
     void designAlimony();
     void designTabOrder();
     void wireQuoteFilter();
+    void wireCommands();
 
     // Custody layout.
     void EnableChildFields();

@@ -92,6 +92,7 @@ MainWindow::MainWindow() : q::Window("MainWindow") {
     ProposedTables.Click = [this] { ProposedTables_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     Quit.Click = [this] { Quit_Click(); };
+    wireCommands();
     // Change handlers of text boxes and combos, behind the quote filter.
     wireQuoteFilter();
 }

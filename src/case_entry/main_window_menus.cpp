@@ -1,5 +1,5 @@
-// The main window's preference menu commands, printer set-up, quitting,
-// the quote filter and the amount cleaning it offers every window.
+// The main window's preference, tools and help commands, printer set-up,
+// quitting, the quote filter and the amount cleaning it offers every window.
 
 #include <vector>
 
@@ -10,6 +10,12 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "results/support_result_window.h"
+#include "shell/color_scheme_dialog.h"
+#include "shell/display_scaling.h"
+#include "shell/display_scaling_dialog.h"
+#include "shell/folders.h"
+#include "shell/help_documents.h"
+#include "shell/skills_table_window.h"
 #include "state/app_state.h"
 #include "state/calc_options.h"
 #include "windows/quote_filter.h"
@@ -19,7 +25,18 @@ namespace {
 
 using quote_filter::quoteToApostrophe;
 
-void saveUserPref(const char* app, const char* key, const char* value) { q::SaveSetting(app, "UserPrefs", key, value); }
+void saveUserPref(const char* app, const char* key, const std::string& value) {
+    q::SaveSetting(app, "UserPrefs", key, value);
+}
+
+// The platform's own message box with an information icon and OK.
+void inform(const std::string& text, const std::string& title) {
+    q::MessageBoxRequest r;
+    r.prompt = text;
+    r.title = title;
+    r.style = q::vbOKOnly | q::vbInformation;
+    q::host().messageBox(r);
+}
 
 }  // namespace
 
@@ -71,6 +88,62 @@ void MainWindow::LastLocation_Click() {
     USerDefault.Checked = false;
     LastLocation.Checked = true;
     saveUserPref("Quorell_Md", "FileSaveDefault", "WindowsDefault");
+}
+
+// The file dialogs open in a default folder, which the user may choose
+// now; the mode changes even when the choice is cancelled.
+void MainWindow::USerDefault_Click() {
+    appState().DataFolder = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
+    saveUserPref("Quorell_Md", "FileSaveDefault", "UserDefault");
+    saveUserPref("Quorell_2026_Md", "DataLoc", appState().DataFolder);
+    const std::string chosen = shell::BrowseForFolder(
+        "Click On The Folder To Set Or Change As The Default For Your Data Saves And Then Click OK\r\n"
+        "Or Click CANCEL To Use Your Current Default Which Is: " +
+        appState().DataFolder);
+    if (!chosen.empty()) {
+        saveUserPref("Quorell_2026_Md", "DataLoc", chosen);
+        inform(chosen, "This Folder Is Now Your Default Location For Data Saves");
+        saveUserPref("Quorell_Md", "FileSaveDefault", "UserDefault");
+    } else {
+        saveUserPref("Quorell_2026_Md", "DataLoc", appState().DataFolder);
+        inform(appState().DataFolder, "This Folder Remains Your Default Location For Data Saves");
+    }
+    USerDefault.Checked = true;
+    LastLocation.Checked = false;
+}
+
+void MainWindow::Colors_Click() {
+    ColorSchemeDialog& dialog = q::forms().instance<ColorSchemeDialog>();
+    display::ScaleForm(dialog);
+    dialog.Show(q::vbModal);
+}
+
+void MainWindow::Scaling_Click() {
+    DisplayScalingDialog& dialog = q::forms().instance<DisplayScalingDialog>();
+    display::ScaleForm(dialog);
+    dialog.Show(q::vbModal);
+}
+
+void MainWindow::NewHelp_Click() { help::OpenHelpPage(); }
+void MainWindow::ViewManual_Click() { help::ViewDocument(help::kUserManual); }
+void MainWindow::WSInstructions_Click() { help::ViewDocument(help::kFamilyLawArticle); }
+
+// The reference table opens beside this window, scaled once per load.
+void MainWindow::EdSkillsCommand_Click() {
+    SkillsTableWindow& table = q::forms().instance<SkillsTableWindow>();
+    if (!table.isLoaded()) display::ScaleTabbedForm(table);
+    table.Show();
+}
+
+void MainWindow::wireCommands() {
+    USerDefault.Click = [this] { USerDefault_Click(); };
+    Colors.Click = [this] { Colors_Click(); };
+    Scaling.Click = [this] { Scaling_Click(); };
+    NewHelp.Click = [this] { NewHelp_Click(); };
+    ViewManual.Click = [this] { ViewManual_Click(); };
+    WSInstructions.Click = [this] { WSInstructions_Click(); };
+    EdSkillsCommand.Click = [this] { EdSkillsCommand_Click(); };
+    ClearAll.Click = [this] { ClearAll_Click(); };
 }
 
 // The extrapolation choice, ticked alike on the worksheet form, this window

@@ -251,7 +251,10 @@ std::optional<Color> DesktopHost::colorDialog(Color initial, std::int32_t flags)
 }
 
 std::string DesktopHost::folderDialog(const std::string& title) {
-    QString dir = QFileDialog::getExistingDirectory(nullptr, qs(title), QString(),
+    // A window title holds one line.
+    QString caption = qs(title);
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
+    QString dir = QFileDialog::getExistingDirectory(nullptr, caption, QString(),
                                                     QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     renderer_.throwIfEnding();
     return us(dir);

@@ -1,6 +1,8 @@
 #include "platform/properties.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -99,6 +101,41 @@ PropValue PropertyOwner::getProperty(std::string_view name) const {
 
 void PropertyOwner::resetProperties() {
     for (PropBase* p : props_) p->resetToDefault();
+}
+
+Color rgbOf(Color c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    if (!(u & 0x80000000u)) return c;
+    // The classic system colours by index, &H00BBGGRR.
+    static constexpr std::uint32_t kSystemColors[] = {
+        0xC8C8C8,  //  0 scroll bar
+        0xA56E3A,  //  1 desktop
+        0x6A240A,  //  2 active title bar
+        0xDF967A,  //  3 inactive title bar
+        0xF0F0F0,  //  4 menu
+        0xFFFFFF,  //  5 window
+        0x000000,  //  6 window frame
+        0x000000,  //  7 menu text
+        0x000000,  //  8 window text
+        0xFFFFFF,  //  9 title bar text
+        0xC8D0D4,  // 10 active border
+        0xC8D0D4,  // 11 inactive border
+        0x808080,  // 12 application workspace
+        0xC56A31,  // 13 highlight
+        0xFFFFFF,  // 14 highlight text
+        0xF0F0F0,  // 15 button face
+        0xA0A0A0,  // 16 button shadow
+        0x6D6D6D,  // 17 grey text
+        0x000000,  // 18 button text
+        0x000000,  // 19 inactive title bar text
+        0xFFFFFF,  // 20 button highlight
+        0x696969,  // 21 dark shadow
+        0xE3E3E3,  // 22 light
+        0x000000,  // 23 tool-tip text
+        0xE1FFFF,  // 24 tool-tip back
+    };
+    const std::uint32_t index = u & 0xFFu;
+    return index < std::size(kSystemColors) ? static_cast<Color>(kSystemColors[index]) : 0;
 }
 
 }  // namespace q

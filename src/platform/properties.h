@@ -46,6 +46,11 @@ inline constexpr Color SysButtonShadow = systemColor(16);
 inline constexpr Color SysButtonText = systemColor(18);
 inline constexpr Color SysButtonHighlight = systemColor(20);
 
+// The colour a value stands for: a system colour becomes its current
+// red-green-blue value (the classic scheme; an unknown index gives black),
+// any other colour is returned unchanged.
+Color rgbOf(Color c);
+
 // A value given to or read from a property by name.  Numbers of every kind
 // (sizes, counts, colours) travel as double.
 using PropValue = std::variant<bool, double, std::string>;

@@ -174,8 +174,8 @@ void ScaleForm(q::Window& w) {
     }
     q::tryStep([&] {
         if (name == "ColorSchemeDialog") {
-            setControlBackColor(w, "Picture4", kBeige);
-            setControlBackColor(w, "Picture5", q::SysButtonFace);
+            setControlBackColor(w, "BeigeSwatch", kBeige);
+            setControlBackColor(w, "SystemSwatch", q::SysButtonFace);
         } else if (name == "SupportResultWindow") {
             d.FontScale = rememberedFontScale;
         } else if (name == kPreviewWindow) {

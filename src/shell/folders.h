@@ -1,7 +1,10 @@
 #pragma once
-// The program folder and the default data folder.
+// The program folder, the user's special folders, the default data folder,
+// the folder picker and window capture.
 
 #include <string>
+
+#include "platform/forms.h"
 
 namespace shell {
 
@@ -22,5 +25,26 @@ std::string DefaultDataFolder();
 // The data folder stored in "DataLoc", created if it does not exist yet;
 // "" when none is stored or it cannot be created.
 std::string UseDataFolder();
+
+// Special folders by their classic numbers.
+enum SpecialFolder : int {
+    kDesktopFolder = 0,
+    kDocumentsFolder = 5,
+    kComputerFolder = 17,  // the drives: a virtual folder without a path
+    kAppDataFolder = 26,
+    kLocalAppDataFolder = 28,
+    kProfileFolder = 40,
+};
+
+// The path of a special folder followed by "/", from the XDG user
+// directories; "" for a virtual folder, an unknown number or a folder that
+// does not exist.
+std::string GetSpecialFolder(int folder);
+
+// The folder the user picks under `title`; "" when the user cancels.
+std::string BrowseForFolder(const std::string& title);
+
+// An image of the window's client area as it is shown.
+q::Picture CaptureForm(q::Window& window);
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "shell/display_scaling.h"
 #include "shell/folders.h"
 #include "shell/start_screen_window.h"
+#include "shell/tab_painting.h"
 #include "state/app_state.h"
 #include "state/calc_options.h"
 #include "state/display_state.h"
@@ -137,6 +138,12 @@ void PrepareForms() {
     q::tryStep([] { display::ScaleForm(q::forms().instance<MainWindow>()); });
     q::tryStep([] { display::ScaleTabbedForm(q::forms().instance<ClaimIncomeDialog>()); });
     q::tryStep([] { display::ScaleTabbedForm(q::forms().instance<PayerIncomeDialog>()); });
+    // Their tab strips follow the colour scheme.
+    q::tryStep([] {
+        const std::string scheme = q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault");
+        tab_painting::PaintForScheme(claimIncomeDialog().Tabs, scheme);
+        tab_painting::PaintForScheme(payerIncomeDialog().Tabs, scheme);
+    });
     q::tryStep([] { display::ScaleForm(q::forms().instance<ParentingTimeDialog>()); });
     q::tryStep([] { display::ScaleDetailForm(q::forms().instance<ClaimBusinessDialog>()); });
     q::tryStep([] { display::ScaleDetailForm(q::forms().instance<PayerBusinessDialog>()); });

@@ -106,6 +106,9 @@ TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady)
     // The income dialogs by the tabbed scaling, which maximises them.
     EXPECT_EQ(claimIncomeDialog().WindowState, q::vbMaximized);
     EXPECT_EQ(payerIncomeDialog().WindowState, q::vbMaximized);
+    // Their tab strips follow the beige scheme.
+    EXPECT_EQ(claimIncomeDialog().Tabs.bagValue("Hooked"), -1);
+    EXPECT_EQ(payerIncomeDialog().Tabs.bagValue("MySolidColor"), 14215661);
 
     MainWindow& main = mainWindow();
     EXPECT_TRUE(main.YearlyData.Checked && !main.MonthlyData.Checked);
@@ -134,6 +137,7 @@ TEST_F(StartupTest, StoredValuesAreComparedExactlyAndOnlyEmptyKeysGetDefaults) {
     EXPECT_EQ(get("Quorell_2026_Md", "Formula"), "Proposed");
     EXPECT_EQ(get("Brovendale2026", "ScreenDefault"), "Blue");
     EXPECT_EQ(displayState().ScreenColor, q::SysButtonFace);
+    EXPECT_EQ(claimIncomeDialog().Tabs.bagValue("Hooked"), 0);  // an unknown scheme paints as designed
     EXPECT_TRUE(worksheetPageWindow().ShowCents.Checked && !worksheetPageWindow().NoCents.Checked);
     EXPECT_TRUE(mainWindow().USerDefault.Checked && !mainWindow().LastLocation.Checked);
     EXPECT_EQ(get("Quorell_2026_Md", "DataLoc"), "/cases");

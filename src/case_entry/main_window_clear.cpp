@@ -1,0 +1,105 @@
+// Clearing the case: after the user confirms, the inputs of this window
+// and of its income, business, pension and parenting-time dialogs go back
+// to their blank state for the next case.  The controls' own handling does
+// the rest (the custody layout, each dialog's standard-deduction layout).
+//
+// Two things of the last case would otherwise stay in the next one
+// unnoticed: the county tax codes, which a county box reading "Select
+// County" does not set, and the exempt earned income of the income
+// dialogs.  Both are cleared.
+
+#include "case_entry/main_window.h"
+#include "income/business_dialog.h"
+#include "income/income_dialog.h"
+#include "state/case_data.h"
+#include "windows/message_box.h"
+
+namespace {
+
+void empty(std::initializer_list<q::TextBox*> boxes) {
+    for (q::TextBox* b : boxes) b->Text = "";
+}
+
+void clearOptions(std::initializer_list<q::OptionButton*> options) {
+    for (q::OptionButton* o : options) o->Value = false;
+}
+
+void untickAndHide(q::CheckBox& check) {
+    check.Value = 0;
+    check.Visible = false;
+}
+
+void clearIncomeDialog(IncomeDialog& d) {
+    empty({&d.Earned, &d.Self, &d.Free, &d.LT, &d.ST, &d.PriorMaint, &d.TotalPension, &d.Gov, &d.OSMuni, &d.PT,
+           &d.SS, &d.Tips, &d.OT, &d.EarnedExempt, &d.Total});
+    empty({&d.IRADeduct, &d.SelfRetirementDeduct, &d.SelfHealthDeduct, &d.PriorMaintPaid, &d.PriorMaintPaid2,
+           &d.OtherDeduct});
+    empty({&d.ItemizedAmount, &d.StateItemizedAmount, &d.ItemizedNoLimit, &d.OtherCredits});
+    empty({&d.PriorChildSupport, &d.NumAddChild, &d.NightsAddChild});
+    d.StandardDeduction.Value = true;
+    d.ItemizedDeduction.Value = false;
+    d.EICCheck.Value = 0;
+    clearOptions({&d.EICNone, &d.EICOne, &d.EICTwo, &d.EICThree});
+    d.Age65.Value = 0;
+}
+
+void clearBusinessDialog(BusinessDialog& d) {
+    for (auto* trades : {&d.ATrade, &d.BTrade, &d.CTrade, &d.DTrade})
+        for (q::CheckBox& box : *trades) box.Value = 0;
+}
+
+// A party's county row in its Maryland state: no amount, the county box
+// asking for a county, and no county code left from the last case.
+void resetCountyRow(q::TextBox& amount, q::ComboBox& county, q::Label& label, q::Label& rule, std::string& code) {
+    amount.Text = "";
+    amount.Visible = false;
+    county.Visible = true;
+    county.Text = "Select County";
+    label.Visible = true;
+    rule.Visible = true;
+    code.clear();
+}
+
+}  // namespace
+
+void MainWindow::ClearAll_Click() {
+    if (messages::ShowMessage("Have You Saved Your Case Data? -  Are You Sure That You Want To Clear All Entries?", 4,
+                              "Clear All Data?") != 6)
+        return;
+
+    // The case facts, custody, caregiver and filing choices, the incomes,
+    // counts and expenses.
+    empty({&ClaimantName, &NumChild, &MinChild, &ClaimAge, &YrsMarriage, &EdSkillScore});
+    CustodialOption.Value = true;
+    clearOptions({&NoMinorOption, &NonCustodialOption, &SharedOption, &SplitOption});
+    clearOptions({&ClaimCaregiverOption, &SharedCaregiverOption, &PayerCaregiverOption});
+    empty({&ClaimantPossessionSplit, &OtherPossessionSplit, &PercentOfTimeValue, &PayerPerCent, &ClaimDays, &PayerDays});
+    clearOptions({&ClaimHeadHouse, &ClaimSingle, &ClaimMarried, &PayerHeadHouse, &PayerSingle, &PayerMarried});
+    untickAndHide(ClaimItemizedCheck);
+    untickAndHide(PayerItemizedCheck);
+    untickAndHide(ClaimSelfCheck);
+    untickAndHide(PayerSelfCheck);
+    empty({&ClaimGrossInc, &PayGrossInc, &ClaimDependents, &PayerDependents, &ClaimDepend17, &PayerDepend17,
+           &ClaimDepend6, &PayerDepend6});
+    for (q::TextBox* b : childBoxes()) b->Text = "";
+    empty({&CurrentMaintTransfer, &ChildSupport});
+    ClaimStateTaxCombo.Text = "Maryland";
+    PayerStateTaxCombo.Text = "Maryland";
+
+    // The income dialogs, and the claimant as "Parent 1".
+    clearIncomeDialog(claimIncomeDialog());
+    clearIncomeDialog(payerIncomeDialog());
+    OptionMother.Value = true;
+    OptionFather.Value = false;
+
+    // The tax residence rows.
+    resetCountyRow(ClaimStateTax, ClaimLocalTaxCombo, ClaimLocalTaxLabel, ClaimLocalTaxRule, caseData().Claim.LocalTaxCode);
+    resetCountyRow(PayerStateTax, PayerLocalTaxCombo, PayerLocalTaxLabel, PayerLocalTaxRule, caseData().Payer.LocalTaxCode);
+
+    // The split-custody grid.
+    for (int i = 0; i < 6; ++i) clearOptions({&ClaimChild[i], &OtherChild[i]});
+
+    // The business dialogs.
+    clearBusinessDialog(claimBusinessDialog());
+    clearBusinessDialog(payerBusinessDialog());
+}

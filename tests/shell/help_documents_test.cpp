@@ -1,0 +1,159 @@
+// The help documents: the markup read whole and written as RTF and HTML,
+// and the Help menu's commands.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <unistd.h>
+#include <vector>
+
+#include "case_entry/main_window.h"
+#include "common/scripted_fixture.h"
+#include "shell/folders.h"
+#include "shell/help_documents.h"
+#include "state/app_state.h"
+#include "windows/message_box.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The lines of a paragraph end in CR LF and in LF; a line read on its own
+// and joined with nothing would run "ends" into "here".
+const char* const kSample =
+    "# Title & \"Quotes\"\r\n"
+    "\r\n"
+    "First paragraph ends\r\n"
+    "here {with} a \\ backslash, 50% and $5.\n"
+    "\n"
+    "## Section § 12-204\n"
+    "- one item\n"
+    "  continued\n"
+    "- two <items>\n"
+    "After the list.\n";
+
+TEST(HelpMarkupTest, ADocumentReadFromItsFileKeepsWordsApartInRtf) {
+    const fs::path file = fs::temp_directory_path() / ("quorell-doc-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file, std::ios::binary) << kSample;
+    const std::optional<std::string> text = help::ReadDocument(file.string());
+    fs::remove(file);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, kSample);
+
+    const std::string rtf = help::ToRtf(*text);
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(rtf.find("First paragraph ends here \\{with\\} a \\\\ backslash, 50% and $5.\\par"), std::string::npos);
+    EXPECT_NE(rtf.find("\\b\\fs24 Section \\'a7 12-204\\b0"), std::string::npos);
+    EXPECT_NE(rtf.find("\\'95\\tab one item continued\\par"), std::string::npos);
+    EXPECT_NE(rtf.find("\\pard\\sa120 After the list.\\par"), std::string::npos);
+    EXPECT_EQ(rtf.back(), '\n');
+    EXPECT_EQ(rtf[rtf.size() - 2], '}');
+}
+
+TEST(HelpMarkupTest, HtmlHasTheSameBlocksEscaped) {
+    const std::string html = help::ToHtml(kSample);
+    EXPECT_NE(html.find("<title>Title &amp; &quot;Quotes&quot;</title>"), std::string::npos);
+    EXPECT_NE(html.find("<p>First paragraph ends here {with} a \\ backslash, 50% and $5.</p>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>Section § 12-204</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<ul>\n<li>one item continued</li>\n<li>two &lt;items&gt;</li>\n</ul>\n<p>After the list.</p>"),
+              std::string::npos);
+}
+
+class HelpMenuTest : public ScriptedFixture<> {
+protected:
+    void SetUp() override {
+        ScriptedFixture::SetUp();
+        shell::SetProgramFolder(QUORELL_DOCS_DIR);
+        mainWindow().Show();
+        host.onEveryModal("MessageDialog", [this](q::Window&) {
+            shown.push_back(messageDialog().Caption() + ": " + messageDialog().PromptText.Text());
+            q::ui::click(messageDialog().AcceptButton);
+        });
+    }
+    void TearDown() override {
+        shell::SetProgramFolder("");
+        ScriptedFixture::TearDown();
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(HelpMenuTest, TheManualAndTheArticleAreDocumentsForThePreview) {
+    for (const char* name : {help::kUserManual, help::kFamilyLawArticle}) {
+        auto text = help::ReadDocument(help::DocumentPath(name));
+        ASSERT_TRUE(text) << name;
+        const std::string rtf = help::ToRtf(*text);
+        EXPECT_EQ(rtf.find("\\u"), std::string::npos) << name << ": only Windows-1252 characters";
+    }
+    const std::string manual = help::ToRtf(*help::ReadDocument(help::DocumentPath(help::kUserManual)));
+    EXPECT_NE(manual.find("\"Clear All Data\" asks"), std::string::npos);
+
+    appState().PreviewSource = "";
+    q::ui::menu(mainWindow().ViewManual);
+    EXPECT_EQ(appState().PreviewSource, "Manual");
+    q::ui::menu(mainWindow().WSInstructions);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(HelpMenuTest, AMissingDocumentIsReportedAndNothingShown) {
+    shell::SetProgramFolder("/nonexistent-quorell-folder");
+    q::ui::menu(mainWindow().ViewManual);
+    q::ui::menu(mainWindow().NewHelp);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Document Not Found: The document \"/nonexistent-quorell-folder/Maryland_User_Manual.txt\" could "
+                        "not be read.");
+    EXPECT_TRUE(mainWindow().Visible);
+    for (const std::string& entry : host.log) EXPECT_EQ(entry.rfind("help ", 0), std::string::npos);
+}
+
+TEST_F(HelpMenuTest, InteractiveHelpOpensTheManualAsAWebPage) {
+    std::string tmpl = (fs::temp_directory_path() / "quorell-cache-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_CACHE_HOME", tmpl.c_str(), 1);
+
+    q::ui::menu(mainWindow().NewHelp);
+    const std::string page = tmpl + "/Quorell/Maryland_User_Manual.html";
+    EXPECT_EQ(help::HelpPagePath(), page);
+    ASSERT_FALSE(host.log.empty());
+    EXPECT_EQ(host.log.back(), "help " + page + " 0");
+    std::ifstream in(page);
+    std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("<h2>Case files</h2>"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmpl + "/Quorell"), fs::directory_iterator()), 1);
+
+    if (old) ::setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_CACHE_HOME");
+    fs::remove_all(tmpl);
+}
+
+TEST(SpecialFolderTest, XdgFoldersEndInASeparatorAndVirtualOnesHaveNoPath) {
+    std::string tmpl = (fs::temp_directory_path() / "quorell-home-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    // The variables the folders come from, saved and set for the test.
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        const char* value = std::getenv(v);
+        saved.emplace_back(v, value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(v);
+    }
+    ::setenv("HOME", tmpl.c_str(), 1);
+    fs::create_directories(tmpl + "/.config");
+
+    EXPECT_EQ(shell::GetSpecialFolder(shell::kProfileFolder), tmpl + "/");
+    EXPECT_EQ(shell::GetSpecialFolder(shell::kAppDataFolder), tmpl + "/.config/");
+    EXPECT_EQ(shell::GetSpecialFolder(shell::kComputerFolder), "");
+    EXPECT_EQ(shell::GetSpecialFolder(shell::kLocalAppDataFolder), "");  // ~/.local/share does not exist
+    EXPECT_EQ(shell::GetSpecialFolder(999), "");
+
+    for (const auto& [name, value] : saved) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+    fs::remove_all(tmpl);
+}
+
+}  // namespace
