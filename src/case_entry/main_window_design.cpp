@@ -153,7 +153,7 @@ void MainWindow::designMenus() {
     menu(PRSep4, "-");
     menu(Scaling, "Program Display Scaling");
 
-    menu(ExtrapDef, "     extrapolation Defaults");
+    menu(ExtrapDef, "     Extrapolation Defaults");
     extrapolation::designItems(*this, "Don't Extrapolate Child Support For Combined Income > $30,000 ");
 
     menu(CSTable, "     Child Support Table Defaults");

@@ -45,7 +45,7 @@ struct AvailableIncomeResult {
 };
 
 // The available yearly incomes without alimony.  Writes FicaTax, HalfSETax,
-// FedAGI, business_deduction (with the loss carryover), FedTax (the tax on
+// FedAGI, BusinessDeduction (with the loss carryover), FedTax (the tax on
 // the whole income), CareCredit and StateLocalTax of both PartyTax records.
 // The Maryland tax reads the StateCreditIncome and EIC the last tax run
 // left.  In a case without minors it also sets EstChildSupport and the
@@ -61,7 +61,7 @@ AvailableIncomeResult ComputeAvailableIncomes(const AlimonyTaxInputs& inputs);
 // taxable to the claimant and deductible by the other party (W is 0 in the
 // payer treatment's second tax pass).  FicaTax and HalfSETax stay as the
 // available incomes step left them.  Writes FedAGI, StateAGI,
-// StateCreditIncome, business_deduction, FedTax, CareCredit,
+// StateCreditIncome, BusinessDeduction, FedTax, CareCredit,
 // ChildTaxCredit, EIC, FedCredits, AddChildTaxCredit and StateLocalTax
 // (never below 0) of both parties.
 void TaxesWithAward(const AlimonyTaxInputs& inputs, float award);

@@ -7,7 +7,7 @@ SupportResultWindow::SupportResultWindow() : q::Window("SupportResultWindow") {}
 void SupportResultWindow::design() {
     Caption = "Child Support";
     setClientSize(11880, 7935);
-    Extrap.Caption = "extrapolation Default";
+    Extrap.Caption = "Extrapolation Default";
     extrapolation::designItems(*this, "Don't Extrapolate Child Support For Combined Income > $30,000");
 }
 

@@ -12,7 +12,7 @@ class SupportResultWindow : public q::Window {
 public:
     SupportResultWindow();
 
-    // "extrapolation Default": one of the three is ticked.
+    // "Extrapolation Default": one of the three is ticked.
     q::MenuItem Extrap{this, "Extrap"};
     q::MenuItem dont{Extrap, "dont"};
     q::MenuItem ExtrapSep1{Extrap, "ExtrapSep1"};

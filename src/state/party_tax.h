@@ -14,7 +14,7 @@ struct PartyTax {
     float FedAGI = 0;             // adjusted gross income handed to the federal routines
     float StateAGI = 0;           // Maryland adjusted gross income
     float StateCreditIncome = 0;  // income handed to the Maryland routine for its credits
-    float business_deduction = 0;      // qualified business income deduction, yearly, never below 0
+    float BusinessDeduction = 0;      // qualified business income deduction, yearly, never below 0
     float BusinessLossCarryover = 0;  // net business loss (below 0), else 0
     float FedTax = 0;             // federal income tax before credits, whole dollars
     float ChildTaxCredit = 0;

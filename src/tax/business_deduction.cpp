@@ -145,7 +145,7 @@ void GetBusinessDeduction(const float& incomeFigure, const std::string& filingSt
     if (firstCap < result) result = firstCap;
     const double secondCap = kQbiRate * (double(estimate) - income.LT);
     if (result > secondCap) result = q::f32(secondCap);
-    tax.business_deduction = result > 0 ? result : 0.0f;
+    tax.BusinessDeduction = result > 0 ? result : 0.0f;
 }
 
 }  // namespace business_deduction

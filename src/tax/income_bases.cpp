@@ -117,7 +117,7 @@ void DeriveIncomeBases(Party party, const DeductionChoices& choices) {
     const float figure = in.FedBase;
     business_deduction::GetBusinessDeduction(figure, partOf(caseData(), party).FilingStatus, in, business,
                                             choices.Trades, tax);
-    in.FedExcluded = q::f32(double(tax.business_deduction) + in.FedExcluded);
+    in.FedExcluded = q::f32(double(tax.BusinessDeduction) + in.FedExcluded);
 }
 
 }  // namespace income_bases

@@ -48,9 +48,9 @@ void FederalTaxLessBusinessDeduction(BothParties& p, const PartyTaxControls& cla
         business_deduction::GetBusinessDeduction(figure, r->status(), r->income, r->business, controls.Trades,
                                                 r->tax);
     }
-    for (PartyRecords* r : p.both) r->tax.FedAGI = q::f32(double(r->tax.FedAGI) - r->tax.business_deduction);
+    for (PartyRecords* r : p.both) r->tax.FedAGI = q::f32(double(r->tax.FedAGI) - r->tax.BusinessDeduction);
     for (PartyRecords* r : p.both) FederalTax(*r, r->tax.FedAGI);
-    for (PartyRecords* r : p.both) r->tax.FedAGI = q::f32(double(r->tax.FedAGI) + r->tax.business_deduction);
+    for (PartyRecords* r : p.both) r->tax.FedAGI = q::f32(double(r->tax.FedAGI) + r->tax.BusinessDeduction);
 }
 
 void ChildTaxCredits(BothParties& p) {

@@ -53,7 +53,7 @@ double NontaxableSocSec(const PartyRecords& r);
 // FedTax: the federal income tax on `figure`.
 void FederalTax(PartyRecords& r, const float& figure);
 
-// business_deduction from FedAGI (IRC section 199A), then FedTax on FedAGI
+// BusinessDeduction from FedAGI (IRC section 199A), then FedTax on FedAGI
 // less the deduction; FedAGI keeps the deduction for the credits.
 void FederalTaxLessBusinessDeduction(BothParties& p, const PartyTaxControls& claim,
                                      const PartyTaxControls& payer);

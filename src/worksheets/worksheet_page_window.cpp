@@ -8,7 +8,7 @@ void WorksheetPageWindow::design() {
     Caption = "Maryland Child Support Worksheet";
     setClientSize(12810, 51270);
 
-    ExtrapDeaults.Caption = "    extrapolation Defaults";
+    ExtrapDeaults.Caption = "    Extrapolation Defaults";
     extrapolation::designItems(*this, "Don't Extrapolate Child Support For Combined Gross > $30,000 ");
     LIS2.Caption = "    Low Income Support";
     LIS2.Visible = false;

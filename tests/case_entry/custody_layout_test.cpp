@@ -245,7 +245,7 @@ TEST_F(CustodyLayoutTest, MenuBar) {
         if (c->type() == q::ControlType::Menu && !c->Container() && c->Visible)
             bar.push_back(static_cast<q::MenuItem*>(c)->Caption());
     EXPECT_EQ(bar, (std::vector<std::string>{"      File", "     Print", "    Preparer Defaults",
-                                             "     extrapolation Defaults", "     Child Support Table Defaults",
+                                             "     Extrapolation Defaults", "     Child Support Table Defaults",
                                              "     Tools", "     Help"}));
     EXPECT_TRUE(f.YearlyData.Checked);
     EXPECT_TRUE(f.LastLocation.Checked);

@@ -100,7 +100,7 @@ TEST_F(AlimonyRoadTest, BusinessDeductionAroundTheFederalTaxAndTheCareCreditCap)
     caseData().Claim.DayCare = 500;
     caseData().Claim.NumCare = 1;
     available();
-    EXPECT_FLOAT_EQ(claim.business_deduction, 2000);
+    EXPECT_FLOAT_EQ(claim.BusinessDeduction, 2000);
     EXPECT_FLOAT_EQ(claim.FedAGI, 25000);
     EXPECT_FLOAT_EQ(claim.CareCredit, 690);
     EXPECT_FLOAT_EQ(claim.FedTax, 890);

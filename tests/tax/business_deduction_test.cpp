@@ -80,7 +80,7 @@ PartyTax run(const PartyCase& p) {
     ServiceTrades trades;
     trades.ATrade = p.aTrade;
     PartyTax tax;
-    tax.business_deduction = 123;
+    tax.BusinessDeduction = 123;
     tax.BusinessLossCarryover = 456;
     business_deduction::GetBusinessDeduction(p.income, p.status, income, business, trades, tax);
     return tax;
@@ -156,7 +156,7 @@ TEST(GetBusinessDeduction, NettingCapsAndCarryover) {
     };
     for (const PartyCase& p : cases) {
         const PartyTax tax = run(p);
-        EXPECT_FLOAT_EQ(tax.business_deduction, p.deduction) << p.name;
+        EXPECT_FLOAT_EQ(tax.BusinessDeduction, p.deduction) << p.name;
         EXPECT_FLOAT_EQ(tax.BusinessLossCarryover, p.carryover) << p.name;
     }
 }

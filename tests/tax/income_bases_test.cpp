@@ -202,7 +202,7 @@ TEST_F(IncomeBasesTest, BusinessDeductionOfOneParty) {
     claim.Total = claim.Self = 60000;
     partyBusiness(Party::Claim).AWages[0] = 60000;
     assign(Party::Claim);
-    const float claimDeduction = partyTax(Party::Claim).business_deduction;
+    const float claimDeduction = partyTax(Party::Claim).BusinessDeduction;
     // 20% of the estimated taxable income 60,000 - 15,000 (the deduction's
     // own estimate of the standard deduction).
     EXPECT_FLOAT_EQ(claimDeduction, 9000);
@@ -214,8 +214,8 @@ TEST_F(IncomeBasesTest, BusinessDeductionOfOneParty) {
     partyBusiness(Party::Payer).AWages[0] = 30000;
     boxes = {};
     assign(Party::Payer);
-    EXPECT_FLOAT_EQ(partyTax(Party::Payer).business_deduction, 3000);
-    EXPECT_FLOAT_EQ(partyTax(Party::Claim).business_deduction, claimDeduction);
+    EXPECT_FLOAT_EQ(partyTax(Party::Payer).BusinessDeduction, 3000);
+    EXPECT_FLOAT_EQ(partyTax(Party::Claim).BusinessDeduction, claimDeduction);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(TaxRunTest, BusinessDeductionOnlyAroundTheFederalTax) {
     partyBusiness(Party::Claim).AWages[0] = 25000;
     caseData().Claim.Depend17 = 1;
     run();
-    EXPECT_FLOAT_EQ(claim.business_deduction, 5000);
+    EXPECT_FLOAT_EQ(claim.BusinessDeduction, 5000);
     EXPECT_FLOAT_EQ(claim.FedTax, 4420);
     EXPECT_FLOAT_EQ(claim.FedAGI, 60000);
     EXPECT_FLOAT_EQ(claim.ChildTaxCredit, 2200);
