@@ -2,37 +2,13 @@
 // totals, the entry periods, the income bases from the deduction boxes,
 // and the business dialogs' service-trade boxes.
 
-#include <gtest/gtest.h>
-
 #include "case_entry/main_window.h"
-#include "windows/message_box.h"
-#include "income/income_dialog.h"
 #include "income/business_dialog.h"
-#include "platform/scripted_host.h"
-#include "state/records.h"
+#include "income_fixture.h"
 
 namespace {
 
-class IncomeDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        q::forms().discardAll();
-        resetRecords();
-        host.onEveryModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().AcceptButton); });
-    }
-    void TearDown() override { q::forms().discardAll(); }
-
-    // Shows the dialog modally, runs `steps` in it and closes it.
-    void inDialog(IncomeDialog& d, std::function<void(IncomeDialog&)> steps) {
-        host.onModal(d.Name(), [&d, steps](q::Window&) {
-            steps(d);
-            q::ui::closeBox(d);
-        });
-        d.Show(q::vbModal);
-    }
-
-    q::ScriptedHost host;
-};
+using IncomeDialogTest = IncomeFixture;
 
 TEST_F(IncomeDialogTest, TwinsCarryTheirPartysNamesAndCaptions) {
     EXPECT_EQ(claimIncomeDialog().Caption(), "Claimant's Income");
@@ -59,6 +35,7 @@ TEST_F(IncomeDialogTest, TypedAmountsReachOnlyTheirPartysRecord) {
     host.onModal("ClaimIncomeDialog", [](q::Window&) {
         q::ui::type(claimIncomeDialog().ClaimEarned, "$1,200");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Earned, 1200);
+        q::ui::focus(claimIncomeDialog().ClaimST);
         q::ui::type(claimIncomeDialog().ClaimST, "12x");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).ST, 12);
         claimIncomeDialog().AddIncomeVars();
