@@ -104,20 +104,20 @@ void ImputeIncomeDialog::design() {
     rule(GroupRule, 4380, 1770, 4380, 4170);
 
     // Right: the median income.
-    MedianImpute.place(4560, 1920, 4080, 255);
+    MedianImpute.place(4560, 1830, 4080, 435);
     MedianImpute.Caption = "Impute Using 2025 US Census Median Income Tables";
     MedianImpute.FontBold = true;
-    SexFrame.place(4800, 2220, 1440, 660);
+    SexFrame.place(4680, 2280, 1320, 660);
     MaleOption.place(120, 150, 1200, 240);
     MaleOption.Caption = "Male";
     MaleOption.Value = true;
     FemaleOption.place(120, 390, 1200, 240);
     FemaleOption.Caption = "Female";
-    WorkerFrame.place(6360, 2220, 2280, 660);
-    CPSAll.place(120, 150, 2100, 240);
+    WorkerFrame.place(6120, 2280, 2520, 660);
+    CPSAll.place(120, 150, 2340, 240);
     CPSAll.Caption = "All Workers (FT and  PT)";
     CPSAll.Value = true;
-    CPSFull.place(120, 390, 2100, 240);
+    CPSFull.place(120, 390, 2340, 240);
     CPSFull.Caption = "Only Full Time Workers";
     label(AgeLabel, "Age", 4800, 3000, 600);
     AgeCombo.place(5400, 3000, 1200, 315);

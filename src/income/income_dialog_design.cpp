@@ -94,11 +94,11 @@ void IncomeDialog::layOutGrossIncome() {
         "Social Security Benefits Received (Portion May Be Subject to Fed Tax, but not State Tax)",
     };
 
-    label(TimeLabel, "MONTHLY", kBoxLeft, 480, kBoxWidth);
+    label(TimeLabel, "MONTHLY", kBoxLeft, 900, kBoxWidth);
     TimeLabel.Alignment = 2;
     TimeLabel.FontBold = true;
 
-    double top = 780;
+    double top = 1200;
     int row = 0;
     for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
                             &Free, &PriorMaint, &SS}) {
@@ -118,8 +118,8 @@ void IncomeDialog::layOutGrossIncome() {
     PensionButton.place(6360, TotalPension.Top - 15, 3240, 345);
     PensionButton.Caption = "Enter Pension and Retirement Benefits";
 
-    Total.place(kBoxLeft, top + 120, kBoxWidth, kBoxHeight);
-    label(TotalLabel, leader("Total Income From All Sources"), kLabelLeft, top + 150, kBoxLeft - 120 - kLabelLeft);
+    Total.place(kBoxLeft, top + 60, kBoxWidth, kBoxHeight);
+    label(TotalLabel, leader("Total Income From All Sources"), kLabelLeft, top + 90, kBoxLeft - 120 - kLabelLeft);
     TotalLabel.FontBold = true;
     for (q::TextBox* box : {&Self, &TotalPension, &Total}) {
         box->Locked = true;
@@ -130,26 +130,26 @@ void IncomeDialog::layOutGrossIncome() {
     note(AlimonyReceivedNote,
          "Note: Alimony/Maintenace Received From Current Marriage Will Be Entered (Or Calculated) On The Express "
          "Form",
-         kLabelLeft, 7380, 11200, 480);
+         kLabelLeft, 7560, 11200, 480);
     AlimonyReceivedNote.Visible = claim;
 }
 
 void IncomeDialog::layOutAdjustments() {
     const bool claim = party() == Party::Claim;
-    label(AdjustmentsHeading, "Enter All As YEARLY Values", kLabelLeft, 780, 11200);
+    label(AdjustmentsHeading, "Enter All As YEARLY Values", kLabelLeft, 1140, 11200);
     AdjustmentsHeading.Alignment = 2;
     AdjustmentsHeading.FontBold = true;
 
     label(IRADeductLabel,
           leader(claim ? "Yearly IRA Deduction Entered on Schedule 1 (Up to $7,500 or $8,600 if over age 50)"
                        : "Yearly IRA Deduction Entered on Schedule 1 (Up to $7,500, or $8,600  if over age 50)"),
-          kLabelLeft, 1230, kBoxLeft - 120 - kLabelLeft);
-    IRADeduct.place(kBoxLeft, 1200, kBoxWidth, kBoxHeight);
+          kLabelLeft, 1590, kBoxLeft - 120 - kLabelLeft);
+    IRADeduct.place(kBoxLeft, 1560, kBoxWidth, kBoxHeight);
     label(OtherDeductLabel, leader("Other Yearly Income Adjustments Entered on Form 1040 Schedule 1"), kLabelLeft,
-          1710, kBoxLeft - 120 - kLabelLeft);
-    OtherDeduct.place(kBoxLeft, 1680, kBoxWidth, kBoxHeight);
+          2070, kBoxLeft - 120 - kLabelLeft);
+    OtherDeduct.place(kBoxLeft, 2040, kBoxWidth, kBoxHeight);
 
-    SelfDeductionFrame.place(120, 2280, 11520, 1380);
+    SelfDeductionFrame.place(120, 2640, 11520, 1380);
     SelfDeductionFrame.Caption = claim ? "Federal Tax Income Deductions Available Only To Self Employed Individuals"
                                        : "Federal Tax Income Adjustments Available Only To Self Employed Individuals";
     SelfDeductionFrame.FontBold = true;
@@ -168,7 +168,8 @@ void IncomeDialog::layOutAdjustments() {
         caption->BackColor = q::SysButtonFace;
     }
 
-    AdjustmentsNote.place(kLabelLeft, 3960, 11280, 2100);
+    AdjustmentsNote.place(kLabelLeft, 4320, 11280, 1260);
+    AdjustmentsNote.BackColor = q::SysButtonFace;
     AdjustmentsNote.MultiLine = true;
     AdjustmentsNote.Locked = true;
     AdjustmentsNote.TabStop = false;
@@ -188,28 +189,28 @@ void IncomeDialog::layOutCredits() {
     const std::string who = claim ? "Claimant" : "Other Party";
     const std::string resides = claim ? "the Claimant" : "Other Party";
 
-    label(CreditsHeading, "Enter All As YEARLY Values", kLabelLeft, 780, 11200);
+    label(CreditsHeading, "Enter All As YEARLY Values", kLabelLeft, 1140, 11200);
     CreditsHeading.Alignment = 2;
     CreditsHeading.FontBold = true;
 
-    label(OtherCreditsLabel, leader("Other Federal Tax Credits Taken on Form 1040"), kLabelLeft, 1170,
+    label(OtherCreditsLabel, leader("Other Federal Tax Credits Taken on Form 1040"), kLabelLeft, 1530,
           kBoxLeft - 120 - kLabelLeft);
-    OtherCredits.place(kBoxLeft, 1140, kBoxWidth, kBoxHeight);
+    OtherCredits.place(kBoxLeft, 1500, kBoxWidth, kBoxHeight);
     note(OtherCreditsNote,
          "This Could Include The $500 Credit for Each Non-minor Dependent and Other Non-refundable Credits Taken on "
          "Schedule 3",
-         480, 1470, 9000, 255);
+         480, 1830, 9000, 255);
 
     note(ChildCreditsNote,
          claim ? "This Program Will Automatically Calculate Any Child Tax Credits And Child Care Credits, BUT"
                : "Note: This Program Will Automatically Calculate Any Child Tax Credits And Child Care Credits, BUT",
-         kLabelLeft, 1860, 11200, 255);
+         kLabelLeft, 2220, 11200, 255);
     ChildCreditsNote.FontBold = true;
-    EICCheck.place(kLabelLeft, 2130, 11200, 285);
+    EICCheck.place(kLabelLeft, 2490, 11200, 285);
     EICCheck.Caption = claim
         ? "Check If You Want The Program To Calculate An Earned Income Credit (If Applicable)"
         : "Check If You Want Program To Calculate An Earned Income Credit (If Applicable)";
-    EICFrame.place(600, 2430, 10900, 1080);
+    EICFrame.place(600, 2790, 10900, 1080);
     EICFrame.BorderStyle = 0;
     EICNone.Caption = who + " has No Qualifying Children";
     EICOne.Caption = "There is One Qualifying Child that resides with " + resides + " at Least One Half of the Year";
@@ -224,13 +225,13 @@ void IncomeDialog::layOutCredits() {
         optionTop += 270;
     }
 
-    Age65.place(kLabelLeft, 3570, 11200, 480);
+    Age65.place(kLabelLeft, 3930, 11200, 480);
     Age65.Caption = "Check if " + who +
                     " is Age 65 or Older (adds $2050 to Fed Standard Deduction (HH/Single) or $1650 (MFS) and up to "
                     "a $6K Senior Credit. For MD State Tax, adds a $1000 Personal Exemption and a $1000 State Tax "
                     "Credit (depending on income).";
 
-    DeductionFrame.place(kLabelLeft, 4170, 11200, 600);
+    DeductionFrame.place(kLabelLeft, 4530, 11200, 600);
     DeductionFrame.BorderStyle = 0;
     StandardDeduction.place(0, 0, 11000, 255);
     StandardDeduction.Caption =
@@ -240,24 +241,24 @@ void IncomeDialog::layOutCredits() {
     ItemizedDeduction.Caption = claim ? "Claimant Uses an Itemized Deduction for Federal and State Taxes "
                                       : "Other Party Uses an Itemized Deduction for Federal and State Taxes";
 
-    label(ItemizedAmountLabel, leader("Fed Itemized Amount"), 600, 4860, 2880);
-    ItemizedAmount.place(3600, 4830, kBoxWidth, kBoxHeight);
-    label(StateItemizedLabel, leader("State Itemized Amount"), 600, 5280, 2880);
-    StateItemizedAmount.place(3600, 5250, kBoxWidth, kBoxHeight);
+    label(ItemizedAmountLabel, leader("Fed Itemized Amount"), 600, 5220, 2880);
+    ItemizedAmount.place(3600, 5190, kBoxWidth, kBoxHeight);
+    label(StateItemizedLabel, leader("State Itemized Amount"), 600, 5640, 2880);
+    StateItemizedAmount.place(3600, 5610, kBoxWidth, kBoxHeight);
     note(MortgageNote,
          "Mortgage Interest Incurred after 2017 Limited to Indebtedness of 750K (375K MFS), or 1000K (500K MFS) if "
          "Incurred before 2018. ",
-         5640, 4830, 5880, 420);
+         5640, 5190, 5880, 420);
     note(StateTaxLimitNote, "Fed Itemized Limited to 40K (20K MFS) for State Income and Property Taxes Combined.",
-         5640, 5280, 5880, 420);
+         5640, 5640, 5880, 420);
     note(DocumentationNote, "See Program Documentation For Guidelines Regarding An Itemized Deduction Entry",
-         kLabelLeft, 5880, 11200, 255);
+         kLabelLeft, 6240, 11200, 255);
 
-    NotFullTime.place(kLabelLeft, 6300, 1200, 255);
+    NotFullTime.place(kLabelLeft, 6660, 1200, 255);
     NotFullTime.Caption = "NA";
-    ItemizedNoLimit.place(1560, 6300, 615, 285);
+    ItemizedNoLimit.place(1560, 6660, 615, 285);
     ItemizedNoLimit.Text = "No";
-    RealSDCheck.place(2400, 6300, 3000, 255);
+    RealSDCheck.place(2400, 6660, 3000, 255);
     RealSDCheck.Caption = claim ? "Not Used or Visible" : "No longer used not visible";
     for (q::Control* hidden : std::initializer_list<q::Control*>{
              &ItemizedAmountLabel, &ItemizedAmount, &StateItemizedLabel, &StateItemizedAmount, &MortgageNote,
@@ -267,24 +268,24 @@ void IncomeDialog::layOutCredits() {
 
 void IncomeDialog::layOutSupportDeductions() {
     const bool claim = party() == Party::Claim;
-    label(TimeLabel2, "MONTHLY", kBoxLeft, 780, kBoxWidth);
+    label(TimeLabel2, "MONTHLY", kBoxLeft, 1140, kBoxWidth);
     TimeLabel2.Alignment = 2;
     TimeLabel2.FontBold = true;
 
     label(PriorMaintPaidLabel,
           leader("Alimony/Maint Paid to Spouses from Prior Marriages (Ordered Before 2019) and a Fed AGI Deduction"),
-          kLabelLeft, 1110, kBoxLeft - 120 - kLabelLeft);
-    PriorMaintPaid.place(kBoxLeft, 1080, kBoxWidth, kBoxHeight);
+          kLabelLeft, 1470, kBoxLeft - 120 - kLabelLeft);
+    PriorMaintPaid.place(kBoxLeft, 1440, kBoxWidth, kBoxHeight);
     label(PriorMaintPaid2Label,
           leader("Alimony/Maint Paid to Spouses from Prior Marriages (Ordered After 2018) and Not a Fed AGI "
                  "Deduction"),
-          kLabelLeft, 1530, kBoxLeft - 120 - kLabelLeft);
-    PriorMaintPaid2.place(kBoxLeft, 1500, kBoxWidth, kBoxHeight);
+          kLabelLeft, 1890, kBoxLeft - 120 - kLabelLeft);
+    PriorMaintPaid2.place(kBoxLeft, 1860, kBoxWidth, kBoxHeight);
     label(PriorChildSupportLabel, leader("Child Support Paid for Prior-born Children from Previous Marriages"),
-          kLabelLeft, 1950, kBoxLeft - 120 - kLabelLeft);
-    PriorChildSupport.place(kBoxLeft, 1920, kBoxWidth, kBoxHeight);
+          kLabelLeft, 2310, kBoxLeft - 120 - kLabelLeft);
+    PriorChildSupport.place(kBoxLeft, 2280, kBoxWidth, kBoxHeight);
 
-    MultifamilyFrame.place(120, 2580, 11520, 1560);
+    MultifamilyFrame.place(120, 2940, 11520, 1560);
     MultifamilyFrame.Caption = "Multifamily Adjustment";
     MultifamilyFrame.FontBold = true;
     note(MultifamilyHeading,
@@ -301,13 +302,13 @@ void IncomeDialog::layOutSupportDeductions() {
 
     note(AlimonyPaidNote,
          "Note: Alimony/Maintenance Paid For Current Marriage Will Be Entered (Or Calculated) On The Express Form",
-         kLabelLeft, 4440, 11200, 255);
+         kLabelLeft, 4800, 11200, 255);
     note(PriorSupportNote,
          claim ? "Note: Prior Child Support Paid Is Not Deductable For Fed Taxes. Prior Child Support Is, Though, An "
                  "Adjustment To Income On The Child Support Worksheet"
                : "Note: Child Support Paid Is Not Deductable For Federal Taxes, Prior Child Support Is, Though, An "
                  "Adjustment To Income On The Child Support Worksheet",
-         kLabelLeft, 4860, 11200, 480);
+         kLabelLeft, 5220, 11200, 480);
 }
 
 // Tab order: each tab's first box first, top to bottom.

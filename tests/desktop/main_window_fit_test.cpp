@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "program_on_screen.h"
 #include "case_entry/main_window.h"
 #include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
@@ -22,68 +23,9 @@
 
 namespace {
 
-// The real host on a screen of the test's size.
-class SizedScreenHost : public q::desktop::DesktopHost {
-public:
-    using DesktopHost::DesktopHost;
-    q::ScreenMetrics screen() override { return metrics; }
-    q::ScreenMetrics metrics;
-};
-
-class MainWindowOnScreen : public ::testing::TestWithParam<int> {
+class MainWindowOnScreen : public ProgramOnScreen {
 protected:
-    void SetUp() override {
-        q::forms().discardAll();
-        host.metrics.widthPx = GetParam();
-        host.metrics.heightPx = GetParam() * 3 / 4;
-        q::setSettings(&store);
-        renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
-        startup::Main();
-        q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
-    }
-    void TearDown() override {
-        q::forms().discardAll();
-        q::setSettings(nullptr);
-    }
-
-    // The controls whose caption does not fit, with what is wrong.
-    std::vector<std::string> misfits(q::Window& w) {
-        std::vector<std::string> out;
-        for (q::Control* c : w.Controls()) {
-            QWidget* widget = renderer.controlWidget(*c);
-            if (!widget) continue;
-            const QFontMetrics fm(widget->font());
-            const QSize room = widget->size();
-            std::string problem;
-            if (auto* l = qobject_cast<QLabel*>(widget)) {
-                // Blank rules and the note that is 30 twips high by design carry no text to read.
-                if (l->text().trimmed().isEmpty() || room.height() < fm.height()) continue;
-                if (l->wordWrap() ? l->heightForWidth(room.width()) > room.height()
-                                  : fm.horizontalAdvance(l->text().trimmed()) > room.width())  // blanks are unseen
-                    problem = "label text cut";
-            } else if (auto* b = qobject_cast<QPushButton*>(widget)) {
-                const QStringList lines = b->text().split(QLatin1Char('\n'));
-                int widest = 0;
-                for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line.trimmed()));
-                if (widest > room.width() - 4 || lines.size() * fm.height() > room.height() - 4)
-                    problem = "button caption cut";
-            } else if (auto* o = qobject_cast<QAbstractButton*>(widget)) {
-                if (o->sizeHint().width() > room.width() || fm.height() > room.height()) problem = "option caption cut";
-            } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
-                if (!g->title().isEmpty() && fm.horizontalAdvance(g->title()) + 10 > room.width())
-                    problem = "frame caption cut";
-            }
-            if (!problem.empty())
-                out.push_back(c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") + ": " +
-                              problem);
-        }
-        return out;
-    }
-
-    q::MemorySettings store;
-    q::desktop::Renderer renderer;
-    SizedScreenHost host{renderer};
-    std::vector<std::string> failures;
+    std::vector<std::string> misfits(q::Window& w) { return captionMisfits(renderer, w); }
 };
 
 TEST_P(MainWindowOnScreen, EveryCaptionFitsItsControlInEachLayout) {
