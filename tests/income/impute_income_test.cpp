@@ -112,7 +112,8 @@ protected:
     // dialog, checks the dialog with `afterImpute` and closes it.
     void imputeFromMainWindow(std::function<void(ImputeIncomeDialog&)> choose,
                               std::function<void(IncomeDialog&)> afterImpute) {
-        host.onModal("ImputeIncomeDialog", [choose](q::Window& w) {
+        host.onModal("ImputeIncomeDialog", [this, choose](q::Window& w) {
+            EXPECT_EQ(w.Caption(), GetParam() == Party::Claim ? "IMPUTE CLAIMANT'S INCOME" : "IMPUTE OTHER PARTY'S INCOME");
             choose(static_cast<ImputeIncomeDialog&>(w));
             q::ui::closeBox(w);
         });
