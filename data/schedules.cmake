@@ -4,21 +4,7 @@
 # changes, and editing a CSV file re-runs the configuration.
 
 function(quorell_schedule_rows csv sha256 rows first_income out_var)
-  set(path ${PROJECT_SOURCE_DIR}/data/${csv})
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
-  file(SHA256 ${path} sum)
-  if(NOT sum STREQUAL sha256)
-    message(FATAL_ERROR "${csv}: SHA-256 ${sum} differs from the recorded ${sha256}")
-  endif()
-  file(STRINGS ${path} lines)
-  list(POP_FRONT lines header)
-  if(NOT header STREQUAL "income,1,2,3,4,5,6")
-    message(FATAL_ERROR "${csv}: unexpected header '${header}'")
-  endif()
-  list(LENGTH lines n)
-  if(NOT n EQUAL rows)
-    message(FATAL_ERROR "${csv}: ${n} rows, expected ${rows}")
-  endif()
+  quorell_checked_rows(${csv} ${sha256} "income,1,2,3,4,5,6" ${rows} lines)
   # Numbers without leading zeros (a leading zero would be octal in C++).
   set(num "(0|[1-9][0-9]*)")
   set(income ${first_income})

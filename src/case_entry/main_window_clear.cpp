@@ -41,6 +41,7 @@ void clearIncomeDialog(IncomeDialog& d) {
     d.EICCheck.Value = 0;
     clearOptions({&d.EICNone, &d.EICOne, &d.EICTwo, &d.EICThree});
     d.Age65.Value = 0;
+    d.NotFullTime.Value = 0;
 }
 
 void clearBusinessDialog(BusinessDialog& d) {

@@ -154,7 +154,29 @@ void LineWidget::paintEvent(QPaintEvent*) {
     p.drawLine(a_, b_);
 }
 
-TabWidget::TabWidget(TabControl& t, QWidget* parent) : QWidget(parent), tabs_(t), bar_(new QTabBar(this)) {
+namespace {
+
+// A tab strip whose tabs share its width equally when their captions do
+// not fit side by side, each as tall as its lines of caption.
+class SharedTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    int share = 0;  // the width of each tab, 0 for its natural width
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        if (share > 0) size.setWidth(share);
+        const int lines = static_cast<int>(tabText(index).count(QLatin1Char('\n'))) + 1;
+        size.setHeight(std::max(size.height(), lines * fontMetrics().height() + fontMetrics().height() / 2 + 4));
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+}  // namespace
+
+TabWidget::TabWidget(TabControl& t, QWidget* parent) : QWidget(parent), tabs_(t), bar_(new SharedTabBar(this)) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setFocusPolicy(Qt::NoFocus);
@@ -165,9 +187,20 @@ void TabWidget::refresh() {
     QSignalBlocker block(bar_);
     while (bar_->count() > tabs_.Tabs) bar_->removeTab(bar_->count() - 1);
     while (bar_->count() < tabs_.Tabs) bar_->addTab(QString());
-    for (int i = 0; i < tabs_.Tabs; ++i) bar_->setTabText(i, qs(tabs_.TabCaption(i)));
-    bar_->setCurrentIndex(tabs_.Tab);
     bar_->setFont(toQFont(tabs_.font()));
+    // A tabbed dialog shares its width among its tabs: a caption too wide
+    // for its share breaks into lines at blanks.
+    const QFontMetrics fm(bar_->font());
+    const int share = tabs_.Tabs > 0 ? width() / tabs_.Tabs : 0;
+    int natural = 0;
+    for (int i = 0; i < tabs_.Tabs; ++i) natural += fm.horizontalAdvance(qs(tabs_.TabCaption(i))) + 3 * fm.averageCharWidth();
+    const bool shared = share > 0 && natural > width();
+    static_cast<SharedTabBar*>(bar_)->share = shared ? share : 0;
+    for (int i = 0; i < tabs_.Tabs; ++i) {
+        const QString caption = qs(tabs_.TabCaption(i));
+        bar_->setTabText(i, shared ? wrapped(caption, fm, share - 2 * fm.averageCharWidth()) : caption);
+    }
+    bar_->setCurrentIndex(tabs_.Tab);
     bar_->adjustSize();
     bar_->move(0, 0);
     bar_->raise();
@@ -176,7 +209,23 @@ void TabWidget::refresh() {
 
 void TabWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width()) refresh();
     bar_->move(0, 0);
+}
+
+QString TabWidget::wrapped(const QString& caption, const QFontMetrics& fm, int room) {
+    if (fm.horizontalAdvance(caption) <= room) return caption;
+    QString out, line;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString wider = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(wider) > room) {
+            out += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = wider;
+        }
+    }
+    return out + line;
 }
 
 void TabWidget::paintEvent(QPaintEvent*) {

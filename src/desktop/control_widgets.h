@@ -132,6 +132,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    static QString wrapped(const QString& caption, const QFontMetrics& fm, int room);
     TabControl& tabs_;
     QTabBar* bar_;
 };

@@ -21,6 +21,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
@@ -99,6 +100,14 @@ QString buttonText(const QString& caption, const QFont& font, QSize size) {
         }
     }
     return text + line;
+}
+
+// The caption of a check box or option button, in lines beside its mark
+// when the control is tall enough, as on the platform.
+QString markedText(const QString& caption, const QAbstractButton& b) {
+    const int mark = b.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                     b.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    return buttonText(caption, b.font(), b.size() - QSize(mark, 0));
 }
 
 QString cssColor(Color c) { return toQColor(c).name(); }
@@ -713,7 +722,8 @@ void Renderer::apply(Control& c, std::string_view what) {
             auto& k = static_cast<CheckBox&>(c);
             auto* q = static_cast<QCheckBox*>(w);
             if (colorChange) setColors(w, k.BackColor, k.ForeColor, true);
-            if (is({"Caption"})) q->setText(qs(k.Caption));
+            if (is({"Caption", "Width", "Height", "FontName", "FontSize", "FontBold"}))
+                q->setText(markedText(qs(k.Caption), *q));
             if (is({"Value"})) {
                 q->setTristate(k.Value == 2);
                 q->setCheckState(k.Value == 2 ? Qt::PartiallyChecked : k.Value == 1 ? Qt::Checked : Qt::Unchecked);
@@ -724,7 +734,8 @@ void Renderer::apply(Control& c, std::string_view what) {
             auto& o = static_cast<OptionButton&>(c);
             auto* q = static_cast<QRadioButton*>(w);
             if (colorChange) setColors(w, o.BackColor, o.ForeColor, true);
-            if (is({"Caption"})) q->setText(qs(o.Caption));
+            if (is({"Caption", "Width", "Height", "FontName", "FontSize", "FontBold"}))
+                q->setText(markedText(qs(o.Caption), *q));
             if (is({"Value"})) q->setChecked(o.Value);
             break;
         }

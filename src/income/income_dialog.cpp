@@ -1,45 +1,44 @@
 #include "income/income_dialog.h"
 
-#include <array>
 #include <initializer_list>
 #include <vector>
 
 #include "case_entry/main_window.h"
-#include "tax/income_bases.h"
 #include "income/business_dialog.h"
+#include "income/impute_income_dialog.h"
+#include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "shell/display_scaling.h"
+#include "state/app_state.h"
+#include "state/display_state.h"
+#include "tax/income_bases.h"
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
 constexpr const char* kItemPattern = "$ ###,###.#0";
-
-// The factor that takes amounts held in `from` to `to`, in the form each
-// is written (new amount = old amount x factor); periods of 365 days a
-// year, 365/12 a month, 14, 7 and an hour of a 40-hour week.
-double PeriodFactorOf(IncomeDialog::Period to, IncomeDialog::Period from) {
-    static const double table[5][5] = {
-        // from: Yearly, Monthly, SemiWeekly, Weekly, Hourly
-        {1, 12, 365.0 / 14, 365.0 / 7, 365.0 / 7 * 40},      // to Yearly
-        {1.0 / 12, 1, 365.0 / 168, 365.0 / 84, 365.0 / 84 * 40},  // to Monthly
-        {14.0 / 365, 168.0 / 365, 1, 2, 80},                  // to SemiWeekly
-        {7.0 / 365, 84.0 / 365, 1.0 / 2, 1, 40},              // to Weekly
-        {7.0 / 14600, 84.0 / 14600, 1.0 / 80, 1.0 / 40, 1},   // to Hourly
-    };
-    return table[static_cast<int>(to)][static_cast<int>(from)];
-}
 
 const char* PeriodLabel(IncomeDialog::Period p) {
     static const char* labels[] = {"YEARLY", "MONTHLY", "SEMIWEEKLY", "WEEKLY", "HOURLY"};
     return labels[static_cast<int>(p)];
 }
 
-// The factor being applied by a period operation; shared by both dialogs
-// and always set just before it is used.
-float PeriodFactor = 1;
-
 }  // namespace
+
+// Periods of 365 days a year, 365/12 a month, 14, 7 and an hour of a
+// 40-hour week; each factor is L(to) / L(from), written in the form in
+// which it is computed.
+double IncomeDialog::PeriodFactorOf(Period to, Period from) {
+    static const double table[5][5] = {
+        // from: Yearly, Monthly, SemiWeekly, Weekly, Hourly
+        {1, 12, 365.0 / 14, 365.0 / 7, 365.0 / 7 * 40},           // to Yearly
+        {1.0 / 12, 1, 365.0 / 168, 365.0 / 84, 365.0 / 84 * 40},  // to Monthly
+        {14.0 / 365, 168.0 / 365, 1, 2, 80},                      // to SemiWeekly
+        {7.0 / 365, 84.0 / 365, 1.0 / 2, 1, 40},                  // to Weekly
+        {7.0 / 14600, 84.0 / 14600, 1.0 / 80, 1.0 / 40, 1},       // to Hourly
+    };
+    return table[static_cast<int>(to)][static_cast<int>(from)];
+}
 
 IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
     : q::Window(name), party_(party), caption_(caption), prefix_(party == Party::Claim ? "Claim" : "Payer") {
@@ -48,16 +47,15 @@ IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
     SemiWeekly.Click = [this] { SemiWeekly_Click(); };
     Weekly.Click = [this] { Weekly_Click(); };
     Hourly.Click = [this] { Hourly_Click(); };
+    Impute.Click = [this] { Impute_Click(); };
+    ExitOut.Click = [this] { ExitOut_Click(); };
+    Tabs.Click = [this](int) { Tabs_Click(); };
+    BusinessButton.Click = [this] { BusinessButton_Click(); };
+    PensionButton.Click = [this] { PensionButton_Click(); };
     EICCheck.Click = [this] { EICCheck_Click(); };
-    // A released key stores the box's amount when its text is a number.
-    std::vector<BoxField> stored = incomeItems();
-    stored.insert(stored.end(), {{&IRADeduct, &PartyIncome::IRADeduct},
-                                 {&OtherDeduct, &PartyIncome::OtherDeduct},
-                                 {&PriorMaintPaid, &PartyIncome::PriorMaintPaid},
-                                 {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
-                                 {&PriorChildSupport, &PartyIncome::PriorChildSupport},
-                                 {&NumAddChild, &PartyIncome::NumAddChild}});
-    for (const BoxField& b : stored) b.box->KeyUp = [this, b](int&, int&) { storeBox(b); };
+    ItemizedDeduction.Click = [this] { ItemizedDeduction_Click(); };
+    StandardDeduction.Click = [this] { StandardDeduction_Click(); };
+    wireBoxes();
 }
 
 // In the order the totals show them again.
@@ -82,142 +80,6 @@ std::vector<IncomeDialog::BoxField> IncomeDialog::incomeItems() {
 
 ClaimIncomeDialog::ClaimIncomeDialog() : IncomeDialog(Party::Claim, "ClaimIncomeDialog", "Claimant's Income") {}
 PayerIncomeDialog::PayerIncomeDialog() : IncomeDialog(Party::Payer, "PayerIncomeDialog", "Other Party's Income") {}
-
-void IncomeDialog::design() {
-    const bool claim = party_ == Party::Claim;
-    const std::string who = claim ? "Claimant" : "Other Party";
-    Caption = caption_;
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
-    FontName = "Tahoma";
-    setClientSize(11880, 8310);
-
-    Time.Caption = "Entry Time Period";
-    Yearly.Caption = "Yearly";
-    Monthly.Caption = "Monthly";
-    Monthly.Checked = true;
-    SemiWeekly.Caption = "SemiWeekly";
-    Weekly.Caption = "Weekly";
-    Hourly.Caption = "Hourly";
-    Impute.Caption = "     Impute Income";
-    ExitOut.Caption = "          Exit";
-
-    Tabs.place(60, 60, 11760, 8190);
-    Tabs.setFont("Tahoma", 8.25, true);
-    Tabs.Tabs = 4;
-    Tabs.setTabCaption(0, "Gross Income");
-    Tabs.setTabCaption(1, "Adjustments To Gross Income For Fed Tax Calculation");
-    Tabs.setTabCaption(2, "Fed Tax Credits And Deductions");
-    Tabs.setTabCaption(3, "Other Deductions Applied To Support Worksheet");
-
-    // Gross income: one row per item, the total below them.
-    double top = 600;
-    for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov,
-                            &OSMuni, &Free, &PriorMaint, &SS, &Total}) {
-        box->place(9600, top, 1815, 315);
-        top += 420;
-    }
-    for (q::TextBox* box : {&Self, &TotalPension, &Total}) {
-        box->Locked = true;
-        box->BackColor = kLightCyan;
-    }
-    Total.TabStop = false;
-    TimeLabel.place(9600, 360, 1815, 255);
-    TimeLabel.Caption = "MONTHLY";
-
-    // Adjustments to gross income.
-    IRADeduct.place(9600, 900, 1815, 315);
-    OtherDeductLabel.place(240, 1380, 9200, 255);
-    OtherDeductLabel.Caption = "Other Yearly Income Adjustments Entered on Form 1040 Schedule 1";
-    OtherDeduct.place(9600, 1380, 1815, 315);
-    SelfDeductionFrame.place(120, 2100, 11400, 1500);
-    SelfDeductionFrame.Caption = claim ? "Federal Tax Income Deductions Available Only To Self Employed Individuals"
-                                       : "Federal Tax Income Adjustments Available Only To Self Employed Individuals";
-    SelfRetirementCaption.place(120, 360, 9200, 315);
-    SelfRetirementCaption.Text = "SEP, SIMPLE, KEOGH and Other Self-employed Yearly Retirement Contributions";
-    SelfRetirementDeduct.place(9480, 360, 1815, 315);
-    SelfHealthCaption.place(120, 900, 9200, 315);
-    SelfHealthCaption.Text = "Self-employed Yearly Health Insurance Deduction (Up to 100% of Payments)";
-    SelfHealthDeduct.place(9480, 900, 1815, 315);
-    for (q::TextBox* caption : {&SelfRetirementCaption, &SelfHealthCaption}) {
-        caption->Locked = true;
-        caption->BorderStyle = 0;
-        caption->TabStop = false;
-    }
-
-    // Credits and deductions.
-    OtherCreditsLabel.place(240, 600, 9200, 255);
-    OtherCreditsLabel.Caption = "Other Federal Tax Credits Taken on Form 1040";
-    OtherCredits.place(9600, 600, 1815, 315);
-    EICCheck.place(240, 1200, 11000, 255);
-    EICCheck.Caption = claim
-        ? "Check If You Want The Program To Calculate An Earned Income Credit (If Applicable)"
-        : "Check If You Want Program To Calculate An Earned Income Credit (If Applicable)";
-    EICFrame.place(480, 1500, 11000, 1260);
-    EICFrame.BorderStyle = 0;
-    const std::string resides = claim ? "the Claimant" : "Other Party";
-    EICNone.Caption = who + " has No Qualifying Children";
-    EICOne.Caption = "There is One Qualifying Child that resides with " + resides + " at Least One Half of the Year";
-    EICTwo.Caption =
-        "There are Two Qualifying Children that reside with " + resides + " at Least One Half of the Year";
-    EICThree.Caption =
-        "There are Three or More Qualifying Children that reside with " + resides + " at Least One Half of the Year";
-    double optionTop = 0;
-    for (q::OptionButton* option : {&EICNone, &EICOne, &EICTwo, &EICThree}) {
-        option->place(0, optionTop, 10800, 255);
-        option->Visible = false;
-        optionTop += 300;
-    }
-    Age65.place(240, 2900, 11000, 500);
-    Age65.Caption = "Check if " + who +
-                    " is Age 65 or Older (adds $2050 to Fed Standard Deduction (HH/Single) or $1650 (MFS) and up to "
-                    "a $6K Senior Credit. For MD State Tax, adds a $1000 Personal Exemption and a $1000 State Tax "
-                    "Credit (depending on income).";
-    DeductionFrame.place(240, 3500, 11000, 660);
-    DeductionFrame.BorderStyle = 0;
-    StandardDeduction.place(0, 0, 10800, 255);
-    StandardDeduction.Caption =
-        who + " Uses the Standard Deduction for Federal Taxes ($16.1K for Single or MFS, $24.15K HH)";
-    StandardDeduction.Value = true;
-    ItemizedDeduction.place(0, 330, 10800, 255);
-    ItemizedDeduction.Caption = claim ? "Claimant Uses an Itemized Deduction for Federal and State Taxes "
-                                      : "Other Party Uses an Itemized Deduction for Federal and State Taxes";
-    ItemizedAmountLabel.place(480, 4300, 3000, 255);
-    ItemizedAmountLabel.Caption = "Fed Itemized Amount";
-    ItemizedAmount.place(3600, 4300, 1815, 315);
-    StateItemizedLabel.place(480, 4700, 3000, 255);
-    StateItemizedLabel.Caption = "State Itemized Amount";
-    StateItemizedAmount.place(3600, 4700, 1815, 315);
-    for (q::Control* hidden : std::initializer_list<q::Control*>{&ItemizedAmountLabel, &ItemizedAmount, &StateItemizedLabel,
-                                                                  &StateItemizedAmount, &ItemizedNoLimit})
-        hidden->Visible = false;
-    ItemizedNoLimit.place(5600, 4300, 615, 315);
-    ItemizedNoLimit.Text = "No";
-
-    // Support worksheet deductions.
-    PriorMaintPaid.place(9600, 900, 1815, 315);
-    PriorMaintPaid2.place(9600, 1380, 1815, 315);
-    PriorChildSupport.place(9600, 1860, 1815, 315);
-    MultifamilyFrame.place(120, 2700, 11400, 1500);
-    MultifamilyFrame.Caption = "Multifamily Adjustment";
-    NumAddChildLabel.place(240, 600, 4000, 255);
-    NumAddChildLabel.Caption = "Number of Additional Children";
-    NumAddChild.place(4400, 600, 855, 315);
-    NightsAddChildLabel.place(5600, 600, 4000, 255);
-    NightsAddChildLabel.Caption = "Overnights with the Additional Children";
-    NightsAddChild.place(9600, 600, 855, 315);
-    NightsAddChild.Text = "365";
-    NightsAddChildLabel.Visible = false;
-    NightsAddChild.Visible = false;
-    TimeLabel2.place(9600, 600, 1815, 255);
-    TimeLabel2.Caption = "MONTHLY";
-}
-
-void IncomeDialog::storeBox(const BoxField& b) {
-    if (const auto amount = income_bases::BoxAmount(b.box->Text)) partyIncome(party_).*b.field = *amount;
-}
 
 void IncomeDialog::AssignPopUpVars() {
     std::vector<BoxField> boxes = incomeItems();
@@ -338,7 +200,7 @@ void IncomeDialog::periodOperation(Period to) {
     AddIncomeVars();
     AssignDeductVars();
     if (periodItem(to).Checked) {
-        PeriodFactor = 1;
+        appState().PeriodFactor = 1;
     } else {
         // The old period: the one other item ticked.
         static const Period order[] = {Period::Monthly, Period::Yearly, Period::SemiWeekly, Period::Weekly,
@@ -346,28 +208,40 @@ void IncomeDialog::periodOperation(Period to) {
         for (Period from : order) {
             if (from == to || !periodItem(from).Checked) continue;
             periodItem(from).Checked = false;
-            PeriodFactor = q::f32(PeriodFactorOf(to, from));
+            appState().PeriodFactor = q::f32(PeriodFactorOf(to, from));
             break;
         }
         periodItem(to).Checked = true;
         TimeLabel.Caption = PeriodLabel(to);
         TimeLabel2.Caption = PeriodLabel(to);
     }
-    ConvertTimePeriod(PeriodFactor);
+    ConvertTimePeriod();
 }
 
-void IncomeDialog::ConvertTimePeriod(float factor) {
+// Every amount held in the entry period times the factor, each product in
+// single precision, and shown again; the tips and overtime last.  The
+// yearly gross keeps its value.
+void IncomeDialog::ConvertTimePeriod() {
+    const float factor = appState().PeriodFactor;
     PartyIncome& in = partyIncome(party_);
-    // The income items, the total and the support paid, in the period.
+    auto convert = [&](float& field) { field = q::f32(double(field) * factor); };
+    // The income items but the tips and overtime (which come last in the
+    // list), the total and the support paid.
     std::vector<BoxField> shown = incomeItems();
+    const std::vector<BoxField> tipsAndOvertime(shown.end() - 2, shown.end());
+    shown.resize(shown.size() - 2);
     shown.insert(shown.end(), {{&Total, &PartyIncome::Total},
                                {&PriorChildSupport, &PartyIncome::PriorChildSupport},
                                {&PriorMaintPaid, &PartyIncome::PriorMaintPaid},
                                {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2}});
-    for (const BoxField& b : shown) in.*b.field = q::f32(double(in.*b.field) * factor);
-    in.FedBase = q::f32(double(in.FedBase) * factor);
-    in.StateBase = q::f32(double(in.StateBase) * factor);
+    for (const BoxField& b : shown) convert(in.*b.field);
+    convert(in.FedBase);
+    convert(in.StateBase);
     for (const BoxField& b : shown) b.box->Text = q::Format(in.*b.field, kItemPattern);
+    for (const BoxField& b : tipsAndOvertime) {
+        convert(in.*b.field);
+        b.box->Text = q::Format(in.*b.field, kItemPattern);
+    }
 }
 
 void IncomeDialog::Yearly_Click() { periodOperation(Period::Yearly); }
@@ -376,13 +250,48 @@ void IncomeDialog::SemiWeekly_Click() { periodOperation(Period::SemiWeekly); }
 void IncomeDialog::Weekly_Click() { periodOperation(Period::Weekly); }
 void IncomeDialog::Hourly_Click() { periodOperation(Period::Hourly); }
 
-// The options follow the check box; their selection is kept while hidden.
-void IncomeDialog::EICCheck_Click() {
-    const bool shown = EICCheck.Value == 1;
-    for (q::OptionButton* option : {&EICNone, &EICOne, &EICTwo, &EICThree}) option->Visible = shown;
+
+// A tab change, by the user or by a caller setting the tab.
+void IncomeDialog::Tabs_Click() {
+    ChangeTab(Tabs);
+    const int tab = Tabs.Tab;
+    // The middle tabs hold yearly amounts only; imputing writes the wages
+    // of the first tab.
+    Time.Enabled = tab == 0 || tab == 3;
+    Impute.Enabled = tab == 0;
+    if (tab == 1) {
+        const bool business = partyIncome(party_).Self > 0;
+        SelfDeductionFrame.Enabled = business;
+        for (q::TextBox* c : {&SelfRetirementCaption, &SelfHealthDeduct, &SelfHealthCaption, &SelfRetirementDeduct})
+            c->Visible = business;
+    }
 }
 
-// Shown: the amounts in the preferred entry period.
+// The tab control keeps the controls of the hidden tabs far to the left.
+void IncomeDialog::ChangeTab(q::TabControl& tabs) {
+    double lowest = 99999;
+    for (q::Control* c : Controls()) {
+        if (c->Container() != &tabs) continue;
+        q::tryStep([&] {
+            const auto left = c->tryGet("Left");
+            if (!left) return;
+            if (q::numberOf(*left).value_or(0) < -10000) {
+                c->Enabled = false;
+                return;
+            }
+            c->Enabled = true;
+            const auto tabIndex = c->tryGet("TabIndex");
+            const auto index = tabIndex ? q::numberOf(*tabIndex) : std::nullopt;
+            if (index && *index < lowest) {
+                lowest = *index;
+                c->SetFocus();
+            }
+        });
+    }
+}
+
+// Shown, or active again after a dialog opened from it: the amounts in the
+// preferred entry period.
 void IncomeDialog::Form_Activate() {
     AddIncomeVars();
     AssignDeductVars();
@@ -400,9 +309,83 @@ void IncomeDialog::Form_Unload(int& cancel) {
     AddIncomeVars();
     Yearly_Click();
     AssignDeductVars();
+    // The pension dialog's yearly total and state exclusion are taken here
+    // once the pension dialog exists.
     businessDialogOf(party_).AssignNewVars();
     AddIncomeVars();
     Hide();
+}
+
+void IncomeDialog::ExitOut_Click() { Unload(); }
+
+// Never maximised or minimised.
+void IncomeDialog::Form_Resize() {
+    if (WindowState != q::vbNormal) WindowState = q::vbNormal;
+}
+
+void IncomeDialog::Impute_Click() {
+    const bool claim = party_ == Party::Claim;
+    appState().ImputeParty = claim ? "Claimant" : "Other Party";
+    ImputeIncomeDialog& impute = q::forms().instance<ImputeIncomeDialog>();
+    display::ScaleForm(impute);
+    impute.Caption = claim ? "IMPUTE CLAIMANT'S INCOME" : "IMPUTE OTHER PARTY'S INCOME";
+    // Lines have no size of their own for the scaling to multiply.
+    const DisplayState& d = displayState();
+    for (q::Line* line : {&impute.ChoiceRule, &impute.GroupRule, &impute.NoteRule}) {
+        line->X1 = q::f32(line->X1 * d.ScaleX);
+        line->X2 = q::f32(line->X2 * d.ScaleX);
+        line->Y1 = q::f32(line->Y1 * d.ScaleY);
+        line->Y2 = q::f32(line->Y2 * d.ScaleY);
+    }
+    impute.Show(q::vbModal);
+}
+
+void IncomeDialog::BusinessButton_Click() { businessDialogOf(party_).Show(q::vbModal); }
+
+void IncomeDialog::PensionButton_Click() {
+    // Opens the party's pension dialog once that dialog exists.
+}
+
+// The options follow the check box; their selection is kept while hidden.
+void IncomeDialog::EICCheck_Click() {
+    const bool shown = EICCheck.Value == 1;
+    for (q::OptionButton* option : {&EICNone, &EICOne, &EICTwo, &EICThree}) option->Visible = shown;
+}
+
+q::CheckBox& IncomeDialog::itemizesCheck() {
+    return party_ == Party::Claim ? mainWindow().ClaimItemizedCheck : mainWindow().PayerItemizedCheck;
+}
+
+void IncomeDialog::ItemizedDeduction_Click() {
+    ItemizedAmount.Visible = true;
+    ItemizedAmount.Locked = false;
+    StateItemizedAmount.Visible = true;
+    StateItemizedAmount.Locked = false;
+    itemizesCheck().Visible = true;
+    itemizesCheck().Value = 1;
+    for (q::Label* l : {&ItemizedAmountLabel, &StateItemizedLabel, &MortgageNote, &StateTaxLimitNote})
+        l->Visible = true;
+    Age65.Visible = true;
+    NotFullTime.Visible = true;
+}
+
+// The itemized amounts become 0 in the record when the values are next
+// assigned.
+void IncomeDialog::StandardDeduction_Click() {
+    ItemizedAmount.Locked = true;
+    ItemizedAmount.Visible = false;
+    ItemizedAmount.Text = "";
+    ItemizedNoLimit.Text = "";
+    itemizesCheck().Visible = false;
+    itemizesCheck().Value = 0;
+    StateItemizedAmount.Visible = false;
+    StateItemizedAmount.Locked = true;
+    StateItemizedAmount.Text = "";
+    for (q::Label* l : {&ItemizedAmountLabel, &StateItemizedLabel, &MortgageNote, &StateTaxLimitNote})
+        l->Visible = false;
+    Age65.Visible = true;
+    // The other party's "NA" box stays as it was.
+    if (party_ == Party::Claim) NotFullTime.Visible = true;
 }
 
 ClaimIncomeDialog& claimIncomeDialog() { return q::forms().open<ClaimIncomeDialog>(); }

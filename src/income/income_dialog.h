@@ -11,13 +11,12 @@
 // offers its controls under their full names (`claimIncomeDialog().ClaimEICCheck`,
 // `payerIncomeDialog().PayerEICCheck`).
 //
-// Built so far: the boxes, options and check boxes the income records and
-// the tax engine read, the entry periods, the assignment of the boxes to
-// the record (AssignPopUpVars, the boxes' key release), the totals
-// (AddIncomeVars), the income bases (AssignDeductVars), activation and
-// closing.  The labels and notes, the Enter cycle, the imputation, business
-// and pension buttons and the tab handling come with the rest of the
-// dialog.
+// Amount boxes store their value in the record at every key release and at
+// every edit of the user's own (a pasted amount too), never when code sets
+// their text; the record is the master copy, and the totals rewrite every
+// box of the first tab from it.  While hidden, the dialog holds its amounts
+// yearly; other windows call its public operations in the order
+// Yearly_Click, AssignPopUpVars, AddIncomeVars, AssignDeductVars.
 
 #include <string>
 #include <vector>
@@ -54,8 +53,10 @@ public:
     q::TabControl Tabs{this, "Tabs"};
 
     // "Gross Income": the fourteen income items, top to bottom, in the
-    // entry period; Self and TotalPension are written by the business and
-    // pension dialogs, Total is the computed sum.
+    // entry period, each with its label on the left (IncomeItemLabel(0) to
+    // (13) in the same order); Self and TotalPension are written by the
+    // business and pension dialogs, Total is the computed sum.
+    q::Label TimeLabel{q::onTab(Tabs, 0), "TimeLabel"};
     q::TextBox Earned{q::onTab(Tabs, 0), named("Earned")};
     q::TextBox Tips{q::onTab(Tabs, 0), named("Tips")};
     q::TextBox OT{q::onTab(Tabs, 0), named("OT")};
@@ -71,22 +72,33 @@ public:
     q::TextBox PriorMaint{q::onTab(Tabs, 0), named("PriorMaint")};
     q::TextBox SS{q::onTab(Tabs, 0), named("SS")};
     q::TextBox Total{q::onTab(Tabs, 0), named("Total")};
-    q::Label TimeLabel{q::onTab(Tabs, 0), "TimeLabel"};
+    q::ControlArray<q::Label> IncomeItemLabel{q::onTab(Tabs, 0), "IncomeItemLabel", 0, 13};
+    q::Label TotalLabel{q::onTab(Tabs, 0), "TotalLabel"};
+    q::CommandButton BusinessButton{q::onTab(Tabs, 0), "BusinessButton"};
+    q::CommandButton PensionButton{q::onTab(Tabs, 0), "PensionButton"};
+    q::Label AlimonyReceivedNote{q::onTab(Tabs, 0), "AlimonyReceivedNote"};  // the claimant's only
 
     // "Adjustments To Gross Income For Fed Tax Calculation", yearly.
+    q::Label AdjustmentsHeading{q::onTab(Tabs, 1), "AdjustmentsHeading"};
+    q::Label IRADeductLabel{q::onTab(Tabs, 1), "IRADeductLabel"};
     q::TextBox IRADeduct{q::onTab(Tabs, 1), named("IRADeduct")};
     q::Label OtherDeductLabel{q::onTab(Tabs, 1), "OtherDeductLabel"};
     q::TextBox OtherDeduct{q::onTab(Tabs, 1), named("OtherDeduct")};
+    // Shown enabled only while the party has business income.
     q::Frame SelfDeductionFrame{q::onTab(Tabs, 1), "SelfDeductionFrame"};
     q::TextBox SelfRetirementCaption{SelfDeductionFrame, "SelfRetirementCaption"};
     q::TextBox SelfRetirementDeduct{SelfDeductionFrame, named("SelfRetirementDeduct")};
     q::TextBox SelfHealthCaption{SelfDeductionFrame, "SelfHealthCaption"};
     q::TextBox SelfHealthDeduct{SelfDeductionFrame, named("SelfHealthDeduct")};
+    q::TextBox AdjustmentsNote{q::onTab(Tabs, 1), "AdjustmentsNote"};  // read-only
 
     // "Fed Tax Credits And Deductions", yearly.  Each option group sits in
     // a frame of its own without a border.
+    q::Label CreditsHeading{q::onTab(Tabs, 2), "CreditsHeading"};
     q::Label OtherCreditsLabel{q::onTab(Tabs, 2), "OtherCreditsLabel"};
     q::TextBox OtherCredits{q::onTab(Tabs, 2), named("OtherCredits")};
+    q::Label OtherCreditsNote{q::onTab(Tabs, 2), "OtherCreditsNote"};
+    q::Label ChildCreditsNote{q::onTab(Tabs, 2), "ChildCreditsNote"};
     q::CheckBox EICCheck{q::onTab(Tabs, 2), named("EICCheck")};
     q::Frame EICFrame{q::onTab(Tabs, 2), "EICFrame"};
     q::OptionButton EICNone{EICFrame, named("EICNone")};
@@ -101,19 +113,31 @@ public:
     q::TextBox ItemizedAmount{q::onTab(Tabs, 2), named("ItemizedAmount")};
     q::Label StateItemizedLabel{q::onTab(Tabs, 2), "StateItemizedLabel"};
     q::TextBox StateItemizedAmount{q::onTab(Tabs, 2), named("StateItemizedAmount")};
+    q::Label MortgageNote{q::onTab(Tabs, 2), "MortgageNote"};
+    q::Label StateTaxLimitNote{q::onTab(Tabs, 2), "StateTaxLimitNote"};
+    q::Label DocumentationNote{q::onTab(Tabs, 2), "DocumentationNote"};
+    // Retired inputs, never shown and read by no computation.
+    q::CheckBox NotFullTime{q::onTab(Tabs, 2), party_ == Party::Claim ? "ClaimantNotFullTime" : "OtherNotFullTime"};
     q::TextBox ItemizedNoLimit{q::onTab(Tabs, 2), named("ItemizedNoLimit")};
+    q::CheckBox RealSDCheck{q::onTab(Tabs, 2), named("RealSDCheck")};
 
     // "Other Deductions Applied To Support Worksheet"; the three amounts of
     // support paid are held in the entry period.
+    q::Label TimeLabel2{q::onTab(Tabs, 3), "TimeLabel2"};
+    q::Label PriorMaintPaidLabel{q::onTab(Tabs, 3), "PriorMaintPaidLabel"};
     q::TextBox PriorMaintPaid{q::onTab(Tabs, 3), named("PriorMaintPaid")};
+    q::Label PriorMaintPaid2Label{q::onTab(Tabs, 3), "PriorMaintPaid2Label"};
     q::TextBox PriorMaintPaid2{q::onTab(Tabs, 3), named("PriorMaintPaid2")};
+    q::Label PriorChildSupportLabel{q::onTab(Tabs, 3), "PriorChildSupportLabel"};
     q::TextBox PriorChildSupport{q::onTab(Tabs, 3), named("PriorChildSupport")};
     q::Frame MultifamilyFrame{q::onTab(Tabs, 3), "MultifamilyFrame"};
+    q::Label MultifamilyHeading{MultifamilyFrame, "MultifamilyHeading"};
     q::Label NumAddChildLabel{MultifamilyFrame, "NumAddChildLabel"};
     q::TextBox NumAddChild{MultifamilyFrame, named("NumAddChild")};
     q::Label NightsAddChildLabel{MultifamilyFrame, "NightsAddChildLabel"};
     q::TextBox NightsAddChild{MultifamilyFrame, named("NightsAddChild")};
-    q::Label TimeLabel2{q::onTab(Tabs, 3), "TimeLabel2"};
+    q::Label AlimonyPaidNote{q::onTab(Tabs, 3), "AlimonyPaidNote"};
+    q::Label PriorSupportNote{q::onTab(Tabs, 3), "PriorSupportNote"};
 
     // Public operations.
     // Every amount box into the party's record where its text is a number;
@@ -124,7 +148,7 @@ public:
     // gross and the main window's monthly gross box.
     void AddIncomeVars();
     // The party's income bases and deductions from the deduction boxes and
-    // choices (see core/income_bases.h); rewrites the boxes and sets the
+    // choices (see tax/income_bases.h); rewrites the boxes and sets the
     // main window's "Business Income" box of the party.
     void AssignDeductVars();
     // The entry periods: each converts the dialog's amounts from the
@@ -134,29 +158,82 @@ public:
     void SemiWeekly_Click();
     void Weekly_Click();
     void Hourly_Click();
+    // Enables the controls of the visible tab of `tabs`, disables those of
+    // the other tabs and gives the focus to the first control of the
+    // visible tab; controls inside frames are left alone.
+    void ChangeTab(q::TabControl& tabs);
 
+    // The key release of the boxes that other windows write: stores the
+    // box's value when its text is a number; with key code 0 nothing else
+    // happens (no focus move, no totals).
+    void Earned_KeyUp(int& keyCode, int& shift);
+    void EarnedExempt_KeyUp(int& keyCode, int& shift);
+    void Tips_KeyUp(int& keyCode, int& shift);
+    void OT_KeyUp(int& keyCode, int& shift);
+    void PriorMaintPaid_KeyUp(int& keyCode, int& shift);
+    void PriorMaintPaid2_KeyUp(int& keyCode, int& shift);
+    void PriorChildSupport_KeyUp(int& keyCode, int& shift);
+    void NumAddChild_KeyUp(int& keyCode, int& shift);
+    void NightsAddChild_KeyUp(int& keyCode, int& shift);
+
+    // Handlers.
+    void Tabs_Click();
+    void Impute_Click();
+    void ExitOut_Click();
+    void BusinessButton_Click();
+    void PensionButton_Click();
     void EICCheck_Click();
+    void ItemizedDeduction_Click();
+    void StandardDeduction_Click();
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    void Form_Resize() override;
+    void Form_KeyPress(int& keyAscii) override;
 
     // The period items in the order of the menu.
     enum class Period { Yearly, Monthly, SemiWeekly, Weekly, Hourly };
+    // The factor that takes amounts held in `from` to `to` (new amount =
+    // old amount x factor), in double precision.
+    static double PeriodFactorOf(Period to, Period from);
 
 protected:
     void design() override;
 
 private:
     void periodOperation(Period to);
-    void ConvertTimePeriod(float factor);
+    void ConvertTimePeriod();
     // A box and the record field its amount goes to.
     struct BoxField {
         q::TextBox* box;
         float PartyIncome::*field;
     };
     void storeBox(const BoxField& b);
-    // The fourteen income items of the first tab.
+    // The fourteen income items of the first tab, in the order the totals
+    // show them again.
     std::vector<BoxField> incomeItems();
     q::MenuItem& periodItem(Period p);
+    // The main window's "Itemizes" box of the party.
+    q::CheckBox& itemizesCheck();
+
+    // A box that stores as the user types: its field, where Enter leads and
+    // whether Enter runs the totals first (the gross income boxes below
+    // the employee's own earnings).
+    struct AmountBox {
+        q::TextBox* box;
+        float PartyIncome::*field;
+        q::TextBox* next;  // nullptr: Enter does nothing
+        bool totalsFirst;
+    };
+    std::vector<AmountBox> amountBoxes();
+    const AmountBox& amountBox(const q::TextBox& box);
+    void amountKeyUp(const AmountBox& b, int keyCode);
+    void wireBoxes();
+    std::vector<AmountBox> amountBoxes_;
+    void layOutGrossIncome();
+    void layOutAdjustments();
+    void layOutCredits();
+    void layOutSupportDeductions();
+    void setTabOrder();
 };
 
 class ClaimIncomeDialog : public IncomeDialog {
@@ -199,6 +276,19 @@ public:
     q::TextBox& ClaimPriorChildSupport = PriorChildSupport;
     q::TextBox& ClaimNumAddChild = NumAddChild;
     q::TextBox& ClaimNightsAddChild = NightsAddChild;
+    q::CheckBox& ClaimantNotFullTime = NotFullTime;
+    q::CheckBox& ClaimRealSDCheck = RealSDCheck;
+
+    // The key releases other windows call, under the box names.
+    void ClaimEarned_KeyUp(int& keyCode, int& shift) { Earned_KeyUp(keyCode, shift); }
+    void ClaimEarnedExempt_KeyUp(int& keyCode, int& shift) { EarnedExempt_KeyUp(keyCode, shift); }
+    void ClaimTips_KeyUp(int& keyCode, int& shift) { Tips_KeyUp(keyCode, shift); }
+    void ClaimOT_KeyUp(int& keyCode, int& shift) { OT_KeyUp(keyCode, shift); }
+    void ClaimPriorMaintPaid_KeyUp(int& keyCode, int& shift) { PriorMaintPaid_KeyUp(keyCode, shift); }
+    void ClaimPriorMaintPaid2_KeyUp(int& keyCode, int& shift) { PriorMaintPaid2_KeyUp(keyCode, shift); }
+    void ClaimPriorChildSupport_KeyUp(int& keyCode, int& shift) { PriorChildSupport_KeyUp(keyCode, shift); }
+    void ClaimNumAddChild_KeyUp(int& keyCode, int& shift) { NumAddChild_KeyUp(keyCode, shift); }
+    void ClaimNightsAddChild_KeyUp(int& keyCode, int& shift) { NightsAddChild_KeyUp(keyCode, shift); }
 };
 
 class PayerIncomeDialog : public IncomeDialog {
@@ -241,6 +331,19 @@ public:
     q::TextBox& PayerPriorChildSupport = PriorChildSupport;
     q::TextBox& PayerNumAddChild = NumAddChild;
     q::TextBox& PayerNightsAddChild = NightsAddChild;
+    q::CheckBox& OtherNotFullTime = NotFullTime;
+    q::CheckBox& PayerRealSDCheck = RealSDCheck;
+
+    // The key releases other windows call, under the box names.
+    void PayerEarned_KeyUp(int& keyCode, int& shift) { Earned_KeyUp(keyCode, shift); }
+    void PayerEarnedExempt_KeyUp(int& keyCode, int& shift) { EarnedExempt_KeyUp(keyCode, shift); }
+    void PayerTips_KeyUp(int& keyCode, int& shift) { Tips_KeyUp(keyCode, shift); }
+    void PayerOT_KeyUp(int& keyCode, int& shift) { OT_KeyUp(keyCode, shift); }
+    void PayerPriorMaintPaid_KeyUp(int& keyCode, int& shift) { PriorMaintPaid_KeyUp(keyCode, shift); }
+    void PayerPriorMaintPaid2_KeyUp(int& keyCode, int& shift) { PriorMaintPaid2_KeyUp(keyCode, shift); }
+    void PayerPriorChildSupport_KeyUp(int& keyCode, int& shift) { PriorChildSupport_KeyUp(keyCode, shift); }
+    void PayerNumAddChild_KeyUp(int& keyCode, int& shift) { NumAddChild_KeyUp(keyCode, shift); }
+    void PayerNightsAddChild_KeyUp(int& keyCode, int& shift) { NightsAddChild_KeyUp(keyCode, shift); }
 };
 
 // The program-wide dialogs, loaded.

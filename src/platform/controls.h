@@ -8,6 +8,7 @@
 // a window wires its handlers to them in its constructor.  Which events run
 // when code changes a property:
 //   TextBox.Change       every change of Text, by the user or by code
+//   TextBox.Edited       after Change, for the user's edits only
 //   ComboBox.Change      every change of Text
 //   ComboBox.Click       only a pick from the list by the user (code calls
 //                        the handler itself)
@@ -54,6 +55,9 @@ public:
     Prop<std::int32_t> Alignment{*this, "Alignment"};
     Prop<std::int32_t> BorderStyle{*this, "BorderStyle", 1};
     std::function<void()> Change;
+    // After Change, when the user's own edit changed the text (typing,
+    // deleting, cutting, pasting); never for text set by code.
+    std::function<void()> Edited;
     std::function<void()> Click;
     bool canTakeFocus() const override { return true; }
 };

@@ -126,6 +126,7 @@ void edit(EditTarget& e, std::string insert, int before = 0, int after = 0) {
         e.selStart->store(caret);
         e.selLength->store(0);
         fire(*e.box, e.box->Change);
+        fire(*e.box, e.box->Edited);
     } else {
         *e.text = result;
         *e.selStart = caret;

@@ -13,6 +13,7 @@ struct AppState {
     std::string PreparerName;          // for printouts
     std::string PreparerOffice;
     float PeriodFactor = 1;            // the income dialogs' period conversion factor
+    std::string ImputeParty;           // whose income the imputation dialog imputes: "Claimant" or "Other Party"
 };
 
 // The program-wide instance.

@@ -54,7 +54,8 @@ protected:
     void enterCase() {
         for (q::Window* win : caseWindows())
             for (q::Control* c : win->Controls())
-                if (auto* t = dynamic_cast<q::TextBox*>(c); t && !t->Name().ends_with("Caption")) t->Text = "12";
+                if (auto* t = dynamic_cast<q::TextBox*>(c); t && !t->Locked && !t->Name().ends_with("Caption"))
+                    t->Text = "12";
         w().SplitOption.Value = true;
         w().ClaimChild[0].Value = true;
         w().OtherChild[1].Value = true;
@@ -75,6 +76,7 @@ protected:
             d->EICCheck.Value = 1;
             d->EICTwo.Value = true;
             d->Age65.Value = 1;
+            d->NotFullTime.Value = 1;
         }
         claimBusinessDialog().BTrade[0].Value = 1;
         payerBusinessDialog().DTrade[1].Value = 1;
@@ -112,6 +114,10 @@ TEST_F(ClearAllTest, YesGivesTheBoxesOfAFreshStart) {
         expected.at(box) = "";
     for (const char* mark : {"ClaimItemizedCheck", "PayerItemizedCheck", "ClaimSelfCheck", "PayerSelfCheck"})
         expected.at(std::string("MainWindow.") + mark + ".Value") = "0";
+    // The standard deduction shows the claimant's "NA" box; the other
+    // party's keeps the state the itemized choice left it in.
+    expected.at("ClaimIncomeDialog.ClaimantNotFullTime.Visible") = "shown";
+    expected.at("PayerIncomeDialog.OtherNotFullTime.Visible") = "shown";
     expected.at("MainWindow.OptionTaxedToPayee.Value") = "on";
     expected.at("MainWindow.OptionTaxedToPayer.Value") = "off";
 

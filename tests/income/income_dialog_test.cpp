@@ -2,37 +2,15 @@
 // totals, the entry periods, the income bases from the deduction boxes,
 // and the business dialogs' service-trade boxes.
 
-#include <gtest/gtest.h>
-
 #include "case_entry/main_window.h"
-#include "windows/message_box.h"
-#include "income/income_dialog.h"
 #include "income/business_dialog.h"
-#include "platform/scripted_host.h"
-#include "state/records.h"
+#include "income_fixture.h"
+
+#include <string>
 
 namespace {
 
-class IncomeDialogTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        q::forms().discardAll();
-        resetRecords();
-        host.onEveryModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().AcceptButton); });
-    }
-    void TearDown() override { q::forms().discardAll(); }
-
-    // Shows the dialog modally, runs `steps` in it and closes it.
-    void inDialog(IncomeDialog& d, std::function<void(IncomeDialog&)> steps) {
-        host.onModal(d.Name(), [&d, steps](q::Window&) {
-            steps(d);
-            q::ui::closeBox(d);
-        });
-        d.Show(q::vbModal);
-    }
-
-    q::ScriptedHost host;
-};
+using IncomeDialogTest = IncomeFixture;
 
 TEST_F(IncomeDialogTest, TwinsCarryTheirPartysNamesAndCaptions) {
     EXPECT_EQ(claimIncomeDialog().Caption(), "Claimant's Income");
@@ -59,6 +37,7 @@ TEST_F(IncomeDialogTest, TypedAmountsReachOnlyTheirPartysRecord) {
     host.onModal("ClaimIncomeDialog", [](q::Window&) {
         q::ui::type(claimIncomeDialog().ClaimEarned, "$1,200");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Earned, 1200);
+        q::ui::focus(claimIncomeDialog().ClaimST);
         q::ui::type(claimIncomeDialog().ClaimST, "12x");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).ST, 12);
         claimIncomeDialog().AddIncomeVars();
@@ -188,6 +167,143 @@ TEST_F(IncomeDialogTest, ServiceTradeBoxesAreReadThroughTheirParty) {
     EXPECT_EQ(businessDialogOf(Party::Payer).ServiceTrades().ATrade, 1);
     q::forms().discardAll();
     EXPECT_EQ(businessDialogOf(Party::Claim).ServiceTrades().BTrade, 0);  // loaded again, boxes clear
+}
+
+}  // namespace
+
+namespace {
+
+using IncomeDialogTabsTest = IncomeFixture;
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// What tells the twins apart on screen; labels end in a run of periods.
+TEST_F(IncomeDialogTabsTest, TwinsDifferInTheirWording) {
+    ClaimIncomeDialog& c = claimIncomeDialog();
+    PayerIncomeDialog& p = payerIncomeDialog();
+    EXPECT_TRUE(startsWith(c.IncomeItemLabel[9].Caption(), "Income Subject to Fed Tax but not State Tax (US Bonds, etc) ..."));
+    EXPECT_TRUE(startsWith(p.IncomeItemLabel[9].Caption(), "Income Subject to Fed Tax but not to State Tax (US Bonds, etc) ."));
+    EXPECT_TRUE(c.AlimonyReceivedNote.Visible);
+    EXPECT_FALSE(p.AlimonyReceivedNote.Visible);
+    EXPECT_EQ(p.SelfDeductionFrame.Caption(), "Federal Tax Income Adjustments Available Only To Self Employed Individuals");
+    EXPECT_TRUE(startsWith(p.IRADeductLabel.Caption(),
+                           "Yearly IRA Deduction Entered on Schedule 1 (Up to $7,500, or $8,600  if over age 50) ."));
+    EXPECT_EQ(c.MultifamilyHeading.Caption(),
+              "Children from Other Relationships (Without a Support Order) Living in the Claimant's Household");
+    EXPECT_EQ(p.MultifamilyHeading.Caption(),
+              "Children from Other Relationships (Without a Support Order) Living in the Other Party's Household");
+    EXPECT_TRUE(startsWith(p.PriorSupportNote.Caption(), "Note: Child Support Paid Is Not Deductable For Federal"));
+    EXPECT_EQ(c.ChildCreditsNote.Caption(),
+              "This Program Will Automatically Calculate Any Child Tax Credits And Child Care Credits, BUT");
+    EXPECT_EQ(c.ClaimRealSDCheck.Caption(), "Not Used or Visible");
+    EXPECT_EQ(p.PayerRealSDCheck.Caption(), "No longer used not visible");
+    EXPECT_EQ(c.BusinessButton.Caption(), "Enter Business and REIT Income");
+    EXPECT_EQ(c.PensionButton.Caption(), "Enter Pension and Retirement Benefits");
+    EXPECT_EQ(c.ExitOut.Caption(), "          Exit");
+}
+
+// Each tab enables its own controls, disables the others' and gives the
+// focus to its first box; the period menu is off on the yearly tabs and
+// imputing only offered on the first.
+TEST_F(IncomeDialogTabsTest, ChangingTabsMovesFocusAndMenus) {
+    struct Row {
+        int tab;
+        q::TextBox IncomeDialog::*first;
+        bool periods, impute;
+    };
+    const Row rows[] = {
+        {2, &IncomeDialog::OtherCredits, false, false},
+        {1, &IncomeDialog::IRADeduct, false, false},
+        {3, &IncomeDialog::PriorMaintPaid, true, false},
+        {0, &IncomeDialog::Earned, true, true},
+    };
+    inDialog(payerIncomeDialog(), [&](IncomeDialog& d) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.tab);
+            q::ui::selectTab(d.Tabs, r.tab);
+            EXPECT_EQ(d.ActiveControl(), &(d.*r.first));
+            EXPECT_EQ(d.Time.Enabled(), r.periods);
+            EXPECT_EQ(d.Impute.Enabled(), r.impute);
+            EXPECT_TRUE((d.*r.first).Enabled);
+            EXPECT_EQ(d.SS.Enabled(), r.tab == 0);
+            EXPECT_EQ(d.PriorChildSupport.Enabled(), r.tab == 3);
+        }
+    });
+}
+
+// The self-employed deductions show only for a party with business income.
+TEST_F(IncomeDialogTabsTest, SelfEmployedDeductionsFollowTheBusinessIncome) {
+    inDialog(claimIncomeDialog(), [](IncomeDialog& d) {
+        q::ui::selectTab(d.Tabs, 1);
+        EXPECT_FALSE(d.SelfDeductionFrame.Enabled);
+        EXPECT_FALSE(d.SelfHealthDeduct.Visible);
+        EXPECT_FALSE(d.SelfRetirementCaption.Visible);
+        q::ui::selectTab(d.Tabs, 0);
+        partyIncome(Party::Claim).Self = 100;
+        q::ui::selectTab(d.Tabs, 1);
+        EXPECT_TRUE(d.SelfDeductionFrame.Enabled);
+        EXPECT_TRUE(d.SelfHealthDeduct.Visible);
+        EXPECT_TRUE(d.SelfRetirementCaption.Visible);
+    });
+}
+
+TEST_F(IncomeDialogTabsTest, DeductionChoicesShowTheirFieldsAndTheMainWindowsTick) {
+    ClaimIncomeDialog& c = claimIncomeDialog();
+    PayerIncomeDialog& p = payerIncomeDialog();
+    for (IncomeDialog* d : {static_cast<IncomeDialog*>(&c), static_cast<IncomeDialog*>(&p)}) {
+        q::CheckBox& itemizes =
+            d == &c ? mainWindow().ClaimItemizedCheck : mainWindow().PayerItemizedCheck;
+        d->ItemizedDeduction.Value = true;
+        EXPECT_TRUE(d->ItemizedAmount.Visible);
+        EXPECT_FALSE(d->ItemizedAmount.Locked);
+        EXPECT_TRUE(d->StateItemizedLabel.Visible);
+        EXPECT_TRUE(d->MortgageNote.Visible);
+        EXPECT_TRUE(itemizes.Visible);
+        EXPECT_EQ(itemizes.Value(), 1);
+        EXPECT_TRUE(d->NotFullTime.Visible);
+        d->ItemizedAmount.Text = "$ 20,000";
+        d->StandardDeduction.Value = true;
+        EXPECT_FALSE(d->ItemizedAmount.Visible);
+        EXPECT_EQ(d->ItemizedAmount.Text(), "");
+        EXPECT_FALSE(itemizes.Visible);
+        EXPECT_EQ(itemizes.Value(), 0);
+        EXPECT_TRUE(d->Age65.Visible);
+    }
+    // The standard option shows the claimant's "NA" box only.
+    q::forms().discardAll();
+    claimIncomeDialog().ClaimStandardDeduction.Value = false;
+    claimIncomeDialog().ClaimStandardDeduction.Value = true;
+    payerIncomeDialog().PayerStandardDeduction.Value = false;
+    payerIncomeDialog().PayerStandardDeduction.Value = true;
+    EXPECT_TRUE(claimIncomeDialog().ClaimantNotFullTime.Visible);
+    EXPECT_FALSE(payerIncomeDialog().OtherNotFullTime.Visible);
+}
+
+TEST_F(IncomeDialogTabsTest, EarnedIncomeCreditOptionsKeepTheirSelectionWhileHidden) {
+    PayerIncomeDialog& d = payerIncomeDialog();
+    d.PayerEICCheck.Value = 1;
+    EXPECT_TRUE(d.PayerEICThree.Visible);
+    EXPECT_FALSE(d.PayerEICNone.Value);
+    d.PayerEICThree.Value = true;
+    d.PayerEICCheck.Value = 0;
+    EXPECT_FALSE(d.PayerEICThree.Visible);
+    partyIncome(Party::Payer).EICChildren = 1;
+    d.AssignPopUpVars();
+    EXPECT_EQ(partyIncome(Party::Payer).EICChildren, 1);  // unticked: kept
+    d.PayerEICCheck.Value = 1;
+    EXPECT_TRUE(d.PayerEICThree.Value);
+    d.AssignPopUpVars();
+    EXPECT_EQ(partyIncome(Party::Payer).EICChildren, 3);
+}
+
+TEST_F(IncomeDialogTabsTest, TheBusinessButtonOpensThePartysBusinessDialog) {
+    bool opened = false;
+    host.onModal("PayerBusinessDialog", [&](q::Window& w) {
+        opened = true;
+        w.Hide();
+    });
+    inDialog(payerIncomeDialog(), [](IncomeDialog& d) { q::ui::click(d.BusinessButton); });
+    EXPECT_TRUE(opened);
 }
 
 }  // namespace

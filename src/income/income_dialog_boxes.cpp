@@ -1,0 +1,131 @@
+// The income dialogs' boxes as the user types: the caret on entering, the
+// amount stored at each key release and each edit of the user's own, Enter
+// moving through a fixed cycle, the first tab rewritten on leaving, and the
+// double quote, which a case file cannot hold, turned into an apostrophe.
+
+#include <algorithm>
+#include <string>
+
+#include "income/income_dialog.h"
+#include "platform/text.h"
+#include "tax/income_bases.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kDoubleQuote = 34;
+constexpr int kApostrophe = 39;
+
+}  // namespace
+
+std::vector<IncomeDialog::AmountBox> IncomeDialog::amountBoxes() {
+    const bool claim = party() == Party::Claim;
+    return {
+        // "Gross Income", top to bottom; the cycle ends in the total.
+        {&Earned, &PartyIncome::Earned, &Tips, false},
+        {&Tips, &PartyIncome::Tips, &OT, false},
+        {&OT, &PartyIncome::OT, &EarnedExempt, false},
+        {&EarnedExempt, &PartyIncome::EarnedExempt, &Self, false},
+        {&Self, &PartyIncome::Self, &ST, true},
+        {&ST, &PartyIncome::ST, &LT, true},
+        {&LT, &PartyIncome::LT, &PT, true},
+        {&PT, &PartyIncome::PT, &TotalPension, true},
+        {&TotalPension, &PartyIncome::TotalPension, &Gov, true},
+        {&Gov, &PartyIncome::Gov, &OSMuni, true},
+        {&OSMuni, &PartyIncome::OSMuni, &Free, true},
+        {&Free, &PartyIncome::Free, &PriorMaint, true},
+        {&PriorMaint, &PartyIncome::PriorMaint, &SS, true},
+        {&SS, &PartyIncome::SS, &Total, true},
+        // Adjustments: Enter in the second box keeps the focus.
+        {&IRADeduct, &PartyIncome::IRADeduct, &OtherDeduct, false},
+        {&OtherDeduct, &PartyIncome::OtherDeduct, nullptr, false},
+        // Support paid.  The claimant's cycle leaves out the number of
+        // additional children; the hidden overnights box, and the number
+        // of children after it, lead back to the first box.
+        {&PriorMaintPaid, &PartyIncome::PriorMaintPaid, &PriorMaintPaid2, false},
+        {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2, &PriorChildSupport, false},
+        {&PriorChildSupport, &PartyIncome::PriorChildSupport, claim ? &PriorMaintPaid : &NumAddChild, false},
+        {&NumAddChild, &PartyIncome::NumAddChild, &PriorMaintPaid, false},
+        {&NightsAddChild, &PartyIncome::NightsAddChild, &PriorMaintPaid, false},
+    };
+}
+
+void IncomeDialog::wireBoxes() {
+    amountBoxes_ = amountBoxes();
+    for (const AmountBox& b : amountBoxes_) {
+        q::TextBox* box = b.box;
+        box->KeyPress = [](int& keyAscii) {
+            if (keyAscii == kEnter) keyAscii = 0;
+        };
+        box->KeyUp = [this, box](int& keyCode, int&) { amountKeyUp(amountBox(*box), keyCode); };
+    }
+    // A pasted amount is stored as a typed one is; text set by code is not
+    // (the display pattern would round the stored amount).
+    for (q::Control* c : Controls()) {
+        auto* box = dynamic_cast<q::TextBox*>(c);
+        if (!box) continue;
+        box->Edited = [this, box] {
+            // A pasted double quote becomes an apostrophe like a typed one.
+            std::string text = box->Text;
+            if (text.find('"') != std::string::npos) {
+                const int caret = box->SelStart;
+                std::replace(text.begin(), text.end(), '"', '\'');
+                box->Text = text;
+                box->SelStart = caret;
+            }
+            auto it = std::find_if(amountBoxes_.begin(), amountBoxes_.end(),
+                                   [box](const AmountBox& b) { return b.box == box; });
+            if (it != amountBoxes_.end()) storeBox({it->box, it->field});
+        };
+    }
+    // Entering a box puts the caret after the first character, the "$" of
+    // an amount shown in its pattern.
+    for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
+                            &Free, &PriorMaint, &SS, &IRADeduct, &OtherDeduct, &SelfRetirementDeduct,
+                            &SelfHealthDeduct, &ItemizedAmount, &StateItemizedAmount, &OtherCredits, &PriorMaintPaid,
+                            &PriorMaintPaid2, &PriorChildSupport}) {
+        box->GotFocus = [this] {
+            if (auto* active = dynamic_cast<q::TextBox*>(ActiveControl()))
+                active->SelStart = std::min(1, q::Len(active->Text()));
+        };
+    }
+    // Leaving a box of the first tab shows the whole tab again from the
+    // record, with the totals.
+    for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
+                            &Free, &PriorMaint, &SS})
+        box->LostFocus = [this] { AddIncomeVars(); };
+}
+
+const IncomeDialog::AmountBox& IncomeDialog::amountBox(const q::TextBox& box) {
+    return *std::find_if(amountBoxes_.begin(), amountBoxes_.end(), [&](const AmountBox& b) { return b.box == &box; });
+}
+
+void IncomeDialog::storeBox(const BoxField& b) {
+    if (const auto amount = income_bases::BoxAmount(b.box->Text)) partyIncome(party_).*b.field = *amount;
+}
+
+// Every key release stores the box's value; Enter (whatever Shift, Ctrl or
+// Alt) then moves to the box's successor, after the totals where marked.
+void IncomeDialog::amountKeyUp(const AmountBox& b, int keyCode) {
+    storeBox({b.box, b.field});
+    if (keyCode != kEnter || !b.next) return;
+    if (b.totalsFirst) AddIncomeVars();
+    b.next->SetFocus();
+}
+
+void IncomeDialog::Earned_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(Earned), keyCode); }
+void IncomeDialog::EarnedExempt_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(EarnedExempt), keyCode); }
+void IncomeDialog::Tips_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(Tips), keyCode); }
+void IncomeDialog::OT_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(OT), keyCode); }
+void IncomeDialog::PriorMaintPaid_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(PriorMaintPaid), keyCode); }
+void IncomeDialog::PriorMaintPaid2_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(PriorMaintPaid2), keyCode); }
+void IncomeDialog::PriorChildSupport_KeyUp(int& keyCode, int&) {
+    amountKeyUp(amountBox(PriorChildSupport), keyCode);
+}
+void IncomeDialog::NumAddChild_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(NumAddChild), keyCode); }
+void IncomeDialog::NightsAddChild_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(NightsAddChild), keyCode); }
+
+// Every character typed in the dialog passes here first.
+void IncomeDialog::Form_KeyPress(int& keyAscii) {
+    if (keyAscii == kDoubleQuote) keyAscii = kApostrophe;
+}

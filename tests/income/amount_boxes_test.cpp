@@ -1,0 +1,149 @@
+// The amount boxes as the user types: storing at each key release and at
+// each paste, the display on leaving, the Enter cycle of each twin, the
+// caret on entering, and the double quote turned into an apostrophe.
+
+#include <string>
+#include <vector>
+
+#include "income_fixture.h"
+#include "platform/text.h"
+
+namespace {
+
+using AmountBoxTest = IncomeFixture;
+
+// Runs `steps` while the party's dialog is shown on tab 0.
+void whileShown(q::ScriptedHost& host, IncomeDialog& d, std::function<void()> steps) {
+    host.onModal(d.Name(), [&d, steps](q::Window&) {
+        steps();
+        d.Hide();
+    });
+    d.Show(q::vbModal);
+}
+
+TEST_F(AmountBoxTest, EachKeyReleaseStoresTheTextSoFarAndLeavingShowsThePattern) {
+    IncomeDialog& d = claimIncomeDialog();
+    whileShown(host, d, [&] {
+        std::vector<float> stored;
+        q::ui::focus(d.Earned);
+        d.Earned.Text = "";
+        for (const char* key : {"$", "1", ",", "2", "0", "0"}) {
+            q::ui::type(d.Earned, key);
+            stored.push_back(partyIncome(Party::Claim).Earned);
+        }
+        EXPECT_EQ(stored, (std::vector<float>{0, 1, 1, 12, 120, 1200}));
+        EXPECT_EQ(d.Earned.Text(), "$1,200");
+        q::ui::focus(d.Tips);
+        EXPECT_EQ(d.Earned.Text(), "$ 1,200.00");
+        EXPECT_EQ(d.Total.Text(), "$ 1,200.00");
+    });
+    EXPECT_EQ(partyIncome(Party::Payer).Earned, 0);  // only the claimant's record
+}
+
+// Storing on the key release alone lost an amount pasted with the mouse:
+// leaving the box showed the old value again.
+TEST_F(AmountBoxTest, APastedAmountIsStoredLikeATypedOne) {
+    IncomeDialog& d = payerIncomeDialog();
+    whileShown(host, d, [&] {
+        q::ui::click(d.SS);
+        d.SS.SelStart = 0;
+        d.SS.SelLength = q::Len(d.SS.Text());
+        q::ui::paste(d.SS, "2,500");
+        EXPECT_EQ(partyIncome(Party::Payer).SS, 2500);
+        q::ui::focus(d.Earned);
+        EXPECT_EQ(d.SS.Text(), "$ 2,500.00");
+        q::ui::selectTab(d.Tabs, 3);
+        q::ui::paste(d.PriorChildSupport, "300");
+        EXPECT_EQ(partyIncome(Party::Payer).PriorChildSupport, 300);
+    });
+}
+
+// Typed, a double quote arrives as an apostrophe; pasted, it is replaced.
+TEST_F(AmountBoxTest, ADoubleQuoteBecomesAnApostrophe) {
+    IncomeDialog& d = claimIncomeDialog();
+    whileShown(host, d, [&] {
+        q::ui::selectTab(d.Tabs, 3);
+        q::ui::type(d.NumAddChild, "2\"");
+        EXPECT_EQ(d.NumAddChild.Text(), "2'");
+        q::ui::selectTab(d.Tabs, 1);
+        d.OtherDeduct.Text = "";
+        q::ui::paste(d.OtherDeduct, "say \"no\"");
+        EXPECT_EQ(d.OtherDeduct.Text(), "say 'no'");
+    });
+}
+
+// Enter moves to the box's successor; the gross boxes from the business
+// income on run the totals first.
+TEST_F(AmountBoxTest, EnterMovesThroughEachTwinsCycle) {
+    struct Row {
+        int tab;
+        q::TextBox IncomeDialog::*box;
+        q::TextBox IncomeDialog::*claimNext;  // nullptr: the focus stays
+        q::TextBox IncomeDialog::*payerNext;
+    };
+    using D = IncomeDialog;
+    const Row rows[] = {
+        {0, &D::Earned, &D::Tips, &D::Tips},
+        {0, &D::EarnedExempt, &D::Self, &D::Self},
+        {0, &D::Self, &D::ST, &D::ST},  // read-only, still in the cycle
+        {0, &D::PT, &D::TotalPension, &D::TotalPension},
+        {0, &D::SS, &D::Total, &D::Total},
+        {1, &D::IRADeduct, &D::OtherDeduct, &D::OtherDeduct},
+        {1, &D::OtherDeduct, nullptr, nullptr},
+        {3, &D::PriorMaintPaid2, &D::PriorChildSupport, &D::PriorChildSupport},
+        {3, &D::PriorChildSupport, &D::PriorMaintPaid, &D::NumAddChild},
+        {3, &D::NumAddChild, &D::PriorMaintPaid, &D::PriorMaintPaid},
+    };
+    for (Party party : {Party::Claim, Party::Payer}) {
+        IncomeDialog& d = incomeDialogOf(party);
+        whileShown(host, d, [&] {
+            for (const Row& r : rows) {
+                q::TextBox& box = d.*r.box;
+                SCOPED_TRACE(box.Name());
+                q::ui::selectTab(d.Tabs, r.tab);
+                q::ui::focus(box);
+                q::ui::key(box, q::vbKeyReturn);
+                q::TextBox IncomeDialog::*next = party == Party::Claim ? r.claimNext : r.payerNext;
+                EXPECT_EQ(d.ActiveControl(), next ? &(d.*next) : &box);
+            }
+            // Enter inserts nothing; in the business row it ran the totals.
+            q::ui::selectTab(d.Tabs, 0);
+            partyIncome(party).Self = 900;
+            d.Self.Text = "900";
+            q::ui::key(d.Self, q::vbKeyReturn);
+            EXPECT_EQ(d.Total.Text(), "$ 900.00");
+            q::ui::type(d.ST, "5");
+            q::ui::key(d.ST, q::vbKeyReturn);
+            EXPECT_EQ(d.ST.Text(), "$ 5.00");
+        });
+    }
+}
+
+TEST_F(AmountBoxTest, EnteringABoxPutsTheCaretAfterTheDollarSign) {
+    IncomeDialog& d = claimIncomeDialog();
+    whileShown(host, d, [&] {
+        q::ui::focus(d.Tips);  // shows "$ 0.00" after the activation
+        EXPECT_EQ(d.Tips.SelStart(), 1);
+        q::ui::selectTab(d.Tabs, 2);
+        d.OtherCredits.Text = "";
+        q::ui::focus(d.OtherCredits);
+        EXPECT_EQ(d.OtherCredits.SelStart(), 0);
+    });
+}
+
+// Another window writes a box and calls its key release with key code 0:
+// the amount is stored, nothing else happens.
+TEST_F(AmountBoxTest, KeyUpWithKeyCodeZeroOnlyStores) {
+    PayerIncomeDialog& d = payerIncomeDialog();
+    d.PayerEarned.Text = "$4,321.50";
+    int key = 0, shift = 0;
+    d.PayerEarned_KeyUp(key, shift);
+    d.PayerPriorChildSupport.Text = "$ 250";
+    d.PayerPriorChildSupport_KeyUp(key, shift);
+    EXPECT_EQ(partyIncome(Party::Payer).Earned, 4321.5f);
+    EXPECT_EQ(partyIncome(Party::Payer).PriorChildSupport, 250);
+    EXPECT_EQ(d.PayerEarned.Text(), "$4,321.50");
+    EXPECT_EQ(partyIncome(Party::Payer).Total, 0);  // no totals ran
+}
+
+}  // namespace

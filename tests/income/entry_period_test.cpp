@@ -1,0 +1,153 @@
+// The entry periods: the conversion factors, the round trips through
+// single precision, and the gross figures of the totals in each period.
+
+#include <cmath>
+
+#include "case_entry/main_window.h"
+#include "income_fixture.h"
+#include "platform/number_text.h"
+#include "platform/numeric.h"
+#include "state/app_state.h"
+
+namespace {
+
+using Period = IncomeDialog::Period;
+using EntryPeriodTest = IncomeFixture;
+
+constexpr Period kPeriods[] = {Period::Yearly, Period::Monthly, Period::SemiWeekly, Period::Weekly, Period::Hourly};
+
+// Days in each period: a year, a month, two weeks, a week, an hour of a
+// 40-hour week.
+double days(Period p) {
+    switch (p) {
+        case Period::Yearly: return 365;
+        case Period::Monthly: return 365.0 / 12;
+        case Period::SemiWeekly: return 14;
+        case Period::Weekly: return 7;
+        case Period::Hourly: return 7.0 / 40;
+    }
+    return 0;
+}
+
+void choose(IncomeDialog& d, Period p) {
+    switch (p) {
+        case Period::Yearly: d.Yearly_Click(); break;
+        case Period::Monthly: d.Monthly_Click(); break;
+        case Period::SemiWeekly: d.SemiWeekly_Click(); break;
+        case Period::Weekly: d.Weekly_Click(); break;
+        case Period::Hourly: d.Hourly_Click(); break;
+    }
+}
+
+// Earned wages held in the dialog's period, box and record alike.
+void setEarned(IncomeDialog& d, float amount) {
+    partyIncome(d.party()).Earned = amount;
+    d.Earned.Text = "1";  // any number: the totals show the record's value
+}
+
+// All 25 conversions through the dialog: the shared factor is L(to) /
+// L(from) narrowed to single precision, the amount is multiplied by it in
+// single precision, and the yearly deductions are not touched.
+TEST_F(EntryPeriodTest, EveryConversionMultipliesByTheRatioOfTheLengths) {
+    IncomeDialog& d = claimIncomeDialog();
+    for (Period from : kPeriods) {
+        for (Period to : kPeriods) {
+            SCOPED_TRACE(testing::Message() << "from " << int(from) << " to " << int(to));
+            choose(d, from);
+            setEarned(d, 1000);
+            d.IRADeduct.Text = "500";
+            choose(d, to);
+            const float factor = q::f32(days(to) / days(from));
+            EXPECT_EQ(appState().PeriodFactor, factor);
+            EXPECT_EQ(partyIncome(Party::Claim).Earned, q::f32(1000.0 * factor));
+            EXPECT_EQ(partyIncome(Party::Claim).IRADeduct, 500);
+        }
+    }
+    EXPECT_EQ(q::f32(IncomeDialog::PeriodFactorOf(Period::Monthly, Period::Yearly)), 0.0833333358f);
+}
+
+TEST_F(EntryPeriodTest, RoundTripsKeepTheStoredAmountsNotTheirDisplay) {
+    IncomeDialog& d = claimIncomeDialog();
+    const PartyIncome& in = partyIncome(Party::Claim);
+    d.Yearly_Click();
+    setEarned(d, 1000);
+    d.Monthly_Click();
+    EXPECT_EQ(q::Str(in.Earned), "83.33334");
+    EXPECT_EQ(d.Earned.Text(), "$ 83.33");
+    EXPECT_EQ(d.TimeLabel.Caption(), "MONTHLY");
+    d.Yearly_Click();
+    EXPECT_NEAR(in.Earned, 1000, 0.0001);
+    EXPECT_EQ(d.Earned.Text(), "$ 1,000.00");
+    EXPECT_EQ(d.TimeLabel2.Caption(), "YEARLY");
+
+    setEarned(d, 52000);
+    d.Weekly_Click();
+    EXPECT_EQ(d.Earned.Text(), "$ 997.26");
+    d.Hourly_Click();
+    EXPECT_EQ(d.Earned.Text(), "$ 24.93");
+    EXPECT_EQ(d.TimeLabel.Caption(), "HOURLY");
+
+    setEarned(d, 7);
+    d.Weekly_Click();
+    EXPECT_EQ(in.Earned, 280);
+    EXPECT_TRUE(payerIncomeDialog().Monthly.Checked);  // the other dialog keeps its own period
+}
+
+// The tips and overtime, the support paid and the two bases convert with
+// the income items; the yearly gross keeps its value.
+TEST_F(EntryPeriodTest, ConversionCoversEveryPeriodAmountAndKeepsTheYearlyGross) {
+    IncomeDialog& d = payerIncomeDialog();
+    PartyIncome& in = partyIncome(Party::Payer);
+    d.Yearly_Click();
+    for (q::TextBox* box : {&d.Tips, &d.OT, &d.PriorChildSupport, &d.PriorMaintPaid2}) box->Text = "1";
+    in.Tips = 1200;
+    in.OT = 2400;
+    in.PriorChildSupport = 3600;
+    in.PriorMaintPaid2 = 4800;
+    d.AddIncomeVars();
+    d.AssignDeductVars();
+    const float yearlyGross = in.YearlyGross, fedBase = in.FedBase, stateBase = in.StateBase;
+    d.Monthly_Click();
+    EXPECT_EQ(in.Tips, 100);
+    EXPECT_EQ(in.OT, 200);
+    EXPECT_EQ(in.PriorChildSupport, 300);
+    EXPECT_EQ(in.PriorMaintPaid2, 400);
+    EXPECT_EQ(d.Tips.Text(), "$ 100.00");
+    EXPECT_EQ(d.PriorMaintPaid2.Text(), "$ 400.00");
+    const float twelfth = q::f32(1.0 / 12);
+    EXPECT_EQ(in.FedBase, q::f32(double(fedBase) * twelfth));
+    EXPECT_EQ(in.StateBase, q::f32(double(stateBase) * twelfth));
+    EXPECT_EQ(in.YearlyGross, yearlyGross);
+}
+
+// The totals give the main window the monthly gross and the record the
+// yearly gross, whatever the period the amounts are held in.
+TEST_F(EntryPeriodTest, TotalsGiveTheGrossByThePeriodHeld) {
+    struct Row {
+        Period held;
+        double yearly;
+        const char* monthlyBox;
+    };
+    const Row rows[] = {
+        {Period::Yearly, 1000, "$ 83"},
+        {Period::Monthly, 12000, "$ 1,000"},
+        {Period::SemiWeekly, 1000.0 * 365 / 14, "$ 2,173"},
+        {Period::Weekly, 1000.0 * 365 / 7, "$ 4,345"},
+        {Period::Hourly, 1000.0 * 365 / 7 * 40, "$ 173,810"},
+    };
+    IncomeDialog& d = payerIncomeDialog();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(int(r.held));
+        choose(d, r.held);
+        setEarned(d, 600);
+        d.SS.Text = "1";
+        partyIncome(Party::Payer).SS = 400;
+        d.AddIncomeVars();
+        EXPECT_EQ(partyIncome(Party::Payer).Total, 1000);
+        EXPECT_EQ(d.Total.Text(), "$ 1,000.00");
+        EXPECT_EQ(partyIncome(Party::Payer).YearlyGross, q::f32(r.yearly));
+        EXPECT_EQ(mainWindow().PayGrossInc.Text(), r.monthlyBox);
+    }
+}
+
+}  // namespace
