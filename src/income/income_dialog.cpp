@@ -7,6 +7,7 @@
 #include "case_entry/main_window.h"
 #include "tax/income_bases.h"
 #include "income/business_dialog.h"
+#include "income/pension_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
 
@@ -49,6 +50,8 @@ IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
     Weekly.Click = [this] { Weekly_Click(); };
     Hourly.Click = [this] { Hourly_Click(); };
     EICCheck.Click = [this] { EICCheck_Click(); };
+    BusinessButton.Click = [this] { BusinessButton_Click(); };
+    PensionButton.Click = [this] { PensionButton_Click(); };
     // A released key stores the box's amount when its text is a number.
     std::vector<BoxField> stored = incomeItems();
     stored.insert(stored.end(), {{&IRADeduct, &PartyIncome::IRADeduct},
@@ -119,6 +122,10 @@ void IncomeDialog::design() {
         box->place(9600, top, 1815, 315);
         top += 420;
     }
+    BusinessButton.place(6600, Self.Top, 2880, 315);
+    BusinessButton.Caption = "Enter Business and REIT Income";
+    PensionButton.place(6600, TotalPension.Top, 2880, 315);
+    PensionButton.Caption = "Enter Pension and Retirement Benefits";
     for (q::TextBox* box : {&Self, &TotalPension, &Total}) {
         box->Locked = true;
         box->BackColor = kLightCyan;
@@ -377,6 +384,9 @@ void IncomeDialog::Weekly_Click() { periodOperation(Period::Weekly); }
 void IncomeDialog::Hourly_Click() { periodOperation(Period::Hourly); }
 
 // The options follow the check box; their selection is kept while hidden.
+void IncomeDialog::BusinessButton_Click() { businessDialogOf(party_).ShowPartyColumn(); }
+void IncomeDialog::PensionButton_Click() { pensionDialogOf(party_).Show(q::vbModal); }
+
 void IncomeDialog::EICCheck_Click() {
     const bool shown = EICCheck.Value == 1;
     for (q::OptionButton* option : {&EICNone, &EICOne, &EICTwo, &EICThree}) option->Visible = shown;
@@ -400,6 +410,8 @@ void IncomeDialog::Form_Unload(int& cancel) {
     AddIncomeVars();
     Yearly_Click();
     AssignDeductVars();
+    pensionDialogOf(party_).Yearly_Click();
+    pensionDialogOf(party_).GetPensionDeduction();
     businessDialogOf(party_).AssignNewVars();
     AddIncomeVars();
     Hide();

@@ -65,6 +65,9 @@ public:
     q::TextBox LT{q::onTab(Tabs, 0), named("LT")};
     q::TextBox PT{q::onTab(Tabs, 0), named("PT")};
     q::TextBox TotalPension{q::onTab(Tabs, 0), named("TotalPension")};
+    // "Enter Business and REIT Income", "Enter Pension and Retirement Benefits".
+    q::CommandButton BusinessButton{q::onTab(Tabs, 0), "BusinessButton"};
+    q::CommandButton PensionButton{q::onTab(Tabs, 0), "PensionButton"};
     q::TextBox Gov{q::onTab(Tabs, 0), named("Gov")};
     q::TextBox OSMuni{q::onTab(Tabs, 0), named("OSMuni")};
     q::TextBox Free{q::onTab(Tabs, 0), named("Free")};
@@ -136,6 +139,8 @@ public:
     void Hourly_Click();
 
     void EICCheck_Click();
+    void BusinessButton_Click();
+    void PensionButton_Click();
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
 
