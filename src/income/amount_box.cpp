@@ -34,7 +34,13 @@ void AmountBoxes::wire(q::TextBox& box, Store store, q::TextBox* next, std::func
         if (keyCode == kEnter && next) next->SetFocus();
     };
     box.Change = [this, &box, store] { changed(box, store); };
-    box.LostFocus = std::move(leave);
+    // A dialog's close recomputes from the fields before it hides; the
+    // focus leaves with the hidden window only afterwards, when the income
+    // dialog below may already hold its amounts in another period, so a
+    // hidden dialog's box recomputes nothing.
+    box.LostFocus = [&box, leave = std::move(leave)] {
+        if (box.window().Visible) leave();
+    };
 }
 
 // A change of the focused box that no code of the dialog made is the

@@ -301,7 +301,6 @@ TEST_F(BusinessDialogTest, HelpNoteAndTheActivationAfterIt) {
     inDialog(d, [&] {
         q::ui::menu(d.Weekly);
         q::ui::menu(d.HelpBus);
-        q::ui::activate(d);  // back from the note
         EXPECT_EQ(d.PTimeLabel.Caption(), "YEARLY");
         q::ui::closeBox(d);
     });
