@@ -112,6 +112,7 @@ void BusinessDialog::design() {
 
     for (q::Control* c : Controls()) {
         if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
+        if (auto* l = dynamic_cast<q::Label*>(c)) l->BackStyle = 0;
     }
 
     OwnershipHeading.place(120, 60, 11640, 255);
@@ -158,11 +159,11 @@ void BusinessDialog::design() {
         const char* caption;
     };
     for (const Over& o : {Over{&SoleHeads, kOwnLeft, 4 * kOwnStep, 220, own},
-                          Over{&SpouseSoleHeads, kSpouseLeft, 4 * kSpouseStep, 220, "Spouse's Allocable Share Of"},
+                          Over{&SpouseSoleHeads, kSpouseLeft + 900, 3 * kSpouseStep, 40, "Spouse's Allocable Share Of"},
                           Over{&SCorpHeads, kOwnLeft, 4 * kOwnStep, 220, own},
-                          Over{&SpouseSCorpHeads, kSpouseLeft, 4 * kSpouseStep, 220, "Spouse's Allocable Share Of"},
+                          Over{&SpouseSCorpHeads, kSpouseLeft + 900, 3 * kSpouseStep, 40, "Spouse's Allocable Share Of"},
                           Over{&ReitHeads, kOwnLeft, 4 * kOwnStep, 200, own},
-                          Over{&SpouseReitHeads, kSpouseLeft, 4 * kSpouseStep, 200, "Spouse's Allocable Share Of"}}) {
+                          Over{&SpouseReitHeads, kSpouseLeft + 900, 3 * kSpouseStep, 40, "Spouse's Allocable Share Of"}}) {
         q::Label& l = (*o.heads)[0];
         l.place(o.left, o.top, o.width, kLineHeight);
         l.Caption = o.caption;
@@ -205,8 +206,10 @@ void BusinessDialog::design() {
                                   spouseTotal + kSpouseStep};
     const double spouseTops[] = {totalsTop - 615, totalsTop - 420, totalsTop - 225, totalsTop - 420, totalsTop - 225};
     for (int i = 0; i < 5; ++i) {
-        spouseHeads[i]->place(spouseLefts[i], spouseTops[i], kSpouseStep * 1.5, kLineHeight);
+        spouseHeads[i]->place(spouseLefts[i], spouseTops[i], kSpouseStep, kLineHeight);
         spouseHeads[i]->Caption = spouseCaptions[i];
+        spouseHeads[i]->Alignment = 2;
+        spouseHeads[i]->FontSize = 6.75;
     }
     TotalWages[0].place(ownTotal, totalsTop, kOwnBox, kBoxHeight);
     TotalPass[0].place(ownTotal + kOwnStep, totalsTop, kOwnBox, kBoxHeight);
@@ -254,6 +257,10 @@ void BusinessDialog::designColumn(int index, double left, double boxWidth, doubl
     Heads& scorp = own ? SCorpHeads : SpouseSCorpHeads;
     Heads& reit = own ? ReitHeads : SpouseReitHeads;
     const double a = kRowA - shift, c = kRowC - shift, r = kRowReit - shift;
+    if (!own) {
+        for (Heads* heads : {&sole, &scorp, &reit})
+            for (q::Label& l : *heads) l.FontSize = 6.75;
+    }
     int n = 1;
     stackHeading(sole, n, left, step, a, {"Net Income", "Subject to SE", "And Qualified", "For Deduction"});
     stackHeading(sole, n, left + step, step, a, {"Net Income", "Subject to SE", "Not Qualified", "For Deduction"});

@@ -67,6 +67,7 @@ void PensionDialog::design() {
 
     for (q::Control* c : Controls()) {
         if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
+        if (auto* l = dynamic_cast<q::Label*>(c)) l->BackStyle = 0;
     }
     const char* dots = " ..........................................................................................";
     const std::pair<q::Label*, const char*> rows[] = {
@@ -95,14 +96,16 @@ void PensionDialog::design() {
     TotalPension.TabStop = false;
     TotalPension.BackColor = kLightCyan;
 
-    AgeLabel.place(240, 3360, 1800, 255);
+    AgeFrame.place(120, 3240, 9960, 480);
+    AgeFrame.BorderStyle = 0;
+    AgeLabel.place(120, 120, 1800, 255);
     AgeLabel.Caption = claim ? "AGE (Claimant):" : "AGE (OtherParty):";
     AgeLabel.FontBold = true;
     const char* ages[] = {"Age is 65 or Greater", "Age is between 55 and 64 Inclusive", "Age is Less Than 55"};
     const double lefts[] = {2040, 4200, 7320};
     const double widths[] = {2040, 3000, 2640};
     for (int i = 0; i < 3; ++i) {
-        PensionAge[i].place(lefts[i], 3330, widths[i], 315);
+        PensionAge[i].place(lefts[i] - 120, 90, widths[i], 315);
         PensionAge[i].Caption = ages[i];
     }
     PensionAge[2].Value = true;

@@ -51,8 +51,9 @@ public:
 
     // 0 "Age is 65 or Greater", 1 "Age is between 55 and 64 Inclusive",
     // 2 "Age is Less Than 55".
-    q::Label AgeLabel{this, "AgeLabel"};
-    q::ControlArray<q::OptionButton> PensionAge{this, "PensionAge", 0, 2};
+    q::Frame AgeFrame{this, "AgeFrame"};
+    q::Label AgeLabel{AgeFrame, "AgeLabel"};
+    q::ControlArray<q::OptionButton> PensionAge{AgeFrame, "PensionAge", 0, 2};
     q::Label PTimeLabel{this, "PTimeLabel"};
 
     // PartyIncome.PensionStateExclusion from the yearly pensions, the
