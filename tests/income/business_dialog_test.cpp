@@ -247,7 +247,7 @@ TEST_F(BusinessDialogTest, EnterCycles) {
 // column converted with the visible one.  Closed in weekly entry, the
 // income dialog receives the yearly total.
 TEST_F(BusinessDialogTest, OpenedMonthlyClosedWeeklyHandsOverTheYearlyTotal) {
-    mainWindow().MonthlyData_Click();
+    mainWindow().MonthlyData.Checked = true;  // "Enter Income As Monthly"
     BusinessDialog& d = claimBusinessDialog();
     PartyBusiness& b = partyBusiness(Party::Claim);
     d.AWages[0].Text = "1200";

@@ -148,7 +148,7 @@ TEST_F(PensionDialogTest, EntryPeriods) {
 // Security of 2,000 as 24,000 against the limit and changes with the age
 // group only when the dialog closes.
 TEST_F(PensionDialogTest, ClosingMakesItYearlyAndComputesTheExclusion) {
-    mainWindow().MonthlyData_Click();
+    mainWindow().MonthlyData.Checked = true;  // "Enter Income As Monthly"
     ClaimIncomeDialog& income = claimIncomeDialog();
     partyIncome(Party::Claim).SS = 2000;
     income.SS.Text = "2000";  // the income dialog holds its amounts monthly
