@@ -1,7 +1,7 @@
 #pragma once
-// Maryland's exclusion of retirement income from its income tax, as one
-// yearly amount per party (Md. Code, Tax-General § 10-207 and § 10-209 as
-// this program applies them for 2026):
+// Maryland's exclusion of retirement income from its income tax (the
+// retirement-income subtractions of the Tax-General Article, title 10, as
+// this program applies them for 2026), as one yearly amount per party:
 //
 //   railroad retirement      always exempt in full, and uses up the limit;
 //   military retirement      up to 20,000 from age 55, up to 12,500 below;
