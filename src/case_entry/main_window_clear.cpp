@@ -11,6 +11,8 @@
 #include "case_entry/main_window.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
+#include "income/pension_dialog.h"
+#include "parenting/parenting_time_dialog.h"
 #include "state/case_data.h"
 #include "windows/message_box.h"
 
@@ -44,9 +46,26 @@ void clearIncomeDialog(IncomeDialog& d) {
     d.NotFullTime.Value = 0;
 }
 
+// Both columns, the hidden second one and its tips included: a value left
+// there would be saved with the next case.
 void clearBusinessDialog(BusinessDialog& d) {
+    for (auto* amounts : {&d.AWages, &d.BWages, &d.CWages, &d.DWages, &d.CPass, &d.DPass, &d.REIT, &d.AW2, &d.BW2,
+                          &d.CW2, &d.DW2, &d.ACap, &d.BCap, &d.CCap, &d.DCap, &d.ANot, &d.BNot, &d.ATips, &d.BTips,
+                          &d.CTips})
+        for (q::TextBox& box : *amounts) box.Text = "";
     for (auto* trades : {&d.ATrade, &d.BTrade, &d.CTrade, &d.DTrade})
         for (q::CheckBox& box : *trades) box.Value = 0;
+}
+
+void clearPensionDialog(PensionDialog& d) {
+    empty({&d.RRPension, &d.MilitaryPension, &d.SafetyPension, &d.RangerPension, &d.PrivatePension, &d.TotalPension});
+    d.PensionAge[2].Value = true;
+    clearOptions({&d.PensionAge[0], &d.PensionAge[1]});
+}
+
+void clearParentingTime(ParentingTimeDialog& d) {
+    for (auto* boxes : {&d.ClaimDays, &d.PayerDays, &d.PercentOfTimeValue, &d.PayerPerCent})
+        for (q::TextBox& box : *boxes) box.Text = "";
 }
 
 // A party's county row in its Maryland state: no amount, the county box
@@ -103,4 +122,9 @@ void MainWindow::ClearAll_Click() {
     // The business dialogs.
     clearBusinessDialog(claimBusinessDialog());
     clearBusinessDialog(payerBusinessDialog());
+
+    // The pension dialogs and the nights of the parenting-time dialog.
+    clearPensionDialog(claimPensionDialog());
+    clearPensionDialog(payerPensionDialog());
+    clearParentingTime(parentingTimeDialog());
 }

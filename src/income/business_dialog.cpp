@@ -1,13 +1,95 @@
 #include "income/business_dialog.h"
 
+#include <initializer_list>
+
+#include "case_entry/main_window.h"
+#include "income/business_note_window.h"
+#include "income/income_dialog.h"
+#include "platform/format.h"
 #include "platform/numeric.h"
-#include "state/party_business.h"
 #include "state/party_income.h"
 
+namespace {
+
+constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+constexpr q::Color kLightGrey = 224 + 224 * 256 + 224 * 65536;
+constexpr const char* kAmountPattern = "$ ###,###.#0";
+
+// Layout in twips.  Column 0 stands on the left of each section, the new
+// spouse's frame on its right; both have four box columns and the
+// "Service Trade" box.
+constexpr double kLineHeight = 195;
+constexpr double kBoxHeight = 285;
+constexpr double kOwnLeft = 1020;      // column 0's first box, in its section
+constexpr double kOwnBox = 1200;
+constexpr double kOwnStep = 1260;
+constexpr double kSpouseLeft = 60;     // column 1's first box, in its frame
+constexpr double kSpouseBox = 760;
+constexpr double kSpouseStep = 790;
+constexpr double kSpouseFrameLeft = 7440;
+constexpr double kSpouseFrameTop = 180;
+
+// Rows inside the sections.
+constexpr double kRowA = 1260, kTipsA = 1620, kRowB = 1980, kTipsB = 2340;
+constexpr double kRowC = 1020, kRowD = 1380, kTipsC = 1740;
+constexpr double kRowReit = 840;
+
+// The factor of the period conversion under way, shared by both dialogs
+// and always set just before it is used.
+float BusinessPeriodFactor = 1;
+
+// A stacked column heading: one label per line, the last line just above
+// the row of boxes at `rowTop`.
+void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double width, double rowTop,
+                  std::initializer_list<const char*> lines) {
+    double top = rowTop - 30 - kLineHeight * static_cast<double>(lines.size());
+    for (const char* line : lines) {
+        q::Label& l = heads[next++];
+        l.place(left, top, width, kLineHeight);
+        l.Caption = line;
+        l.Alignment = 2;
+        top += kLineHeight;
+    }
+}
+
+}  // namespace
+
 BusinessDialog::BusinessDialog(Party party, const char* name, const char* caption)
-    : q::Window(name), party_(party), caption_(caption) {}
+    : q::Window(name), party_(party), caption_(caption), prefix_(party == Party::Claim ? "Claim" : "Payer") {
+    entry_period::PeriodMenu{Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}.wire(
+        [this](Period p) { periodOperation(p); });
+    ExitOut.Click = [this] { ExitOut_Click(); };
+    HelpBus.Click = [this] { HelpBus_Click(); };
+    for (const Amount& a : amounts()) {
+        for (q::TextBox& box : *a.boxes) {
+            const int column = box.Index() == 0 ? 0 : 1;
+            boxes_.wire(
+                box, [this, field = a.field, column](float v) { (partyBusiness(party_).*field)[column] = v; },
+                &(*a.next)[box.Index()], [this, column] { AddBusinessVars(column); });
+        }
+    }
+}
+
+ClaimBusinessDialog::ClaimBusinessDialog()
+    : BusinessDialog(Party::Claim, "ClaimBusinessDialog", "Claimant's Business Income") {}
+PayerBusinessDialog::PayerBusinessDialog()
+    : BusinessDialog(Party::Payer, "PayerBusinessDialog", "Other Party's Business Income") {}
+
+std::vector<BusinessDialog::Amount> BusinessDialog::amounts() {
+    using B = PartyBusiness;
+    return {
+        {&AWages, &B::AWages, &BWages}, {&BWages, &B::BWages, &CWages}, {&CWages, &B::CWages, &DWages},
+        {&DWages, &B::DWages, &AWages}, {&CPass, &B::CPass, &DPass},    {&DPass, &B::DPass, &ANot},
+        {&REIT, &B::REIT, &AWages},     {&AW2, &B::AW2, &BW2},          {&BW2, &B::BW2, &CW2},
+        {&CW2, &B::CW2, &DW2},          {&DW2, &B::DW2, &AW2},          {&ACap, &B::ACap, &BCap},
+        {&BCap, &B::BCap, &CCap},       {&CCap, &B::CCap, &DCap},       {&DCap, &B::DCap, &ACap},
+        {&ANot, &B::ANot, &BNot},       {&BNot, &B::BNot, &CPass},      {&ATips, &B::ATips, &BTips},
+        {&BTips, &B::BTips, &CTips},    {&CTips, &B::CTips, &ATips},
+    };
+}
 
 void BusinessDialog::design() {
+    const bool claim = party_ == Party::Claim;
     Caption = caption_;
     FontName = "Tahoma";
     BorderStyle = q::bsFixedDialog;
@@ -15,16 +97,182 @@ void BusinessDialog::design() {
     MaxButton = false;
     StartUpPosition = q::spCenterScreen;
     setClientSize(11880, 8310);
-    // One box per business row, column 0 and the new spouse's column 1.
-    int row = 0;
-    for (auto* trades : {&ATrade, &BTrade, &CTrade, &DTrade}) {
-        for (q::CheckBox& box : *trades) {
-            box.place(box.Index() == 0 ? 5400 : 10200, 1500 + row * 1200, 1455, 255);
-            box.Caption = "Service Trade";
-            box.setFont("Tahoma", 8.25);
-        }
-        ++row;
+
+    Time.Caption = "Entry Time Period";
+    Yearly.Caption = "Yearly";
+    Yearly.Checked = true;
+    Monthly.Caption = "Monthly";
+    SemiWeekly.Caption = "SemiWeekly";
+    Weekly.Caption = "Weekly";
+    Hourly.Caption = "Hourly";
+    Hourly.Visible = false;
+    Hourly.Enabled = false;
+    ExitOut.Caption = claim ? "           Exit" : "     Exit";
+    HelpBus.Caption = claim ? "           Help With Business Deduction" : "     Help With Business Deduction";
+
+    for (q::Control* c : Controls()) {
+        if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
+        if (auto* l = dynamic_cast<q::Label*>(c)) l->BackStyle = 0;
     }
+
+    OwnershipHeading.place(120, 60, 11640, 255);
+    OwnershipHeading.FontBold = true;
+    OwnershipHeading.Caption = claim ? "Income and Wages from Business Entities in which Claimant Has Ownership "
+                                       "(May Qualify for 20% Tax Deduction)"
+                                     : "Income and Wages from Business Entities in which Other Party Has Ownership "
+                                       "(May Qualify for 20% Tax Deduction)";
+    ColumnHeading.place(120 + kOwnLeft, 330, 4 * kOwnStep, 255);
+    ColumnHeading.FontBold = true;
+    ColumnHeading.Alignment = 2;
+    ColumnHeading.Caption = claim ? "Claimant's Business Income" : "Other's Business Income";
+    ServiceTradeNote.place(120, 600, 11640, 420);
+    ServiceTradeNote.WordWrap = true;
+    ServiceTradeNote.Caption =
+        claim ? "Check if Business is in a Service Trade (health, law, consulting, athletics, financial, accounting, "
+                "brokerage, trading) Subject to Deduction Phase-out"
+              : "Check if Business is in a Service Trade (health, law, consulting, athletics, accounting, financial, "
+                "brokerage, trading) Subject to Deduction Phase-out";
+
+    SoleProprietorFrame.place(120, 1020, 11640, 2720);
+    SoleProprietorFrame.Caption =
+        claim ? "Sole Proprietorship, LLC, or Partnership Where Net Business Income Is Subject to SE Taxes Payable "
+                "by the Individual"
+              : "Sole Proprietorship, LLC, or Partnership Where Net Income Is Treated as Earned Wages Subject to SE "
+                "taxes Payable by the Individual";
+    SCorpFrame.place(120, 3800, 11640, 2160);
+    SCorpFrame.Caption = "S-Corp Where Earned Wages Are Subject to FICA Payable at the Corporate Level and Profit Is "
+                         "Passed Through to the Individual";
+    ReitFrame.place(120, 6020, 11640, 1200);
+    ReitFrame.Caption = "REIT Dividends, Cooperative Dividends, and Publicly Traded Partnership Income";
+    SpouseSoleFrame.place(kSpouseFrameLeft, kSpouseFrameTop, 4080, 2460);
+    SpouseSCorpFrame.place(kSpouseFrameLeft, kSpouseFrameTop, 4080, 1900);
+    SpouseReitFrame.place(kSpouseFrameLeft, kSpouseFrameTop, 4080, 940);
+    for (q::Frame* f : {&SpouseSoleFrame, &SpouseSCorpFrame, &SpouseReitFrame}) f->Caption = "New Spouse";
+
+    const char* own = claim ? "Claimant's Allocable Share Of" : "Other's Allocable Share Of";
+    designColumn(0, kOwnLeft, kOwnBox, 1300);
+    designColumn(1, kSpouseLeft, kSpouseBox, 800);
+    // The allocable-share line over each column of each section.
+    struct Over {
+        Heads* heads;
+        double left, width, top;
+        const char* caption;
+    };
+    for (const Over& o : {Over{&SoleHeads, kOwnLeft, 4 * kOwnStep, 220, own},
+                          Over{&SpouseSoleHeads, kSpouseLeft + 900, 3 * kSpouseStep, 40, "Spouse's Allocable Share Of"},
+                          Over{&SCorpHeads, kOwnLeft, 4 * kOwnStep, 220, own},
+                          Over{&SpouseSCorpHeads, kSpouseLeft + 900, 3 * kSpouseStep, 40, "Spouse's Allocable Share Of"},
+                          Over{&ReitHeads, kOwnLeft, 4 * kOwnStep, 200, own},
+                          Over{&SpouseReitHeads, kSpouseLeft + 900, 3 * kSpouseStep, 40, "Spouse's Allocable Share Of"}}) {
+        q::Label& l = (*o.heads)[0];
+        l.place(o.left, o.top, o.width, kLineHeight);
+        l.Caption = o.caption;
+        l.Alignment = 2;
+        l.FontBold = true;
+    }
+
+    const char* rows[] = {"Business A", "Business B", "Business C", "Business D", claim ? "Claimant" : "Other Party"};
+    const double rowTops[] = {kRowA, kRowB, kRowC, kRowD, kRowReit};
+    for (int i = 0; i < 5; ++i) {
+        RowLabels[i].place(120, rowTops[i] + 45, 880, kLineHeight);
+        RowLabels[i].Caption = rows[i];
+    }
+    const char* tips[] = {"Qualified Tips (not listed above) Received as Self-Employed",
+                          "Qualified Tips (not listed above) Received as Self-Employed",
+                          "Qualified Tips (not listed above) Received as Employee"};
+    const double tipsTops[] = {kTipsA, kTipsB, kTipsC};
+    for (int i = 0; i < 3; ++i) {
+        TipsLabels[i].place(120, tipsTops[i] + 45, kOwnLeft + 3 * kOwnStep - 180, kLineHeight);
+        TipsLabels[i].Caption = std::string(tips[i]) + " .........................................";
+    }
+
+    // Totals.
+    TotalsLabel.place(120, 7300, 880, kLineHeight);
+    TotalsLabel.Caption = "Totals";
+    TotalsLabel.FontBold = true;
+    TotalsRowLabel.place(120, 7860, 1400, 2 * kLineHeight);
+    TotalsRowLabel.WordWrap = true;
+    TotalsRowLabel.Caption = claim ? "Claimant's Business Income" : "Other's Business Income";
+    const double totalsTop = 7860;
+    const double ownTotal = 120 + kOwnLeft + kOwnStep;
+    int next = 0;
+    stackHeading(TotalHeads, next, ownTotal, kOwnBox, totalsTop, {"Business Income", "Subject to SE", "and/or FICA"});
+    stackHeading(TotalHeads, next, ownTotal + kOwnStep, kOwnBox, totalsTop, {"Pass-thru", "Distributions "});
+    const double spouseTotal = 120 + kSpouseFrameLeft + kSpouseLeft;
+    q::Label* spouseHeads[] = {&SpouseWagesHead1, &SpouseWagesHead2, &SpouseWagesHead3, &SpousePassHead1,
+                               &SpousePassHead2};
+    const char* spouseCaptions[] = {"Business Income", "Subject to SE", "and/or FICA", "Pass-thru", "Distributions "};
+    const double spouseLefts[] = {spouseTotal, spouseTotal, spouseTotal, spouseTotal + kSpouseStep,
+                                  spouseTotal + kSpouseStep};
+    const double spouseTops[] = {totalsTop - 615, totalsTop - 420, totalsTop - 225, totalsTop - 420, totalsTop - 225};
+    for (int i = 0; i < 5; ++i) {
+        spouseHeads[i]->place(spouseLefts[i], spouseTops[i], kSpouseStep, kLineHeight);
+        spouseHeads[i]->Caption = spouseCaptions[i];
+        spouseHeads[i]->Alignment = 2;
+        spouseHeads[i]->FontSize = 6.75;
+    }
+    TotalWages[0].place(ownTotal, totalsTop, kOwnBox, kBoxHeight);
+    TotalPass[0].place(ownTotal + kOwnStep, totalsTop, kOwnBox, kBoxHeight);
+    TotalWages[1].place(spouseTotal, totalsTop, kSpouseBox, kBoxHeight);
+    TotalPass[1].place(spouseTotal + kSpouseStep, totalsTop, kSpouseBox, kBoxHeight);
+    for (Boxes* totals : {&TotalWages, &TotalPass}) {
+        for (q::TextBox& box : *totals) {
+            box.Locked = true;
+            box.TabStop = false;
+            box.BackColor = kLightCyan;
+        }
+    }
+    PTimeLabel.place(ownTotal + 2 * kOwnStep + 120, totalsTop + 45, 2400, kLineHeight);
+    PTimeLabel.Caption = "YEARLY";
+    PTimeLabel.FontBold = true;
+}
+
+// The boxes and headings of one column; `left` is its first box in its
+// section (column 0) or in the spouse's frame (column 1).
+void BusinessDialog::designColumn(int index, double left, double boxWidth, double checkWidth) {
+    const bool own = index == 0;
+    const double step = own ? kOwnStep : kSpouseStep;
+    const double shift = own ? 0 : kSpouseFrameTop;  // the spouse's frame starts lower
+    auto at = [&](Boxes& boxes, int slot, double top) {
+        boxes[index].place(left + slot * step, top - shift, boxWidth, kBoxHeight);
+    };
+    at(AWages, 0, kRowA), at(ANot, 1, kRowA), at(AW2, 2, kRowA), at(ACap, 3, kRowA);
+    at(BWages, 0, kRowB), at(BNot, 1, kRowB), at(BW2, 2, kRowB), at(BCap, 3, kRowB);
+    at(CWages, 0, kRowC), at(CPass, 1, kRowC), at(CW2, 2, kRowC), at(CCap, 3, kRowC);
+    at(DWages, 0, kRowD), at(DPass, 1, kRowD), at(DW2, 2, kRowD), at(DCap, 3, kRowD);
+    at(ATips, 3, kTipsA), at(BTips, 3, kTipsB), at(CTips, 3, kTipsC);
+    at(REIT, 1, kRowReit);
+    for (Boxes* grey : {&AW2, &BW2, &CW2, &DW2, &ACap, &BCap, &CCap, &DCap}) (*grey)[index].BackColor = kLightGrey;
+
+    const double checkLeft = left + 4 * step;
+    const std::pair<q::ControlArray<q::CheckBox>*, double> trades[] = {
+        {&ATrade, kRowA}, {&BTrade, kRowB}, {&CTrade, kRowC}, {&DTrade, kRowD}};
+    for (const auto& [boxes, top] : trades) {
+        q::CheckBox& box = (*boxes)[index];
+        box.place(checkLeft, top - shift + 15, checkWidth, 255);
+        box.Caption = "Service Trade";
+    }
+
+    Heads& sole = own ? SoleHeads : SpouseSoleHeads;
+    Heads& scorp = own ? SCorpHeads : SpouseSCorpHeads;
+    Heads& reit = own ? ReitHeads : SpouseReitHeads;
+    const double a = kRowA - shift, c = kRowC - shift, r = kRowReit - shift;
+    if (!own) {
+        for (Heads* heads : {&sole, &scorp, &reit})
+            for (q::Label& l : *heads) l.FontSize = 6.75;
+    }
+    int n = 1;
+    stackHeading(sole, n, left, step, a, {"Net Income", "Subject to SE", "And Qualified", "For Deduction"});
+    stackHeading(sole, n, left + step, step, a, {"Net Income", "Subject to SE", "Not Qualified", "For Deduction"});
+    stackHeading(sole, n, left + 2 * step, step, a, {"Employee", "W-2 Wages"});
+    stackHeading(sole, n, left + 3 * step, step, a, {"Depreciable", "Assets"});
+    n = 1;
+    stackHeading(scorp, n, left, step, c, {"W-2 Wages"});
+    stackHeading(scorp, n, left + step, step, c, {"Pass-thru", "Distributions "});
+    stackHeading(scorp, n, left + 2 * step, step, c, {"Employee", "W-2 Wages"});
+    stackHeading(scorp, n, left + 3 * step, step, c, {"Depreciable", "Assets"});
+    n = 1;
+    stackHeading(reit, n, left + step, step, r, {"Pass-thru", "Distributions "});
 }
 
 business_deduction::ServiceTrades BusinessDialog::ServiceTrades() const {
@@ -34,6 +282,53 @@ business_deduction::ServiceTrades BusinessDialog::ServiceTrades() const {
     return {item0(ATrade), item0(BTrade), item0(CTrade), item0(DTrade)};
 }
 
+void BusinessDialog::ShowPartyColumn() {
+    for (q::Control* c : std::initializer_list<q::Control*>{
+             &SpouseSoleFrame, &SpouseSCorpFrame, &SpouseReitFrame, &SpousePassHead1, &SpouseWagesHead2,
+             &SpouseWagesHead1, &SpousePassHead2, &SpouseWagesHead3})
+        c->Visible = false;
+    for (Boxes* boxes : {&AWages, &BWages, &CWages, &DWages, &CPass, &DPass, &TotalWages, &TotalPass})
+        (*boxes)[1].Visible = false;
+    Show(q::vbModal);
+}
+
+void BusinessDialog::AssignBusinessVars(int index) {
+    PartyBusiness& b = partyBusiness(party_);
+    const int column = index == 0 ? 0 : 1;
+    for (const Amount& a : amounts())
+        if (const auto amount = AmountOf((*a.boxes)[index].Text)) (b.*a.field)[column] = *amount;
+}
+
+void BusinessDialog::computeTotals() {
+    PartyBusiness& b = partyBusiness(party_);
+    for (int c = 0; c < 2; ++c) {
+        b.TotalWages[c] = q::f32(double(b.AWages[c]) + b.BWages[c] + b.CWages[c] + b.DWages[c] + b.ANot[c] +
+                                 b.BNot[c] + b.ATips[c] + b.BTips[c] + b.CTips[c]);
+        b.TotalPass[c] = q::f32(double(b.CPass[c]) + b.DPass[c] + b.REIT[c]);
+    }
+    b.SCorpWages = q::f32(double(b.CWages[0]) + b.DWages[0] + b.CTips[0]);
+    b.BusinessTotal = q::f32(double(b.TotalWages[0]) + b.TotalPass[0]);
+}
+
+void BusinessDialog::AddBusinessVars(int index) {
+    PartyBusiness& b = partyBusiness(party_);
+    const int column = index == 0 ? 0 : 1;
+    for (const Amount& a : amounts()) {
+        q::TextBox& box = (*a.boxes)[index];
+        float& field = (b.*a.field)[column];
+        if (AmountOf(box.Text)) {
+            boxes_.show(box, q::Format(field, kAmountPattern));
+        } else {
+            boxes_.show(box, "");
+            field = 0;
+        }
+    }
+    computeTotals();
+    for (int c = 0; c < 2; ++c) boxes_.show(TotalWages[c], q::Format(b.TotalWages[c], kAmountPattern));
+    for (int c = 0; c < 2; ++c) boxes_.show(TotalPass[c], q::Format(b.TotalPass[c], kAmountPattern));
+    partyIncome(party_).Self = b.BusinessTotal;
+}
+
 void BusinessDialog::AssignNewVars() {
     PartyBusiness& b = partyBusiness(party_);
     const PartyIncome& in = partyIncome(party_);
@@ -41,6 +336,76 @@ void BusinessDialog::AssignNewVars() {
     b.NonFicaIncome[0] = q::f32(double(in.ST) + b.TotalPass[0]);
     b.FicaWages[0] = q::f32(double(in.Earned) + b.SCorpWages);
 }
+
+void BusinessDialog::periodOperation(Period to) {
+    AddBusinessVars(0);
+    AddBusinessVars(1);
+    BusinessPeriodFactor = entry_period::PeriodMenu{Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}.choose(to);
+    BusinessTimeAdjust();
+}
+
+void BusinessDialog::BusinessTimeAdjust() {
+    PartyBusiness& b = partyBusiness(party_);
+    using B = PartyBusiness;
+    struct Scaled {
+        Boxes* boxes;
+        B::Columns B::*field;
+    };
+    // The tips last.
+    const Scaled scaled[] = {
+        {&AWages, &B::AWages}, {&BWages, &B::BWages}, {&CWages, &B::CWages}, {&DWages, &B::DWages},
+        {&CPass, &B::CPass},   {&DPass, &B::DPass},   {&REIT, &B::REIT},     {&AW2, &B::AW2},
+        {&BW2, &B::BW2},       {&CW2, &B::CW2},       {&DW2, &B::DW2},       {&ACap, &B::ACap},
+        {&BCap, &B::BCap},     {&CCap, &B::CCap},     {&DCap, &B::DCap},     {&ANot, &B::ANot},
+        {&BNot, &B::BNot},     {&TotalWages, &B::TotalWages}, {&TotalPass, &B::TotalPass},
+        {&ATips, &B::ATips},   {&BTips, &B::BTips},   {&CTips, &B::CTips},
+    };
+    for (const Scaled& s : scaled) {
+        for (int c = 0; c < 2; ++c) {
+            float& value = (b.*s.field)[c];
+            value = q::f32(double(value) * BusinessPeriodFactor);
+            boxes_.show((*s.boxes)[c], q::Format(value, kAmountPattern));
+        }
+    }
+}
+
+void BusinessDialog::Yearly_Click() { periodOperation(Period::Yearly); }
+void BusinessDialog::Monthly_Click() { periodOperation(Period::Monthly); }
+void BusinessDialog::SemiWeekly_Click() { periodOperation(Period::SemiWeekly); }
+void BusinessDialog::Weekly_Click() { periodOperation(Period::Weekly); }
+
+// Shown, and back from the help note: the amounts in the preferred period.
+void BusinessDialog::Form_Activate() {
+    if (mainWindow().MonthlyData.Checked)
+        Monthly_Click();
+    else
+        Yearly_Click();
+    AddBusinessVars(0);
+    AddBusinessVars(1);
+}
+
+void BusinessDialog::ExitOut_Click() {
+    int cancel = 1;
+    Form_Unload(cancel);
+}
+
+// Closing hides the dialog with its amounts yearly and hands the yearly
+// business total to the income dialog; the dialog is never unloaded.
+void BusinessDialog::Form_Unload(int& cancel) {
+    cancel = 1;
+    Yearly_Click();
+    IncomeDialog& income = incomeDialogOf(party_);
+    income.Yearly_Click();
+    computeTotals();
+    partyIncome(party_).Self = partyBusiness(party_).BusinessTotal;
+    income.Yearly_Click();
+    AddBusinessVars(0);
+    AddBusinessVars(1);
+    income.Self.Text = q::Format(partyBusiness(party_).BusinessTotal, "$###,##0.00");
+    Hide();
+}
+
+void BusinessDialog::HelpBus_Click() { businessNoteWindow().ShowNote(); }
 
 ClaimBusinessDialog& claimBusinessDialog() { return q::forms().open<ClaimBusinessDialog>(); }
 PayerBusinessDialog& payerBusinessDialog() { return q::forms().open<PayerBusinessDialog>(); }

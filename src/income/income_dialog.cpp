@@ -5,6 +5,7 @@
 
 #include "case_entry/main_window.h"
 #include "income/business_dialog.h"
+#include "income/pension_dialog.h"
 #include "income/impute_income_dialog.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -309,8 +310,8 @@ void IncomeDialog::Form_Unload(int& cancel) {
     AddIncomeVars();
     Yearly_Click();
     AssignDeductVars();
-    // The pension dialog's yearly total and state exclusion are taken here
-    // once the pension dialog exists.
+    pensionDialogOf(party_).Yearly_Click();
+    pensionDialogOf(party_).GetPensionDeduction();
     businessDialogOf(party_).AssignNewVars();
     AddIncomeVars();
     Hide();
@@ -340,11 +341,8 @@ void IncomeDialog::Impute_Click() {
     impute.Show(q::vbModal);
 }
 
-void IncomeDialog::BusinessButton_Click() { businessDialogOf(party_).Show(q::vbModal); }
-
-void IncomeDialog::PensionButton_Click() {
-    // Opens the party's pension dialog once that dialog exists.
-}
+void IncomeDialog::BusinessButton_Click() { businessDialogOf(party_).ShowPartyColumn(); }
+void IncomeDialog::PensionButton_Click() { pensionDialogOf(party_).Show(q::vbModal); }
 
 // The options follow the check box; their selection is kept while hidden.
 void IncomeDialog::EICCheck_Click() {

@@ -5,6 +5,7 @@
 #include "shell/window_helpers.h"
 #include "income/income_dialog.h"
 #include "income/business_dialog.h"
+#include "income/pension_dialog.h"
 #include "parenting/parenting_time_dialog.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -145,6 +146,8 @@ void PrepareForms() {
         tab_painting::PaintForScheme(payerIncomeDialog().Tabs, scheme);
     });
     q::tryStep([] { display::ScaleForm(q::forms().instance<ParentingTimeDialog>()); });
+    q::tryStep([] { display::ScaleDetailForm(q::forms().instance<ClaimPensionDialog>()); });
+    q::tryStep([] { display::ScaleDetailForm(q::forms().instance<PayerPensionDialog>()); });
     q::tryStep([] { display::ScaleDetailForm(q::forms().instance<ClaimBusinessDialog>()); });
     q::tryStep([] { display::ScaleDetailForm(q::forms().instance<PayerBusinessDialog>()); });
     q::tryStep([] { display::ScaleForm(q::forms().instance<WorksheetPageWindow>()); });

@@ -1,9 +1,10 @@
 #pragma once
 // One party's business income as the business dialog leaves it (two
 // instances: the claimant's and the other party's).  Each amount holds one
-// value per dialog column: [0] the party, [1] a new spouse.  Only the
-// fields the business income deduction, the tips allotment and the tax run
-// read so far.
+// value per dialog column: [0] the party, [1] a new spouse; only column 0
+// reaches the party's income, the deductions and the tax run.  The amounts
+// are in the dialog's entry period while it is open and yearly whenever it
+// is closed.
 
 #include <array>
 
@@ -14,6 +15,8 @@ struct PartyBusiness {
 
     Columns AWages{};  // business A, B: net income subject to SE tax, qualified
     Columns BWages{};
+    Columns ANot{};    // business A, B: net income subject to SE tax, not qualified
+    Columns BNot{};
     Columns CPass{};   // S corporations C, D: pass-through distributions
     Columns DPass{};
     Columns CWages{};  // the owner's own W-2 wages from C and D
@@ -31,10 +34,14 @@ struct PartyBusiness {
     Columns CTips{};
     Columns REIT{};    // REIT and cooperative dividends, PTP income
 
-    // Totals of the dialog's last recomputation: pass-through distributions
-    // and REIT income, and the S corporation wages with employee tips.
+    // Totals of the dialog's last recomputation: the income subject to SE
+    // tax or FICA (tips included), pass-through distributions and REIT
+    // income, the S corporation wages with employee tips (column 0) and the
+    // party's business income (column 0).
+    Columns TotalWages{};
     Columns TotalPass{};
     float SCorpWages = 0;
+    float BusinessTotal = 0;
 
     // The business income split for the tax engine, yearly: earnings subject
     // to self-employment tax (the FICA routine sets a negative figure to 0),

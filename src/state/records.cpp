@@ -7,6 +7,7 @@ struct Records {
     PartyIncome income[2];
     PartyTax tax[2];
     PartyBusiness business[2];
+    PartyPension pension[2];
     AlimonyResult alimony;
     SupportResult support;
     ParentingTime nights;
@@ -27,6 +28,7 @@ CaseData& caseData() { return records().caseData; }
 PartyIncome& partyIncome(Party p) { return records().income[index(p)]; }
 PartyTax& partyTax(Party p) { return records().tax[index(p)]; }
 PartyBusiness& partyBusiness(Party p) { return records().business[index(p)]; }
+PartyPension& partyPension(Party p) { return records().pension[index(p)]; }
 AlimonyResult& alimonyResult() { return records().alimony; }
 SupportResult& supportResult() { return records().support; }
 ParentingTime& parentingTime() { return records().nights; }

@@ -8,6 +8,7 @@
 #include "state/parenting_time.h"
 #include "state/party_business.h"
 #include "state/party_income.h"
+#include "state/party_pension.h"
 #include "state/party_tax.h"
 #include "state/support_result.h"
 

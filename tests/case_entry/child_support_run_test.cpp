@@ -8,6 +8,7 @@
 #include "income/income_dialog.h"
 #include "income/business_dialog.h"
 #include "parenting/parenting_time_dialog.h"
+#include "income/pension_dialog.h"
 #include "tax/income_bases.h"
 #include "platform/numeric.h"
 #include "platform/settings.h"
@@ -247,6 +248,89 @@ TEST_F(ChildSupportRunTest, MultifamilyAdjustmentForEachParty) {
     support_run::AdditionalChildrenDeduction();
     EXPECT_EQ(caseData().Claim.Multifamily, 0.0f);
     EXPECT_EQ(caseData().Payer.Multifamily, 2372.25f);  // the last row, 3,163
+}
+
+}  // namespace
+
+namespace {
+
+// The claimant's business and pension income entered as a user does, with
+// monthly entry preferred: business A nets 700 a week (36,500 a year) and
+// a new spouse's column, hidden, holds 2,400 a year from a case file; the
+// claimant, 55 to 64, draws 1,000 a month of military retirement.  With
+// wages of 100,000 the business deduction is 20% of 36,500 (below the
+// threshold and the taxable-income cap), and the whole 12,000 of military
+// retirement leaves the Maryland base; without it the 5.25% bracket taxes
+// 12,000 more.
+TEST_F(ChildSupportRunTest, BusinessAndPensionIncomeReachTheTaxRun) {
+    q::ui::menu(w().MonthlyData);
+    ClaimBusinessDialog& business = claimBusinessDialog();
+    business.BWages[1].Text = "2400";
+    business.AssignBusinessVars(1);
+    business.AddBusinessVars(1);
+    ClaimIncomeDialog& income = claimIncomeDialog();
+    ClaimPensionDialog& pension = claimPensionDialog();
+    host.onModal("ClaimBusinessDialog", [&](q::Window&) {
+        EXPECT_FALSE(business.BWages[1].isShown());
+        EXPECT_EQ(business.PTimeLabel.Caption(), "MONTHLY");
+        q::ui::menu(business.Weekly);
+        q::ui::focus(business.AWages[0]);
+        q::ui::type(business.AWages[0], "700");
+        q::ui::closeBox(business);
+    });
+    host.onModal("ClaimPensionDialog", [&](q::Window&) {
+        q::ui::focus(pension.MilitaryPension);
+        q::ui::type(pension.MilitaryPension, "1000");
+        q::ui::click(pension.PensionAge[1]);
+        q::ui::closeBox(pension);
+    });
+    host.onModal("ClaimIncomeDialog", [&](q::Window&) {
+        q::ui::focus(income.ClaimEarned);
+        income.ClaimEarned.SelStart = 0;
+        income.ClaimEarned.SelLength = 20;
+        q::ui::type(income.ClaimEarned, "$8,333.33");
+        q::ui::click(income.BusinessButton);
+        EXPECT_NEAR(partyIncome(Party::Claim).Self, 36500.0f / 12, 0.01);  // back in monthly entry
+        q::ui::click(income.PensionButton);
+        EXPECT_EQ(income.ClaimTotalPension.Text(), "$ 1,000.00");
+        q::ui::closeBox(income);
+    });
+    q::ui::click(w().EnterClaimIncome);
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "5000"}});
+
+    const PartyIncome& in = partyIncome(Party::Claim);
+    EXPECT_FLOAT_EQ(in.Self, 36500);
+    EXPECT_EQ(income.ClaimSelf.Text(), "$ 36,500.00");
+    EXPECT_FLOAT_EQ(partyBusiness(Party::Claim).SEEarnings[0], 36500);
+    EXPECT_NEAR(partyBusiness(Party::Claim).BWages[1], 2400, 0.001);  // converted and back, never counted
+    EXPECT_FLOAT_EQ(partyPension(Party::Claim).MilitaryPension, 12000);
+    EXPECT_FLOAT_EQ(in.TotalPension, 12000);
+    EXPECT_FLOAT_EQ(in.PensionStateExclusion, 12000);
+
+    q::ui::type(w().NumChild, "1");
+    q::ui::type(w().MinChild, "1");
+    q::ui::click(w().CustodialOption);
+    q::ui::click(w().ClaimSingle);
+    q::ui::click(w().PayerSingle);
+    q::ui::type(w().ClaimDependents, "1");
+    q::ui::type(w().PayerDependents, "1");
+    validatedCase();
+    support_run::CalculateChildSupport();
+
+    EXPECT_NEAR(in.YearlyGross, 100000 + 36500 + 12000, 0.1);
+    EXPECT_NEAR(partyTax(Party::Claim).BusinessDeduction, 7300, 0.01);
+    EXPECT_NEAR(in.StateBase, 100000 + 36500, 0.1);
+    const float stateTax = partyTax(Party::Claim).StateLocalTax;
+
+    // Without the pension exclusion the state tax is higher by 5.25% of it.
+    host.onModal("ClaimPensionDialog", [&](q::Window&) {
+        pension.PensionAge[1].Value = false;
+        q::ui::closeBox(pension);
+    });
+    pension.Show(q::vbModal);
+    EXPECT_FLOAT_EQ(in.PensionStateExclusion, 0);
+    support_run::CalculateChildSupport();
+    EXPECT_FLOAT_EQ(partyTax(Party::Claim).StateLocalTax - stateTax, 630);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "case_entry/main_window_fixture.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
+#include "income/pension_dialog.h"
+#include "parenting/parenting_time_dialog.h"
 #include "state/case_data.h"
 
 namespace {
@@ -13,7 +15,8 @@ namespace {
 using Snapshot = std::map<std::string, std::string>;
 
 std::vector<q::Window*> caseWindows() {
-    return {&mainWindow(), &claimIncomeDialog(), &payerIncomeDialog(), &claimBusinessDialog(), &payerBusinessDialog()};
+    return {&mainWindow(),          &claimIncomeDialog(),  &payerIncomeDialog(),  &claimBusinessDialog(),
+            &payerBusinessDialog(), &claimPensionDialog(), &payerPensionDialog(), &parentingTimeDialog()};
 }
 
 std::string keyOf(const q::Control& c, const char* what) {
@@ -68,6 +71,8 @@ protected:
             k->Value = 1;
         }
         w().OptionTaxedToPayee.Value = true;
+        claimPensionDialog().PensionAge[0].Value = true;
+        payerPensionDialog().PensionAge[1].Value = true;
         q::ui::pick(w().ClaimLocalTaxCombo, 3);
         q::ui::pick(w().PayerLocalTaxCombo, 5);
         q::ui::pick(w().PayerStateTaxCombo, 1);

@@ -97,7 +97,7 @@ TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady)
     EXPECT_LE(host.doEventsCalls, 4);  // the pause ends at the next second
 
     // Every window case entry needs at once is loaded, hidden and scaled.
-    for (const char* name : {"MainWindow", "ClaimIncomeDialog", "PayerIncomeDialog", "ParentingTimeDialog", "ClaimBusinessDialog", "PayerBusinessDialog", "WorksheetPageWindow"}) {
+    for (const char* name : {"MainWindow", "ClaimIncomeDialog", "PayerIncomeDialog", "ParentingTimeDialog", "ClaimBusinessDialog", "PayerBusinessDialog", "ClaimPensionDialog", "PayerPensionDialog", "WorksheetPageWindow"}) {
         const q::Window* w = q::forms().find(name);
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(w->isLoaded() && w->scaledSinceLoad()) << name;

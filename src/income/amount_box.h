@@ -1,0 +1,47 @@
+#pragma once
+// The amount boxes of the business and pension dialogs.  A box takes what
+// is typed; at every key release, and at every edit the user makes without
+// a key (a paste, a drop), its text is cleaned of currency characters and,
+// when it is a number, stored into the box's field.  Entering a box puts
+// the caret after its first character (after the "$" of a shown amount),
+// Enter inserts nothing and moves the focus to a fixed successor, and
+// leaving a box runs the dialog's recomputation, which shows the box again
+// from its field.  A double quote, typed or pasted, becomes an apostrophe:
+// a field of the case file cannot hold one.
+//
+// Code that writes a box's text goes through AmountBoxes::show, so that
+// its text is never taken for the user's edit (a rounded display would
+// otherwise overwrite the unrounded field):
+//
+//     AmountBoxes boxes_;
+//     boxes_.wire(RRPension, [this](float v) { partyPension(party_).RRPension = v; },
+//                 &MilitaryPension, [this] { AddPensionVars(); });
+//     boxes_.show(RRPension, q::Format(value, "$ ###,###.#0"));
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/forms.h"
+
+// The amount of a box's text: the text without ",", "$", "%" and blanks,
+// when that is a number a single-precision value can hold; nothing for an
+// empty text, any other text, or an amount beyond the single range.
+std::optional<float> AmountOf(const std::string& text);
+
+class AmountBoxes {
+public:
+    using Store = std::function<void(float)>;
+
+    // Wires the box's handlers: `store` receives each number the user
+    // enters, Enter moves the focus to `next` (nothing when null), `leave`
+    // runs when the focus leaves the box.
+    void wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave);
+
+    // Sets a box's text from code.
+    void show(q::TextBox& box, const std::string& text);
+
+private:
+    void changed(q::TextBox& box, const Store& store);
+    bool writing_ = false;
+};

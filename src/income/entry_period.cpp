@@ -1,0 +1,62 @@
+#include "income/entry_period.h"
+
+#include "platform/numeric.h"
+
+namespace entry_period {
+
+double FactorOf(Period to, Period from) {
+    static const double table[4][4] = {
+        // from: Yearly, Monthly, SemiWeekly, Weekly
+        {1, 12, 365.0 / 14, 365.0 / 7},          // to Yearly
+        {1.0 / 12, 1, 365.0 / 168, 365.0 / 84},  // to Monthly
+        {14.0 / 365, 168.0 / 365, 1, 2},         // to SemiWeekly
+        {7.0 / 365, 84.0 / 365, 1.0 / 2, 1},     // to Weekly
+    };
+    return table[static_cast<int>(to)][static_cast<int>(from)];
+}
+
+const char* LabelOf(Period p) {
+    static const char* labels[] = {"YEARLY", "MONTHLY", "SEMIWEEKLY", "WEEKLY"};
+    return labels[static_cast<int>(p)];
+}
+
+std::array<Period, 3> SearchOrder(Period to) {
+    switch (to) {
+        case Period::Monthly: return {Period::Yearly, Period::SemiWeekly, Period::Weekly};
+        case Period::SemiWeekly: return {Period::Monthly, Period::Yearly, Period::Weekly};
+        case Period::Weekly: return {Period::Monthly, Period::SemiWeekly, Period::Yearly};
+        case Period::Yearly: break;
+    }
+    return {Period::Monthly, Period::SemiWeekly, Period::Weekly};
+}
+
+q::MenuItem& PeriodMenu::item(Period p) const {
+    switch (p) {
+        case Period::Yearly: return Yearly;
+        case Period::Monthly: return Monthly;
+        case Period::SemiWeekly: return SemiWeekly;
+        case Period::Weekly: return Weekly;
+    }
+    return Yearly;
+}
+
+void PeriodMenu::wire(const std::function<void(Period)>& operation) const {
+    for (Period p : {Period::Yearly, Period::Monthly, Period::SemiWeekly, Period::Weekly})
+        item(p).Click = [operation, p] { operation(p); };
+}
+
+float PeriodMenu::choose(Period to) const {
+    if (item(to).Checked) return 1;
+    float factor = 1;
+    for (Period from : SearchOrder(to)) {
+        if (!item(from).Checked) continue;
+        item(from).Checked = false;
+        factor = q::f32(FactorOf(to, from));
+        break;
+    }
+    item(to).Checked = true;
+    label.Caption = LabelOf(to);
+    return factor;
+}
+
+}  // namespace entry_period

@@ -1,0 +1,220 @@
+#include "income/pension_dialog.h"
+
+#include "case_entry/main_window.h"
+#include "income/income_dialog.h"
+#include "platform/format.h"
+#include "platform/numeric.h"
+#include "state/party_income.h"
+
+namespace {
+
+constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+constexpr const char* kAmountPattern = "$ ###,###.#0";
+
+// The factor of the period conversion under way, shared by both dialogs
+// and always set just before it is used.
+float PensionPeriodFactor = 1;
+
+}  // namespace
+
+PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
+    : q::Window(name), party_(party), caption_(caption) {
+    entry_period::PeriodMenu{Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}.wire(
+        [this](Period p) { periodOperation(p); });
+    ExitOut.Click = [this] { ExitOut_Click(); };
+    // Top to bottom, each box's Enter leads to the next, the last to the first.
+    const Kind cycle[] = {Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger, Kind::Private};
+    for (int i = 0; i < 5; ++i) {
+        const Amount a = amount(cycle[i]);
+        boxes_.wire(
+            *a.box, [this, field = a.field](float v) { partyPension(party_).*field = v; },
+            amount(cycle[(i + 1) % 5]).box, [this] { AddPensionVars(); });
+    }
+}
+
+PensionDialog::Amount PensionDialog::amount(Kind kind) {
+    switch (kind) {
+        case Kind::RR: return {&RRPension, &PartyPension::RRPension};
+        case Kind::Military: return {&MilitaryPension, &PartyPension::MilitaryPension};
+        case Kind::Safety: return {&SafetyPension, &PartyPension::SafetyPension};
+        case Kind::Ranger: return {&RangerPension, &PartyPension::RangerPension};
+        case Kind::Private: break;
+    }
+    return {&PrivatePension, &PartyPension::PrivatePension};
+}
+
+ClaimPensionDialog::ClaimPensionDialog() : PensionDialog(Party::Claim, "ClaimPensionDialog", "Claimant's Pensions") {}
+PayerPensionDialog::PayerPensionDialog()
+    : PensionDialog(Party::Payer, "PayerPensionDialog", "Other Party's Pensions") {}
+
+void PensionDialog::design() {
+    const bool claim = party_ == Party::Claim;
+    Caption = caption_;
+    FontName = "Tahoma";
+    BorderStyle = q::bsFixedDialog;
+    MinButton = false;
+    MaxButton = false;
+    StartUpPosition = q::spCenterScreen;
+    setClientSize(10200, 4560);
+
+    Time.Caption = "Entry Time Period";
+    Yearly.Caption = "Yearly";
+    Yearly.Checked = true;
+    Monthly.Caption = "Monthly";
+    SemiWeekly.Caption = "SemiWeekly";
+    Weekly.Caption = "Weekly";
+    ExitOut.Caption = "      Exit";
+
+    for (q::Control* c : Controls()) {
+        if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
+        if (auto* l = dynamic_cast<q::Label*>(c)) l->BackStyle = 0;
+    }
+    const char* dots = " ..........................................................................................";
+    const std::pair<q::Label*, const char*> rows[] = {
+        {&RRPensionLabel, "Rail Road Retirement Income (All exempt from State Tax)"},
+        {&MilitaryPensionLabel, "Military Retirement Income (Portion Exempt from State Tax Depending on Age)"},
+        {&SafetyPensionLabel,
+         "Police, Fire, Rescue, Public Safety Retirement Income (Portion Exempt to State Tax Depending on Age)"},
+        {&RangerPensionLabel, "Forest, Wildllife, Park Ranger Ranger Income (Portion Exempt to State Tax Depending on Age)"},
+        {&PrivatePensionLabel,
+         "Other Pension and Retirement Income Except Social Security (Portion Exempt to State Tax if Age 65+)"},
+    };
+    q::TextBox* boxes[] = {&RRPension, &MilitaryPension, &SafetyPension, &RangerPension, &PrivatePension};
+    double top = 240;
+    for (int i = 0; i < 5; ++i) {
+        rows[i].first->place(240, top + 45, 7700, 255);
+        rows[i].first->Caption = std::string(rows[i].second) + dots;
+        boxes[i]->place(8040, top, 1920, 315);
+        top += 450;
+    }
+    TotalPensionLabel.place(5640, top + 165, 2300, 255);
+    TotalPensionLabel.Caption = "Total Pensions";
+    TotalPensionLabel.Alignment = 1;
+    TotalPensionLabel.FontBold = true;
+    TotalPension.place(8040, top + 120, 1920, 315);
+    TotalPension.Locked = true;
+    TotalPension.TabStop = false;
+    TotalPension.BackColor = kLightCyan;
+
+    AgeFrame.place(120, 3240, 9960, 480);
+    AgeFrame.BorderStyle = 0;
+    AgeLabel.place(120, 120, 1800, 255);
+    AgeLabel.Caption = claim ? "AGE (Claimant):" : "AGE (OtherParty):";
+    AgeLabel.FontBold = true;
+    const char* ages[] = {"Age is 65 or Greater", "Age is between 55 and 64 Inclusive", "Age is Less Than 55"};
+    const double lefts[] = {2040, 4200, 7320};
+    const double widths[] = {2040, 3000, 2640};
+    for (int i = 0; i < 3; ++i) {
+        PensionAge[i].place(lefts[i] - 120, 90, widths[i], 315);
+        PensionAge[i].Caption = ages[i];
+    }
+    PensionAge[2].Value = true;
+
+    PTimeLabel.place(240, 4020, 9720, 255);
+    PTimeLabel.Alignment = 2;
+    PTimeLabel.FontBold = true;
+    PTimeLabel.Caption = "YEARLY";
+}
+
+pension_exclusion::AgeGroup PensionDialog::ageGroup() const {
+    using pension_exclusion::AgeGroup;
+    if (PensionAge[0].Value) return AgeGroup::From65;
+    if (PensionAge[1].Value) return AgeGroup::From55To64;
+    if (PensionAge[2].Value) return AgeGroup::Under55;
+    return AgeGroup::None;
+}
+
+void PensionDialog::GetPensionDeduction() {
+    Yearly_Click();
+    incomeDialogOf(party_).Yearly_Click();
+    PartyIncome& in = partyIncome(party_);
+    in.PensionStateExclusion = 0;
+    in.PensionStateExclusion = pension_exclusion::StateExclusion(partyPension(party_), in.SS, ageGroup());
+}
+
+void PensionDialog::AssignPensionVars() {
+    PartyPension& p = partyPension(party_);
+    for (Kind k : {Kind::Private, Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger}) {
+        const Amount a = amount(k);
+        p.*a.field = AmountOf(a.box->Text).value_or(0.0f);
+    }
+}
+
+void PensionDialog::AddPensionVars() {
+    PartyPension& p = partyPension(party_);
+    for (Kind k : {Kind::Private, Kind::RR, Kind::Safety, Kind::Ranger, Kind::Military}) {
+        const Amount a = amount(k);
+        if (AmountOf(a.box->Text)) {
+            boxes_.show(*a.box, q::Format(p.*a.field, kAmountPattern));
+        } else {
+            boxes_.show(*a.box, "");
+            p.*a.field = 0;
+        }
+    }
+    // Added in this order, each sum single precision.
+    float total = p.RRPension;
+    total += p.PrivatePension;
+    total += p.RangerPension;
+    total += p.SafetyPension;
+    total += p.MilitaryPension;
+    partyIncome(party_).TotalPension = total;
+    boxes_.show(TotalPension, q::Format(total, kAmountPattern));
+}
+
+void PensionDialog::periodOperation(Period to) {
+    AddPensionVars();
+    PensionPeriodFactor = entry_period::PeriodMenu{Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}.choose(to);
+    PensionTimeAdjust();
+}
+
+void PensionDialog::PensionTimeAdjust() {
+    PartyPension& p = partyPension(party_);
+    for (Kind k : {Kind::Private, Kind::Military, Kind::Safety, Kind::Ranger, Kind::RR}) {
+        const Amount a = amount(k);
+        p.*a.field = q::f32(double(p.*a.field) * PensionPeriodFactor);
+        boxes_.show(*a.box, q::Format(p.*a.field, kAmountPattern));
+    }
+    float& total = partyIncome(party_).TotalPension;
+    total = q::f32(double(total) * PensionPeriodFactor);
+    boxes_.show(TotalPension, q::Format(total, kAmountPattern));
+}
+
+void PensionDialog::Yearly_Click() { periodOperation(Period::Yearly); }
+void PensionDialog::Monthly_Click() { periodOperation(Period::Monthly); }
+void PensionDialog::SemiWeekly_Click() { periodOperation(Period::SemiWeekly); }
+void PensionDialog::Weekly_Click() { periodOperation(Period::Weekly); }
+
+// Shown: the amounts in the preferred period.
+void PensionDialog::Form_Activate() {
+    if (mainWindow().MonthlyData.Checked)
+        Monthly_Click();
+    else
+        Yearly_Click();
+    AddPensionVars();
+}
+
+void PensionDialog::ExitOut_Click() {
+    int cancel = 1;
+    Form_Unload(cancel);
+}
+
+// Closing hides the dialog with its amounts yearly, the exclusion computed
+// and the yearly total in the income dialog; the dialog is never unloaded.
+void PensionDialog::Form_Unload(int& cancel) {
+    cancel = 1;
+    Yearly_Click();
+    GetPensionDeduction();
+    AddPensionVars();
+    IncomeDialog& income = incomeDialogOf(party_);
+    income.TotalPension.Text = q::Format(partyIncome(party_).TotalPension, "$###,##0.00");
+    income.AssignDeductVars();
+    Hide();
+}
+
+ClaimPensionDialog& claimPensionDialog() { return q::forms().open<ClaimPensionDialog>(); }
+PayerPensionDialog& payerPensionDialog() { return q::forms().open<PayerPensionDialog>(); }
+
+PensionDialog& pensionDialogOf(Party party) {
+    if (party == Party::Claim) return claimPensionDialog();
+    return payerPensionDialog();
+}

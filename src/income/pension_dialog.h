@@ -1,0 +1,121 @@
+#pragma once
+// The two parties' pension dialogs, `ClaimPensionDialog` ("Claimant's
+// Pensions") and `PayerPensionDialog` ("Other Party's Pensions"): one class
+// bound to its party's PartyPension, PartyIncome and income dialog, modal
+// over the income dialog, hidden rather than unloaded.
+//
+// The five kinds of pension are kept apart because Maryland exempts them
+// differently (pension_exclusion.h); the age group, which only the
+// exclusion reads, lives in the three PensionAge options.  While the
+// dialog is open the amounts are in its entry period (activation picks
+// monthly or yearly from the main window's "Enter Income As Monthly");
+// closing makes them yearly, computes the exclusion and writes the yearly
+// total into the income dialog's pensions box.
+
+#include <vector>
+
+#include "income/amount_box.h"
+#include "income/entry_period.h"
+#include "income/pension_exclusion.h"
+#include "platform/forms.h"
+#include "state/party.h"
+#include "state/party_pension.h"
+
+class PensionDialog : public q::Window {
+public:
+    PensionDialog(Party party, const char* name, const char* caption);
+
+    Party party() const { return party_; }
+
+    // Menu bar.  Exactly one period item is ticked: the period the amounts
+    // are held in.
+    q::MenuItem Time{this, "Time"};
+    q::MenuItem Yearly{Time, "Yearly"};
+    q::MenuItem Monthly{Time, "Monthly"};
+    q::MenuItem SemiWeekly{Time, "SemiWeekly"};
+    q::MenuItem Weekly{Time, "Weekly"};
+    q::MenuItem ExitOut{this, "ExitOut"};
+
+    q::Label RRPensionLabel{this, "RRPensionLabel"};
+    q::TextBox RRPension{this, "RRPension"};
+    q::Label MilitaryPensionLabel{this, "MilitaryPensionLabel"};
+    q::TextBox MilitaryPension{this, "MilitaryPension"};
+    q::Label SafetyPensionLabel{this, "SafetyPensionLabel"};
+    q::TextBox SafetyPension{this, "SafetyPension"};
+    q::Label RangerPensionLabel{this, "RangerPensionLabel"};
+    q::TextBox RangerPension{this, "RangerPension"};
+    q::Label PrivatePensionLabel{this, "PrivatePensionLabel"};
+    q::TextBox PrivatePension{this, "PrivatePension"};
+    q::Label TotalPensionLabel{this, "TotalPensionLabel"};
+    q::TextBox TotalPension{this, "TotalPension"};
+
+    // 0 "Age is 65 or Greater", 1 "Age is between 55 and 64 Inclusive",
+    // 2 "Age is Less Than 55".
+    q::Frame AgeFrame{this, "AgeFrame"};
+    q::Label AgeLabel{AgeFrame, "AgeLabel"};
+    q::ControlArray<q::OptionButton> PensionAge{AgeFrame, "PensionAge", 0, 2};
+    q::Label PTimeLabel{this, "PTimeLabel"};
+
+    // PartyIncome.PensionStateExclusion from the yearly pensions, the
+    // party's yearly Social Security and the age group; makes this dialog
+    // and the party's income dialog yearly first.
+    void GetPensionDeduction();
+    // The five boxes into the record: a number is stored, any other text
+    // stores 0.
+    void AssignPensionVars();
+    // Multiplies the five amounts and the total by the factor of the period
+    // operation under way and shows them again.
+    void PensionTimeAdjust();
+    // The five boxes shown again from the record (a box that is not a
+    // number is emptied and its amount cleared) and the total.
+    void AddPensionVars();
+    // The entry periods: each converts the amounts from the period they are
+    // held in.
+    void Yearly_Click();
+    void Monthly_Click();
+    void SemiWeekly_Click();
+    void Weekly_Click();
+
+    void ExitOut_Click();
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+    // The selected age group (None when no option is selected).
+    pension_exclusion::AgeGroup ageGroup() const;
+
+    using Period = entry_period::Period;
+
+protected:
+    void design() override;
+
+private:
+    // A box and the record field its amount goes to.
+    struct Amount {
+        q::TextBox* box;
+        float PartyPension::*field;
+    };
+    enum class Kind { RR, Military, Safety, Ranger, Private };
+    Amount amount(Kind kind);
+    void periodOperation(Period to);
+
+    Party party_;
+    const char* caption_;
+    AmountBoxes boxes_;
+};
+
+class ClaimPensionDialog : public PensionDialog {
+public:
+    ClaimPensionDialog();
+};
+
+class PayerPensionDialog : public PensionDialog {
+public:
+    PayerPensionDialog();
+};
+
+// The program-wide dialogs, loaded.
+ClaimPensionDialog& claimPensionDialog();
+PayerPensionDialog& payerPensionDialog();
+
+// A party's pension dialog: ClaimPensionDialog for the claimant, PayerPensionDialog for the other party.
+PensionDialog& pensionDialogOf(Party party);
