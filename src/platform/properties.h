@@ -45,6 +45,8 @@ inline constexpr Color SysButtonFace = systemColor(15);
 inline constexpr Color SysButtonShadow = systemColor(16);
 inline constexpr Color SysButtonText = systemColor(18);
 inline constexpr Color SysButtonHighlight = systemColor(20);
+inline constexpr Color White = 0xFFFFFF;
+inline constexpr Color Red = 0x0000FF;
 
 // A value given to or read from a property by name.  Numbers of every kind
 // (sizes, counts, colours) travel as double.
