@@ -1,6 +1,7 @@
 #include "results/alimony_result_window.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "case_entry/main_window.h"
@@ -164,7 +165,7 @@ void AlimonyResultWindow::ChangeAward_Click() {
     const std::string award = cleaned(NewAward);
     // An amount beyond the single-precision range would become infinite in
     // the computation: it is no usable award either.
-    if (!q::IsNumeric(award) || !std::isfinite(q::f32(q::CDbl(award)))) {
+    if (!q::IsNumeric(award) || std::abs(q::CDbl(award)) > std::numeric_limits<float>::max()) {
         NewAward.SetFocus();
         messages::ShowMessage(kEnterAward, 0, kEntryError);
         return;
