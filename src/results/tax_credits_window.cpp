@@ -13,12 +13,14 @@ TaxCreditsWindow::TaxCreditsWindow() : q::Window("TaxCreditsWindow") {}
 
 void TaxCreditsWindow::design() {
     Caption = "TAX CREDITS";
-    setClientSize(6120, 4350);
+    // Wider than the 6000 twips of the first design, which cut off the note on
+    // the additional child tax credit in Tahoma.
+    setClientSize(7320, 4350);
     BorderStyle = q::bsFixedSingle;
     MinButton = false;
     MaxButton = false;
     FontName = "Tahoma";
-    CreditsBox.place(60, 60, 6000, 4245);
+    CreditsBox.place(60, 60, 7200, 4245);
     CreditsBox.BackColor = q::White;
     CreditsBox.ForeColor = 0;
     CreditsBox.setFont("Tahoma", 8.25);
