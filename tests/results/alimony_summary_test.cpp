@@ -104,6 +104,9 @@ TEST_P(AlimonyCaseTest, BoxesLineByLine) {
     EXPECT_EQ(data[4], " Number Of Minors\t =" + q::PrintNumber(int(cd.MinChild)));
     EXPECT_EQ(data.back(), " Primary Caregiver: Claimant");
     EXPECT_TRUE(w().PriorSupportNote.textLines().empty());
+    // Each amount ends 200 twips inside the column's right edge.
+    for (const q::SurfaceItem& item : w().PayerColumn.surface())
+        if (item.x1 > 0) EXPECT_DOUBLE_EQ(item.x2, w().PayerColumn.Width - 200) << item.text;
     EXPECT_FLOAT_EQ(supportResult().Claim.ExpensesPaid, cd.Claim.DayCare + cd.Claim.HealthCare);
 }
 
