@@ -6,6 +6,7 @@
 
 #include "engines/child_support.h"
 #include "engines/support_environment.h"
+#include "platform/numeric.h"
 #include "results/support_summary.h"
 
 namespace {
@@ -152,6 +153,22 @@ TEST_F(SupportSummaryTest, SharedCaseWithTiers) {
         "1 Child: \t Basic Support/Mo Is $299 - 200.0 Claimant Av. Nights, 165.0 Other's Av. Nights"}));
     EXPECT_EQ(w().ClaimFrame.Caption(), "Claimant (shared cust.)");
     EXPECT_EQ(w().PayerFrame.Caption(), "Other (shared custody)");
+}
+
+// The other party with 97 nights a year has the factor 1.08: its basic
+// line names it and shows the share times the factor; the claimant's
+// factor of 1 gives the plain label.
+TEST_F(SupportSummaryTest, SharedFactorInTheBasicLine) {
+    CaseSetup s;
+    s.type = "Shared";
+    s.claim = {"48000", "Head", 2, 1, 0, 0, 0, 268};
+    s.payer = {"72000", "Single", 1, 0, 0, 0, 0, 97};
+    runChildSupport(s);
+    const PartySupport& payer = supportResult().Payer;
+    ASSERT_FLOAT_EQ(payer.SharedFactor, 1.08f);
+    EXPECT_EQ(w().PayerObligationBox.textLines()[0],
+              " Other's Basic (Adjusted by 1.08)  \t" + q::Format(q::f32(1.08f * payer.BasicShare), "$###,##0"));
+    EXPECT_EQ(w().ClaimObligationBox.textLines()[0].rfind(" Claimant's Basic Obligation  \t$", 0), 0u);
 }
 
 // Four children split two and two by dual worksheets.  The line for k
