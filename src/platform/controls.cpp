@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -139,6 +140,8 @@ void PictureBox::Print(std::string_view text, bool endLine) {
             item.kind = SurfaceItem::Kind::Text;
             item.x1 = CurrentX;
             item.y1 = CurrentY;
+            item.x2 = CurrentX + e.width;
+            item.y2 = CurrentY + e.height;
             item.text = std::string(lines[i]);
             item.font = f;
             item.color = ForeColor;
@@ -154,6 +157,42 @@ void PictureBox::Print(std::string_view text, bool endLine) {
         }
     }
     notify("Surface");
+}
+
+void PictureBox::PrintRight(std::string_view text, double rightEdge, bool endLine) {
+    CurrentX = rightEdge - TextWidth(text);
+    Print(text, endLine);
+}
+
+std::vector<std::string> PictureBox::textLines() const {
+    std::vector<const SurfaceItem*> texts;
+    for (const SurfaceItem& item : surface_)
+        if (item.kind == SurfaceItem::Kind::Text) texts.push_back(&item);
+    std::stable_sort(texts.begin(), texts.end(), [](const SurfaceItem* a, const SurfaceItem* b) {
+        return a->y1 != b->y1 ? a->y1 < b->y1 : a->x1 < b->x1;
+    });
+    std::vector<std::string> lines;
+    double lineY = 0, lineEnd = 0, lineHeight = 0;
+    for (const SurfaceItem* t : texts) {
+        if (lines.empty() || t->y1 != lineY) {
+            if (!lines.empty() && lineHeight > 0) {
+                // Lines skipped without text, at the height of the line above.
+                const double skipped = std::round((t->y1 - lineY) / lineHeight) - 1;
+                for (int i = 0; i < skipped; ++i) lines.emplace_back();
+            } else if (lines.empty() && t->y1 > 0) {
+                const double skipped = std::round(t->y1 / (t->y2 - t->y1));
+                for (int i = 0; i < skipped; ++i) lines.emplace_back();
+            }
+            lines.emplace_back(t->x1 > 0.5 ? "\t" : "");
+            lineY = t->y1;
+            lineHeight = t->y2 - t->y1;
+        } else if (std::abs(t->x1 - lineEnd) > 0.5) {
+            lines.back() += '\t';
+        }
+        lines.back() += t->text;
+        lineEnd = t->x2;
+    }
+    return lines;
 }
 
 void PictureBox::DrawLine(double x1, double y1, double x2, double y2, Color color) {

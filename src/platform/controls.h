@@ -123,7 +123,9 @@ public:
 // One item of a picture box's persistent drawing.
 struct SurfaceItem {
     enum class Kind { Text, Line, Box, Picture } kind = Kind::Text;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: top-left; picture: x1,y1 and size x2,y2
+    // text: top-left x1,y1, right end x2 and bottom y2; picture: x1,y1 and
+    // size x2,y2
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;
     Font font;
     Color color = 0;
@@ -157,6 +159,9 @@ public:
     // CurrentY down by the tallest font used on the line.  CR LF inside the
     // text starts a new line.
     void Print(std::string_view text = {}, bool endLine = true);
+    // Prints `text` so that it ends at `rightEdge`: CurrentX is set to the
+    // edge less the width of that very text first.
+    void PrintRight(std::string_view text, double rightEdge, bool endLine = true);
     void DrawLine(double x1, double y1, double x2, double y2, Color color);
     void DrawBox(double x1, double y1, double x2, double y2, Color color);
     void PaintPicture(const q::Picture& picture, double x, double y, double width, double height);
@@ -164,6 +169,11 @@ public:
     const q::Picture& picture() const { return picture_; }
     void setPicture(const q::Picture& p);
     const std::vector<SurfaceItem>& surface() const { return surface_; }
+    // The printed text, line by line from the top: the texts of one line
+    // in order of position, a tab where a text does not start where the
+    // one before it ended (a column or a right-aligned amount), and an
+    // empty line for each line height skipped without text.
+    std::vector<std::string> textLines() const;
     bool canTakeFocus() const override { return true; }
     void resetState() override;
 

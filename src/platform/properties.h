@@ -45,6 +45,8 @@ inline constexpr Color SysButtonFace = systemColor(15);
 inline constexpr Color SysButtonShadow = systemColor(16);
 inline constexpr Color SysButtonText = systemColor(18);
 inline constexpr Color SysButtonHighlight = systemColor(20);
+inline constexpr Color White = 0xFFFFFF;
+inline constexpr Color Red = 0x0000FF;
 
 // The colour a value stands for: a system colour becomes its current
 // red-green-blue value (the classic scheme; an unknown index gives black),

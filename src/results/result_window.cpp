@@ -1,0 +1,56 @@
+#include "results/result_window.h"
+
+#include <string>
+
+#include "case_entry/main_window.h"
+#include "platform/errors.h"
+#include "results/tax_credits_window.h"
+
+ResultWindow::ResultWindow(std::string name) : q::Window(std::move(name)) {
+    QuitProgram.Click = [this] { QuitProgram_Click(); };
+    PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+}
+
+void ResultWindow::designSharedMenus(const char* indent, const char* pensionCalculator, const char* report) {
+    const std::string in = indent;
+    FileMenu.Caption = in + "File";
+    QuitProgram.Caption = "Quit Program";
+    PrintMenu.Caption = in + "Print";
+    PrintScreenImage.Caption = "Print Screen Image";
+    PrintSep1.Caption = "-";
+    PreviewReport.Caption = report;
+    PrintSep2.Caption = "-";
+    PrinterSetup.Caption = "Printer Setup";
+    PreparerMenu.Caption = in + "Preparer Defaults";
+    ChangeName.Caption = "Change Default Name And Office";
+    Tools.Caption = in + "Tools";
+    DefinedBenefitCalculator.Caption = pensionCalculator;
+    ToolsSep1.Caption = "-";
+    FinCalc.Caption = "Financial Calculator";
+    ToolsSep2.Caption = "-";
+    WithdrawalCalculator.Caption = "72(t) Withdrawal Calculator";
+    ToolsSep3.Caption = "-";
+    OvernightEstimator.Caption = "Overnight Count Estimator";
+}
+
+void ResultWindow::QuitProgram_Click() { ConfirmQuit(); }
+
+// The print set-up dialog; a cancel or a failure goes unreported.
+void ResultWindow::PrinterSetup_Click() {
+    q::CommonDialog& dialog = printerDialog();
+    q::tryStep([&] { dialog.Flags = 64; });
+    q::tryStep([&] { dialog.ShowPrinter(); });
+    q::tryStep([&] { dialog.Flags = 0; });
+}
+
+void ResultWindow::ClaimCreditButton_Click() { tax_credits::ShowTaxCredits(Party::Claim); }
+void ResultWindow::OtherCreditButton_Click() { tax_credits::ShowTaxCredits(Party::Payer); }
+
+void ResultWindow::Form_Unload(int& cancel) {
+    (void)cancel;
+    mainWindow().Show();
+}
+
+void ResultWindow::Form_KeyPress(int& keyAscii) {
+    if (keyAscii == '"') keyAscii = '\'';
+}

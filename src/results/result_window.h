@@ -1,0 +1,52 @@
+#pragma once
+// What the two result windows share: the File, Print, Preparer Defaults and
+// Tools menus with their commands, returning to the main window when the
+// window closes, and the double quote typed as an apostrophe.  The
+// alimony and the child support result windows derive from it and add
+// their own menus after these four.
+
+#include "platform/forms.h"
+
+class ResultWindow : public q::Window {
+public:
+    explicit ResultWindow(std::string name);
+
+    q::MenuItem FileMenu{this, "FileMenu"};
+    q::MenuItem QuitProgram{FileMenu, "QuitProgram"};
+    q::MenuItem PrintMenu{this, "PrintMenu"};
+    q::MenuItem PrintScreenImage{PrintMenu, "PrintScreenImage"};
+    q::MenuItem PrintSep1{PrintMenu, "PrintSep1"};
+    q::MenuItem PreviewReport{PrintMenu, "PreviewReport"};
+    q::MenuItem PrintSep2{PrintMenu, "PrintSep2"};
+    q::MenuItem PrinterSetup{PrintMenu, "PrinterSetup"};
+    q::MenuItem PreparerMenu{this, "PreparerMenu"};
+    q::MenuItem ChangeName{PreparerMenu, "ChangeName"};
+    q::MenuItem Tools{this, "Tools"};
+    q::MenuItem DefinedBenefitCalculator{Tools, "DefinedBenefitCalculator"};
+    q::MenuItem ToolsSep1{Tools, "ToolsSep1"};
+    q::MenuItem FinCalc{Tools, "FinCalc"};
+    q::MenuItem ToolsSep2{Tools, "ToolsSep2"};
+    q::MenuItem WithdrawalCalculator{Tools, "WithdrawalCalculator"};
+    q::MenuItem ToolsSep3{Tools, "ToolsSep3"};
+    q::MenuItem OvernightEstimator{Tools, "OvernightEstimator"};
+
+    void QuitProgram_Click();
+    void PrinterSetup_Click();
+    // "Show Tax Credits" of either party.
+    void ClaimCreditButton_Click();
+    void OtherCreditButton_Click();
+
+    // Closing the window, by its close box or by the return command, brings
+    // the main window back.
+    void Form_Unload(int& cancel) override;
+    // A case file field cannot hold a double quote: it is typed as an
+    // apostrophe in every box of the window.
+    void Form_KeyPress(int& keyAscii) override;
+
+protected:
+    // The captions of the shared menus; the alimony window indents its
+    // top-level captions and names its pension calculator a little longer.
+    void designSharedMenus(const char* indent, const char* pensionCalculator, const char* report);
+    // The printer dialog of the window's Printer Setup.
+    virtual q::CommonDialog& printerDialog() = 0;
+};
