@@ -18,6 +18,7 @@
 namespace q {
 
 class Window;
+class PrintDocument;
 
 struct Font {
     std::string name = "MS Sans Serif";
@@ -153,6 +154,15 @@ public:
 
     // The client area of a window as it is shown, in pixels.
     virtual Picture captureWindow(Window& window) = 0;
+
+    // Prints pages fromPage to toPage (1-based) of the document on the
+    // printer chosen last; writes the document's pages to a PDF file,
+    // replacing the file only once the new one is complete.  Both answer ""
+    // when done, else the reason they failed.
+    virtual std::string printDocument(const PrintDocument& document, int fromPage, int toPage) = 0;
+    virtual std::string savePdf(const PrintDocument& document, const std::string& path) = 0;
+    // Dots per inch of that printer.
+    virtual int printerResolution() = 0;
 
     // Ends the program at once, without any window's close handling: throws
     // EndProgram (after recording it, headless).
