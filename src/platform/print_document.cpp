@@ -81,7 +81,11 @@ void PrintDocument::StartDoc() {
 
 void PrintDocument::ensurePage() {
     if (!pages_.empty()) return;
+    // The first drawing of a job starts it where the caller placed it.
+    const double x = CurrentX, y = CurrentY;
     StartDoc();
+    CurrentX.store(x);
+    CurrentY.store(y);
 }
 
 void PrintDocument::EndDoc() {

@@ -80,14 +80,18 @@ void PrinterObject::EndDoc() {
     try {
         failure = host().printDocument(*this, 1, PageCount());
     } catch (...) {
-        DiscardDocument();
+        KillDoc();
         throw;
     }
-    DiscardDocument();
+    KillDoc();
     if (!failure.empty()) throw RuntimeError(ErrorKind::PrinterError, failure);
 }
 
-void PrinterObject::KillDoc() { DiscardDocument(); }
+void PrinterObject::KillDoc() {
+    DiscardDocument();
+    CurrentX.store(0);
+    CurrentY.store(0);
+}
 
 PrinterObject& printer() {
     static PrinterObject instance;
