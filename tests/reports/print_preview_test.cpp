@@ -319,6 +319,7 @@ TEST_F(PrintPreviewTest, ExitSavePrintAndCloseWaitWhileAFileIsWritten) {
     int tries = 0;
     host.duringEvents = [&] {
         ++tries;
+        host.fakeClock.seconds -= 86400;  // the time of day passes midnight
         q::ui::menu(window().Exit);
         q::ui::closeBox(window());
         q::ui::menu(window().SaveAsPDF);      // would ask for a file: none is queued
@@ -331,13 +332,14 @@ TEST_F(PrintPreviewTest, ExitSavePrintAndCloseWaitWhileAFileIsWritten) {
     EXPECT_TRUE(window().isLoaded());
     EXPECT_TRUE(fs::exists(folder / "busy.pdf"));
     EXPECT_EQ(host.fileDialogs.size(), 1u);
-    // The wait is a second of the steady clock at most.
+    // The wait is a second of the steady clock at most, whatever the time
+    // of day does.
     EXPECT_LE(tries, 4);
 }
 
 TEST_F(PrintPreviewTest, ReferenceDocumentsAreReadWhole) {
     const fs::path manual = folder / "Maryland_User_Manual.rtf";
-    std::ofstream(manual, std::ios::binary) << "{\\rtf1\\ansi One\\par\r\nTwo\\par\r\n}";
+    std::ofstream(manual, std::ios::binary) << "{\\rtf1\\ansi One\\par\nTwo\\par\n}";
     ASSERT_TRUE(preview::ShowRtfFile(preview::kFromMainWindow, manual.string()));
     q::DocumentView& d = window().Document;
     EXPECT_EQ(appState().PreviewSource, "Manual");
