@@ -190,12 +190,15 @@ void ShowSource() {
 q::DocumentView& Begin(const std::string& source, const std::optional<Margins>& margins) {
     appState().PreviewSource = source;
     PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
+    q::DocumentView& d = w.Document;
     if (!w.isLoaded() || !w.scaledSinceLoad()) {
         w.Load();
         display::ScaleForm(w);
+        // The scaling fits the window to the screen; the document's type is
+        // the page's and stays as designed.
+        d.FontSize = d.FontSize.defaultValue();
     }
     w.Show();
-    q::DocumentView& d = w.Document;
     d.Preview = true;
     d.StartDoc();
     if (margins) {

@@ -105,6 +105,8 @@ TEST_F(PrintPreviewTest, OpenerBuildsTheDocumentAndExitPutsBackTheMonitorAdjustm
 
 TEST_F(PrintPreviewTest, APreviewOpenedWhileOneIsOpenIsNotScaledAgain) {
     openReport(1, {});
+    EXPECT_EQ(window().Document.BackColor, 0xFFFFFF);
+    EXPECT_DOUBLE_EQ(window().Document.FontSize, 10);  // the page's type, whatever the screen
     const double width = window().Width, height = window().Height;
     openReport(3, {});
     EXPECT_DOUBLE_EQ(window().Width, width);
