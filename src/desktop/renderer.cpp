@@ -738,7 +738,7 @@ void Renderer::apply(Control& c, std::string_view what) {
         case ControlType::RichTextBox: {
             auto& r = static_cast<RichTextBox&>(c);
             if (colorChange) setColors(w, r.BackColor, r.ForeColor, false);
-            if (is({"TextRTF"})) static_cast<QTextEdit*>(w)->setPlainText(plainTextOfRtf(r.TextRTF));
+            if (is({"TextRTF"})) showRichText(*static_cast<QTextEdit*>(w), r.TextRTF);
             break;
         }
         case ControlType::DocumentView: static_cast<DocumentViewWidget*>(w)->refresh(what); break;

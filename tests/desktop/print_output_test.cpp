@@ -11,6 +11,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <filesystem>
 
 #include "desktop/desktop_host.h"
@@ -62,7 +66,6 @@ protected:
     void TearDown() override {
         q::forms().discardAll();
         q::setSettings(nullptr);
-        fs::create_directories("/tmp/printcheck"); fs::copy(folder / "report.pdf", "/tmp/printcheck/report.pdf", fs::copy_options::overwrite_existing);
         fs::remove_all(folder);
     }
 
@@ -170,6 +173,38 @@ TEST_F(PrintOutputTest, SaveAsPdfWritesTheLetterPagesWithTheirTextAndFonts) {
         ASSERT_FALSE(printed.isNull());
         EXPECT_FALSE(hasRed(printed));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class NoteWindow : public q::Window {
+public:
+    NoteWindow() : q::Window("NoteWindow") {}
+    q::RichTextBox Note{this, "Note"};
+
+protected:
+    void design() override {
+        setClientSize(6000, 3000);
+        Note.place(0, 0, 6000, 3000);
+    }
+};
+
+TEST_F(PrintOutputTest, NotesShowTheirRichText) {
+    NoteWindow& w = q::forms().open<NoteWindow>();
+    w.Note.TextRTF = "{\\rtf1{\\fonttbl{\\f0 Tahoma;}}{\\colortbl ;\\red255\\green0\\blue0;}\\f0\\fs20 Plain "
+                     "\\b bold\\b0  \\cf1 red\\cf0\\par\\qc\\i centred\\i0\\unknownword\\par}";
+    w.Show();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.controlWidget(w.Note));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QString("Plain bold red\ncentred"));
+    QTextCursor at(edit->document());
+    at.setPosition(8);  // inside "bold"
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+    at.setPosition(13);  // inside "red"
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(edit->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 }  // namespace
