@@ -201,6 +201,7 @@ q::DocumentView& Begin(const std::string& source, const std::optional<Margins>& 
     w.Show();
     d.Preview = true;
     d.StartDoc();
+    d.PreviewPage = 1;
     if (margins) {
         d.MarginBottom = margins->bottom;
         d.MarginTop = margins->top;

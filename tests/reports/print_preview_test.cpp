@@ -108,7 +108,10 @@ TEST_F(PrintPreviewTest, APreviewOpenedWhileOneIsOpenIsNotScaledAgain) {
     EXPECT_EQ(window().Document.BackColor, 0xFFFFFF);
     EXPECT_DOUBLE_EQ(window().Document.FontSize, 10);  // the page's type, whatever the screen
     const double width = window().Width, height = window().Height;
-    openReport(3, {});
+    q::DocumentView& d = openReport(3, {});
+    d.PreviewPage = 3;
+    openReport(3, {});  // a new document starts on its first page
+    EXPECT_EQ(d.PreviewPage, 1);
     EXPECT_DOUBLE_EQ(window().Width, width);
     EXPECT_DOUBLE_EQ(window().Height, height);
     EXPECT_EQ(window().Document.PageCount(), 3);
