@@ -164,7 +164,7 @@ void PrintDocument::writeLine(std::string_view text) {
     std::string_view rest = text;
     for (;;) {
         double x = toTwips(CurrentX);
-        std::string_view piece = rest;
+        std::string_view fragment = rest;
         if (flowsText() && x + measureWidth(f, rest) > right) {
             // The longest run of words that fits; at the start of a line at
             // least the first word.
@@ -181,23 +181,23 @@ void PrintDocument::writeLine(std::string_view text) {
                 continue;
             }
             if (cut == std::string_view::npos) cut = rest.find(' ', 1);
-            if (cut != std::string_view::npos) piece = rest.substr(0, cut);
+            if (cut != std::string_view::npos) fragment = rest.substr(0, cut);
         }
-        TextExtent e = host().measureText(f, piece);
+        TextExtent e = host().measureText(f, fragment);
         PageItem item;
         item.kind = PageItem::Kind::Text;
         item.x1 = x;
         item.y1 = toTwips(CurrentY);
         item.x2 = x + e.width;
         item.y2 = item.y1 + e.height;
-        item.text = std::string(piece);
+        item.text = std::string(fragment);
         item.font = f;
         item.color = TextColor;
         add(std::move(item));
         lineHeight_ = std::max(lineHeight_, e.height);
         CurrentX.store(fromTwips(x + e.width));
-        if (piece.size() == rest.size()) return;
-        rest.remove_prefix(piece.size());
+        if (fragment.size() == rest.size()) return;
+        rest.remove_prefix(fragment.size());
         while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
         endLine();
         if (rest.empty()) return;
@@ -232,7 +232,7 @@ double PrintDocument::TextHeight(std::string_view text) const {
 
 namespace {
 
-struct Piece {
+struct Fragment {
     std::string text;
     Font font;
     Color color = 0;
@@ -261,7 +261,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
         const double right = pageWidth() - MarginRight - para.rightIndent;
         const Font emptyFont = para.runs.empty() ? currentFont() : para.runs.back().font;
 
-        std::vector<Piece> line;
+        std::vector<Fragment> line;
         double x = para.firstIndent;  // from `left`
         bool first = true;
         auto flush = [&] {
@@ -297,7 +297,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
             first = false;
         };
         // Appends a word (with its trailing blanks) to the line, joining it
-        // to the last piece when the font and colour are the same.
+        // to the last fragment when the font and colour are the same.
         auto place = [&](const std::string& word, const Font& font, Color color) {
             double w = measureWidth(font, word);
             std::string_view visible = word;
@@ -306,7 +306,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
             if (!line.empty() && left + x + visibleWidth > right) flush();
             if (!line.empty() && line.back().font == font && line.back().color == color &&
                 line.back().x + line.back().width == x) {
-                Piece& last = line.back();
+                Fragment& last = line.back();
                 last.text += word;
                 last.width = measureWidth(font, last.text);
                 x = last.x + last.width;
