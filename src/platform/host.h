@@ -3,7 +3,8 @@
 // the beep, the platform's standard message and input boxes, the common
 // dialogs, running a window modally, processing pending events, opening a
 // web page, help, fonts and text measurement, the screen, the clock, window
-// capture and ending the program.
+// capture, printing and PDF files of print documents, and ending the
+// program.
 //
 // The desktop front end installs a real host; tests install a ScriptedHost
 // (platform/scripted_host.h).  Application code calls q::host().

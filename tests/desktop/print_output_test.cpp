@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QToolButton>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -205,6 +208,38 @@ TEST_F(PrintOutputTest, NotesShowTheirRichText) {
     at.setPosition(13);  // inside "red"
     EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(edit->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintOutputTest, TheBarPagesThroughTheDocumentAndZooms) {
+    q::DocumentView& d = buildDocument();
+    PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
+    QWidget* view = renderer.controlWidget(w.Document);
+    ASSERT_NE(view, nullptr);
+    auto button = [&](const char* tip) {
+        for (auto* b : view->findChildren<QToolButton*>())
+            if (b->toolTip() == QLatin1String(tip)) return b;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    button("Next page")->click();
+    EXPECT_EQ(d.PreviewPage, 2);
+    button("Last page")->click();
+    EXPECT_EQ(d.PreviewPage, 3);
+    EXPECT_FALSE(button("Next page")->isEnabled());
+    EXPECT_EQ(view->findChild<QLabel*>()->text(), QString("Page 3 of 3"));
+    button("First page")->click();
+    EXPECT_EQ(d.PreviewPage, 1);
+
+    auto* zoom = view->findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    const int whole = zoom->findText("Whole Page");
+    zoom->setCurrentIndex(whole);
+    emit zoom->activated(whole);
+    EXPECT_EQ(d.ZoomMode, q::zmWholePage);
+    EXPECT_TRUE(failures.empty());
 }
 
 }  // namespace
