@@ -234,7 +234,7 @@ void PauseBriefly() {
     const double started = clock.steadySeconds();
     do {
         q::host().doEvents(true);
-    } while (clock.steadySeconds() - started < 1.0 && clock.steadySeconds() >= started);
+    } while (clock.steadySeconds() - started < 1.0);
 }
 
 }  // namespace preview
