@@ -4,12 +4,17 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "desktop/qt_support.h"
 #include "desktop/renderer.h"
+#include "platform/rtf.h"
 
 namespace q::desktop {
 
@@ -240,53 +245,34 @@ void TabWidget::paintEvent(QPaintEvent*) {
     p.drawRect(pane);
 }
 
-QString plainTextOfRtf(const std::string& rtf) {
-    if (rtf.rfind("{\\rtf", 0) != 0) return qs(rtf);
-    std::string out;
-    int depth = 0, skipDepth = -1;
-    for (size_t i = 0; i < rtf.size(); ++i) {
-        char c = rtf[i];
-        if (c == '{') {
-            ++depth;
-            if (i + 2 < rtf.size() && rtf[i + 1] == '\\' && rtf[i + 2] == '*' && skipDepth < 0) skipDepth = depth;
-            continue;
+void showRichText(QTextEdit& edit, const std::string& rtf) {
+    edit.clear();
+    QTextCursor cursor(edit.document());
+    bool first = true;
+    for (const RtfParagraph& p : ReadRtf(rtf, Font{"Tahoma", 10})) {
+        QTextBlockFormat block;
+        block.setAlignment(p.align == RtfParagraph::Align::Center  ? Qt::AlignHCenter
+                           : p.align == RtfParagraph::Align::Right ? Qt::AlignRight
+                                                                   : Qt::AlignLeft);
+        constexpr double twipsPerPoint = 20;
+        block.setLeftMargin(p.leftIndent / twipsPerPoint);
+        block.setRightMargin(p.rightIndent / twipsPerPoint);
+        block.setTextIndent(p.firstIndent / twipsPerPoint);
+        block.setTopMargin(p.spaceBefore / twipsPerPoint);
+        block.setBottomMargin(p.spaceAfter / twipsPerPoint);
+        if (first) cursor.setBlockFormat(block);
+        else cursor.insertBlock(block);
+        first = false;
+        for (const RtfRun& run : p.runs) {
+            QTextCharFormat format;
+            format.setFont(toQFont(run.font));
+            format.setForeground(toQColor(run.color));
+            QString text = qs(run.text);
+            text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            cursor.insertText(text, format);
         }
-        if (c == '}') {
-            if (depth == skipDepth) skipDepth = -1;
-            --depth;
-            continue;
-        }
-        if (c == '\\') {
-            size_t j = i + 1;
-            if (j < rtf.size() && !std::isalpha(static_cast<unsigned char>(rtf[j]))) {
-                if (rtf[j] == '\'' && j + 2 < rtf.size()) {
-                    if (skipDepth < 0) out += static_cast<char>(std::stoi(rtf.substr(j + 1, 2), nullptr, 16));
-                    i = j + 2;
-                } else {
-                    if (skipDepth < 0 && rtf[j] != '*') out += rtf[j];
-                    i = j;
-                }
-                continue;
-            }
-            std::string word;
-            while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) word += rtf[j++];
-            while (j < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[j])) || rtf[j] == '-')) ++j;
-            if (j < rtf.size() && rtf[j] == ' ') ++j;
-            i = j - 1;
-            static const char* const destinations[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict"};
-            if (std::find(std::begin(destinations), std::end(destinations), word) != std::end(destinations) && skipDepth < 0)
-                skipDepth = depth;
-            if (skipDepth < 0 && (word == "par" || word == "line")) out += '\n';
-            if (skipDepth < 0 && word == "tab") out += '\t';
-            continue;
-        }
-        if (skipDepth >= 0 || c == '\r' || c == '\n') continue;
-        out += c;
     }
-    // Windows-1252 bytes from \'hh escapes become their Latin-1 characters.
-    QString s;
-    for (unsigned char ch : out) s += QChar(ch);
-    return s;
+    edit.moveCursor(QTextCursor::Start);
 }
 
 }  // namespace q::desktop

@@ -14,6 +14,8 @@
 #include <QTabBar>
 #include <QWidget>
 
+class QTextEdit;
+
 #include "platform/forms.h"
 
 namespace q::desktop {
@@ -137,8 +139,8 @@ private:
     QTabBar* bar_;
 };
 
-// Plain text of a rich-text document (control words and groups dropped,
-// \par as a line break).
-QString plainTextOfRtf(const std::string& rtf);
+// Shows a rich-text document in the box with its fonts, sizes, styles,
+// colours, alignment and indents.
+void showRichText(QTextEdit& edit, const std::string& rtf);
 
 }  // namespace q::desktop

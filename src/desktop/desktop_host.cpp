@@ -15,14 +15,18 @@
 #include <QSpacerItem>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "desktop/page_painter.h"
 #include "desktop/qt_support.h"
 #include "desktop/renderer.h"
 #include "platform/errors.h"
@@ -312,6 +316,54 @@ Picture DesktopHost::captureWindow(Window& window) {
     if (!client) return {};
     return renderer_.keepCapture(client->grab(), window.Name());
 }
+
+namespace {
+
+// Letter paper in the document's orientation, without margins: the
+// document places everything itself from the sheet's corner.
+QPageLayout letterLayout(const PrintDocument& document) {
+    return QPageLayout(QPageSize(QPageSize::Letter),
+                       document.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
+std::string DesktopHost::printDocument(const PrintDocument& document, int fromPage, int toPage) {
+    QPrinter& p = printer();
+    p.setFullPage(true);
+    if (!p.setPageLayout(letterLayout(document))) return "the printer does not take Letter paper";
+    if (!p.isValid()) return "no printer is available";
+    std::string failure =
+        paintPages(p, document, fromPage, toPage, [this](const Picture& pic) { return renderer_.pixmapFor(pic); });
+    if (failure.empty() && p.printerState() == QPrinter::Error) failure = "the printer reported an error";
+    if (!failure.empty()) p.abort();
+    return failure;
+}
+
+std::string DesktopHost::savePdf(const PrintDocument& document, const std::string& path) {
+    // Written beside the target and renamed over it when complete, so a
+    // failed save leaves any earlier file whole.
+    QSaveFile file(qs(path));
+    if (!file.open(QIODevice::WriteOnly)) return us(file.errorString());
+    std::string failure;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setPageLayout(letterLayout(document));
+        writer.setCreator(QString::fromLatin1(kProgramName));
+        failure = paintPages(writer, document, 1, document.PageCount(),
+                             [this](const Picture& pic) { return renderer_.pixmapFor(pic); });
+    }
+    if (failure.empty() && file.error() != QFileDevice::NoError) failure = us(file.errorString());
+    if (!failure.empty()) {
+        file.cancelWriting();
+        return failure;
+    }
+    if (!file.commit()) return us(file.errorString());
+    return {};
+}
+
+int DesktopHost::printerResolution() { return printer().resolution(); }
 
 void DesktopHost::endProgram(int exitCode) { throw EndProgram{exitCode}; }
 

@@ -47,6 +47,9 @@ public:
     ScreenMetrics screen() override;
     Clock& clock() override { return clock_; }
     Picture captureWindow(Window& window) override;
+    std::string printDocument(const PrintDocument& document, int fromPage, int toPage) override;
+    std::string savePdf(const PrintDocument& document, const std::string& path) override;
+    int printerResolution() override;
     [[noreturn]] void endProgram(int exitCode) override;
 
     // The printer chosen in the printer dialogs, kept for the run.

@@ -28,6 +28,7 @@
 #include <cmath>
 
 #include "desktop/control_widgets.h"
+#include "desktop/document_view_widget.h"
 #include "desktop/qt_support.h"
 #include "platform/errors.h"
 
@@ -559,6 +560,9 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
             break;
         }
         case ControlType::CommonDialog: break;
+        case ControlType::DocumentView:
+            item.widget = new DocumentViewWidget(*this, static_cast<DocumentView&>(c), parent);
+            break;
     }
     if (item.widget) {
         item.widget->setObjectName(qs(c.Name()) + (c.Index() >= 0 ? QString("_%1").arg(c.Index()) : QString()));
@@ -784,9 +788,10 @@ void Renderer::apply(Control& c, std::string_view what) {
         case ControlType::RichTextBox: {
             auto& r = static_cast<RichTextBox&>(c);
             if (colorChange) setColors(w, r.BackColor, r.ForeColor, false);
-            if (is({"TextRTF"})) static_cast<QTextEdit*>(w)->setPlainText(plainTextOfRtf(r.TextRTF));
+            if (is({"TextRTF"})) showRichText(*static_cast<QTextEdit*>(w), r.TextRTF);
             break;
         }
+        case ControlType::DocumentView: static_cast<DocumentViewWidget*>(w)->refresh(what); break;
         case ControlType::VScrollBar: {
             auto& s = static_cast<VScrollBar&>(c);
             auto* q = static_cast<QScrollBar*>(w);

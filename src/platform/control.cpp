@@ -24,6 +24,7 @@ const char* controlTypeName(ControlType type) {
         case ControlType::Menu: return "Menu";
         case ControlType::VScrollBar: return "VScrollBar";
         case ControlType::CommonDialog: return "CommonDialog";
+        case ControlType::DocumentView: return "DocumentView";
     }
     return "Control";
 }

@@ -35,6 +35,7 @@ enum class ControlType {
     Menu,
     VScrollBar,
     CommonDialog,
+    DocumentView,
 };
 const char* controlTypeName(ControlType type);
 

@@ -70,6 +70,7 @@
 
 #include "platform/control.h"
 #include "platform/controls.h"
+#include "platform/document_view.h"
 #include "platform/host.h"
 #include "platform/properties.h"
 #include "platform/user_input.h"

@@ -3,7 +3,8 @@
 // the beep, the platform's standard message and input boxes, the common
 // dialogs, running a window modally, processing pending events, opening a
 // web page, help, fonts and text measurement, the screen, the clock, window
-// capture and ending the program.
+// capture, printing and PDF files of print documents, and ending the
+// program.
 //
 // The desktop front end installs a real host; tests install a ScriptedHost
 // (platform/scripted_host.h).  Application code calls q::host().
@@ -18,6 +19,7 @@
 namespace q {
 
 class Window;
+class PrintDocument;
 
 struct Font {
     std::string name = "MS Sans Serif";
@@ -153,6 +155,15 @@ public:
 
     // The client area of a window as it is shown, in pixels.
     virtual Picture captureWindow(Window& window) = 0;
+
+    // Prints pages fromPage to toPage (1-based) of the document on the
+    // printer chosen last; writes the document's pages to a PDF file,
+    // replacing the file only once the new one is complete.  Both answer ""
+    // when done, else the reason they failed.
+    virtual std::string printDocument(const PrintDocument& document, int fromPage, int toPage) = 0;
+    virtual std::string savePdf(const PrintDocument& document, const std::string& path) = 0;
+    // Dots per inch of that printer.
+    virtual int printerResolution() = 0;
 
     // Ends the program at once, without any window's close handling: throws
     // EndProgram (after recording it, headless).

@@ -1,6 +1,10 @@
 #include "platform/scripted_host.h"
 
+#include <algorithm>
+#include <fstream>
+
 #include "platform/errors.h"
+#include "platform/print_document.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -117,6 +121,7 @@ void ScriptedHost::runModal(Window& window) {
 void ScriptedHost::doEvents(bool) {
     ++doEventsCalls;
     fakeClock.advance(doEventsStep);
+    if (duringEvents) duringEvents();
 }
 
 OpenUrlResult ScriptedHost::openUrl(const std::string& url) {
@@ -148,6 +153,27 @@ Picture ScriptedHost::captureWindow(Window& window) {
     ScreenMetrics s = screenMetrics;
     return Picture{static_cast<int>(window.ScaleWidth() / s.twipsPerPixelX),
                    static_cast<int>(window.ScaleHeight() / s.twipsPerPixelY), "capture of " + window.Name()};
+}
+
+std::string ScriptedHost::printDocument(const PrintDocument& document, int fromPage, int toPage) {
+    const int last = std::min(toPage, document.PageCount());
+    log.push_back("print " + std::to_string(std::max(0, last - fromPage + 1)) + " page(s)");
+    if (!printFailures_.empty()) return take(printFailures_, "a print failure");
+    std::vector<std::string> pages;
+    for (int p = std::max(1, fromPage); p <= last; ++p) pages.push_back(document.pageText(p));
+    printouts.push_back(std::move(pages));
+    return {};
+}
+
+std::string ScriptedHost::savePdf(const PrintDocument& document, const std::string& path) {
+    log.push_back("pdf " + path);
+    if (!pdfFailures_.empty()) return take(pdfFailures_, "a PDF failure");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return "the file cannot be created";
+    out << "%PDF-scripted\n";
+    for (int p = 1; p <= document.PageCount(); ++p) out << document.pageText(p) << "\n\f";
+    out.close();
+    return out ? std::string() : "the file cannot be written";
 }
 
 void ScriptedHost::endProgram(int exitCode) {

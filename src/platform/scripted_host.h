@@ -75,7 +75,7 @@ public:
     // What happened, in order: "beep", "modal Box", "msgbox <title>: <prompt>",
     // "input <title>", "file <title>", "printer", "print setup", "font",
     // "color", "folder", "url <url>", "help <file> <context>",
-    // "capture <window>", "end <code>".
+    // "capture <window>", "print <pages> page(s)", "pdf <file>", "end <code>".
     std::vector<std::string> log;
     int beeps = 0;
     int doEventsCalls = 0;
@@ -93,6 +93,17 @@ public:
     std::vector<std::string> boldOnlyFonts;
     // Replaces the deterministic measurement when set.
     std::function<TextExtent(const Font&, std::string_view)> measure;
+    // Runs inside every doEvents: what the user does during a wait.
+    std::function<void()> duringEvents;
+
+    // Printing and PDF files.  Each printout is kept as the text of its
+    // pages; a PDF file is written as "%PDF-scripted" and the text of its
+    // pages, so that a test can look at what was saved.  A queued failure
+    // is answered instead (and nothing is written).
+    void failNextPrint(std::string reason) { printFailures_.push_back(std::move(reason)); }
+    void failNextPdf(std::string reason) { pdfFailures_.push_back(std::move(reason)); }
+    std::vector<std::vector<std::string>> printouts;
+    int printerDpi = 300;
 
     // Host
     void beep() override;
@@ -115,6 +126,9 @@ public:
     ScreenMetrics screen() override { return screenMetrics; }
     Clock& clock() override { return fakeClock; }
     Picture captureWindow(Window& window) override;
+    std::string printDocument(const PrintDocument& document, int fromPage, int toPage) override;
+    std::string savePdf(const PrintDocument& document, const std::string& path) override;
+    int printerResolution() override { return printerDpi; }
     [[noreturn]] void endProgram(int exitCode) override;
 
 private:
@@ -134,6 +148,8 @@ private:
     std::deque<std::optional<Color>> colorAnswers_;
     std::deque<std::string> folderAnswers_;
     std::deque<OpenUrlResult> urlAnswers_;
+    std::deque<std::string> printFailures_;
+    std::deque<std::string> pdfFailures_;
 };
 
 }  // namespace q

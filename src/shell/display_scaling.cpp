@@ -179,7 +179,7 @@ void ScaleForm(q::Window& w) {
         } else if (name == "SupportResultWindow") {
             d.FontScale = rememberedFontScale;
         } else if (name == kPreviewWindow) {
-            setControlBackColor(w, "VS", kWhite);
+            setControlBackColor(w, "Document", kWhite);
         } else if (name == "ParentingTimeDialog") {
             w.WindowState = q::vbMaximized;
         }

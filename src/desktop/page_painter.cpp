@@ -1,0 +1,127 @@
+#include "desktop/page_painter.h"
+
+#include <QPagedPaintDevice>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "desktop/qt_support.h"
+
+namespace q::desktop {
+
+namespace {
+
+constexpr double kMarkWidth = 50;       // twips
+const QColor kMarkColor(200, 0, 0);
+
+// A pen of `width` twips that never vanishes: at least one device pixel.
+QPen penFor(const PageItem& item, double deviceScale) {
+    if (item.penStyle == 5) return QPen(Qt::NoPen);
+    QPen pen(toQColor(item.color));
+    if (item.penWidth * deviceScale < 1) {
+        pen.setCosmetic(true);
+        pen.setWidthF(1);
+    } else {
+        pen.setWidthF(item.penWidth);
+    }
+    switch (item.penStyle) {
+        case 1: pen.setStyle(Qt::DashLine); break;
+        case 2: pen.setStyle(Qt::DotLine); break;
+        case 3: pen.setStyle(Qt::DashDotLine); break;
+        case 4: pen.setStyle(Qt::DashDotDotLine); break;
+        default: pen.setStyle(Qt::SolidLine); break;
+    }
+    return pen;
+}
+
+// The font at `size` points in a coordinate system of twips on `device`.
+QFont fontInTwips(const Font& f, const QPaintDevice* device) {
+    QFont font = toQFont(f);
+    const double dpi = device ? device->logicalDpiY() : 96;
+    font.setPointSizeF(std::max(0.1, f.size * 20.0 * 72.0 / dpi));
+    return font;
+}
+
+void paintItem(QPainter& painter, const PageItem& item, double deviceScale, const PixmapSource& pixmaps) {
+    switch (item.kind) {
+        case PageItem::Kind::Text: {
+            painter.setFont(fontInTwips(item.font, painter.device()));
+            painter.setPen(toQColor(item.color));
+            const QRectF box(item.x1, item.y1, std::max(1.0, item.x2 - item.x1) * 4, std::max(1.0, item.y2 - item.y1) * 4);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, qs(item.text));
+            break;
+        }
+        case PageItem::Kind::Line:
+            painter.setPen(penFor(item, deviceScale));
+            painter.drawLine(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
+            break;
+        case PageItem::Kind::Box:
+            painter.setPen(penFor(item, deviceScale));
+            painter.setBrush(item.brushStyle == 0 ? QBrush(toQColor(item.brushColor)) : QBrush(Qt::NoBrush));
+            painter.drawRect(QRectF(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2)));
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case PageItem::Kind::Picture: {
+            QPixmap pm = pixmaps ? pixmaps(item.picture) : QPixmap();
+            const QRectF box(QPointF(item.x1, item.y1), QPointF(item.x2, item.y2));
+            if (pm.isNull()) {
+                painter.setPen(QPen(Qt::lightGray, 0));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(box);
+            } else {
+                painter.drawPixmap(box, pm, QRectF(pm.rect()));
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void paintPage(QPainter& painter, const PrintDocument& document, int number, const QRectF& target,
+               const PixmapSource& pixmaps, bool withFindMark) {
+    if (number < 1 || number > document.PageCount()) return;
+    const DocumentPage& page = document.page(number);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.translate(target.topLeft());
+    const double sx = target.width() / document.pageWidth();
+    const double sy = target.height() / document.pageHeight();
+    painter.scale(sx, sy);
+    const double deviceScale = painter.deviceTransform().m11();
+    for (const auto& item : page.body) paintItem(painter, item, deviceScale, pixmaps);
+    for (const auto& item : page.overlay) paintItem(painter, item, deviceScale, pixmaps);
+    if (withFindMark && document.findMarkPage() == number) {
+        const PageBox& m = document.findMark();
+        QPen pen(kMarkColor);
+        pen.setWidthF(kMarkWidth);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(QPointF(m.left, m.top), QPointF(m.right, m.bottom)));
+    }
+    painter.restore();
+}
+
+std::string paintPages(QPagedPaintDevice& device, const PrintDocument& document, int fromPage, int toPage,
+                       const PixmapSource& pixmaps) {
+    fromPage = std::max(1, fromPage);
+    toPage = std::min(toPage, document.PageCount());
+    if (fromPage > toPage) return "the document has no pages to print";
+    QPainter painter;
+    if (!painter.begin(&device)) return "the output could not be started";
+    for (int p = fromPage; p <= toPage; ++p) {
+        if (p > fromPage && !device.newPage()) {
+            painter.end();
+            return "a new page could not be started";
+        }
+        const QRectF sheet(0, 0, device.width(), device.height());
+        paintPage(painter, document, p, QRectF(0, 0, sheet.width(), sheet.height()), pixmaps, false);
+    }
+    if (!painter.end()) return "the output could not be finished";
+    return {};
+}
+
+}  // namespace q::desktop

@@ -1,0 +1,31 @@
+#pragma once
+// The one painting routine of print documents: the preview on screen, the
+// printer and PDF files all draw a page through paintPage, so what is seen
+// is what is printed and saved, in the same fonts.
+
+#include <QPixmap>
+#include <QRectF>
+#include <functional>
+#include <string>
+
+#include "platform/print_document.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace q::desktop {
+
+using PixmapSource = std::function<QPixmap(const Picture&)>;
+
+// Paints page `number` (1-based) of the document into `target`, a
+// rectangle of the painter's current coordinates that stands for the whole
+// sheet.  The find mark is painted only when asked (the screen).
+void paintPage(QPainter& painter, const PrintDocument& document, int number, const QRectF& target,
+               const PixmapSource& pixmaps, bool withFindMark);
+
+// Pages fromPage to toPage on a printer or PDF writer, each filling its
+// sheet; "" when done, else why it failed.
+std::string paintPages(QPagedPaintDevice& device, const PrintDocument& document, int fromPage, int toPage,
+                       const PixmapSource& pixmaps);
+
+}  // namespace q::desktop

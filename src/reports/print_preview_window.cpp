@@ -1,0 +1,240 @@
+#include "reports/print_preview_window.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "case_entry/main_window.h"
+#include "platform/errors.h"
+#include "platform/settings.h"
+#include "reports/find_text_dialog.h"
+#include "reports/pdf_notice_window.h"
+#include "shell/display_scaling.h"
+#include "state/app_state.h"
+#include "state/display_state.h"
+
+namespace {
+
+constexpr const char* kSaveTitle = "Save As PDF";
+
+std::map<std::string, std::function<void()>>& returns() {
+    static std::map<std::string, std::function<void()>> table{
+        {preview::kFromMainWindow, [] { mainWindow().Show(); }},
+    };
+    return table;
+}
+
+void report(const std::string& prompt, const std::string& title) {
+    q::MessageBoxRequest r;
+    r.prompt = prompt;
+    r.title = title;
+    r.style = q::vbOKOnly | q::vbExclamation;
+    q::host().messageBox(r);
+}
+
+// "" when the file holds something, else what is wrong with it.
+std::string checkWritten(const std::string& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return "the file was not created";
+    if (size == 0) return "the file is empty";
+    return {};
+}
+
+}  // namespace
+
+PrintPreviewWindow::PrintPreviewWindow() : q::Window("PrintPreviewWindow") {
+    Exit.Click = [this] { Exit_Click(); };
+    PrintDocument.Click = [this] { PrintDocument_Click(); };
+    Findtxt.Click = [this] { Findtxt_Click(); };
+    SaveAsPDF.Click = [this] { SaveAsPDF_Click(); };
+}
+
+void PrintPreviewWindow::design() {
+    Caption = "Print And Preview Document";
+    FontName = "Tahoma";
+    setClientSize(11145, 8400);
+    Document.place(0, 0, 11145, 8250);
+    Exit.Caption = "Exit Preview";
+    Print.Caption = "     Print";
+    PrintDocument.Caption = "Print This Document";
+    Find.Caption = "      Find";
+    Findtxt.Caption = "Find A Text String In Document";
+    Save.Caption = "     Save";
+    SaveAsPDF.Caption = "Save This Image As A Portable Document File (PDF)";
+}
+
+void PrintPreviewWindow::Form_Unload(int& cancel) {
+    if (saving_ && !q::forms().quitting()) {
+        cancel = 1;
+        return;
+    }
+    Document.DiscardDocument();
+    preview::ShowSource();
+}
+
+void PrintPreviewWindow::Exit_Click() {
+    if (saving_) return;
+    Document.DiscardDocument();
+    Unload();
+    if (isLoaded()) return;
+    // The preview was scaled without the monitor adjustment; put it back
+    // for the windows scaled after it.
+    const double adjustment = display::MonitorAdjustment();
+    DisplayState& d = displayState();
+    d.ScaleX *= adjustment;
+    d.ScaleY *= adjustment;
+    d.FontScale *= adjustment;
+    preview::ShowSource();
+}
+
+void PrintPreviewWindow::PrintDocument_Click() {
+    if (saving_) return;
+    Document.PrePrintFlag = false;
+    try {
+        Document.PrintDoc(true);
+    } catch (const q::RuntimeError& e) {
+        if (e.kind() != q::ErrorKind::PrinterError) throw;
+        report(std::string("The document could not be printed.\r\n") + e.what(), "Print This Document");
+    }
+}
+
+void PrintPreviewWindow::Findtxt_Click() {
+    FindTextDialog& find = findTextDialog();
+    find.Show(q::vbModal);
+}
+
+std::optional<std::string> PrintPreviewWindow::choosePdfFile() {
+    SaveDialog.FileName = "";
+    SaveDialog.InitDir = "";
+    if (q::GetSetting("Quorell_Md", "UserPrefs", "FileSaveDefault") == "UserDefault") {
+        // The stored folder when it is there; else the dialog opens without
+        // one.  The program's current folder is left alone.
+        AppState& app = appState();
+        app.DataFolder = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
+        std::error_code ec;
+        if (!app.DataFolder.empty() && std::filesystem::is_directory(app.DataFolder, ec))
+            SaveDialog.InitDir = app.DataFolder;
+    }
+    SaveDialog.DefaultExt = "pdf";
+    SaveDialog.Filter = "Portable Document File (PDF)|*.pdf";
+    SaveDialog.CancelError = true;
+    try {
+        SaveDialog.ShowSave();
+    } catch (const q::RuntimeError& e) {
+        SaveDialog.CancelError = false;
+        if (e.kind() == q::ErrorKind::DialogCancelled) return std::nullopt;
+        throw;
+    }
+    SaveDialog.CancelError = false;
+    std::string file = SaveDialog.FileName;
+    if (file.empty()) return std::nullopt;
+    if (std::filesystem::path(file).extension().empty()) file += ".pdf";
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        q::MessageBoxRequest r;
+        r.prompt = file + " already exists.\r\nDo you want to replace it?";
+        r.title = kSaveTitle;
+        r.style = q::vbYesNo | q::vbExclamation;
+        if (q::host().messageBox(r) != q::vbYes) return std::nullopt;
+    }
+    return file;
+}
+
+void PrintPreviewWindow::SaveAsPDF_Click() {
+    if (saving_) return;
+    const std::optional<std::string> file = choosePdfFile();
+    if (!file) return;
+
+    saving_ = true;
+    PdfNoticeWindow& notice = q::forms().instance<PdfNoticeWindow>();
+    if (!notice.isLoaded() || !notice.scaledSinceLoad()) {
+        notice.Load();
+        display::ScaleForm(notice);
+    }
+    notice.Show();
+    notice.OK.Visible = false;
+    notice.WaitLabel.Visible = true;
+    preview::PauseBriefly();
+
+    std::string failure;
+    try {
+        failure = q::host().savePdf(Document, *file);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure.empty()) failure = checkWritten(*file);
+    saving_ = false;
+
+    if (failure.empty()) {
+        notice.WaitLabel.Visible = false;
+        notice.OK.Visible = true;
+        return;
+    }
+    notice.Unload();
+    report("The PDF file could not be saved:\r\n" + *file + "\r\n" + failure, kSaveTitle);
+}
+
+PrintPreviewWindow& printPreviewWindow() { return q::forms().open<PrintPreviewWindow>(); }
+
+namespace preview {
+
+void SetReturn(const std::string& source, std::function<void()> show) { returns()[source] = std::move(show); }
+
+void ShowSource() {
+    auto it = returns().find(appState().PreviewSource);
+    if (it != returns().end() && it->second) it->second();
+}
+
+q::DocumentView& Begin(const std::string& source, const std::optional<Margins>& margins) {
+    appState().PreviewSource = source;
+    PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
+    q::DocumentView& d = w.Document;
+    if (!w.isLoaded() || !w.scaledSinceLoad()) {
+        w.Load();
+        display::ScaleForm(w);
+        // The scaling fits the window to the screen; the document's type is
+        // the page's and stays as designed.
+        d.FontSize = d.FontSize.defaultValue();
+    }
+    w.Show();
+    d.Preview = true;
+    d.StartDoc();
+    d.PreviewPage = 1;
+    if (margins) {
+        d.MarginBottom = margins->bottom;
+        d.MarginTop = margins->top;
+        d.MarginLeft = margins->left;
+        d.MarginRight = margins->right;
+        d.CurrentX = margins->left;
+        d.CurrentY = margins->top;
+    }
+    return d;
+}
+
+bool ShowRtfFile(const std::string& source, const std::string& path) {
+    // Read whole: the line ends belong to the text (a "\par" at the end of
+    // one line and a word at the start of the next stay two tokens).
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        report("The document " + path + " could not be read.", "Print And Preview Document");
+        return false;
+    }
+    q::DocumentView& d = Begin(source, kDocumentMargins);
+    d.TextRTF(text.str());
+    d.EndDoc();
+    return true;
+}
+
+void PauseBriefly() {
+    q::Clock& clock = q::host().clock();
+    const double started = clock.steadySeconds();
+    do {
+        q::host().doEvents(true);
+    } while (clock.steadySeconds() - started < 1.0);
+}
+
+}  // namespace preview

@@ -1,0 +1,245 @@
+// Printed output through the real front end: a document of several fonts,
+// a wrapped paragraph, lines, boxes, a picture and three pages, saved by
+// the preview's "Save As PDF" and looked at with the poppler tools; the
+// preview on screen shows the find mark, the saved file never does.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QToolButton>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <filesystem>
+
+#include "desktop/desktop_host.h"
+#include "desktop/page_painter.h"
+#include "desktop/renderer.h"
+#include "platform/forms.h"
+#include "platform/settings.h"
+#include "reports/pdf_notice_window.h"
+#include "reports/print_preview_window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The real host with the save dialog answered.
+class SavingHost : public q::desktop::DesktopHost {
+public:
+    using DesktopHost::DesktopHost;
+    std::optional<std::string> fileDialog(const q::FileDialogRequest&) override { return answer; }
+    std::optional<std::string> answer;
+};
+
+QString run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool hasRed(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80) return true;
+        }
+    return false;
+}
+
+class PrintOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        q::forms().discardAll();
+        q::setSettings(&store);
+        q::SaveSetting("Quorell_Md", "UserPrefs", "FileSaveDefault", "WindowsDefault");
+        renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
+        folder = fs::temp_directory_path() / ("quorell-print-" + std::to_string(QCoreApplication::applicationPid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        q::forms().discardAll();
+        q::setSettings(nullptr);
+        fs::remove_all(folder);
+    }
+
+    // Three pages: a bold title, a wrapped paragraph, italic and underlined
+    // text in other fonts, rules, an outlined and a shaded box, a picture
+    // and page numbers on the overlays.
+    q::DocumentView& buildDocument() {
+        QImage emblem(38, 43, QImage::Format_RGB32);
+        emblem.fill(Qt::gray);
+        QPainter(&emblem).fillRect(8, 8, 22, 27, Qt::darkBlue);
+        const std::string picture = (folder / "emblem.png").string();
+        emblem.save(QString::fromStdString(picture));
+
+        q::DocumentView& d = preview::Begin(preview::kFromSupportResult, preview::Margins{720, 720, 720, 720});
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) d.NewPage();
+            d.FontName = "Tahoma";
+            d.FontSize = 16;
+            d.FontBold = true;
+            d.Paragraph("Child Support Report page " + std::to_string(page));
+            d.FontBold = false;
+            d.FontSize = 10;
+            d.FontName = "Arial";
+            std::string words;
+            for (int i = 0; i < 40; ++i) words += "wrapped ";
+            d.Paragraph(words + "end.");
+            d.FontName = "Times New Roman";
+            d.FontItalic = true;
+            d.Text("Italic serif  ");
+            d.FontItalic = false;
+            d.FontUnderline = true;
+            d.Paragraph("underlined");
+            d.FontUnderline = false;
+            d.PenWidth = 15;
+            d.DrawLine(720, 4000, 11520, 4000);
+            d.BrushStyle = 1;
+            d.DrawRectangle(720, 4200, 6000, 5200);
+            d.BrushStyle = 0;
+            d.BrushColor = 9474192;
+            d.DrawRectangle(6200, 4200, 11520, 5200);
+            d.DrawPicture(q::Picture{38, 43, picture}, 720, 5400);
+        }
+        d.EndDoc();
+        for (int page = 1; page <= 3; ++page) {
+            d.StartOverlay(page);
+            d.FontSize = 8;
+            d.CurrentX = 6440;
+            d.CurrentY = 14760;
+            d.Text("Page " + std::to_string(page) + " of 3");
+            d.EndOverlay();
+        }
+        return d;
+    }
+
+    q::MemorySettings store;
+    q::desktop::Renderer renderer;
+    SavingHost host{renderer};
+    std::vector<std::string> failures;
+    fs::path folder;
+};
+
+TEST_F(PrintOutputTest, SaveAsPdfWritesTheLetterPagesWithTheirTextAndFonts) {
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "the poppler tools are not installed";
+    q::DocumentView& d = buildDocument();
+    ASSERT_EQ(d.FindText("underlined", 1, 0), 1);
+    d.setFindMark(1, {d.FoundLeft(), d.FoundTop(), d.FoundRight(), d.FoundBottom()});
+
+    const fs::path pdf = folder / "report.pdf";
+    host.answer = pdf.string();
+    PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
+    q::ui::menu(w.SaveAsPDF);
+    EXPECT_TRUE(failures.empty());
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(q::forms().instance<PdfNoticeWindow>().OK.Visible);
+
+    const QString file = QString::fromStdString(pdf.string());
+    const QString info = run("pdfinfo", {file});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+612 x 792 pts \\(letter\\)"))) << info.toStdString();
+
+    const QString text = run("pdftotext", {"-layout", file, "-"});
+    for (const char* expected : {"Child Support Report page 1", "Child Support Report page 3", "wrapped wrapped",
+                                 "end.", "Italic serif", "underlined", "Page 2 of 3"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+    // The paragraph wrapped: no single line holds all 40 words.
+    EXPECT_FALSE(text.contains(QString("wrapped ").repeated(40).trimmed()));
+
+    if (!QStandardPaths::findExecutable("pdffonts").isEmpty()) {
+        const QString fonts = run("pdffonts", {file});
+        EXPECT_TRUE(fonts.contains("Tahoma-Bold") || fonts.contains("Tahoma")) << fonts.toStdString();
+    }
+
+    // The mark is on the screen only.
+    QImage screen(612, 792, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter p(&screen);
+        q::desktop::paintPage(p, d, 1, QRectF(0, 0, 612, 792), {}, true);
+    }
+    EXPECT_TRUE(hasRed(screen));
+    if (!QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+        run("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", file, QString::fromStdString((folder / "page").string())});
+        QImage printed(QString::fromStdString((folder / "page-1.png").string()));
+        ASSERT_FALSE(printed.isNull());
+        EXPECT_FALSE(hasRed(printed));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class NoteWindow : public q::Window {
+public:
+    NoteWindow() : q::Window("NoteWindow") {}
+    q::RichTextBox Note{this, "Note"};
+
+protected:
+    void design() override {
+        setClientSize(6000, 3000);
+        Note.place(0, 0, 6000, 3000);
+    }
+};
+
+TEST_F(PrintOutputTest, NotesShowTheirRichText) {
+    NoteWindow& w = q::forms().open<NoteWindow>();
+    w.Note.TextRTF = "{\\rtf1{\\fonttbl{\\f0 Tahoma;}}{\\colortbl ;\\red255\\green0\\blue0;}\\f0\\fs20 Plain "
+                     "\\b bold\\b0  \\cf1 red\\cf0\\par\\qc\\i centred\\i0\\unknownword\\par}";
+    w.Show();
+    auto* edit = qobject_cast<QTextEdit*>(renderer.controlWidget(w.Note));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QString("Plain bold red\ncentred"));
+    QTextCursor at(edit->document());
+    at.setPosition(8);  // inside "bold"
+    EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+    at.setPosition(13);  // inside "red"
+    EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(edit->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintOutputTest, TheBarPagesThroughTheDocumentAndZooms) {
+    q::DocumentView& d = buildDocument();
+    PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
+    QWidget* view = renderer.controlWidget(w.Document);
+    ASSERT_NE(view, nullptr);
+    auto button = [&](const char* tip) {
+        for (auto* b : view->findChildren<QToolButton*>())
+            if (b->toolTip() == QLatin1String(tip)) return b;
+        return static_cast<QToolButton*>(nullptr);
+    };
+    button("Next page")->click();
+    EXPECT_EQ(d.PreviewPage, 2);
+    button("Last page")->click();
+    EXPECT_EQ(d.PreviewPage, 3);
+    EXPECT_FALSE(button("Next page")->isEnabled());
+    EXPECT_EQ(view->findChild<QLabel*>()->text(), QString("Page 3 of 3"));
+    button("First page")->click();
+    EXPECT_EQ(d.PreviewPage, 1);
+
+    auto* zoom = view->findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    const int whole = zoom->findText("Whole Page");
+    zoom->setCurrentIndex(whole);
+    emit zoom->activated(whole);
+    EXPECT_EQ(d.ZoomMode, q::zmWholePage);
+    EXPECT_TRUE(failures.empty());
+}
+
+}  // namespace
