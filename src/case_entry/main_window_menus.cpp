@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "case_entry/main_window.h"
+#include "reports/preparer_dialog.h"
 #include "windows/message_box.h"
 #include "platform/errors.h"
 #include "platform/host.h"
@@ -140,6 +141,7 @@ void MainWindow::wireCommands() {
     Colors.Click = [this] { Colors_Click(); };
     Scaling.Click = [this] { Scaling_Click(); };
     NewHelp.Click = [this] { NewHelp_Click(); };
+    ChangePrintDefault.Click = [] { preparer::OpenPreparerDialog(); };
     ViewManual.Click = [this] { ViewManual_Click(); };
     WSInstructions.Click = [this] { WSInstructions_Click(); };
     EdSkillsCommand.Click = [this] { EdSkillsCommand_Click(); };

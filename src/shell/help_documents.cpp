@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "reports/print_preview_window.h"
 #include "shell/folders.h"
-#include "state/app_state.h"
 #include "windows/message_box.h"
 
 namespace help {
@@ -221,18 +221,18 @@ std::string ToHtml(const std::string& markup) {
 namespace help {
 
 void ViewDocument(const std::string& fileName) {
-    appState().PreviewSource = "Manual";
     const std::string path = DocumentPath(fileName);
     std::optional<std::string> text = ReadDocument(path);
     if (!text) return reportUnreadable(path);
     ShowInPreview(ToRtf(*text));
 }
 
+// A new document in the preview, opened from this window, with the
+// reference documents' margins; leaving the preview shows the main window.
 void ShowInPreview(const std::string& rtf) {
-    // The print preview takes the document here: Preview on, a new
-    // document, margins bottom 400 and top, left, right 720, the RTF text,
-    // the end of the document.
-    (void)rtf;
+    q::DocumentView& d = preview::Begin(preview::kFromMainWindow, preview::kDocumentMargins);
+    d.TextRTF(rtf);
+    d.EndDoc();
 }
 
 std::string HelpPagePath() {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "case_entry/main_window.h"
+#include "reports/find_text_dialog.h"
+#include "reports/print_preview_window.h"
 #include "common/scripted_fixture.h"
 #include "shell/folders.h"
 #include "shell/help_documents.h"
@@ -95,6 +97,30 @@ TEST_F(HelpMenuTest, TheManualAndTheArticleAreDocumentsForThePreview) {
     EXPECT_EQ(appState().PreviewSource, "Manual");
     q::ui::menu(mainWindow().WSInstructions);
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(HelpMenuTest, TheManualOpensInThePreviewAndAWordIsFoundInIt) {
+    q::ui::menu(mainWindow().ViewManual);
+    PrintPreviewWindow& preview = printPreviewWindow();
+    ASSERT_TRUE(preview.Visible);
+    EXPECT_GE(preview.Document.PageCount(), 2);
+
+    int foundOn = 0;
+    host.onModal("FindTextDialog", [&](q::Window&) {
+        q::ui::type(findTextDialog().txtFind, "Worksheets");
+        q::ui::click(findTextDialog().btnFind[0]);
+        foundOn = findTextDialog().FindPage;
+        q::ui::click(findTextDialog().Exit);
+    });
+    q::ui::menu(preview.Findtxt);
+    EXPECT_GT(foundOn, 0);
+    EXPECT_EQ(preview.Document.PreviewPage, foundOn);
+    EXPECT_TRUE(shown.empty());
+
+    // Leaving the preview shows the main window again.
+    q::ui::menu(preview.Exit);
+    EXPECT_FALSE(q::forms().isLoaded<PrintPreviewWindow>());
+    EXPECT_TRUE(mainWindow().Visible);
 }
 
 TEST_F(HelpMenuTest, AMissingDocumentIsReportedAndNothingShown) {
