@@ -77,26 +77,33 @@ void mirrorExtrapolation(W& w) {
 
 }  // namespace
 
-void CalculateChildSupport() {
+void IncomeDialogsToYearly() {
     claimIncomeDialog().Yearly_Click();
     payerIncomeDialog().Yearly_Click();
+}
 
-    calcOptions().WhatIfState = 1;
-    calcOptions().AlimonyRun = 0;
-    mirrorExtrapolation(supportResultWindow());
-    mirrorExtrapolation(worksheetPageWindow());
-
+void BuildIncomeRecords() {
     claimIncomeDialog().AssignPopUpVars();
     payerIncomeDialog().AssignPopUpVars();
     claimIncomeDialog().AddIncomeVars();
     claimIncomeDialog().AssignDeductVars();
     payerIncomeDialog().AddIncomeVars();
     payerIncomeDialog().AssignDeductVars();
+}
 
-    parentingTimeDialog().CalculateTierTotal();
-    AdditionalChildrenDeduction();
+void BuildParentingTime() {
+    ParentingTimeDialog& d = parentingTimeDialog();
+    d.AssignTierVars();
+    d.CalculateAvTime();
+    d.CalculateTierTotal();
+}
 
-    calcOptions().SharedCaseFlag = caseData().CaseType == "Shared" ? 1 : 0;
+void MirrorExtrapolation() {
+    mirrorExtrapolation(supportResultWindow());
+    mirrorExtrapolation(worksheetPageWindow());
+}
+
+void RunChildSupport() {
     AppSupportWindows windows;
     child_support::AppSupportEnvironment env(windows);
     child_support::CalculateChildSupport(env);

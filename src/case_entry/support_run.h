@@ -29,13 +29,21 @@ public:
 // additional children or for a number that selects no column.
 void AdditionalChildrenDeduction();
 
-// The child support computation from the windows, for a case whose inputs
-// the main window has validated into CaseData: both income dialogs to
-// yearly amounts, the main window's extrapolation choice onto the result
-// and worksheet windows, each party's income record and bases from its
-// dialog (claimant first), the overnights by number of children, the
-// multifamily adjustments, SharedCaseFlag from the custody status, then
+// The steps the calculation commands share.
+
+// Both income dialogs to yearly amounts, the claimant's first.
+void IncomeDialogsToYearly();
+// Each party's income record, yearly gross and deduction bases rebuilt from
+// its dialog: both dialogs' boxes into the records, then the claimant's
+// totals and bases, then the other party's.
+void BuildIncomeRecords();
+// ParentingTime rebuilt from the parenting-time dialog, with the averages
+// by number of children.
+void BuildParentingTime();
+// The main window's extrapolation choice ticked on the child support result
+// window and the worksheet page.
+void MirrorExtrapolation();
 // child_support::CalculateChildSupport with the program's environment.
-void CalculateChildSupport();
+void RunChildSupport();
 
 }  // namespace support_run

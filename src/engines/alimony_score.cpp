@@ -1,9 +1,25 @@
 #include "engines/alimony_score.h"
 
+#include "state/records.h"
+
 #include "platform/format.h"
 #include "platform/numeric.h"
 
 namespace alimony {
+
+CaseScoreInput CaseScoreInput::FromRecords() {
+    const CaseData& c = caseData();
+    CaseScoreInput in;
+    in.YrsMarriage = c.YrsMarriage;
+    in.ClaimAge = c.ClaimAge;
+    in.NumChild = c.NumChild;
+    in.CharOption = c.CharOption;
+    in.EdSkillScore = c.EdSkillScore;
+    in.ClaimYearlyGross = partyIncome(Party::Claim).YearlyGross;
+    in.PayerYearlyGross = partyIncome(Party::Payer).YearlyGross;
+    in.EstChildSupport = alimonyResult().EstChildSupport;
+    return in;
+}
 
 namespace {
 

@@ -26,4 +26,8 @@ void ParentingTimeDialog::CalculateTierTotal() {
     if (n > 0) t.Claim.ChildNights[6] = q::f32(s / n);
 }
 
+void ParentingTimeDialog::AssignTierVars() {}
+
+void ParentingTimeDialog::CalculateAvTime() {}
+
 ParentingTimeDialog& parentingTimeDialog() { return q::forms().open<ParentingTimeDialog>(); }

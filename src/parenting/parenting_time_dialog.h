@@ -19,6 +19,12 @@ public:
     // ParentingTime.Claim.TierNights[k], and 365 less that for the other
     // party; the average over all minor children into ChildNights[6].
     void CalculateTierTotal();
+    // The per-child overnights of the dialog's boxes into ParentingTime, and
+    // their average into the main window's shared-time boxes.  Until the
+    // boxes are built ParentingTime holds the overnights as last set and
+    // these change nothing.
+    void AssignTierVars();
+    void CalculateAvTime();
 
 protected:
     void design() override;

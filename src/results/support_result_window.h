@@ -20,6 +20,10 @@ public:
     q::MenuItem ExtrapSep2{Extrap, "ExtrapSep2"};
     q::MenuItem Linear{Extrap, "Linear"};
 
+    // Its caption names the child support schedule in use.
+    q::Frame ScheduleFrame{this, "ScheduleFrame"};
+    q::TextBox ClaimantName{this, "ClaimantName"};  // the case name, the report's title
+
 protected:
     void design() override;
 };
