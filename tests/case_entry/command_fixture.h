@@ -31,13 +31,14 @@ protected:
     using Amounts = std::vector<std::pair<q::TextBox IncomeDialog::*, const char*>>;
 
     // Opens the party's income dialog from the main window, types each
-    // amount into its box and closes the dialog, as the user does.
+    // amount into its box (in place of what it held) and closes the dialog, as the user does.
     void enterIncome(Party party, const Amounts& amounts) {
         host.onModal(party == Party::Claim ? "ClaimIncomeDialog" : "PayerIncomeDialog", [party, amounts](q::Window&) {
             IncomeDialog& d = incomeDialogOf(party);
             for (const auto& [box, text] : amounts) {
                 q::TextBox& b = d.*box;
                 q::ui::selectTab(d.Tabs, b.tabNumber() < 0 ? 0 : b.tabNumber());
+                b.Text = "";
                 ASSERT_TRUE(q::ui::type(b, text)) << b.Name();
             }
             q::ui::closeBox(d);
