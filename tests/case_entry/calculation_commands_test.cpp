@@ -23,12 +23,7 @@ protected:
     void custodialCase(const char* claimEarned = "36000", const char* payerEarned = "60000") {
         enterIncome(Party::Claim, {{&IncomeDialog::Earned, claimEarned}});
         enterIncome(Party::Payer, {{&IncomeDialog::Earned, payerEarned}});
-        MainWindow& f = w();
-        q::ui::type(f.NumChild, "2");
-        q::ui::type(f.MinChild, "2");
-        q::ui::click(f.CustodialOption);
-        q::ui::click(f.ClaimHeadHouse);
-        q::ui::click(f.PayerSingle);
+        custodialFacts();
         alimonyFacts();
     }
 

@@ -17,12 +17,8 @@ protected:
     // A custodial case of two minors that passes every check.
     void SetUp() override {
         CommandFixture::SetUp();
+        custodialFacts();
         MainWindow& f = w();
-        q::ui::type(f.NumChild, "2");
-        q::ui::type(f.MinChild, "2");
-        q::ui::click(f.CustodialOption);
-        q::ui::click(f.ClaimHeadHouse);
-        q::ui::click(f.PayerSingle);
         f.ClaimGrossInc.Text = "$ 3,000";
         f.PayGrossInc.Text = "$ 5,000";
         q::ui::type(f.ClaimAge, "40");

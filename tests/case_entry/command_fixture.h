@@ -46,6 +46,17 @@ protected:
         q::ui::click(party == Party::Claim ? w().EnterClaimIncome : w().EnterPayerIncome);
     }
 
+    // Two minors born of the marriage, the claimant custodial and filing as
+    // head of household, the other party single.
+    void custodialFacts() {
+        MainWindow& f = w();
+        q::ui::type(f.NumChild, "2");
+        q::ui::type(f.MinChild, "2");
+        q::ui::click(f.CustodialOption);
+        q::ui::click(f.ClaimHeadHouse);
+        q::ui::click(f.PayerSingle);
+    }
+
     // "0" typed into every count and child expense box still empty, as a
     // user with nothing to enter there does.
     void zerosInEmptyBoxes() {
