@@ -172,4 +172,134 @@ TEST_F(CalculationCommandsTest, EntryErrorPutsTheFoldedTipsBack) {
     EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
 }
 
+// Both parties taxed by another state with no tax entered, alimony taxable
+// to the payee; the claimant 45, married 20 years, skills score 5.
+class AlimonyCommandTest : public CalculationCommandsTest {
+protected:
+    void otherStatesAndPayee() {
+        q::ui::pick(w().ClaimStateTaxCombo, 1);
+        q::ui::pick(w().PayerStateTaxCombo, 1);
+        q::ui::click(w().OptionTaxedToPayee);
+        messages.clear();
+    }
+};
+
+// One child with the claimant, who earns 24,000 as head of household (no
+// federal tax under the 24,150 standard deduction; FICA 1,836); the other
+// party earns 96,000 single (FICA 7,344, federal tax on 79,900: 1,240 +
+// 4,560 + 22% of 29,500 = 12,290).
+//   Child support: 80% of the obligation 1,345 for one child at 10,000 a
+//   month, 1,076.
+//   Score: 24.5 (20 years) + 4 (age 45) + 5 (one child) + 5 (skills) +
+//   income points (42,000 - (24,000 - 500 - 52,000 x 0.2393939)) / 1,000 x
+//   0.714 = 22.11, 60.61.
+//   Available incomes, gross-up 1.2 and 1.2 / (1 - 12,290 / 96,000) =
+//   1.37618: 22,164 + 1.2 x 12,912 = 37,658.40 and 88,656 - 1.37618 x 12,912
+//   = 70,886.77; differential after FICA 66,492: factor 0.91.
+//   Award: (0.55 x 108,545.17 - 37,658.40) x 0.91 x 0.6061 = 12,156.98, in
+//   whole months 1,013 x 12 = 12,156; term for 60 to 66 points and 20 years.
+//   With the award: child support 69.87% of 1,345, 940; the claimant's
+//   federal tax on 36,156 - 24,150: 10% = 1,201; the other party's on 83,844
+//   - 16,100: 1,240 + 4,560 + 22% of 17,344 = 9,616.
+//   Net: 24,000 + 12,156 - 1,836 - 1,201 + 12 x 940 = 44,399 and 96,000 -
+//   12,156 - 7,344 - 9,616 - 11,280 = 55,604.
+TEST_F(AlimonyCommandTest, CustodialCaseWithOneChild) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "24000"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "96000"}});
+    MainWindow& f = w();
+    q::ui::type(f.NumChild, "1");
+    q::ui::type(f.MinChild, "1");
+    q::ui::click(f.CustodialOption);
+    q::ui::click(f.ClaimHeadHouse);
+    q::ui::click(f.PayerSingle);
+    q::ui::type(f.ClaimantName, "Roe");
+    alimonyFacts();
+    otherStatesAndPayee();
+
+    q::ui::click(f.AlimonyButton);
+
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    const AlimonyResult& r = alimonyResult();
+    EXPECT_FLOAT_EQ(r.BaseChildSupport, 1076);
+    EXPECT_FLOAT_EQ(r.CaseScore, 60.61f);
+    EXPECT_FLOAT_EQ(r.DisplayedAward, 12156);
+    EXPECT_FLOAT_EQ(r.SuggestedAward, 12156);
+    EXPECT_EQ(r.TermLine1, " Alimony Should Run For A period Between 6 And 7.0 Years.");
+    EXPECT_EQ(r.AlimonyNote, "The Calculation Shown Has Alimony Taxed To Payee.");
+    EXPECT_FLOAT_EQ(r.EstChildSupport, 940);
+    EXPECT_FLOAT_EQ(partyTax(Party::Claim).FedTax, 1201);
+    EXPECT_FLOAT_EQ(partyTax(Party::Payer).FedTax, 9616);
+    EXPECT_FLOAT_EQ(r.ClaimNetIncome, 44399);
+    EXPECT_FLOAT_EQ(r.PayerNetIncome, 55604);
+    EXPECT_EQ(calcOptions().AlimonyRun, 1);
+    EXPECT_EQ(f.CurrentMaintTransfer.Text(), "");
+
+    AlimonyResultWindow& result = alimonyResultWindow();
+    resultShownInstead(result);
+    EXPECT_EQ(result.CaseScore.Text(), "60.61");
+    EXPECT_EQ(result.ClaimantName.Text(), " Roe");
+    EXPECT_EQ(result.ScheduleFrame.Caption(), "Using The Child Support Tables Effective 7/1/22");
+    EXPECT_EQ(alimony::AlimonySummaryRequests(), 1);
+}
+
+// No children: the claimant earns 12,000 (FICA 918, no federal tax), the
+// other party 100,000 (FICA 7,650).
+//   Score: 24.5 + 4 - 5 (no children) + 5 + 30 (the claimant's income is
+//   below the differential's allowance) = 58.5.
+//   Award: target share 0.5, (0.5 x (11,082 + 92,350) - 11,082) x 0.91 x
+//   0.585 = 21,631.51, in whole months 1,803 x 12 = 21,636.
+//   Net: the claimant's federal tax on 33,636 - 16,100: 1,240 + 12% of 5,136
+//   = 1,856, 12,000 + 21,636 - 918 - 1,856 = 30,862; the other party's on
+//   78,364 - 16,100: 1,240 + 4,560 + 22% of 11,864 = 8,410, 100,000 -
+//   21,636 - 7,650 - 8,410 = 62,304.
+TEST_F(AlimonyCommandTest, CaseWithoutChildren) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "12000"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "100000"}});
+    MainWindow& f = w();
+    q::ui::type(f.NumChild, "0");
+    q::ui::click(f.ClaimSingle);
+    q::ui::click(f.PayerSingle);
+    alimonyFacts();
+    otherStatesAndPayee();
+    ASSERT_TRUE(f.NoMinorOption.Value);
+    ASSERT_FALSE(f.CharacterizationFrame.Enabled);
+
+    q::ui::click(f.AlimonyButton);
+
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    const AlimonyResult& r = alimonyResult();
+    EXPECT_EQ(caseData().CaseType, "NoMinors");
+    EXPECT_FLOAT_EQ(r.CaseScore, 58.5f);
+    EXPECT_FLOAT_EQ(r.DisplayedAward, 21636);
+    EXPECT_EQ(r.TermLine1, " Alimony Should Run For 5 To 6.4 Years.");
+    EXPECT_FLOAT_EQ(r.EstChildSupport, 0);
+    EXPECT_FLOAT_EQ(r.ClaimNetIncome, 30862);
+    EXPECT_FLOAT_EQ(r.PayerNetIncome, 62304);
+    resultShownInstead(alimonyResultWindow());
+}
+
+// The payer treatment converts the award to the amount that leaves the
+// claimant the share of the combined net income it has under the payee
+// treatment, and the treatment is back at "payer" afterwards.
+TEST_F(AlimonyCommandTest, PayerTreatmentKeepsTheClaimantsShare) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "12000"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "100000"}});
+    MainWindow& f = w();
+    q::ui::type(f.NumChild, "0");
+    q::ui::click(f.ClaimSingle);
+    q::ui::click(f.PayerSingle);
+    alimonyFacts();
+    otherStatesAndPayee();
+    q::ui::click(f.OptionTaxedToPayer);
+
+    q::ui::click(f.AlimonyButton);
+
+    const AlimonyResult& r = alimonyResult();
+    EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
+    EXPECT_EQ(r.AlimonyNote, "The Calculation Shown Has Alimony Taxed To Payer.");
+    EXPECT_NEAR(r.ClaimNetIncome / (r.ClaimNetIncome + r.PayerNetIncome), 30862.0 / (30862 + 62304), 1e-6);
+    EXPECT_FLOAT_EQ(r.SuggestedAward, r.DisplayedAward);
+    EXPECT_LT(r.SuggestedAward, 21636);
+}
+
 }  // namespace
