@@ -182,6 +182,18 @@ protected:
         q::ui::click(w().OptionTaxedToPayee);
         messages.clear();
     }
+
+    // No children; the claimant earns 12,000 and the other party 100,000,
+    // both single.
+    void noChildrenCase() {
+        enterIncome(Party::Claim, {{&IncomeDialog::Earned, "12000"}});
+        enterIncome(Party::Payer, {{&IncomeDialog::Earned, "100000"}});
+        q::ui::type(w().NumChild, "0");
+        q::ui::click(w().ClaimSingle);
+        q::ui::click(w().PayerSingle);
+        alimonyFacts();
+        otherStatesAndPayee();
+    }
 };
 
 // One child with the claimant, who earns 24,000 as head of household (no
@@ -253,14 +265,8 @@ TEST_F(AlimonyCommandTest, CustodialCaseWithOneChild) {
 //   78,364 - 16,100: 1,240 + 4,560 + 22% of 11,864 = 8,410, 100,000 -
 //   21,636 - 7,650 - 8,410 = 62,304.
 TEST_F(AlimonyCommandTest, CaseWithoutChildren) {
-    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "12000"}});
-    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "100000"}});
+    noChildrenCase();
     MainWindow& f = w();
-    q::ui::type(f.NumChild, "0");
-    q::ui::click(f.ClaimSingle);
-    q::ui::click(f.PayerSingle);
-    alimonyFacts();
-    otherStatesAndPayee();
     ASSERT_TRUE(f.NoMinorOption.Value);
     ASSERT_FALSE(f.CharacterizationFrame.Enabled);
 
@@ -282,14 +288,8 @@ TEST_F(AlimonyCommandTest, CaseWithoutChildren) {
 // claimant the share of the combined net income it has under the payee
 // treatment, and the treatment is back at "payer" afterwards.
 TEST_F(AlimonyCommandTest, PayerTreatmentKeepsTheClaimantsShare) {
-    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "12000"}});
-    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "100000"}});
+    noChildrenCase();
     MainWindow& f = w();
-    q::ui::type(f.NumChild, "0");
-    q::ui::click(f.ClaimSingle);
-    q::ui::click(f.PayerSingle);
-    alimonyFacts();
-    otherStatesAndPayee();
     q::ui::click(f.OptionTaxedToPayer);
 
     q::ui::click(f.AlimonyButton);
