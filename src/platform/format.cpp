@@ -1,6 +1,8 @@
 #include "platform/format.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/decimal.h"
@@ -67,8 +69,22 @@ Pattern parse(std::string_view p) {
     return pat;
 }
 
+// Patterns are few and used over and over (every amount of every run):
+// each text is parsed once.
+struct PatternHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+const Pattern& parsed(std::string_view text) {
+    static std::unordered_map<std::string, Pattern, PatternHash, std::equal_to<>> cache;
+    auto it = cache.find(text);
+    if (it == cache.end()) it = cache.emplace(std::string(text), parse(text)).first;
+    return it->second;
+}
+
 std::string render(DecimalText d, std::string_view patternText) {
-    Pattern pat = parse(patternText);
+    const Pattern& pat = parsed(patternText);
     if (pat.percent && !d.isZero()) d.point += 2;
     d = roundDecimal(d, pat.fracPlaces, HalfRule::AwayFromZero);
 
@@ -77,7 +93,10 @@ std::string render(DecimalText d, std::string_view patternText) {
     std::string frac = fractionDigits(d, pat.fracPlaces);
     while (static_cast<int>(frac.size()) > pat.fracMin && frac.back() == '0') frac.pop_back();
 
-    std::string out = d.negative && !d.isZero() ? "-" : "";
+    std::string out;
+    out.reserve(pat.prefix.size() + whole.size() + whole.size() / 3 + pat.afterPoint.size() + frac.size() +
+                pat.suffix.size() + 2);
+    if (d.negative && !d.isZero()) out += '-';
     out += pat.prefix;
     // Whole-part digits fill the placeholders from the right; digits beyond
     // the placeholders go with the first one.
@@ -94,7 +113,11 @@ std::string render(DecimalText d, std::string_view patternText) {
         out += pat.intLiterals[i];
     }
     if (pat.intPlaces == 0) out += whole;
-    if (pat.point) out += "." + pat.afterPoint + frac;
+    if (pat.point) {
+        out += '.';
+        out += pat.afterPoint;
+        out += frac;
+    }
     out += pat.suffix;
     return out;
 }

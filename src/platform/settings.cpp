@@ -261,6 +261,7 @@ std::string writeAtomically(const fs::path& path, const std::string& text) {
 
 struct IniSettings::App {
     std::string name;  // first spelling
+    fs::path path;     // the file found for the name; empty until first looked for
     SettingsTable table;
     FileStamp stamp;  // the file version the table holds; "no file" at first
     bool reportedRead = false;
@@ -302,8 +303,15 @@ IniSettings::App& IniSettings::load(const std::string& appName) {
         it = apps_.end() - 1;
     }
     App& app = **it;
-    fs::path path = fileFor(app.name);
-    FileStamp stamp = stampOf(path);
+    // The file found last time answers with one stat as long as it exists;
+    // only a missing file sends us looking for it again (it may have been
+    // written since, under another spelling).
+    FileStamp stamp = app.path.empty() ? FileStamp{} : stampOf(app.path);
+    if (!stamp.exists) {
+        app.path = fileFor(app.name);
+        stamp = stampOf(app.path);
+    }
+    const fs::path& path = app.path;
     if (stamp == app.stamp) return app;
     app.stamp = stamp;
     app.table = SettingsTable{};
@@ -332,7 +340,7 @@ void IniSettings::SaveSetting(const std::string& appName, const std::string& sec
                               const std::string& value) {
     App& app = load(appName);
     app.table.set(section, key, value);
-    fs::path path = fileFor(app.name);
+    const fs::path path = app.path;
     std::string why = writeAtomically(path, writeIni(app.table));
     if (why.empty()) {
         app.stamp = stampOf(path);

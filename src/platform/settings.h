@@ -66,7 +66,8 @@ private:
 // cannot be written is reported (once until a save succeeds again); the
 // value is still kept for the rest of the session.  The file is read again
 // when it changes on disk, so two running copies of the program do not undo
-// each other's saves.
+// each other's saves and a value saved by another process is seen at the
+// next read; a read of an unchanged file costs one stat of its stamp.
 class IniSettings : public SettingsStore {
 public:
     explicit IniSettings(std::filesystem::path root, std::function<void(const std::string&)> reportProblem = {});
