@@ -262,6 +262,7 @@ std::string writeAtomically(const fs::path& path, const std::string& text) {
 struct IniSettings::App {
     std::string name;  // first spelling
     fs::path path;     // the file found for the name; empty until first looked for
+    FileStamp folder;  // the folder as it was when the file was last looked for in vain
     SettingsTable table;
     FileStamp stamp;  // the file version the table holds; "no file" at first
     bool reportedRead = false;
@@ -304,12 +305,18 @@ IniSettings::App& IniSettings::load(const std::string& appName) {
     }
     App& app = **it;
     // The file found last time answers with one stat as long as it exists;
-    // only a missing file sends us looking for it again (it may have been
-    // written since, under another spelling).
+    // a missing one is looked for again only when the folder changed (it
+    // may have been written since, under another spelling).
     FileStamp stamp = app.path.empty() ? FileStamp{} : stampOf(app.path);
     if (!stamp.exists) {
-        app.path = fileFor(app.name);
-        stamp = stampOf(app.path);
+        // A file is created in the folder by a rename, which changes the
+        // folder's stamp: while it stands, the file is still missing.
+        const FileStamp folder = stampOf(root_);
+        if (app.path.empty() || !(folder == app.folder) || !folder.exists) {
+            app.path = fileFor(app.name);
+            stamp = stampOf(app.path);
+            app.folder = stamp.exists ? FileStamp{} : folder;
+        }
     }
     const fs::path& path = app.path;
     if (stamp == app.stamp) return app;
