@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "case_entry/main_window.h"
 #include "case_entry/support_run.h"
@@ -35,7 +36,13 @@ class Program {
 public:
     explicit Program(Custody custody) : root_(makeRoot()), settings_(root_) {
         q::setSettings(&settings_);
-        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
+        // What start-up leaves in the store.
+        for (const auto& [app, key, value] :
+             {std::tuple{"Brovendale2026", "ThemeColor", "8421504"}, {"Brovendale2026", "BackColor", "12632319"},
+              {"Brovendale2026", "ForeColor", "0"}, {"Brovendale2026", "VisualStyle", "False"},
+              {"Brovendale2026", "BorderStyle", "5"}, {"Brovendale2026", "ScreenDefault", "MS"},
+              {"Quorell_Md", "MonAdj", "1"}, {"Quorell_2026_Md", "Formula", "Proposed"}})
+            q::SaveSetting(app, "UserPrefs", key, value);
         q::forms().discardAll();
         resetRecords();
         host_.onEveryModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().DeclineButton); });

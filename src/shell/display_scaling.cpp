@@ -164,11 +164,12 @@ void ScaleForm(q::Window& w) {
     if (name != kPreviewWindow) adjustForMonitor();
     scaleWindowFrame(w);
     ButtonStyle style = readButtonStyle();
+    // The stored scheme, read once for the whole window.
+    const std::string scheme = screenScheme();
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
         scaleControl(*c, LeftStep::ScaleXFirst);
         q::tryStep([&] { applyButtonStyle(*c, style); });
-        std::string scheme = screenScheme();
         ApplyColorScheme(*c, scheme);
         setWindowBackColor(w, scheme);
     }
