@@ -18,6 +18,7 @@
 #include "engines/child_support.h"
 #include "engines/support_environment.h"
 #include "income/income_dialog.h"
+#include "platform/format.h"
 #include "platform/forms.h"
 #include "platform/scripted_host.h"
 #include "platform/settings.h"
@@ -150,4 +151,12 @@ BENCHMARK_CAPTURE(Command, Custodial, Custody::Custodial);
 BENCHMARK_CAPTURE(Command, Shared, Custody::Shared);
 BENCHMARK_CAPTURE(Alimony, Custodial, Custody::Custodial);
 
+}  // namespace
+
+namespace {
+void FormatAmount(benchmark::State& state) {
+    float v = 12345.67f;
+    for (auto _ : state) benchmark::DoNotOptimize(q::Format(v, "$ ###,###.#0"));
+}
+BENCHMARK(FormatAmount);
 }  // namespace
