@@ -55,11 +55,6 @@ std::string cleaned(const q::TextBox& box) {
     return text;
 }
 
-// The value of a whole-number text, when it is a number.
-std::optional<double> numberIn(std::string_view text) {
-    if (!q::IsNumeric(text)) return std::nullopt;
-    return q::Val(text);
-}
 
 // The value a text begins with; a number beyond what a single holds reads
 // as 0, like a text that begins with none.
@@ -76,14 +71,14 @@ double valueOf(std::string_view text) {
 // fits in 16 bits (a count beyond that range cannot be stored and is refused
 // like any other wrong count).
 std::optional<std::int16_t> countIn(std::string_view text, double least, double most = 1e300) {
-    const std::optional<double> v = numberIn(text);
+    const std::optional<double> v = q::NumberValue(text);
     if (!v || *v < least || *v > most || !q::fitsCount(*v)) return std::nullopt;
     return q::toCount(*v);
 }
 
 // An amount: a number a single can hold.
 std::optional<float> floatIn(std::string_view text) {
-    const std::optional<double> v = numberIn(text);
+    const std::optional<double> v = q::NumberValue(text);
     if (!v || std::abs(*v) > FLT_MAX) return std::nullopt;
     return q::f32(*v);
 }
@@ -330,8 +325,8 @@ bool MainWindow::ValidateCase() {
     }
 
     // Gross incomes: only tested, the amounts come from the income dialogs.
-    if (!numberIn(cleaned(ClaimGrossInc))) return refuse(&ClaimGrossInc, "Please ReEnter Claimant's Gross Monthly Income");
-    if (!numberIn(cleaned(PayGrossInc))) return refuse(&PayGrossInc, "Please ReEnter Other Party's Gross Monthly Income");
+    if (!q::NumberValue(cleaned(ClaimGrossInc))) return refuse(&ClaimGrossInc, "Please ReEnter Claimant's Gross Monthly Income");
+    if (!q::NumberValue(cleaned(PayGrossInc))) return refuse(&PayGrossInc, "Please ReEnter Other Party's Gross Monthly Income");
 
     const PartyBoxes claim = claimBoxes(*this);
     const PartyBoxes payer = payerBoxes(*this);
@@ -424,7 +419,7 @@ bool MainWindow::ValidateDayCare() {
     }
     for (const PartyBoxes* b : {&claim, &payer}) {
         const std::string text = cleaned(b->numCare);
-        const std::optional<double> n = numberIn(text);
+        const std::optional<double> n = q::NumberValue(text);
         if (!n || *n < 0 || !q::fitsCount(*n)) return refuse(&b->numCare, b->numCareMessage);
         if (*n > c.MinChild) return refuse(&b->numCare, b->numCareOverMinorsMessage);
         partOf(c, b->party).NumCare = q::toCount(*n);
@@ -534,10 +529,10 @@ bool MainWindow::ValidateAlimonyInputs() {
         }
     }
 
-    const std::optional<double> age = numberIn(ClaimAge.Text());
+    const std::optional<double> age = q::NumberValue(ClaimAge.Text());
     if (!age || !(*age > 13 && *age < 100)) return refuse(&ClaimAge, "Please ReEnter Claimant's Age");
     c.ClaimAge = q::f32(*age);
-    const std::optional<double> years = numberIn(YrsMarriage.Text());
+    const std::optional<double> years = q::NumberValue(YrsMarriage.Text());
     if (!years || !(*years > 0 && *years < 100)) return refuse(&YrsMarriage, "Please ReEnter Years Of Marriage");
     c.YrsMarriage = q::f32(*years);
     if (q::f32(double(c.YrsMarriage) + 13) > c.ClaimAge)
@@ -550,7 +545,7 @@ bool MainWindow::ValidateAlimonyInputs() {
         else return refuse(nullptr, "Please Enter The Primary Caregiver Characterization");
     }
 
-    const std::optional<double> score = numberIn(EdSkillScore.Text());
+    const std::optional<double> score = q::NumberValue(EdSkillScore.Text());
     if (!score || *score < 0 || *score > 15)
         return refuse(&EdSkillScore, "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15");
     c.EdSkillScore = q::f32(*score);
@@ -567,7 +562,7 @@ bool MainWindow::ValidateAlimonyInputs() {
         return false;
     // A child support box without a number is blanked, not refused: the
     // alimony computation estimates the child support itself.
-    if (!numberIn(cleaned(ChildSupport))) ChildSupport.Text = " ";
+    if (!q::NumberValue(cleaned(ChildSupport))) ChildSupport.Text = " ";
     return true;
 }
 
