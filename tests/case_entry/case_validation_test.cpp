@@ -213,6 +213,16 @@ TEST_F(CaseValidationTest, ValuesThatPass) {
     EXPECT_FLOAT_EQ(c.EdSkillScore, 7.25f);
 }
 
+// Both parties' exemption boxes take two characters, so a count typed there
+// always fits.
+TEST_F(CaseValidationTest, ExemptionBoxesTakeTwoCharacters) {
+    for (q::TextBox* box : {&w().ClaimDependents, &w().PayerDependents}) {
+        box->Text = "";
+        q::ui::type(*box, "123");
+        EXPECT_EQ(box->Text(), "12") << box->Name();
+    }
+}
+
 // Questions answered No go on; after any No the question on the sum of both
 // parties' children under 17 is not asked.
 TEST_F(CaseValidationTest, NoAnswersGoOnAndSkipTheSumQuestion) {
