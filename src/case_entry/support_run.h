@@ -3,8 +3,10 @@
 // SupportWindows (the live menu ticks of the main and worksheet windows,
 // the worksheet's extrapolation markers, the result window's summary, the
 // message box, the main window's child support box and the controls the
-// tax run reads), the multifamily adjustment, and the run itself as the
-// "Child Support Calculator" command makes it once the case is validated.
+// tax run reads), the multifamily adjustment, and the steps both
+// calculation commands take to bring the dialogs into the records and run
+// the computation (main_window's ChildSupportButton_Click and
+// AlimonyButton_Click put them in order).
 
 #include "engines/support_environment.h"
 
