@@ -21,6 +21,14 @@ namespace fs = std::filesystem;
 
 SettingsStore::~SettingsStore() = default;
 
+std::vector<std::string> SettingsStore::GetSettings(const std::string& app, const std::string& section,
+                                                    const std::vector<std::string>& keys) {
+    std::vector<std::string> values;
+    values.reserve(keys.size());
+    for (const std::string& key : keys) values.push_back(GetSetting(app, section, key));
+    return values;
+}
+
 // ---------------------------------------------------------------- table
 
 const std::string* SettingsTable::find(const std::string& section, const std::string& key) const {
@@ -343,6 +351,18 @@ std::string IniSettings::GetSetting(const std::string& app, const std::string& s
     return v ? *v : std::string();
 }
 
+std::vector<std::string> IniSettings::GetSettings(const std::string& app, const std::string& section,
+                                                  const std::vector<std::string>& keys) {
+    const SettingsTable& table = load(app).table;
+    std::vector<std::string> values;
+    values.reserve(keys.size());
+    for (const std::string& key : keys) {
+        const std::string* v = table.find(section, key);
+        values.push_back(v ? *v : std::string());
+    }
+    return values;
+}
+
 void IniSettings::SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
                               const std::string& value) {
     App& app = load(appName);
@@ -390,6 +410,11 @@ void setSettings(SettingsStore* store) { g_store = store; }
 
 std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) {
     return settings().GetSetting(app, section, key);
+}
+
+std::vector<std::string> GetSettings(const std::string& app, const std::string& section,
+                                     const std::vector<std::string>& keys) {
+    return settings().GetSettings(app, section, keys);
 }
 
 void SaveSetting(const std::string& app, const std::string& section, const std::string& key,

@@ -23,9 +23,9 @@ struct ButtonStyle {
 };
 
 ButtonStyle readButtonStyle() {
-    return {q::GetSetting(kButtonApp, kUserPrefs, "BackColor"), q::GetSetting(kButtonApp, kUserPrefs, "ForeColor"),
-            q::GetSetting(kButtonApp, kUserPrefs, "ThemeColor"), q::GetSetting(kButtonApp, kUserPrefs, "VisualStyle"),
-            q::GetSetting(kButtonApp, kUserPrefs, "BorderStyle")};
+    std::vector<std::string> v =
+        q::GetSettings(kButtonApp, kUserPrefs, {"BackColor", "ForeColor", "ThemeColor", "VisualStyle", "BorderStyle"});
+    return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4])};
 }
 
 // A styled button is a control whose Tag is the number 1000.

@@ -152,6 +152,17 @@ TEST_F(IniSettingsTest, SeesChangesMadeBetweenReads) {
     EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "");
 }
 
+TEST_F(IniSettingsTest, SeveralKeysReadAtOnce) {
+    auto ini = open();
+    q::MemorySettings memory;
+    for (q::SettingsStore* s : std::initializer_list<q::SettingsStore*>{&ini, &memory}) {
+        s->SaveSetting(kApp, kPrefs, "NameCheck", "Yes");
+        s->SaveSetting(kApp, kPrefs, "DateCheck", "No");
+        EXPECT_EQ(s->GetSettings(kApp, "userprefs", {"datecheck", "Missing", "NameCheck"}),
+                  (std::vector<std::string>{"No", "", "Yes"}));
+    }
+}
+
 TEST_F(IniSettingsTest, ReadsAHandEditedFile) {
     writeFile("quorell_md.ini",
               "; preferences\r\n\r\n[UserPrefs]\r\n  MonAdj = 0.8  \r\n# old\r\nWSRounding=ShowCents\r\n"
