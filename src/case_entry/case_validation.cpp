@@ -55,7 +55,6 @@ std::string cleaned(const q::TextBox& box) {
     return text;
 }
 
-
 // The value a text begins with; a number beyond what a single holds reads
 // as 0, like a text that begins with none.
 double valueOf(std::string_view text) {

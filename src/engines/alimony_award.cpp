@@ -1,8 +1,7 @@
 #include "engines/alimony_award.h"
 
-#include "state/case_data.h"
-
 #include "platform/numeric.h"
+#include "state/case_data.h"
 
 namespace alimony {
 

@@ -1,9 +1,8 @@
 #include "engines/alimony_score.h"
 
-#include "state/records.h"
-
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "state/records.h"
 
 namespace alimony {
 
