@@ -1,7 +1,7 @@
 # Sourced by scripts/test and scripts/run: installs the Debian packages the
 # build needs, only those that are missing.
 QUORELL_PACKAGES=(
-  cmake ninja-build g++ libgtest-dev libgmock-dev
+  cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-wine xvfb xauth poppler-utils imagemagick
 )
 

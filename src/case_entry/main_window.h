@@ -241,6 +241,18 @@ public:
     q::CommonDialog SystemDialog{this, "SystemDialog"};
 
     // Public operations.
+    // The case validation: each routine tests its boxes in a fixed order,
+    // stores the valid values into CaseData as they pass and, at the first
+    // problem, shows its message (or asks, and the user answers Yes to
+    // re-enter), puts the focus on the box and answers false.  ValidateCase
+    // takes the children, custody, incomes, counts, tax residence, filing
+    // status and day care; ValidateAlimonyInputs what only the alimony
+    // recommendation needs; ValidateExpenses the child expenses and the
+    // current alimony.
+    bool ValidateCase();
+    bool ValidateAlimonyInputs();
+    bool ValidateExpenses();
+
     void ClaimChild_Click(int index);
     void SplitOption_Click();
     void SharedCalc_Click();
@@ -277,6 +289,8 @@ public:
     void EnterClaimIncome_Click();
     void EnterPayerIncome_Click();
     void OptionTaxedToPayee_Click();
+    void ChildSupportButton_Click();
+    void AlimonyButton_Click();
     void YearlyData_Click();
     void MonthlyData_Click();
     void LastLocation_Click();
@@ -313,6 +327,8 @@ private:
     void designTabOrder();
     void wireQuoteFilter();
     void wireCommands();
+
+    bool ValidateDayCare();
 
     // Custody layout.
     void EnableChildFields();

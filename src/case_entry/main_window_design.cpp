@@ -83,6 +83,8 @@ MainWindow::MainWindow() : q::Window("MainWindow") {
     EnterClaimIncome.Click = [this] { EnterClaimIncome_Click(); };
     EnterPayerIncome.Click = [this] { EnterPayerIncome_Click(); };
     OptionTaxedToPayee.Click = [this] { OptionTaxedToPayee_Click(); };
+    ChildSupportButton.Click = [this] { ChildSupportButton_Click(); };
+    AlimonyButton.Click = [this] { AlimonyButton_Click(); };
     YearlyData.Click = [this] { YearlyData_Click(); };
     MonthlyData.Click = [this] { MonthlyData_Click(); };
     LastLocation.Click = [this] { LastLocation_Click(); };
@@ -349,7 +351,7 @@ void MainWindow::designIncome() {
         p->county.ForeColor = kBlack;
     }
     ClaimDependents.MaxLength = 2;
-    PayerDependents.MaxLength = 0;
+    PayerDependents.MaxLength = 2;
     ClaimStateTaxCombo.place(1500, 3030, 1425, 315);
     PayerStateTaxCombo.place(1560, 3030, 1395, 315);
     entry(ClaimStateTax, 3090, 3030, 795);

@@ -77,29 +77,53 @@ void mirrorExtrapolation(W& w) {
 
 }  // namespace
 
-void CalculateChildSupport() {
+void IncomeDialogsToYearly() {
     claimIncomeDialog().Yearly_Click();
     payerIncomeDialog().Yearly_Click();
+}
 
-    calcOptions().WhatIfState = 1;
-    calcOptions().AlimonyRun = 0;
-    mirrorExtrapolation(supportResultWindow());
-    mirrorExtrapolation(worksheetPageWindow());
-
+void BuildIncomeRecords() {
     claimIncomeDialog().AssignPopUpVars();
     payerIncomeDialog().AssignPopUpVars();
     claimIncomeDialog().AddIncomeVars();
     claimIncomeDialog().AssignDeductVars();
     payerIncomeDialog().AddIncomeVars();
     payerIncomeDialog().AssignDeductVars();
+}
 
-    parentingTimeDialog().CalculateTierTotal();
-    AdditionalChildrenDeduction();
+void BuildParentingTime() {
+    ParentingTimeDialog& d = parentingTimeDialog();
+    d.AssignTierVars();
+    d.CalculateAvTime();
+    d.CalculateTierTotal();
+}
 
-    calcOptions().SharedCaseFlag = caseData().CaseType == "Shared" ? 1 : 0;
+void MirrorExtrapolation() {
+    mirrorExtrapolation(supportResultWindow());
+    mirrorExtrapolation(worksheetPageWindow());
+}
+
+void RunChildSupport() {
     AppSupportWindows windows;
     child_support::AppSupportEnvironment env(windows);
     child_support::CalculateChildSupport(env);
+}
+
+void ComputeChildSupport() {
+    CalcOptions& options = calcOptions();
+    options.WhatIfState = 1;
+    options.AlimonyRun = 0;
+    MirrorExtrapolation();
+    BuildIncomeRecords();
+    BuildParentingTime();
+    AdditionalChildrenDeduction();
+    options.SharedCaseFlag = caseData().CaseType == "Shared" ? 1 : 0;
+    RunChildSupport();
+}
+
+void CalculateChildSupport() {
+    IncomeDialogsToYearly();
+    ComputeChildSupport();
 }
 
 }  // namespace support_run

@@ -3,8 +3,10 @@
 // SupportWindows (the live menu ticks of the main and worksheet windows,
 // the worksheet's extrapolation markers, the result window's summary, the
 // message box, the main window's child support box and the controls the
-// tax run reads), the multifamily adjustment, and the run itself as the
-// "Child Support Calculator" command makes it once the case is validated.
+// tax run reads), the multifamily adjustment, and the steps both
+// calculation commands take to bring the dialogs into the records and run
+// the computation (main_window's ChildSupportButton_Click and
+// AlimonyButton_Click put them in order).
 
 #include "engines/support_environment.h"
 
@@ -29,13 +31,28 @@ public:
 // additional children or for a number that selects no column.
 void AdditionalChildrenDeduction();
 
-// The child support computation from the windows, for a case whose inputs
-// the main window has validated into CaseData: both income dialogs to
-// yearly amounts, the main window's extrapolation choice onto the result
-// and worksheet windows, each party's income record and bases from its
-// dialog (claimant first), the overnights by number of children, the
-// multifamily adjustments, SharedCaseFlag from the custody status, then
+// The steps the calculation commands share.
+
+// Both income dialogs to yearly amounts, the claimant's first.
+void IncomeDialogsToYearly();
+// Each party's income record, yearly gross and deduction bases rebuilt from
+// its dialog: both dialogs' boxes into the records, then the claimant's
+// totals and bases, then the other party's.
+void BuildIncomeRecords();
+// ParentingTime rebuilt from the parenting-time dialog, with the averages
+// by number of children.
+void BuildParentingTime();
+// The main window's extrapolation choice ticked on the child support result
+// window and the worksheet page.
+void MirrorExtrapolation();
 // child_support::CalculateChildSupport with the program's environment.
+void RunChildSupport();
+// The "Child Support Calculator" command's computation once the case is
+// validated and the result window shown: the records rebuilt from the
+// windows, the multifamily adjustments, the engine run.
+void ComputeChildSupport();
+// The same computation from the windows as they are, the income dialogs
+// first converted to yearly amounts, without the command's validation.
 void CalculateChildSupport();
 
 }  // namespace support_run

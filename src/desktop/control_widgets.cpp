@@ -76,11 +76,20 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.drawRect(r.adjusted(1, 1, 0, 0));
     if (caption.isEmpty()) return;
     constexpr int kIndent = 6, kGap = 2;  // pixels
-    QRect text(kIndent, 0, fm.horizontalAdvance(caption) + 2 * kGap, fm.height());
+    QRect text(kIndent, 0, captionWidth(fm, caption) + 2 * kGap, fm.height());
     text &= rect().adjusted(0, 0, -kGap, 0);
     p.fillRect(text, back);
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
     p.drawText(text.adjusted(kGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+}
+
+int FrameWidget::captionWidth(const QFontMetrics& fm, const QString& caption) {
+    if (caption != measuredCaption_ || font() != measuredFont_) {
+        measuredCaption_ = caption;
+        measuredFont_ = font();
+        captionWidth_ = fm.horizontalAdvance(caption);
+    }
+    return captionWidth_;
 }
 
 SurfaceWidget::SurfaceWidget(Renderer& r, Control& c, QWidget* parent) : QFrame(parent), renderer_(r), control_(c) {}

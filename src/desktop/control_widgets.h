@@ -88,6 +88,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The caption's width, measured again only when the caption or the
+    // font changed (a child's repaint paints the frame again).
+    int captionWidth(const QFontMetrics& fm, const QString& caption);
+    QString measuredCaption_;
+    QFont measuredFont_;
+    int captionWidth_ = 0;
 };
 
 // A picture box: its picture, then its persistent drawing; or an image.

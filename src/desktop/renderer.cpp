@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "desktop/control_widgets.h"
 #include "desktop/document_view_widget.h"
@@ -40,6 +41,9 @@ struct Renderer::View {
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
     std::map<const Control*, Item> items;
+    // Controls changed while the window was hidden: their widgets catch up
+    // with the model, every property at once, before anyone sees them.
+    std::set<Control*> stale;
 };
 
 namespace {
@@ -402,6 +406,7 @@ QWidget* Renderer::clientWidget(const Window& w) const {
 
 QWidget* Renderer::controlWidget(const Control& c) const {
     Item* i = itemOf(c);
+    if (i && i->widget) const_cast<Renderer*>(this)->catchUp(*viewOf(c.window()));
     return i ? i->widget : nullptr;
 }
 
@@ -822,6 +827,7 @@ void Renderer::showView(View& v, bool modal) {
         v.top->setWindowModality(wanted);
     }
     if (!v.top->isVisible()) {
+        catchUp(v);
         layoutWindow(v);
         QScreen* screen = QGuiApplication::primaryScreen();
         if (w.StartUpPosition == spCenterScreen && screen) {
@@ -876,7 +882,23 @@ void Renderer::windowChanged(Window& w, std::string_view property) {
     if (View* v = viewOf(w)) applyWindow(*v, property);
 }
 
-void Renderer::controlChanged(Control& c, std::string_view what) { apply(c, what); }
+// A hidden window's widgets are brought up to date when it is shown again:
+// the income dialogs, hidden for the whole computation, take many changes
+// that nobody would see.
+void Renderer::controlChanged(Control& c, std::string_view what) {
+    View* v = viewOf(c.window());
+    if (v && !v->top->isVisible()) {
+        v->stale.insert(&c);
+        return;
+    }
+    apply(c, what);
+}
+
+void Renderer::catchUp(View& v) {
+    std::set<Control*> stale;
+    stale.swap(v.stale);
+    for (Control* c : stale) apply(*c, {});
+}
 
 void Renderer::focusChanged(Control* c) { giveFocus(c); }
 

@@ -112,6 +112,8 @@ private:
     void applyWindow(View& v, std::string_view what);
     void layoutWindow(View& v);
     void showView(View& v, bool modal);
+    // Applies the changes a hidden window took meanwhile.
+    void catchUp(View& v);
     void giveFocus(Control* c);
     void scheduleQuitCheck();
     // User input: a click of a button or box, a key, the widget's selection

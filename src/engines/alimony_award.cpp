@@ -1,8 +1,20 @@
 #include "engines/alimony_award.h"
 
 #include "platform/numeric.h"
+#include "state/case_data.h"
 
 namespace alimony {
+
+TargetShareInput TargetShareInput::FromCase() {
+    const CaseData& c = caseData();
+    TargetShareInput in;
+    in.CaseType = c.CaseType;
+    in.MinChild = c.MinChild;
+    in.ClaimPossessionSplit = c.Claim.PossessionSplit;
+    in.PayerPossessionSplit = c.Payer.PossessionSplit;
+    in.PercentOfTimeValue = c.PercentOfTimeValue;
+    return in;
+}
 
 const char* const kUnlikelyCaseDescription =
     " This Is An Unlikely Alimony Case,\r\n Barring Some Unusual Or Compelling Circumstance.";

@@ -15,6 +15,9 @@ struct TargetShareInput {
     std::int16_t ClaimPossessionSplit = 0;  // split custody: children with each party
     std::int16_t PayerPossessionSplit = 0;
     float PercentOfTimeValue = 0;      // shared custody: the claimant's share of overnights
+
+    // From the validated case record.
+    static TargetShareInput FromCase();
 };
 
 // The claimant's target part R of the parties' combined available income

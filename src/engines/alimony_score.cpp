@@ -2,8 +2,23 @@
 
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "state/records.h"
 
 namespace alimony {
+
+CaseScoreInput CaseScoreInput::FromRecords() {
+    const CaseData& c = caseData();
+    CaseScoreInput in;
+    in.YrsMarriage = c.YrsMarriage;
+    in.ClaimAge = c.ClaimAge;
+    in.NumChild = c.NumChild;
+    in.CharOption = c.CharOption;
+    in.EdSkillScore = c.EdSkillScore;
+    in.ClaimYearlyGross = partyIncome(Party::Claim).YearlyGross;
+    in.PayerYearlyGross = partyIncome(Party::Payer).YearlyGross;
+    in.EstChildSupport = alimonyResult().EstChildSupport;
+    return in;
+}
 
 namespace {
 

@@ -20,6 +20,9 @@ struct CaseScoreInput {
     float ClaimYearlyGross = 0;
     float PayerYearlyGross = 0;
     float EstChildSupport = 0;     // monthly
+
+    // From the validated case, both income records and EstChildSupport.
+    static CaseScoreInput FromRecords();
 };
 
 // Points of the single components (double precision).

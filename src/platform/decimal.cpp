@@ -12,24 +12,24 @@ namespace {
 // Parses the scientific text to_chars writes ("-1.2345e+03").
 DecimalText fromScientific(const char* first, const char* last) {
     DecimalText d;
-    std::string mantissa;
     const char* p = first;
     if (p != last && *p == '-') {
         d.negative = true;
         ++p;
     }
+    std::string& digits = d.digits;
     for (; p != last && *p != 'e'; ++p)
-        if (*p != '.') mantissa += *p;
+        if (*p != '.') digits += *p;
     int exponent = 0;
     if (p != last) {
         ++p;
         if (*p == '+') ++p;
         std::from_chars(p, last, exponent);
     }
-    std::size_t lead = mantissa.find_first_not_of('0');
+    const std::size_t lead = digits.find_first_not_of('0');
     if (lead == std::string::npos) return DecimalText{};
-    std::size_t tail = mantissa.find_last_not_of('0');
-    d.digits = mantissa.substr(lead, tail - lead + 1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    digits.erase(0, lead);
     d.point = exponent + 1 - static_cast<int>(lead);
     return d;
 }

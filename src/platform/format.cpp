@@ -1,6 +1,8 @@
 #include "platform/format.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/decimal.h"
@@ -67,35 +69,74 @@ Pattern parse(std::string_view p) {
     return pat;
 }
 
+// Patterns are few and used over and over (every amount of every run):
+// each text is parsed once, and the pattern used last is found without a
+// lookup.
+struct PatternHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+const Pattern& parsed(std::string_view text) {
+    static std::unordered_map<std::string, Pattern, PatternHash, std::equal_to<>> cache;
+    static const std::pair<const std::string, Pattern>* last = nullptr;
+    if (last && last->first == text) return last->second;
+    auto it = cache.find(text);
+    if (it == cache.end()) it = cache.emplace(std::string(text), parse(text)).first;
+    last = &*it;
+    return it->second;
+}
+
+void appendLiteral(std::string& out, const std::string& literal) {
+    if (!literal.empty()) out += literal;
+}
+
 std::string render(DecimalText d, std::string_view patternText) {
-    Pattern pat = parse(patternText);
+    const Pattern& pat = parsed(patternText);
     if (pat.percent && !d.isZero()) d.point += 2;
-    d = roundDecimal(d, pat.fracPlaces, HalfRule::AwayFromZero);
+    d = roundDecimal(std::move(d), pat.fracPlaces, HalfRule::AwayFromZero);
 
-    std::string whole = integerDigits(d);
-    if (static_cast<int>(whole.size()) < pat.intMin) whole.insert(0, pat.intMin - whole.size(), '0');
-    std::string frac = fractionDigits(d, pat.fracPlaces);
-    while (static_cast<int>(frac.size()) > pat.fracMin && frac.back() == '0') frac.pop_back();
+    // Digit `at` of the number counted from its first digit (the point
+    // lies after d.point digits); zeros beyond the digits held.
+    const std::string& digits = d.digits;
+    const long size = static_cast<long>(digits.size());
+    auto digitAt = [&](long at) { return at >= 0 && at < size ? digits[static_cast<std::size_t>(at)] : '0'; };
+    // Whole-part digits, padded with zeros in front up to the digits the
+    // pattern always shows.
+    const int intDigits = std::max(d.point, 0);
+    const int padding = std::max(pat.intMin - intDigits, 0);
+    const int n = intDigits + padding;
+    auto wholeDigit = [&](int k) { return k < padding ? '0' : digitAt(k - padding); };
+    // Fraction digits, trailing zeros dropped down to those always shown.
+    int fracShown = pat.fracPlaces;
+    while (fracShown > pat.fracMin && digitAt(static_cast<long>(d.point) + fracShown - 1) == '0') --fracShown;
 
-    std::string out = d.negative && !d.isZero() ? "-" : "";
-    out += pat.prefix;
+    std::string out;
+    out.reserve(pat.prefix.size() + static_cast<std::size_t>(n + n / 3 + fracShown) + pat.afterPoint.size() +
+                pat.suffix.size() + 2);
+    if (d.negative && !d.isZero()) out += '-';
+    appendLiteral(out, pat.prefix);
     // Whole-part digits fill the placeholders from the right; digits beyond
     // the placeholders go with the first one.
-    int n = static_cast<int>(whole.size());
-    int extra = n - pat.intPlaces;
-    int next = 0;  // next digit of `whole`
+    const int extra = n - pat.intPlaces;
+    int next = 0;  // next whole-part digit
     for (int i = 0; i < pat.intPlaces; ++i) {
         int take = (i == 0 ? std::max(extra, 0) : 0) + (i + extra >= 0 ? 1 : 0);
         for (int k = 0; k < take; ++k, ++next) {
-            out += whole[next];
+            out += wholeDigit(next);
             int fromRight = n - 1 - next;
             if (pat.group && fromRight > 0 && fromRight % 3 == 0) out += ',';
         }
-        out += pat.intLiterals[i];
+        appendLiteral(out, pat.intLiterals[static_cast<std::size_t>(i)]);
     }
-    if (pat.intPlaces == 0) out += whole;
-    if (pat.point) out += "." + pat.afterPoint + frac;
-    out += pat.suffix;
+    if (pat.intPlaces == 0)
+        for (int k = 0; k < n; ++k) out += wholeDigit(k);
+    if (pat.point) {
+        out += '.';
+        appendLiteral(out, pat.afterPoint);
+        for (int i = 0; i < fracShown; ++i) out += digitAt(static_cast<long>(d.point) + i);
+    }
+    appendLiteral(out, pat.suffix);
     return out;
 }
 

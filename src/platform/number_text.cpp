@@ -111,20 +111,24 @@ double Val(std::string_view text) {
     return v;
 }
 
-bool IsNumeric(std::string_view text) {
+std::optional<double> NumberValue(std::string_view text) {
     text = UntilNul(text);
     std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
+    if (first == std::string_view::npos) return std::nullopt;
     std::size_t last = text.find_last_not_of(" \t");
     std::string_view body = text.substr(first, last - first + 1);
-    if (numberPrefix(body) != body.size()) return false;
+    if (numberPrefix(body) != body.size()) return std::nullopt;
     double v = 0;
-    return convert(body, v);
+    if (!convert(body, v)) return std::nullopt;
+    return v;
 }
 
+bool IsNumeric(std::string_view text) { return NumberValue(text).has_value(); }
+
 double CDbl(std::string_view text) {
-    if (!IsNumeric(text)) throw RuntimeError(ErrorKind::TypeMismatch, "not a number");
-    return Val(text);
+    const std::optional<double> v = NumberValue(text);
+    if (!v) throw RuntimeError(ErrorKind::TypeMismatch, "not a number");
+    return *v;
 }
 
 std::string Str(float v) { return fromDecimal(decimalOf(v, 7), 7); }

@@ -23,6 +23,7 @@
 //              "12-", "&H10", a text of NULs.
 // So a numeric text never reads as 0 unless it is a zero.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ double Val(std::string_view text);
 
 // The whole text (blanks and tabs around it allowed) is one number.
 bool IsNumeric(std::string_view text);
+// The value of a text that IsNumeric (the same as Val of it), read once;
+// nothing for any other text.
+std::optional<double> NumberValue(std::string_view text);
 
 // Whole-text conversion; throws RuntimeError(TypeMismatch) when the text is
 // not numeric.

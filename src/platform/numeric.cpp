@@ -8,18 +8,7 @@
 
 namespace q {
 
-double RoundWhole(double x) {
-    double r = x < 0 ? -std::floor(0.5 - x) : std::floor(x + 0.5);
-    return r == 0 ? 0.0 : r;
-}
-
-double Int(double x) { return std::floor(x); }
-
-float f32(double x) {
-    if (std::isnan(x) || std::fabs(x) > static_cast<double>(FLT_MAX))
-        throw RuntimeError(ErrorKind::Overflow, "value too large for single precision");
-    return static_cast<float>(x);
-}
+void throwSingleOverflow() { throw RuntimeError(ErrorKind::Overflow, "value too large for single precision"); }
 
 double div(double a, double b) {
     if (b == 0) throw RuntimeError(ErrorKind::DivisionByZero, "");

@@ -4,20 +4,31 @@
 // Money is single precision (float); sums and products are formed in double
 // and stored back with f32(), which refuses values a float cannot hold.
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 namespace q {
 
 // Half away from zero, in double: 0.5 -> 1, -0.5 -> -1, 2.5 -> 3,
 // 1234.4999 -> 1234, -0.4 -> 0 (written as -0.0 becomes 0).
-double RoundWhole(double x);
+inline double RoundWhole(double x) {
+    const double r = x < 0 ? -std::floor(0.5 - x) : std::floor(x + 0.5);
+    return r == 0 ? 0.0 : r;
+}
 
 // The whole part toward minus infinity (the runtime's Int).
-double Int(double x);
+inline double Int(double x) { return std::floor(x); }
+
+// Throws Overflow for a value f32 cannot store.
+[[noreturn]] void throwSingleOverflow();
 
 // Stores a double in single precision; beyond the float range (or NaN) it
 // throws Overflow.
-float f32(double x);
+inline float f32(double x) {
+    if (std::isnan(x) || std::fabs(x) > static_cast<double>(FLT_MAX)) throwSingleOverflow();
+    return static_cast<float>(x);
+}
 inline float toSingle(double x) { return f32(x); }
 
 // a / b, throwing DivisionByZero for a zero divisor (0/0 included) and

@@ -21,6 +21,14 @@ namespace fs = std::filesystem;
 
 SettingsStore::~SettingsStore() = default;
 
+std::vector<std::string> SettingsStore::GetSettings(const std::string& app, const std::string& section,
+                                                    const std::vector<std::string>& keys) {
+    std::vector<std::string> values;
+    values.reserve(keys.size());
+    for (const std::string& key : keys) values.push_back(GetSetting(app, section, key));
+    return values;
+}
+
 // ---------------------------------------------------------------- table
 
 const std::string* SettingsTable::find(const std::string& section, const std::string& key) const {
@@ -261,6 +269,8 @@ std::string writeAtomically(const fs::path& path, const std::string& text) {
 
 struct IniSettings::App {
     std::string name;  // first spelling
+    fs::path path;     // the file found for the name; empty until first looked for
+    FileStamp folder;  // the folder as it was when the file was last looked for in vain
     SettingsTable table;
     FileStamp stamp;  // the file version the table holds; "no file" at first
     bool reportedRead = false;
@@ -302,8 +312,21 @@ IniSettings::App& IniSettings::load(const std::string& appName) {
         it = apps_.end() - 1;
     }
     App& app = **it;
-    fs::path path = fileFor(app.name);
-    FileStamp stamp = stampOf(path);
+    // The file found last time answers with one stat as long as it exists;
+    // a missing one is looked for again only when the folder changed (it
+    // may have been written since, under another spelling).
+    FileStamp stamp = app.path.empty() ? FileStamp{} : stampOf(app.path);
+    if (!stamp.exists) {
+        // A file is created in the folder by a rename, which changes the
+        // folder's stamp: while it stands, the file is still missing.
+        const FileStamp folder = stampOf(root_);
+        if (app.path.empty() || !(folder == app.folder) || !folder.exists) {
+            app.path = fileFor(app.name);
+            stamp = stampOf(app.path);
+            app.folder = stamp.exists ? FileStamp{} : folder;
+        }
+    }
+    const fs::path& path = app.path;
     if (stamp == app.stamp) return app;
     app.stamp = stamp;
     app.table = SettingsTable{};
@@ -328,11 +351,23 @@ std::string IniSettings::GetSetting(const std::string& app, const std::string& s
     return v ? *v : std::string();
 }
 
+std::vector<std::string> IniSettings::GetSettings(const std::string& app, const std::string& section,
+                                                  const std::vector<std::string>& keys) {
+    const SettingsTable& table = load(app).table;
+    std::vector<std::string> values;
+    values.reserve(keys.size());
+    for (const std::string& key : keys) {
+        const std::string* v = table.find(section, key);
+        values.push_back(v ? *v : std::string());
+    }
+    return values;
+}
+
 void IniSettings::SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
                               const std::string& value) {
     App& app = load(appName);
     app.table.set(section, key, value);
-    fs::path path = fileFor(app.name);
+    const fs::path path = app.path;
     std::string why = writeAtomically(path, writeIni(app.table));
     if (why.empty()) {
         app.stamp = stampOf(path);
@@ -375,6 +410,11 @@ void setSettings(SettingsStore* store) { g_store = store; }
 
 std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) {
     return settings().GetSetting(app, section, key);
+}
+
+std::vector<std::string> GetSettings(const std::string& app, const std::string& section,
+                                     const std::vector<std::string>& keys) {
+    return settings().GetSettings(app, section, keys);
 }
 
 void SaveSetting(const std::string& app, const std::string& section, const std::string& key,

@@ -19,6 +19,9 @@ public:
     virtual std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) = 0;
     virtual void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                              const std::string& value) = 0;
+    // Several keys of one section read at one moment, in the order asked.
+    virtual std::vector<std::string> GetSettings(const std::string& app, const std::string& section,
+                                                 const std::vector<std::string>& keys);
 };
 
 // The sections and keys of one application, in the order first written.
@@ -66,7 +69,8 @@ private:
 // cannot be written is reported (once until a save succeeds again); the
 // value is still kept for the rest of the session.  The file is read again
 // when it changes on disk, so two running copies of the program do not undo
-// each other's saves.
+// each other's saves and a value saved by another process is seen at the
+// next read; a read of an unchanged file costs one stat of its stamp.
 class IniSettings : public SettingsStore {
 public:
     explicit IniSettings(std::filesystem::path root, std::function<void(const std::string&)> reportProblem = {});
@@ -75,6 +79,9 @@ public:
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) override;
     void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                      const std::string& value) override;
+    // One look at the file for all the keys.
+    std::vector<std::string> GetSettings(const std::string& app, const std::string& section,
+                                         const std::vector<std::string>& keys) override;
 
     // The file that holds `app` (an existing file whose name matches without
     // regard to case, else `<root>/<app>.ini`).
@@ -104,6 +111,8 @@ SettingsStore& settings();
 void setSettings(SettingsStore* store);
 
 std::string GetSetting(const std::string& app, const std::string& section, const std::string& key);
+std::vector<std::string> GetSettings(const std::string& app, const std::string& section,
+                                     const std::vector<std::string>& keys);
 void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                  const std::string& value);
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "case_entry/main_window.h"
-#include "engines/alimony_calculation.h"
+#include "case_entry/alimony_run.h"
 #include "engines/alimony_present_value.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -158,7 +158,7 @@ void AlimonyResultWindow::UseSuggested_Click() {
     NewAward.Text = "";
     PresentValueBox.Cls();
     TaxNoteBox.Cls();
-    alimony::CalculateAlimony();
+    alimony_run::CalculateAlimony();
 }
 
 void AlimonyResultWindow::ChangeAward_Click() {
@@ -177,7 +177,7 @@ void AlimonyResultWindow::ChangeAward_Click() {
     alimonyResult().UserAwardFlag = "Y";
     PresentValueBox.Cls();
     TaxNoteBox.Cls();
-    alimony::CalculateAlimony();
+    alimony_run::CalculateAlimony();
 }
 
 void AlimonyResultWindow::PresentValueButton_Click() {

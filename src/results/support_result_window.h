@@ -78,6 +78,7 @@ public:
     void MakeWhite();
     void HideButtonsForImage();
 
+
 protected:
     void design() override;
     q::CommonDialog& printerDialog() override { return SystemDialog; }

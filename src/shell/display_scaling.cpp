@@ -23,9 +23,9 @@ struct ButtonStyle {
 };
 
 ButtonStyle readButtonStyle() {
-    return {q::GetSetting(kButtonApp, kUserPrefs, "BackColor"), q::GetSetting(kButtonApp, kUserPrefs, "ForeColor"),
-            q::GetSetting(kButtonApp, kUserPrefs, "ThemeColor"), q::GetSetting(kButtonApp, kUserPrefs, "VisualStyle"),
-            q::GetSetting(kButtonApp, kUserPrefs, "BorderStyle")};
+    std::vector<std::string> v =
+        q::GetSettings(kButtonApp, kUserPrefs, {"BackColor", "ForeColor", "ThemeColor", "VisualStyle", "BorderStyle"});
+    return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4])};
 }
 
 // A styled button is a control whose Tag is the number 1000.
@@ -164,11 +164,12 @@ void ScaleForm(q::Window& w) {
     if (name != kPreviewWindow) adjustForMonitor();
     scaleWindowFrame(w);
     ButtonStyle style = readButtonStyle();
+    // The stored scheme, read once for the whole window.
+    const std::string scheme = screenScheme();
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
         scaleControl(*c, LeftStep::ScaleXFirst);
         q::tryStep([&] { applyButtonStyle(*c, style); });
-        std::string scheme = screenScheme();
         ApplyColorScheme(*c, scheme);
         setWindowBackColor(w, scheme);
     }

@@ -36,8 +36,9 @@ void redisplay(std::string& box, float& field, const char* pattern, const char* 
 std::optional<float> BoxAmount(const std::string& text) {
     std::string cleaned = text;
     q::RemoveCurrencyChars(cleaned);
-    if (!q::IsNumeric(cleaned)) return std::nullopt;
-    return q::f32(q::Val(cleaned));
+    const std::optional<double> v = q::NumberValue(cleaned);
+    if (!v) return std::nullopt;
+    return q::f32(*v);
 }
 
 bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices& choices) {

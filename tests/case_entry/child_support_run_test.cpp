@@ -2,7 +2,7 @@
 // the income dialogs, the case chosen on the main window, the results in
 // the records, the main window's child support box and the message box.
 
-#include "main_window_fixture.h"
+#include "command_fixture.h"
 
 #include "case_entry/support_run.h"
 #include "income/income_dialog.h"
@@ -18,75 +18,14 @@
 
 namespace {
 
-class ChildSupportRunTest : public MainWindowFixture {
+class ChildSupportRunTest : public CommandFixture {
 protected:
-    void SetUp() override {
-        q::setSettings(&store);
-        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
-        MainWindowFixture::SetUp();
-        child_support::ResetSupportSummaryRequests();
-    }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        q::setSettings(nullptr);
-    }
-
-    // Opens the party's income dialog from the main window, types each
-    // amount into its box and closes the dialog, as the user does.
-    void enterIncome(Party party, const std::vector<std::pair<q::TextBox IncomeDialog::*, const char*>>& amounts) {
-        host.onModal(party == Party::Claim ? "ClaimIncomeDialog" : "PayerIncomeDialog", [party, amounts](q::Window&) {
-            IncomeDialog& d = incomeDialogOf(party);
-            for (const auto& [box, text] : amounts) {
-                q::TextBox& b = d.*box;
-                q::ui::selectTab(d.Tabs, b.tabNumber() < 0 ? 0 : b.tabNumber());
-                ASSERT_TRUE(q::ui::type(b, text)) << b.Name();
-            }
-            q::ui::closeBox(d);
-        });
-        q::ui::click(party == Party::Claim ? w().EnterClaimIncome : w().EnterPayerIncome);
-    }
-
-    static float number(const q::TextBox& box) { return income_bases::BoxAmount(box.Text).value_or(0.0f); }
-
-    // What the main window's case validation stores from its controls (the
-    // case entry checks come with the calculation commands).
-    void validatedCase() {
-        MainWindow& f = w();
-        CaseData& c = caseData();
-        c.CaseType = f.NoMinorOption.Value          ? "NoMinors"
-                     : f.CustodialOption.Value      ? "Cust"
-                     : f.NonCustodialOption.Value   ? "NonCust"
-                     : f.SharedOption.Value         ? "Shared"
-                                                    : "Split";
-        c.NumChild = q::toCount(number(f.NumChild));
-        c.MinChild = q::toCount(number(f.MinChild));
-        c.CurrentMaintTransfer = number(f.CurrentMaintTransfer);
-        struct PartyBoxes {
-            q::OptionButton &single, &head, &married;
-            q::TextBox &dependents, &depend17, &stateTax;
-        };
-        const PartyBoxes boxes[] = {
-            {f.ClaimSingle, f.ClaimHeadHouse, f.ClaimMarried, f.ClaimDependents, f.ClaimDepend17, f.ClaimStateTax},
-            {f.PayerSingle, f.PayerHeadHouse, f.PayerMarried, f.PayerDependents, f.PayerDepend17, f.PayerStateTax},
-        };
-        for (Party p : kParties) {
-            const PartyBoxes& b = boxes[p == Party::Claim ? 0 : 1];
-            CaseParty& cp = partOf(c, p);
-            cp.FilingStatus = b.single.Value ? "Single" : b.head.Value ? "Head" : "MarriedSep";
-            cp.Dependents = q::toCount(number(b.dependents));
-            cp.Depend17 = q::toCount(number(b.depend17));
-            cp.StateTax = number(b.stateTax);
-        }
-    }
-
     std::vector<std::string> notices() const {
         std::vector<std::string> found;
         for (const std::string& m : messages)
             if (m.rfind("Case Type Notice: ", 0) == 0) found.push_back(m.substr(18));
         return found;
     }
-
-    q::MemorySettings store;
 };
 
 // A shared case of three children at a combined income of 3,150 a month,
@@ -115,11 +54,12 @@ TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
     EXPECT_EQ(w().PercentOfTimeValue.Text(), ".726");
     EXPECT_EQ(w().PayerDays.Text(), "100.0");
     EXPECT_EQ(w().PayerPerCent.Text(), ".274");
-    validatedCase();
+    zerosInEmptyBoxes();
     q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Prior");
     messages.clear();
+    answerNo();  // the claimant's filing status is probably head of household
 
-    support_run::CalculateChildSupport();
+    q::ui::click(w().ChildSupportButton);
 
     ASSERT_EQ(notices().size(), 1u) << ::testing::PrintToString(messages);
     EXPECT_EQ(notices()[0],
@@ -136,12 +76,17 @@ TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
     EXPECT_EQ(caseData().CaseType, "Shared");
     EXPECT_EQ(calcOptions().SharedCaseFlag, 0);
     EXPECT_EQ(calcOptions().AlimonyRun, 0);
+    EXPECT_FLOAT_EQ(caseData().PercentOfTimeValue, 0.726f);
+    EXPECT_TRUE(supportResultWindow().Visible);
+    EXPECT_FALSE(w().Visible);
+    EXPECT_EQ(supportResultWindow().TransferFrame.Caption(), "Using The Child Support Tables In Effect UNTIL 7/1/22");
 
     // Every child at the average: three children give the same support,
     // fewer children do not.
     const float tiers[] = {r.TierSupport1, r.TierSupport2, r.TierSupport3};
     for (int child = 0; child < 3; ++child) parentingTimeDialog().ClaimDays[child].Text = "265";
-    support_run::CalculateChildSupport();
+    support_run::BuildParentingTime();
+    support_run::RunChildSupport();
     EXPECT_NE(r.TierSupport1, tiers[0]);
     EXPECT_NE(r.TierSupport2, tiers[1]);
     EXPECT_FLOAT_EQ(r.TierSupport3, tiers[2]);
@@ -183,12 +128,19 @@ TEST_F(ChildSupportRunTest, WholeCaseThroughTheWindows) {
     q::ui::type(w().PayerStateTax, "3000");
     q::ui::type(w().CurrentMaintTransfer, "500");
     q::ui::click(w().OptionTaxedToPayee);
-    validatedCase();
+    q::ui::type(w().ClaimantName, "Doe v. Doe");
+    zerosInEmptyBoxes();
     messages.clear();
+    answerNo();
 
-    support_run::CalculateChildSupport();
+    q::ui::click(w().ChildSupportButton);
 
-    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    EXPECT_EQ(messages, std::vector<std::string>{"Entry Warning: Claimant Is The Custodial Parent, So Claimant's "
+                                                 "Filing Status Is Probably Head Of Household, Do You Want To "
+                                                 "ReEnter This Value?"});
+    EXPECT_EQ(caseData().CurrentMaintTransfer, 500);
+    EXPECT_EQ(supportResultWindow().ClaimantName.Text(), " Doe v. Doe");
+    EXPECT_EQ(supportResultWindow().TransferFrame.Caption(), "Using The Child Support Tables Effective 7/1/22");
     const SupportResult& r = supportResult();
     EXPECT_FLOAT_EQ(partyTax(Party::Claim).StateLocalTax, 1479);
     EXPECT_FLOAT_EQ(partyTax(Party::Payer).StateLocalTax, 2700);
@@ -208,11 +160,13 @@ TEST_F(ChildSupportRunTest, ExtrapolationChoiceAndMarkers) {
     q::ui::type(w().NumChild, "1");
     q::ui::type(w().MinChild, "1");
     q::ui::click(w().CustodialOption);
-    validatedCase();
+    q::ui::click(w().ClaimHeadHouse);
+    q::ui::click(w().PayerSingle);
+    zerosInEmptyBoxes();
     q::ui::menu(w().Linear);
     worksheetPageWindow().ExtrapolatedMarker[0].Visible = false;
 
-    support_run::CalculateChildSupport();
+    q::ui::click(w().ChildSupportButton);
 
     EXPECT_TRUE(supportResultWindow().Linear.Checked);
     EXPECT_FALSE(supportResultWindow().dont.Checked);
@@ -314,8 +268,10 @@ TEST_F(ChildSupportRunTest, BusinessAndPensionIncomeReachTheTaxRun) {
     q::ui::click(w().PayerSingle);
     q::ui::type(w().ClaimDependents, "1");
     q::ui::type(w().PayerDependents, "1");
-    validatedCase();
-    support_run::CalculateChildSupport();
+    zerosInEmptyBoxes();
+    answerNo();  // the claimant's filing status is probably head of household
+    q::ui::click(w().ChildSupportButton);
+    ASSERT_TRUE(supportResultWindow().Visible);
 
     EXPECT_NEAR(in.YearlyGross, 100000 + 36500 + 12000, 0.1);
     EXPECT_NEAR(partyTax(Party::Claim).BusinessDeduction, 7300, 0.01);
@@ -329,7 +285,8 @@ TEST_F(ChildSupportRunTest, BusinessAndPensionIncomeReachTheTaxRun) {
     });
     pension.Show(q::vbModal);
     EXPECT_FLOAT_EQ(in.PensionStateExclusion, 0);
-    support_run::CalculateChildSupport();
+    support_run::BuildIncomeRecords();
+    support_run::RunChildSupport();
     EXPECT_FLOAT_EQ(partyTax(Party::Claim).StateLocalTax - stateTax, 630);
 }
 

@@ -103,6 +103,27 @@ TEST_F(FrontEndTest, TheCloseBoxAsksTheModelAndUnloadDiscardsTheWidgets) {
     EXPECT_EQ(renderer.windowWidget(w), nullptr);
 }
 
+// A hidden window's widgets wait for its next show, then show the model as
+// it stands.
+TEST_F(FrontEndTest, AHiddenWindowCatchesUpWhenShownAgain) {
+    Sample& w = q::forms().open<Sample>();
+    w.Show();
+    auto* edit = renderer.windowWidget(w)->findChild<QLineEdit*>();
+    auto* label = renderer.windowWidget(w)->findChild<QLabel*>();
+    ASSERT_TRUE(edit && label);
+    w.Hide();
+    w.Text1.Text = "1,234";
+    w.Label1.Caption = "Changed while hidden";
+    w.Check1.Visible = false;
+    EXPECT_EQ(edit->text(), "");  // nothing pushed into hidden widgets
+
+    w.Show();
+    EXPECT_EQ(edit->text(), "1,234");
+    EXPECT_EQ(label->text(), "Changed while hidden");
+    EXPECT_FALSE(widgetOf(w.Check1)->isVisible());
+    EXPECT_TRUE(failures.empty());
+}
+
 // Clicks the box's button once the box is on screen.
 void answerBoxWith(q::desktop::Renderer& renderer, bool first) {
     QTimer::singleShot(0, [&renderer, first] {

@@ -383,21 +383,11 @@ protected:
         child_support::CalculateChildSupport(env);
 
         const CaseData& c = caseData();
-        alimony::CaseScoreInput score;
-        score.YrsMarriage = c.YrsMarriage;
-        score.ClaimAge = c.ClaimAge;
-        score.NumChild = c.NumChild;
-        score.CharOption = c.CharOption;
-        score.EdSkillScore = c.EdSkillScore;
-        score.ClaimYearlyGross = partyIncome(Party::Claim).YearlyGross;
-        score.PayerYearlyGross = partyIncome(Party::Payer).YearlyGross;
-        score.EstChildSupport = result.EstChildSupport;
+        const alimony::CaseScoreInput score = alimony::CaseScoreInput::FromRecords();
         alimony::ComputeCaseScore(score, result);
 
         result.EstChildSupport = result.BaseChildSupport;
-        alimony::TargetShareInput share;
-        share.CaseType = c.CaseType;
-        share.MinChild = c.MinChild;
+        const alimony::TargetShareInput share = alimony::TargetShareInput::FromCase();
         const AvailableIncomeResult a = alimony::ComputeAvailableIncomes(inputs);
         alimony::AwardInput award;
         award.CaseType = c.CaseType;

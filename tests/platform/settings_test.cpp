@@ -137,6 +137,32 @@ TEST_F(IniSettingsTest, TwoRunningCopiesKeepEachOthersSaves) {
     EXPECT_EQ(open().GetSetting(kApp, kPrefs, "NameCheck"), "No");
 }
 
+// Each read checks the file's stamp: a file written, rewritten or removed by
+// another process after the last read is seen at the next one, also under
+// another spelling of its name.
+TEST_F(IniSettingsTest, SeesChangesMadeBetweenReads) {
+    auto s = open();
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "");
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "");
+    writeFile("quorell_md.ini", "[UserPrefs]\nMonAdj=0.8\n");
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "0.8");
+    writeFile("quorell_md.ini", "[UserPrefs]\nMonAdj=0.9\n");
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "0.9");
+    fs::remove(root / "quorell_md.ini");
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "");
+}
+
+TEST_F(IniSettingsTest, SeveralKeysReadAtOnce) {
+    auto ini = open();
+    q::MemorySettings memory;
+    for (q::SettingsStore* s : std::initializer_list<q::SettingsStore*>{&ini, &memory}) {
+        s->SaveSetting(kApp, kPrefs, "NameCheck", "Yes");
+        s->SaveSetting(kApp, kPrefs, "DateCheck", "No");
+        EXPECT_EQ(s->GetSettings(kApp, "userprefs", {"datecheck", "Missing", "NameCheck"}),
+                  (std::vector<std::string>{"No", "", "Yes"}));
+    }
+}
+
 TEST_F(IniSettingsTest, ReadsAHandEditedFile) {
     writeFile("quorell_md.ini",
               "; preferences\r\n\r\n[UserPrefs]\r\n  MonAdj = 0.8  \r\n# old\r\nWSRounding=ShowCents\r\n"

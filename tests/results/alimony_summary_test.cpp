@@ -5,7 +5,6 @@
 
 #include "alimony_fixture.h"
 
-#include "engines/alimony_calculation.h"
 #include "platform/number_text.h"
 
 namespace {

@@ -62,14 +62,14 @@ TEST_F(AlimonyWindowTest, OwnAwardResetAndReturn) {
     EXPECT_EQ(alimonyResult().UserAwardFlag, "Y");
     EXPECT_FLOAT_EQ(alimonyResult().SuggestedAward, 18000);
     EXPECT_EQ(alimonyRow(), " Alimony\t$18,000");
-    EXPECT_EQ(w().AwardBox.textLines()[0], " Recommended Alimony Is $12,000 Per Year  Or  $1,000 Per Month.");
+    EXPECT_EQ(w().AwardBox.textLines()[0], " Recommended Alimony Is $4,776 Per Year  Or  $398 Per Month.");
     EXPECT_TRUE(w().PresentValueBox.textLines().empty());
     EXPECT_EQ(w().NewAward.Text(), "$18,000");
 
     q::ui::click(w().UseSuggested);
     EXPECT_EQ(alimonyResult().UserAwardFlag, "N");
     EXPECT_EQ(w().NewAward.Text(), "");
-    EXPECT_EQ(alimonyRow(), " Alimony\t$12,000");
+    EXPECT_EQ(alimonyRow(), " Alimony\t$4,776");
 
     q::ui::type(w().NewAward, "0");
     q::ui::click(w().ChangeAward);

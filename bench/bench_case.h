@@ -1,0 +1,105 @@
+#pragma once
+// One case typed into a fresh program on the scripted host, with the
+// settings in an INI file of a temporary folder as the program keeps them.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "case_entry/main_window.h"
+#include "income/income_dialog.h"
+#include "platform/forms.h"
+#include "platform/scripted_host.h"
+#include "platform/settings.h"
+#include "state/records.h"
+#include "windows/message_box.h"
+
+namespace bench {
+
+enum class Custody { Custodial, Shared, Split };
+
+// A fresh program with the settings in a temporary folder, the main window
+// shown and one case typed as a user types it.
+class Program {
+public:
+    explicit Program(Custody custody) : root_(makeRoot()), settings_(root_) {
+        q::setSettings(&settings_);
+        // What start-up leaves in the store.
+        for (const auto& [app, key, value] :
+             {std::tuple{"Brovendale2026", "ThemeColor", "8421504"}, {"Brovendale2026", "BackColor", "12632319"},
+              {"Brovendale2026", "ForeColor", "0"}, {"Brovendale2026", "VisualStyle", "False"},
+              {"Brovendale2026", "BorderStyle", "5"}, {"Brovendale2026", "ScreenDefault", "MS"},
+              {"Quorell_Md", "MonAdj", "1"}, {"Quorell_2026_Md", "Formula", "Proposed"}})
+            q::SaveSetting(app, "UserPrefs", key, value);
+        q::forms().discardAll();
+        resetRecords();
+        host_.onEveryModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().DeclineButton); });
+        mainWindow().Show();
+        typeCase(custody);
+    }
+    ~Program() {
+        q::forms().discardAll();
+        q::setSettings(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    MainWindow& w() { return mainWindow(); }
+
+private:
+    static std::filesystem::path makeRoot() {
+        std::string dir = (std::filesystem::temp_directory_path() / "quorell-bench-XXXXXX").string();
+        if (!::mkdtemp(dir.data())) std::abort();
+        return dir;
+    }
+
+    void income(Party party, const char* earned) {
+        host_.onModal(party == Party::Claim ? "ClaimIncomeDialog" : "PayerIncomeDialog", [party, earned](q::Window&) {
+            IncomeDialog& d = incomeDialogOf(party);
+            q::ui::type(d.Earned, earned);
+            q::ui::closeBox(d);
+        });
+        q::ui::click(party == Party::Claim ? w().EnterClaimIncome : w().EnterPayerIncome);
+    }
+
+    void typeCase(Custody custody) {
+        MainWindow& f = w();
+        income(Party::Claim, "42000");
+        income(Party::Payer, "78000");
+        q::ui::type(f.NumChild, "2");
+        q::ui::type(f.MinChild, "2");
+        q::ui::click(f.CustodialOption);
+        q::ui::click(f.ClaimHeadHouse);
+        q::ui::click(f.PayerSingle);
+        q::ui::type(f.ClaimAge, "41");
+        q::ui::type(f.YrsMarriage, "14");
+        q::ui::type(f.EdSkillScore, "6");
+        q::ui::click(f.ClaimCaregiverOption);
+        q::ui::pick(f.ClaimLocalTaxCombo, 3);
+        q::ui::pick(f.PayerLocalTaxCombo, 5);
+        if (custody == Custody::Shared) {
+            q::ui::click(f.SharedOption);
+            f.ClaimDays.Text = "200.0";
+            f.PercentOfTimeValue.Text = ".548";
+            parentingTime().Claim.ChildNights[0] = 200;
+            parentingTime().Claim.ChildNights[1] = 200;
+        } else if (custody == Custody::Split) {
+            q::ui::click(f.SplitOption);
+            q::ui::click(f.ClaimChild[0]);
+            q::ui::click(f.OtherChild[1]);
+            q::ui::click(f.PayerHeadHouse);
+        }
+        for (q::TextBox* b : {&f.ClaimDependents, &f.PayerDependents, &f.ClaimDepend17, &f.ClaimDepend6,
+                              &f.PayerDepend17, &f.PayerDepend6, &f.ClaimDayCare, &f.OtherDayCare, &f.ClaimNumCare,
+                              &f.OtherNumCare, &f.ClaimHealthCare, &f.OtherHealthCare, &f.ClaimExtraord,
+                              &f.OtherExtraord, &f.ClaimMed, &f.OtherMed, &f.ClaimSpecial, &f.OtherSpecial})
+            q::ui::type(*b, b == &f.ClaimDependents ? "3" : b == &f.ClaimDepend17 ? "2" : "0");
+    }
+
+    std::filesystem::path root_;
+    q::IniSettings settings_;
+    q::ScriptedHost host_;
+};
+
+}  // namespace bench

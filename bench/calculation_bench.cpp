@@ -1,0 +1,69 @@
+// What a practitioner waits for: the child support computation of a
+// validated case (both parties' tax runs included), the whole "Child Support
+// Calculator" command and one alimony recommendation, each on the scripted
+// host with the settings in an INI file as the program keeps them.
+//
+//   scripts/bench                       all of them
+//   scripts/bench --benchmark_filter=Computation
+
+#include <benchmark/benchmark.h>
+
+#include "bench_case.h"
+#include "case_entry/support_run.h"
+#include "engines/child_support.h"
+#include "engines/support_environment.h"
+#include "platform/format.h"
+#include "results/alimony_result_window.h"
+#include "results/support_result_window.h"
+
+namespace {
+
+using bench::Custody;
+using bench::Program;
+
+// The child support computation of the validated case: both parties' tax
+// runs, the schedule lookups, the custody method, the hand-over.
+void Computation(benchmark::State& state, Custody custody) {
+    Program program(custody);
+    program.w().ChildSupportButton_Click();
+    if (!supportResultWindow().Visible) state.SkipWithError("the case did not pass the checks");
+    support_run::AppSupportWindows windows;
+    child_support::AppSupportEnvironment env(windows);
+    for (auto _ : state) child_support::CalculateChildSupport(env);
+}
+
+// The whole "Child Support Calculator" command, then the return to the
+// main window that unloads the result window.
+void Command(benchmark::State& state, Custody custody) {
+    Program program(custody);
+    for (auto _ : state) {
+        program.w().ChildSupportButton_Click();
+        supportResultWindow().Unload();
+    }
+}
+
+// One "Alimony Recommendation" and the return to the main window.
+void Alimony(benchmark::State& state, Custody custody) {
+    Program program(custody);
+    for (auto _ : state) {
+        program.w().AlimonyButton_Click();
+        alimonyResultWindow().Unload();
+    }
+}
+
+BENCHMARK_CAPTURE(Computation, Custodial, Custody::Custodial);
+BENCHMARK_CAPTURE(Computation, Shared, Custody::Shared);
+BENCHMARK_CAPTURE(Computation, Split, Custody::Split);
+BENCHMARK_CAPTURE(Command, Custodial, Custody::Custodial);
+BENCHMARK_CAPTURE(Command, Shared, Custody::Shared);
+BENCHMARK_CAPTURE(Alimony, Custodial, Custody::Custodial);
+
+}  // namespace
+
+namespace {
+void FormatAmount(benchmark::State& state) {
+    float v = 12345.67f;
+    for (auto _ : state) benchmark::DoNotOptimize(q::Format(v, "$ ###,###.#0"));
+}
+BENCHMARK(FormatAmount);
+}  // namespace

@@ -1,0 +1,41 @@
+// The "Child Support Calculator" command with every window drawn by the Qt
+// front end (offscreen), the repaint of what it shows included: the case's
+// windows pushed into widgets (the hidden income dialogs among them) and the
+// result window painted.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "bench_case.h"
+#include "desktop/renderer.h"
+#include "results/support_result_window.h"
+
+namespace {
+
+// One application for the whole run, left to the end of the process (Qt's
+// own clean-up at exit would outlive the windows of the benchmark).
+void application() {
+    static int argc = 1;
+    static char name[] = "quorell_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+void CommandOnWidgets(benchmark::State& state, bench::Custody custody) {
+    application();
+    q::desktop::Renderer renderer;
+    bench::Program program(custody);
+    QApplication::processEvents();
+    program.w().ChildSupportButton_Click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        program.w().ChildSupportButton_Click();
+        QApplication::processEvents();  // the result window painted
+    }
+}
+
+BENCHMARK_CAPTURE(CommandOnWidgets, Custodial, bench::Custody::Custodial);
+
+}  // namespace

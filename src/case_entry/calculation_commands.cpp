@@ -1,0 +1,89 @@
+// The two calculation commands of the main window, "Child Support
+// Calculator" and "Alimony Recommendation": each brings the case into the
+// records in a fixed order (income dialogs, validation, income records,
+// parenting time), runs the engines and replaces the main window by its
+// result window.  A failed check ends a command after its own message; the
+// main window then stays with the focus on the field to correct.
+
+#include "case_entry/alimony_run.h"
+#include "case_entry/main_window.h"
+#include "case_entry/support_run.h"
+#include "platform/settings.h"
+#include "results/alimony_result_window.h"
+#include "results/support_result_window.h"
+#include "shell/display_scaling.h"
+#include "state/records.h"
+#include "worksheets/worksheet_page_window.h"
+
+namespace {
+
+// The caption naming the stored schedule choice, read now; any other value
+// leaves the caption as it is.
+void captionSchedule(q::Frame& frame) {
+    const std::string formula = q::GetSetting("Quorell_2026_Md", "UserPrefs", "Formula");
+    if (formula == "Prior") frame.Caption = "Using The Child Support Tables In Effect UNTIL 7/1/22";
+    else if (formula == "Proposed") frame.Caption = "Using The Child Support Tables Effective 7/1/22";
+}
+
+// The result window shown in place of the case entry and worksheet windows.
+void showInstead(q::Window& result) {
+    result.Show();
+    mainWindow().Hide();
+    worksheetPageWindow().Hide();
+}
+
+// The alimony tax treatment both commands take from the two options; with
+// neither selected the last treatment stays.
+void takeAlimonyTaxMode(const MainWindow& w) {
+    if (w.OptionTaxedToPayer.Value) calcOptions().AlimonyTaxMode = kAlimonyTaxedToPayer;
+    else if (w.OptionTaxedToPayee.Value) calcOptions().AlimonyTaxMode = kAlimonyTaxedToPayee;
+}
+
+}  // namespace
+
+void MainWindow::ChildSupportButton_Click() {
+    CalcOptions& options = calcOptions();
+    options.SharedCaseFlag = caseData().CaseType == "Shared" ? 1 : 0;
+    // The treatment of a current alimony follows the options here as well,
+    // not the last alimony command.
+    takeAlimonyTaxMode(*this);
+    support_run::IncomeDialogsToYearly();
+    if (!ValidateCase() || !ValidateExpenses()) return;
+
+    SupportResultWindow& result = supportResultWindow();
+    display::ScaleForm(result);
+    captionSchedule(result.TransferFrame);
+    showInstead(result);
+    result.ClaimantName.Text = " " + ClaimantName.Text();
+    support_run::ComputeChildSupport();
+}
+
+void MainWindow::AlimonyButton_Click() {
+    CalcOptions& options = calcOptions();
+    takeAlimonyTaxMode(*this);
+    support_run::IncomeDialogsToYearly();
+    CurrentMaintTransfer.Text = "";
+    caseData().CurrentMaintTransfer = 0;
+    options.AlimonyRun = 1;
+    if (!ValidateCase() || !ValidateAlimonyInputs()) return;
+    support_run::BuildIncomeRecords();
+    support_run::BuildParentingTime();
+    if (!ValidateExpenses()) return;
+    // The multifamily adjustments of this case, not of the last command's.
+    support_run::AdditionalChildrenDeduction();
+    support_run::RunChildSupport();
+
+    AlimonyResultWindow& result = alimonyResultWindow();
+    display::ScaleForm(result);
+    alimony_run::ComputeCaseScore();
+    result.PresentValueBox.Cls();
+    result.ClaimantName.Text = " " + ClaimantName.Text();
+    result.NewAward.Text = "";
+    result.TaxNoteBox.Cls();
+    if (!alimony_run::CalculateAlimony()) {
+        result.Unload();
+        return;
+    }
+    captionSchedule(result.CommentsFrame);
+    showInstead(result);
+}

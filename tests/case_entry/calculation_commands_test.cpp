@@ -1,0 +1,307 @@
+// The "Child Support Calculator" and "Alimony Recommendation" commands from
+// the main window: the case typed as a user types it, the command clicked,
+// the records, the boxes and the windows afterwards.
+
+#include "command_fixture.h"
+
+#include <cmath>
+
+#include "case_entry/support_run.h"
+#include "engines/alimony_income.h"
+#include "engines/alimony_score.h"
+#include "income/business_dialog.h"
+#include "results/alimony_result_window.h"
+#include "results/support_result_window.h"
+
+namespace {
+
+class CalculationCommandsTest : public CommandFixture {
+protected:
+    // Two minors, the claimant custodial and filing as head of household,
+    // the other party single; the claimant earns 36,000 a year and the
+    // other party 60,000, both in Maryland.
+    void custodialCase(const char* claimEarned = "36000", const char* payerEarned = "60000") {
+        enterIncome(Party::Claim, {{&IncomeDialog::Earned, claimEarned}});
+        enterIncome(Party::Payer, {{&IncomeDialog::Earned, payerEarned}});
+        custodialFacts();
+        alimonyFacts();
+    }
+
+    // The facts only the alimony recommendation reads.
+    void alimonyFacts() {
+        MainWindow& f = w();
+        q::ui::type(f.ClaimAge, "45");
+        q::ui::type(f.YrsMarriage, "20");
+        q::ui::type(f.EdSkillScore, "5");
+        if (f.CharacterizationFrame.Enabled) q::ui::click(f.ClaimCaregiverOption);
+        zerosInEmptyBoxes();
+        messages.clear();
+    }
+
+    void resultShownInstead(q::Window& result) {
+        EXPECT_TRUE(result.Visible);
+        EXPECT_FALSE(w().Visible);
+    }
+};
+
+// Split custody, one child with each parent, combined 8,000 a month: each
+// parent owes its income share of the one-child obligation 1,221 for the
+// child with the other, 62.5% x 1,221 = 763.125 against 37.5% x 1,221 =
+// 457.875, each in whole dollars, so the other party pays 763 - 458 = 305.
+TEST_F(CalculationCommandsTest, SplitCaseChildSupport) {
+    custodialCase();
+    MainWindow& f = w();
+    q::ui::click(f.SplitOption);
+    q::ui::click(f.ClaimChild[0]);
+    q::ui::click(f.OtherChild[1]);
+    q::ui::click(f.PayerHeadHouse);
+    zerosInEmptyBoxes();
+    ASSERT_EQ(f.ClaimantPossessionSplit.Text(), "1");
+    ASSERT_EQ(f.OtherPossessionSplit.Text(), "1");
+    messages.clear();
+
+    q::ui::click(f.ChildSupportButton);
+
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    EXPECT_EQ(caseData().CaseType, "Split");
+    EXPECT_EQ(caseData().Claim.PossessionSplit, 1);
+    EXPECT_FLOAT_EQ(supportResult().SupportTransfer, 305);
+    EXPECT_EQ(f.ChildSupport.Text(), "$305");
+    resultShownInstead(supportResultWindow());
+}
+
+// A failed check ends the command: no result window, the main window stays
+// with the focus on the field, the income dialogs hold yearly amounts.
+TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
+    custodialCase();
+    q::ui::click(incomeDialogOf(Party::Claim).Monthly);
+    w().ClaimHealthCare.Text = "lots";
+
+    q::ui::click(w().ChildSupportButton);
+
+    EXPECT_EQ(messages, std::vector<std::string>{"Entry Error: Please ReEnter Claimant's Monthly Health Care Cost, Or "
+                                                 "Enter A $0 If There Are No Payments"});
+    EXPECT_TRUE(w().Visible);
+    EXPECT_FALSE(q::forms().instance<SupportResultWindow>().isLoaded());
+    EXPECT_EQ(w().ActiveControl(), &w().ClaimHealthCare);
+    EXPECT_TRUE(incomeDialogOf(Party::Claim).Yearly.Checked);
+}
+
+// The child support command takes the alimony tax treatment from the two
+// options as the alimony command does: a current alimony under "Alimony
+// Taxable to Payer" is not the payee's income, even before any alimony
+// command ran.
+TEST_F(CalculationCommandsTest, ChildSupportCommandTakesTheAlimonyTaxOption) {
+    custodialCase();
+    q::ui::type(w().CurrentMaintTransfer, "500");
+    ASSERT_TRUE(w().OptionTaxedToPayer.Value);
+    ASSERT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayee);  // as the program starts
+
+    q::ui::click(w().ChildSupportButton);
+
+    EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
+    EXPECT_FLOAT_EQ(partyTax(Party::Claim).FedAGI, 36000);
+    EXPECT_FLOAT_EQ(partyTax(Party::Payer).FedAGI, 60000);
+}
+
+// The alimony command computes the multifamily adjustments of the case
+// itself: two additional children of the other party at 5,000 a month give
+// 0.75 x 1,356, also when no child support command ran before, and a later
+// case without them gets 0 instead of the last case's adjustment.
+TEST_F(CalculationCommandsTest, AlimonyUsesThisCasesMultifamilyAdjustment) {
+    custodialCase();
+    enterIncome(Party::Payer, {{&IncomeDialog::NumAddChild, "2"}});
+
+    q::ui::click(w().AlimonyButton);
+    EXPECT_FLOAT_EQ(caseData().Payer.Multifamily, 1017);
+    EXPECT_FLOAT_EQ(caseData().Claim.Multifamily, 0);
+
+    w().Show();
+    enterIncome(Party::Payer, {{&IncomeDialog::NumAddChild, "0"}});
+    q::ui::click(w().AlimonyButton);
+    EXPECT_FLOAT_EQ(caseData().Payer.Multifamily, 0);
+}
+
+// Tips and overtime are wages in the first pass; the dialog shows them as
+// typed afterwards, and the records are those of the typed entries.
+TEST_F(CalculationCommandsTest, FoldedTipsComeBackAfterTheRun) {
+    custodialCase();
+    enterIncome(Party::Claim, {{&IncomeDialog::Tips, "3000"}, {&IncomeDialog::OT, "1500"}});
+    const PartyIncome before = partyIncome(Party::Claim);
+
+    q::ui::click(w().AlimonyButton);
+
+    IncomeDialog& d = incomeDialogOf(Party::Claim);
+    EXPECT_EQ(d.Earned.Text(), "$ 36,000.00");
+    EXPECT_EQ(d.Tips.Text(), "$ 3,000.00");
+    EXPECT_EQ(d.OT.Text(), "$ 1,500.00");
+    const PartyIncome& after = partyIncome(Party::Claim);
+    EXPECT_EQ(after.Earned, before.Earned);
+    EXPECT_EQ(after.Tips, 3000);
+    EXPECT_EQ(after.OT, 1500);
+    EXPECT_EQ(after.FedBase, before.FedBase);
+    EXPECT_GT(after.TipsDeduction, 0);
+    EXPECT_FALSE(alimonyResultWindow().AwardBox.textLines().empty());  // the summary was drawn
+    resultShownInstead(alimonyResultWindow());
+}
+
+// An entry that makes the guideline meaningless (the other party's tax,
+// entered for another state, as high as its gross income) ends the command
+// after the folded tips are back: the message names the party, no result
+// window is shown and the next save would write the incomes as typed.
+TEST_F(CalculationCommandsTest, EntryErrorPutsTheFoldedTipsBack) {
+    custodialCase();
+    enterIncome(Party::Claim, {{&IncomeDialog::Tips, "3000"}});
+    q::ui::pick(w().PayerStateTaxCombo, 1);
+    w().PayerStateTax.Text = "60000";
+    const PartyIncome before = partyIncome(Party::Claim);
+
+    q::ui::click(w().AlimonyButton);
+
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Entry Error: ", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("Other Party's"), std::string::npos) << messages[0];
+    IncomeDialog& d = incomeDialogOf(Party::Claim);
+    EXPECT_EQ(d.Earned.Text(), "$ 36,000.00");
+    EXPECT_EQ(d.Tips.Text(), "$ 3,000.00");
+    EXPECT_EQ(partyIncome(Party::Claim).Earned, before.Earned);
+    EXPECT_EQ(partyIncome(Party::Claim).Tips, 3000);
+    EXPECT_EQ(partyIncome(Party::Claim).FedBase, before.FedBase);
+    EXPECT_FALSE(q::forms().instance<AlimonyResultWindow>().isLoaded());
+    EXPECT_TRUE(w().Visible);
+    EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
+}
+
+// Both parties taxed by another state with no tax entered, alimony taxable
+// to the payee; the claimant 45, married 20 years, skills score 5.
+class AlimonyCommandTest : public CalculationCommandsTest {
+protected:
+    void otherStatesAndPayee() {
+        q::ui::pick(w().ClaimStateTaxCombo, 1);
+        q::ui::pick(w().PayerStateTaxCombo, 1);
+        q::ui::click(w().OptionTaxedToPayee);
+        messages.clear();
+    }
+
+    // No children; the claimant earns 12,000 and the other party 100,000,
+    // both single.
+    void noChildrenCase() {
+        enterIncome(Party::Claim, {{&IncomeDialog::Earned, "12000"}});
+        enterIncome(Party::Payer, {{&IncomeDialog::Earned, "100000"}});
+        q::ui::type(w().NumChild, "0");
+        q::ui::click(w().ClaimSingle);
+        q::ui::click(w().PayerSingle);
+        alimonyFacts();
+        otherStatesAndPayee();
+    }
+};
+
+// One child with the claimant, who earns 24,000 as head of household (no
+// federal tax under the 24,150 standard deduction; FICA 1,836); the other
+// party earns 96,000 single (FICA 7,344, federal tax on 79,900: 1,240 +
+// 4,560 + 22% of 29,500 = 12,290).
+//   Child support: 80% of the obligation 1,345 for one child at 10,000 a
+//   month, 1,076.
+//   Score: 24.5 (20 years) + 4 (age 45) + 5 (one child) + 5 (skills) +
+//   income points (42,000 - (24,000 - 500 - 52,000 x 0.2393939)) / 1,000 x
+//   0.714 = 22.11, 60.61.
+//   Available incomes, gross-up 1.2 and 1.2 / (1 - 12,290 / 96,000) =
+//   1.37618: 22,164 + 1.2 x 12,912 = 37,658.40 and 88,656 - 1.37618 x 12,912
+//   = 70,886.77; differential after FICA 66,492: factor 0.91.
+//   Award: (0.55 x 108,545.17 - 37,658.40) x 0.91 x 0.6061 = 12,156.98, in
+//   whole months 1,013 x 12 = 12,156; term for 60 to 66 points and 20 years.
+//   With the award: child support 69.87% of 1,345, 940; the claimant's
+//   federal tax on 36,156 - 24,150: 10% = 1,201; the other party's on 83,844
+//   - 16,100: 1,240 + 4,560 + 22% of 17,344 = 9,616.
+//   Net: 24,000 + 12,156 - 1,836 - 1,201 + 12 x 940 = 44,399 and 96,000 -
+//   12,156 - 7,344 - 9,616 - 11,280 = 55,604.
+TEST_F(AlimonyCommandTest, CustodialCaseWithOneChild) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "24000"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "96000"}});
+    MainWindow& f = w();
+    q::ui::type(f.NumChild, "1");
+    q::ui::type(f.MinChild, "1");
+    q::ui::click(f.CustodialOption);
+    q::ui::click(f.ClaimHeadHouse);
+    q::ui::click(f.PayerSingle);
+    q::ui::type(f.ClaimantName, "Roe");
+    alimonyFacts();
+    otherStatesAndPayee();
+
+    q::ui::click(f.AlimonyButton);
+
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    const AlimonyResult& r = alimonyResult();
+    EXPECT_FLOAT_EQ(r.BaseChildSupport, 1076);
+    EXPECT_FLOAT_EQ(r.CaseScore, 60.61f);
+    EXPECT_FLOAT_EQ(r.DisplayedAward, 12156);
+    EXPECT_FLOAT_EQ(r.SuggestedAward, 12156);
+    EXPECT_EQ(r.TermLine1, " Alimony Should Run For A period Between 6 And 7.0 Years.");
+    EXPECT_EQ(r.AlimonyNote, "The Calculation Shown Has Alimony Taxed To Payee.");
+    EXPECT_FLOAT_EQ(r.EstChildSupport, 940);
+    EXPECT_FLOAT_EQ(partyTax(Party::Claim).FedTax, 1201);
+    EXPECT_FLOAT_EQ(partyTax(Party::Payer).FedTax, 9616);
+    EXPECT_FLOAT_EQ(r.ClaimNetIncome, 44399);
+    EXPECT_FLOAT_EQ(r.PayerNetIncome, 55604);
+    EXPECT_EQ(calcOptions().AlimonyRun, 1);
+    EXPECT_EQ(f.CurrentMaintTransfer.Text(), "");
+
+    AlimonyResultWindow& result = alimonyResultWindow();
+    resultShownInstead(result);
+    EXPECT_EQ(result.CaseScore.Text(), "60.61");
+    EXPECT_EQ(result.ClaimantName.Text(), " Roe");
+    EXPECT_EQ(result.CommentsFrame.Caption(), "Using The Child Support Tables Effective 7/1/22");
+    std::string award;
+    for (const std::string& line : result.AwardBox.textLines()) award += line + "\n";
+    EXPECT_NE(award.find("12,156"), std::string::npos) << award;
+}
+
+// No children: the claimant earns 12,000 (FICA 918, no federal tax), the
+// other party 100,000 (FICA 7,650).
+//   Score: 24.5 + 4 - 5 (no children) + 5 + 30 (the claimant's income is
+//   below the differential's allowance) = 58.5.
+//   Award: target share 0.5, (0.5 x (11,082 + 92,350) - 11,082) x 0.91 x
+//   0.585 = 21,631.51, in whole months 1,803 x 12 = 21,636.
+//   Net: the claimant's federal tax on 33,636 - 16,100: 1,240 + 12% of 5,136
+//   = 1,856, 12,000 + 21,636 - 918 - 1,856 = 30,862; the other party's on
+//   78,364 - 16,100: 1,240 + 4,560 + 22% of 11,864 = 8,410, 100,000 -
+//   21,636 - 7,650 - 8,410 = 62,304.
+TEST_F(AlimonyCommandTest, CaseWithoutChildren) {
+    noChildrenCase();
+    MainWindow& f = w();
+    ASSERT_TRUE(f.NoMinorOption.Value);
+    ASSERT_FALSE(f.CharacterizationFrame.Enabled);
+
+    q::ui::click(f.AlimonyButton);
+
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    const AlimonyResult& r = alimonyResult();
+    EXPECT_EQ(caseData().CaseType, "NoMinors");
+    EXPECT_FLOAT_EQ(r.CaseScore, 58.5f);
+    EXPECT_FLOAT_EQ(r.DisplayedAward, 21636);
+    EXPECT_EQ(r.TermLine1, " Alimony Should Run For 5 To 6.4 Years.");
+    EXPECT_FLOAT_EQ(r.EstChildSupport, 0);
+    EXPECT_FLOAT_EQ(r.ClaimNetIncome, 30862);
+    EXPECT_FLOAT_EQ(r.PayerNetIncome, 62304);
+    resultShownInstead(alimonyResultWindow());
+}
+
+// The payer treatment converts the award to the amount that leaves the
+// claimant the share of the combined net income it has under the payee
+// treatment, and the treatment is back at "payer" afterwards.
+TEST_F(AlimonyCommandTest, PayerTreatmentKeepsTheClaimantsShare) {
+    noChildrenCase();
+    MainWindow& f = w();
+    q::ui::click(f.OptionTaxedToPayer);
+
+    q::ui::click(f.AlimonyButton);
+
+    const AlimonyResult& r = alimonyResult();
+    EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
+    EXPECT_EQ(r.AlimonyNote, "The Calculation Shown Has Alimony Taxed To Payer.");
+    EXPECT_NEAR(r.ClaimNetIncome / (r.ClaimNetIncome + r.PayerNetIncome), 30862.0 / (30862 + 62304), 1e-6);
+    EXPECT_FLOAT_EQ(r.SuggestedAward, r.DisplayedAward);
+    EXPECT_LT(r.SuggestedAward, 21636);
+}
+
+}  // namespace
