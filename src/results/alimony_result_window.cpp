@@ -9,6 +9,7 @@
 #include "engines/alimony_present_value.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/host.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
@@ -143,6 +144,8 @@ void AlimonyResultWindow::designComments() {
     surface(PriorSupportNote, 8400, 240, 3045, 675, 9);
     TradeMark.place(8400, 225, 3045, 705);
     result_design::tradeMark(TradeMark, lblProductName, lblVersion);
+    lblProductName.setFont("Tahoma", 8.25);  // Arial on the child support window
+    lblProductName.FontItalic = true;
     lblProductName.place(120, 120, 2800, 240);
     lblVersion.place(120, 390, 2800, 240);
 }
@@ -167,6 +170,7 @@ void AlimonyResultWindow::ChangeAward_Click() {
     // the computation: it is no usable award either.
     if (!q::IsNumeric(award) || std::abs(q::CDbl(award)) > std::numeric_limits<float>::max()) {
         NewAward.SetFocus();
+        q::host().beep();
         messages::ShowMessage(kEnterAward, 0, kEntryError);
         return;
     }
@@ -193,6 +197,7 @@ void AlimonyResultWindow::PresentValueButton_Click() {
                           : check.Failed == alimony::PresentValueField::TaxRate ? PresentValueTax
                                                                                 : PresentValueDiscount;
         box.SetFocus();
+        q::host().beep();
         messages::ShowMessage(check.Message, 0, alimony::kEntryErrorTitle);
         return;
     }

@@ -4,11 +4,13 @@
 
 #include "case_entry/main_window.h"
 #include "platform/errors.h"
+#include "reports/preparer_dialog.h"
 #include "results/tax_credits_window.h"
 
 ResultWindow::ResultWindow(std::string name) : q::Window(std::move(name)) {
     QuitProgram.Click = [this] { QuitProgram_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    ChangeName.Click = [] { preparer::OpenPreparerDialog(); };
 }
 
 void ResultWindow::designSharedMenus(const char* indent, const char* pensionCalculator, const char* report) {

@@ -115,6 +115,16 @@ protected:
         return out;
     }
 
+    // With QUORELL_SHOT_DIR set, the window as drawn, to look at.
+    void shoot(q::Window& w, const std::string& name) {
+        const QByteArray dir = qgetenv("QUORELL_SHOT_DIR");
+        if (dir.isEmpty()) return;
+        const Screen& s = GetParam();
+        const std::string file = dir.toStdString() + "/" + name + "-" + std::to_string(s.width) +
+                                 (s.shared ? "-shared" : "-custodial") + ".png";
+        renderer.windowWidget(w)->grab().save(QString::fromStdString(file));
+    }
+
     q::MemorySettings store;
     q::desktop::Renderer renderer;
     SizedScreenHost host{renderer};
@@ -127,15 +137,19 @@ TEST_P(ResultWindowsOnScreen, EveryLineInsideItsBox) {
     support.Show();
     support_run::CalculateChildSupport();
     EXPECT_EQ(overflowing(support), std::vector<std::string>{});
+    shoot(support, "support");
     q::ui::click(support.TierButton);
     EXPECT_EQ(overflowing(support), std::vector<std::string>{});
+    shoot(support, "support-tiers");
 
     q::ui::click(support.OtherCreditButton);
     EXPECT_EQ(overflowing(taxCreditsWindow()), std::vector<std::string>{});
+    shoot(taxCreditsWindow(), "credits");
 
     calcOptions().AlimonyRun = 1;
     recommendAlimony();
     EXPECT_EQ(overflowing(alimonyResultWindow()), std::vector<std::string>{});
+    shoot(alimonyResultWindow(), "alimony");
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 

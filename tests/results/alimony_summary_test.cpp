@@ -158,4 +158,36 @@ TEST_F(AlimonySummaryTest, PriorSupportNote) {
     EXPECT_EQ(w().ClaimColumn.textLines()[0], " Gross Income\t$34,800");
 }
 
+// The child support row's sign by who receives it, with no support at all
+// and with support the other way; a state and local refund is added.
+TEST_F(AlimonySummaryTest, SignsOfSupportAndRefund) {
+    struct Row {
+        const char* type;
+        float monthly;  // EstChildSupport
+        const char* claim;
+        const char* payer;
+    };
+    const Row rows[] = {
+        {"Cust", 0, " Est. Child Support\t-$0", " Est. Child Support\t$0"},
+        {"Cust", -50, " Est. Child Support\t-$600", " Est. Child Support\t$600"},
+        {"Shared", 100, " Est. Child Support\t$1,200", " Est. Child Support\t-$1,200"},
+        {"NonCust", 0, " Est. Child Support\t$0", " Est. Child Support\t-$0"},
+        {"NonCust", 100, " Est. Child Support\t-$1,200", " Est. Child Support\t$1,200"},
+        {"NonCust", -50, " Est. Child Support\t$600", " Est. Child Support\t-$600"},
+    };
+    recommend(kCustodial, 12000);
+    partyTax(Party::Payer).StateLocalTax = -150;
+    for (const Row& row : rows) {
+        caseData().CaseType = row.type;
+        alimonyResult().EstChildSupport = row.monthly;
+        alimony::ShowAlimonySummary();
+        EXPECT_EQ(w().ClaimColumn.textLines()[6], row.claim) << row.type << " " << row.monthly;
+        EXPECT_EQ(w().PayerColumn.textLines()[6], row.payer) << row.type << " " << row.monthly;
+        EXPECT_EQ(w().PayerColumn.textLines()[3], " State/Local Tax\t+$150");
+    }
+    calcOptions().AlimonyRun = 0;
+    alimony::ShowAlimonySummary();
+    EXPECT_EQ(w().ClaimColumn.textLines()[6], " Child Support\t$600");
+}
+
 }  // namespace

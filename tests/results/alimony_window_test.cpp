@@ -4,6 +4,7 @@
 
 #include "alimony_fixture.h"
 
+#include "reports/preparer_dialog.h"
 #include "results/present_value_note_window.h"
 
 namespace {
@@ -26,24 +27,29 @@ protected:
 // Amounts that are no award are refused with the window's two messages;
 // nothing is recomputed and the award state stays.
 TEST_F(AlimonyWindowTest, OwnAwardRefused) {
+    // What is no number beeps as the focus moves, then the message box
+    // beeps; a negative award has the message box's beep alone.
     struct Row {
         const char* typed;
         const char* message;
         bool focus;
+        int beeps;
     };
     const Row rows[] = {
-        {"", "Entry Error: Please Enter The New Alimony", true},
-        {"$ ,", "Entry Error: Please Enter The New Alimony", true},
-        {"12x", "Entry Error: Please Enter The New Alimony", true},
-        {"1e39", "Entry Error: Please Enter The New Alimony", true},  // beyond single precision
-        {"-5", "Entry Error: Alimony Must Be $0 or Greater", false},
+        {"", "Entry Error: Please Enter The New Alimony", true, 2},
+        {"$ ,", "Entry Error: Please Enter The New Alimony", true, 2},
+        {"12x", "Entry Error: Please Enter The New Alimony", true, 2},
+        {"1e39", "Entry Error: Please Enter The New Alimony", true, 2},  // beyond single precision
+        {"-5", "Entry Error: Alimony Must Be $0 or Greater", false, 1},
     };
     for (const Row& row : rows) {
         w().NewAward.Text = row.typed;
         q::ui::focus(w().ClaimantName);
         messages.clear();
+        const int beeps = host.beeps;
         q::ui::click(w().ChangeAward);
         EXPECT_EQ(messages, Lines{row.message}) << row.typed;
+        EXPECT_EQ(host.beeps - beeps, row.beeps) << row.typed;
         EXPECT_EQ(q::forms().focused() == &w().NewAward, row.focus) << row.typed;
         EXPECT_EQ(alimonyResult().UserAwardFlag, "N") << row.typed;
         EXPECT_FLOAT_EQ(alimonyResult().SuggestedAward, 12000) << row.typed;
@@ -98,8 +104,8 @@ TEST_F(AlimonyWindowTest, ReturnCarriesTheMonthlyAwardAndTheCloseBoxNothing) {
 
 // A monthly payment of (1 - 0.25) x 12,000 / 12 = 750 at the start of each
 // of 24 months, discounted by 0.06 / 12 a month: 750 x (1 - 0.995^24) /
-// 0.005 = 17,002.  A bad entry takes the focus, shows its message and
-// leaves the value shown before.
+// 0.005 = 17,002.  A bad entry takes the focus, beeps, shows its message
+// and leaves the value shown before.
 TEST_F(AlimonyWindowTest, PresentValue) {
     q::ui::type(w().PresentValueDuration, "2");
     q::ui::type(w().PresentValueTax, ".25");
@@ -125,8 +131,10 @@ TEST_F(AlimonyWindowTest, PresentValue) {
         const std::string good = row.box->Text;
         row.box->Text = row.typed;
         messages.clear();
+        const int beeps = host.beeps;
         q::ui::click(w().PresentValueButton);
         EXPECT_EQ(messages, Lines{row.message});
+        EXPECT_EQ(host.beeps - beeps, 2) << row.typed;  // the check's own beep, then the box's
         EXPECT_EQ(q::forms().focused(), row.box) << row.typed;
         EXPECT_EQ(w().PresentValueBox.textLines(), Lines{"  $17,002"});
         row.box->Text = good;
@@ -145,6 +153,21 @@ TEST_F(AlimonyWindowTest, NoteWindowScaledOnce) {
     EXPECT_DOUBLE_EQ(note.Width, width);
     EXPECT_DOUBLE_EQ(note.NoteText.SelFontSize, 12);
     EXPECT_EQ(note.NoteText.SelStart(), 0);
+}
+
+// "Change Default Name And Office" of either result window opens the
+// preparer's dialog with the stored name, beside the window.
+TEST_F(AlimonyWindowTest, PreparerDefaultsFromBothWindows) {
+    q::SaveSetting("Quorell_Md", "UserPrefs", "PreparerName", "A. Counsel");
+    supportResultWindow().Show();
+    for (ResultWindow* window : std::initializer_list<ResultWindow*>{&w(), &supportResultWindow()}) {
+        q::ui::menu(window->ChangeName);
+        PreparerDialog& d = q::forms().instance<PreparerDialog>();
+        EXPECT_TRUE(d.Visible) << window->Name();
+        EXPECT_EQ(d.PreparerName.Text(), "A. Counsel");
+        EXPECT_TRUE(window->Visible);
+        q::ui::closeBox(d);
+    }
 }
 
 TEST_F(AlimonyWindowTest, DoubleQuoteTypedAsApostrophe) {

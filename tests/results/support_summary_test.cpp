@@ -245,4 +245,49 @@ TEST_F(SupportSummaryTest, SharedMethodLineWithoutNights) {
     EXPECT_EQ(w().TransferBox.textLines()[1], " (.000 Of $300) Minus (.000 Of $100)  Is The Net Transfer");
 }
 
+// The note on the combined income by schedule and extrapolation choice,
+// at and just beyond each limit; with no choice ticked the note's line
+// stays open and the closing note continues it.
+TEST_F(SupportSummaryTest, CombinedIncomeNotes) {
+    runChildSupport(custodialCase());
+    const std::string over30 = " Combined Gross Income Is Greater Than $30,000. ";
+    const std::string over15 = " Combined Gross Income Is Greater Than $15,000. ";
+    const std::string closing = " Negative Numbers in Support Amounts Indicate Transfers From Claimant to Other Parent";
+    struct Row {
+        const char* formula;
+        float combined;
+        q::MenuItem SupportResultWindow::*ticked;  // nullptr: none ticked
+        std::string note;                          // the line after the transfer
+    };
+    const Row rows[] = {
+        {"Proposed", 30000, &SupportResultWindow::dont, closing},
+        {"Proposed", 30000.5f, &SupportResultWindow::dont, over30 + " Basic Support Is Limited By The Schedule Table."},
+        {"", 30000.5f, &SupportResultWindow::Curve,
+         over30 + " Basic Support Parabolically Extrapolated Beyond The Schedule Table."},
+        {"Proposed", 45000, &SupportResultWindow::Linear,
+         over30 + " Basic Support Linearly Extrapolated Beyond The Schedule Table."},
+        {"Proposed", 45000, nullptr, over30 + closing},
+        {"Prior", 15000, &SupportResultWindow::Linear, closing},
+        {"Prior", 15000.5f, &SupportResultWindow::Linear,
+         over15 + " Basic Support Extrapolated By Using The July 2022 Schedule."},
+        {"Prior", 20000, &SupportResultWindow::dont, over15 + " Basic Support Is Limited By The Schedule Table."},
+        {"Prior", 20000, &SupportResultWindow::Curve,
+         over15 + " Basic Support Parabolically Extrapolated Beyond The Schedule Table."},
+        {"Prior", 1200, &SupportResultWindow::dont,
+         " Combined Gross Income Is Less Than $1200/Mo, Basic Support Is $20-$150/Mo."},
+        {"Proposed", 1200.5f, &SupportResultWindow::dont, closing},
+    };
+    for (const Row& row : rows) {
+        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", row.formula);
+        supportResult().CombinedIncome = row.combined;
+        for (q::MenuItem SupportResultWindow::*item :
+             {&SupportResultWindow::dont, &SupportResultWindow::Curve, &SupportResultWindow::Linear})
+            (w().*item).Checked = item == row.ticked;
+        child_support::ShowSupportSummary();
+        const Lines lines = w().TransferBox.textLines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], row.note) << row.formula << " " << row.combined;
+    }
+}
+
 }  // namespace
