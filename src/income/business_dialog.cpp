@@ -63,7 +63,7 @@ BusinessDialog::BusinessDialog(Party party, const char* name, const char* captio
     for (const Amount& a : amounts()) {
         for (q::TextBox& box : *a.boxes) {
             const int column = box.Index() == 0 ? 0 : 1;
-            boxes_.wire(
+            amount_box::wire(
                 box, [this, field = a.field, column](float v) { (partyBusiness(party_).*field)[column] = v; },
                 &(*a.next)[box.Index()], [this, column] { AddBusinessVars(column); });
         }
@@ -317,15 +317,15 @@ void BusinessDialog::AddBusinessVars(int index) {
         q::TextBox& box = (*a.boxes)[index];
         float& field = (b.*a.field)[column];
         if (AmountOf(box.Text)) {
-            boxes_.show(box, q::Format(field, kAmountPattern));
+            box.Text = q::Format(field, kAmountPattern);
         } else {
-            boxes_.show(box, "");
+            box.Text = "";
             field = 0;
         }
     }
     computeTotals();
-    for (int c = 0; c < 2; ++c) boxes_.show(TotalWages[c], q::Format(b.TotalWages[c], kAmountPattern));
-    for (int c = 0; c < 2; ++c) boxes_.show(TotalPass[c], q::Format(b.TotalPass[c], kAmountPattern));
+    for (int c = 0; c < 2; ++c) TotalWages[c].Text = q::Format(b.TotalWages[c], kAmountPattern);
+    for (int c = 0; c < 2; ++c) TotalPass[c].Text = q::Format(b.TotalPass[c], kAmountPattern);
     partyIncome(party_).Self = b.BusinessTotal;
 }
 
@@ -364,7 +364,7 @@ void BusinessDialog::BusinessTimeAdjust() {
         for (int c = 0; c < 2; ++c) {
             float& value = (b.*s.field)[c];
             value = q::f32(double(value) * BusinessPeriodFactor);
-            boxes_.show((*s.boxes)[c], q::Format(value, kAmountPattern));
+            (*s.boxes)[c].Text = q::Format(value, kAmountPattern);
         }
     }
 }
