@@ -150,7 +150,7 @@ void BusinessDialog::design() {
     for (q::Frame* f : {&SpouseSoleFrame, &SpouseSCorpFrame, &SpouseReitFrame}) f->Caption = "New Spouse";
 
     const char* own = claim ? "Claimant's Allocable Share Of" : "Other's Allocable Share Of";
-    designColumn(0, kOwnLeft, kOwnBox, 1300);
+    designColumn(0, kOwnLeft, kOwnBox, 1380);
     designColumn(1, kSpouseLeft, kSpouseBox, 800);
     // The allocable-share line over each column of each section.
     struct Over {
@@ -196,8 +196,10 @@ void BusinessDialog::design() {
     const double totalsTop = 7860;
     const double ownTotal = 120 + kOwnLeft + kOwnStep;
     int next = 0;
-    stackHeading(TotalHeads, next, ownTotal, kOwnBox, totalsTop, {"Business Income", "Subject to SE", "and/or FICA"});
-    stackHeading(TotalHeads, next, ownTotal + kOwnStep, kOwnBox, totalsTop, {"Pass-thru", "Distributions "});
+    // Each heading as wide as its box's step, centred over the box.
+    const double headLeft = ownTotal - (kOwnStep - kOwnBox) / 2;
+    stackHeading(TotalHeads, next, headLeft, kOwnStep, totalsTop, {"Business Income", "Subject to SE", "and/or FICA"});
+    stackHeading(TotalHeads, next, headLeft + kOwnStep, kOwnStep, totalsTop, {"Pass-thru", "Distributions "});
     const double spouseTotal = 120 + kSpouseFrameLeft + kSpouseLeft;
     q::Label* spouseHeads[] = {&SpouseWagesHead1, &SpouseWagesHead2, &SpouseWagesHead3, &SpousePassHead1,
                                &SpousePassHead2};
@@ -222,7 +224,8 @@ void BusinessDialog::design() {
             box.BackColor = kLightCyan;
         }
     }
-    PTimeLabel.place(ownTotal + 2 * kOwnStep + 120, totalsTop + 45, 2400, kLineHeight);
+    // The entry period, at the top beside the column heading.
+    PTimeLabel.place(120 + kSpouseFrameLeft, 330, 2400, kLineHeight);
     PTimeLabel.Caption = "YEARLY";
     PTimeLabel.FontBold = true;
 }
