@@ -37,43 +37,47 @@ protected:
     }
 };
 
-TEST_P(BusinessPensionOnScreen, BothDialogsAndTheNoteFitTheirCaptions) {
+TEST_P(BusinessPensionOnScreen, BothPartiesDialogsAndTheNoteFitTheirCaptions) {
     MainWindow& main = q::forms().instance<MainWindow>();
-    IncomeDialog& income = q::forms().instance<ClaimIncomeDialog>();
-    BusinessDialog& business = q::forms().instance<ClaimBusinessDialog>();
-    PensionDialog& pension = q::forms().instance<ClaimPensionDialog>();
-    int seen = 0;
-    whenShown([&] {
+    for (Party party : {Party::Claim, Party::Payer}) {
+        const bool claim = party == Party::Claim;
+        const std::string who = claim ? "claim" : "payer";
+        IncomeDialog& income = incomeDialogOf(party);
+        BusinessDialog& business = businessDialogOf(party);
+        PensionDialog& pension = pensionDialogOf(party);
+        int seen = 0;
         whenShown([&] {
-            ++seen;
-            q::ui::type(business.AWages[0], "125000");
-            q::ui::focus(business.ANot[0]);
-            EXPECT_EQ(misfits(business), std::vector<std::string>{});
-            shot(business, "claim_business");
             whenShown([&] {
                 ++seen;
-                BusinessNoteWindow& note = q::forms().instance<BusinessNoteWindow>();
-                EXPECT_EQ(misfits(note), std::vector<std::string>{});
-                shot(note, "business_note");
-                q::ui::closeBox(note);
+                q::ui::type(business.AWages[0], "125000");
+                q::ui::focus(business.ANot[0]);
+                EXPECT_EQ(misfits(business), std::vector<std::string>{}) << who;
+                shot(business, who + "_business");
+                whenShown([&] {
+                    ++seen;
+                    BusinessNoteWindow& note = q::forms().instance<BusinessNoteWindow>();
+                    EXPECT_EQ(misfits(note), std::vector<std::string>{});
+                    shot(note, "business_note");
+                    q::ui::closeBox(note);
+                });
+                q::ui::menu(business.HelpBus);
+                q::ui::closeBox(business);
             });
-            q::ui::menu(business.HelpBus);
-            q::ui::closeBox(business);
+            q::ui::click(income.BusinessButton);
+            whenShown([&] {
+                ++seen;
+                q::ui::type(pension.MilitaryPension, "1000");
+                q::ui::click(pension.PensionAge[1]);
+                EXPECT_EQ(misfits(pension), std::vector<std::string>{}) << who;
+                shot(pension, who + "_pension");
+                q::ui::closeBox(pension);
+            });
+            q::ui::click(income.PensionButton);
+            q::ui::closeBox(income);
         });
-        q::ui::click(income.BusinessButton);
-        whenShown([&] {
-            ++seen;
-            q::ui::type(pension.MilitaryPension, "1000");
-            q::ui::click(pension.PensionAge[1]);
-            EXPECT_EQ(misfits(pension), std::vector<std::string>{});
-            shot(pension, "claim_pension");
-            q::ui::closeBox(pension);
-        });
-        q::ui::click(income.PensionButton);
-        q::ui::closeBox(income);
-    });
-    q::ui::click(main.EnterClaimIncome);
-    EXPECT_EQ(seen, 3);
+        q::ui::click(claim ? main.EnterClaimIncome : main.EnterPayerIncome);
+        EXPECT_EQ(seen, 3) << who;
+    }
     EXPECT_TRUE(failures.empty());
 }
 
