@@ -5,12 +5,11 @@
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "tax/income_bases.h"
+#include "windows/quote_filter.h"
 
 namespace {
 
 constexpr int kEnter = 13;
-constexpr int kDoubleQuote = 34;
-constexpr int kApostrophe = 39;
 
 }  // namespace
 
@@ -23,17 +22,24 @@ std::optional<float> AmountOf(const std::string& text) {
     }
 }
 
-void AmountBoxes::wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave) {
+namespace amount_box {
+
+void wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave) {
     box.GotFocus = [&box] { box.SelStart = std::min(1, q::Len(box.Text())); };
     box.KeyPress = [](int& keyAscii) {
         if (keyAscii == kEnter) keyAscii = 0;
-        if (keyAscii == kDoubleQuote) keyAscii = kApostrophe;
+        quote_filter::quoteKeyToApostrophe(keyAscii);
     };
     box.KeyUp = [&box, store, next](int& keyCode, int&) {
         if (const auto amount = AmountOf(box.Text)) store(*amount);
         if (keyCode == kEnter && next) next->SetFocus();
     };
-    box.Change = [this, &box, store] { changed(box, store); };
+    // Any edit of the user's own, a paste too: a pasted quote is replaced
+    // like a typed one and a number stored.
+    box.Edited = [&box, store] {
+        quote_filter::quoteToApostrophe(box);
+        if (const auto amount = AmountOf(box.Text)) store(*amount);
+    };
     // A dialog's close recomputes from the fields before it hides; the
     // focus leaves with the hidden window only afterwards, when the income
     // dialog below may already hold its amounts in another period, so a
@@ -43,28 +49,4 @@ void AmountBoxes::wire(q::TextBox& box, Store store, q::TextBox* next, std::func
     };
 }
 
-// A change of the focused box that no code of the dialog made is the
-// user's own edit.
-void AmountBoxes::changed(q::TextBox& box, const Store& store) {
-    if (writing_ || q::forms().focused() != &box) return;
-    std::string text = box.Text;
-    if (text.find('"') != std::string::npos) {
-        const std::int32_t caret = box.SelStart;
-        std::replace(text.begin(), text.end(), '"', '\'');
-        show(box, text);
-        box.SelStart = caret;
-    }
-    if (const auto amount = AmountOf(text)) store(*amount);
-}
-
-void AmountBoxes::show(q::TextBox& box, const std::string& text) {
-    const bool was = writing_;
-    writing_ = true;
-    try {
-        box.Text = text;
-    } catch (...) {
-        writing_ = was;
-        throw;
-    }
-    writing_ = was;
-}
+}  // namespace amount_box

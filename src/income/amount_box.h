@@ -9,14 +9,13 @@
 // from its field.  A double quote, typed or pasted, becomes an apostrophe:
 // a field of the case file cannot hold one.
 //
-// Code that writes a box's text goes through AmountBoxes::show, so that
-// its text is never taken for the user's edit (a rounded display would
-// otherwise overwrite the unrounded field):
+// Text that code writes into a box is never stored (the box's Edited event
+// runs for the user's edits only), so showing a rounded amount leaves the
+// unrounded field as it is:
 //
-//     AmountBoxes boxes_;
-//     boxes_.wire(RRPension, [this](float v) { partyPension(party_).RRPension = v; },
-//                 &MilitaryPension, [this] { AddPensionVars(); });
-//     boxes_.show(RRPension, q::Format(value, "$ ###,###.#0"));
+//     amount_box::wire(RRPension, [this](float v) { partyPension(party_).RRPension = v; },
+//                      &MilitaryPension, [this] { AddPensionVars(); });
+//     RRPension.Text = q::Format(value, "$ ###,###.#0");
 
 #include <functional>
 #include <optional>
@@ -29,19 +28,13 @@
 // empty text, any other text, or an amount beyond the single range.
 std::optional<float> AmountOf(const std::string& text);
 
-class AmountBoxes {
-public:
-    using Store = std::function<void(float)>;
+namespace amount_box {
 
-    // Wires the box's handlers: `store` receives each number the user
-    // enters, Enter moves the focus to `next` (nothing when null), `leave`
-    // runs when the focus leaves the box.
-    void wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave);
+using Store = std::function<void(float)>;
 
-    // Sets a box's text from code.
-    void show(q::TextBox& box, const std::string& text);
+// Wires the box's handlers: `store` receives each number the user enters,
+// Enter moves the focus to `next` (nothing when null), `leave` runs when
+// the focus leaves the box.
+void wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave);
 
-private:
-    void changed(q::TextBox& box, const Store& store);
-    bool writing_ = false;
-};
+}  // namespace amount_box

@@ -63,7 +63,7 @@ BusinessDialog::BusinessDialog(Party party, const char* name, const char* captio
     for (const Amount& a : amounts()) {
         for (q::TextBox& box : *a.boxes) {
             const int column = box.Index() == 0 ? 0 : 1;
-            boxes_.wire(
+            amount_box::wire(
                 box, [this, field = a.field, column](float v) { (partyBusiness(party_).*field)[column] = v; },
                 &(*a.next)[box.Index()], [this, column] { AddBusinessVars(column); });
         }
@@ -150,7 +150,7 @@ void BusinessDialog::design() {
     for (q::Frame* f : {&SpouseSoleFrame, &SpouseSCorpFrame, &SpouseReitFrame}) f->Caption = "New Spouse";
 
     const char* own = claim ? "Claimant's Allocable Share Of" : "Other's Allocable Share Of";
-    designColumn(0, kOwnLeft, kOwnBox, 1300);
+    designColumn(0, kOwnLeft, kOwnBox, 1380);
     designColumn(1, kSpouseLeft, kSpouseBox, 800);
     // The allocable-share line over each column of each section.
     struct Over {
@@ -196,8 +196,10 @@ void BusinessDialog::design() {
     const double totalsTop = 7860;
     const double ownTotal = 120 + kOwnLeft + kOwnStep;
     int next = 0;
-    stackHeading(TotalHeads, next, ownTotal, kOwnBox, totalsTop, {"Business Income", "Subject to SE", "and/or FICA"});
-    stackHeading(TotalHeads, next, ownTotal + kOwnStep, kOwnBox, totalsTop, {"Pass-thru", "Distributions "});
+    // Each heading as wide as its box's step, centred over the box.
+    const double headLeft = ownTotal - (kOwnStep - kOwnBox) / 2;
+    stackHeading(TotalHeads, next, headLeft, kOwnStep, totalsTop, {"Business Income", "Subject to SE", "and/or FICA"});
+    stackHeading(TotalHeads, next, headLeft + kOwnStep, kOwnStep, totalsTop, {"Pass-thru", "Distributions "});
     const double spouseTotal = 120 + kSpouseFrameLeft + kSpouseLeft;
     q::Label* spouseHeads[] = {&SpouseWagesHead1, &SpouseWagesHead2, &SpouseWagesHead3, &SpousePassHead1,
                                &SpousePassHead2};
@@ -222,7 +224,8 @@ void BusinessDialog::design() {
             box.BackColor = kLightCyan;
         }
     }
-    PTimeLabel.place(ownTotal + 2 * kOwnStep + 120, totalsTop + 45, 2400, kLineHeight);
+    // The entry period, at the top beside the column heading.
+    PTimeLabel.place(120 + kSpouseFrameLeft, 330, 2400, kLineHeight);
     PTimeLabel.Caption = "YEARLY";
     PTimeLabel.FontBold = true;
 }
@@ -317,15 +320,15 @@ void BusinessDialog::AddBusinessVars(int index) {
         q::TextBox& box = (*a.boxes)[index];
         float& field = (b.*a.field)[column];
         if (AmountOf(box.Text)) {
-            boxes_.show(box, q::Format(field, kAmountPattern));
+            box.Text = q::Format(field, kAmountPattern);
         } else {
-            boxes_.show(box, "");
+            box.Text = "";
             field = 0;
         }
     }
     computeTotals();
-    for (int c = 0; c < 2; ++c) boxes_.show(TotalWages[c], q::Format(b.TotalWages[c], kAmountPattern));
-    for (int c = 0; c < 2; ++c) boxes_.show(TotalPass[c], q::Format(b.TotalPass[c], kAmountPattern));
+    for (int c = 0; c < 2; ++c) TotalWages[c].Text = q::Format(b.TotalWages[c], kAmountPattern);
+    for (int c = 0; c < 2; ++c) TotalPass[c].Text = q::Format(b.TotalPass[c], kAmountPattern);
     partyIncome(party_).Self = b.BusinessTotal;
 }
 
@@ -364,7 +367,7 @@ void BusinessDialog::BusinessTimeAdjust() {
         for (int c = 0; c < 2; ++c) {
             float& value = (b.*s.field)[c];
             value = q::f32(double(value) * BusinessPeriodFactor);
-            boxes_.show((*s.boxes)[c], q::Format(value, kAmountPattern));
+            (*s.boxes)[c].Text = q::Format(value, kAmountPattern);
         }
     }
 }

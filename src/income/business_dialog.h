@@ -177,7 +177,6 @@ private:
     void computeTotals();
     void designColumn(int index, double left, double boxWidth, double checkWidth);
 
-    AmountBoxes boxes_;
 };
 
 class ClaimBusinessDialog : public BusinessDialog {

@@ -4,19 +4,22 @@
 
 namespace entry_period {
 
+// Each factor is L(to) / L(from), written in the form in which it is
+// computed.
 double FactorOf(Period to, Period from) {
-    static const double table[4][4] = {
-        // from: Yearly, Monthly, SemiWeekly, Weekly
-        {1, 12, 365.0 / 14, 365.0 / 7},          // to Yearly
-        {1.0 / 12, 1, 365.0 / 168, 365.0 / 84},  // to Monthly
-        {14.0 / 365, 168.0 / 365, 1, 2},         // to SemiWeekly
-        {7.0 / 365, 84.0 / 365, 1.0 / 2, 1},     // to Weekly
+    static const double table[5][5] = {
+        // from: Yearly, Monthly, SemiWeekly, Weekly, Hourly
+        {1, 12, 365.0 / 14, 365.0 / 7, 365.0 / 7 * 40},           // to Yearly
+        {1.0 / 12, 1, 365.0 / 168, 365.0 / 84, 365.0 / 84 * 40},  // to Monthly
+        {14.0 / 365, 168.0 / 365, 1, 2, 80},                      // to SemiWeekly
+        {7.0 / 365, 84.0 / 365, 1.0 / 2, 1, 40},                  // to Weekly
+        {7.0 / 14600, 84.0 / 14600, 1.0 / 80, 1.0 / 40, 1},       // to Hourly
     };
     return table[static_cast<int>(to)][static_cast<int>(from)];
 }
 
 const char* LabelOf(Period p) {
-    static const char* labels[] = {"YEARLY", "MONTHLY", "SEMIWEEKLY", "WEEKLY"};
+    static const char* labels[] = {"YEARLY", "MONTHLY", "SEMIWEEKLY", "WEEKLY", "HOURLY"};
     return labels[static_cast<int>(p)];
 }
 
@@ -25,7 +28,8 @@ std::array<Period, 3> SearchOrder(Period to) {
         case Period::Monthly: return {Period::Yearly, Period::SemiWeekly, Period::Weekly};
         case Period::SemiWeekly: return {Period::Monthly, Period::Yearly, Period::Weekly};
         case Period::Weekly: return {Period::Monthly, Period::SemiWeekly, Period::Yearly};
-        case Period::Yearly: break;
+        case Period::Yearly:
+        case Period::Hourly: break;
     }
     return {Period::Monthly, Period::SemiWeekly, Period::Weekly};
 }
@@ -36,6 +40,7 @@ q::MenuItem& PeriodMenu::item(Period p) const {
         case Period::Monthly: return Monthly;
         case Period::SemiWeekly: return SemiWeekly;
         case Period::Weekly: return Weekly;
+        case Period::Hourly: break;  // not on these menus
     }
     return Yearly;
 }

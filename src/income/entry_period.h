@@ -1,7 +1,9 @@
 #pragma once
-// The entry periods of the business and pension dialogs (they have no
-// hourly period): the conversion factors, the period labels and the order
-// in which a period operation looks for the period it converts from.
+// The entry periods of the income, business and pension dialogs (only the
+// income dialogs have an hourly period): the conversion factors, the period
+// labels, and for the business and pension dialogs their period menu and
+// the order in which a period operation looks for the period it converts
+// from.
 
 #include <array>
 #include <functional>
@@ -10,21 +12,24 @@
 
 namespace entry_period {
 
-enum class Period { Yearly, Monthly, SemiWeekly, Weekly };
+// In the order of the income dialogs' menu.
+enum class Period { Yearly, Monthly, SemiWeekly, Weekly, Hourly };
 
 // The factor that takes amounts held in `from` to `to` (new amount = old
 // amount x factor), for periods of 365 days a year, 365/12 a month, 14 and
-// 7 days; formed in double.
+// 7 days and an hour of a 40-hour week; formed in double.
 double FactorOf(Period to, Period from);
 
-// "YEARLY", "MONTHLY", "SEMIWEEKLY", "WEEKLY".
+// "YEARLY", "MONTHLY", "SEMIWEEKLY", "WEEKLY", "HOURLY".
 const char* LabelOf(Period p);
 
-// The other three periods in the order the operation for `to` tests their
-// ticks; the first one ticked is the period converted from.
+// For the four periods of the business and pension dialogs: the other
+// three in the order the operation for `to` tests their ticks; the first
+// one ticked is the period converted from.
 std::array<Period, 3> SearchOrder(Period to);
 
-// A dialog's "Entry Time Period" menu and the label that names the period.
+// A business or pension dialog's "Entry Time Period" menu (no hourly
+// period) and the label that names the period.
 struct PeriodMenu {
     q::MenuItem& Yearly;
     q::MenuItem& Monthly;

@@ -19,27 +19,7 @@ namespace {
 
 constexpr const char* kItemPattern = "$ ###,###.#0";
 
-const char* PeriodLabel(IncomeDialog::Period p) {
-    static const char* labels[] = {"YEARLY", "MONTHLY", "SEMIWEEKLY", "WEEKLY", "HOURLY"};
-    return labels[static_cast<int>(p)];
-}
-
 }  // namespace
-
-// Periods of 365 days a year, 365/12 a month, 14, 7 and an hour of a
-// 40-hour week; each factor is L(to) / L(from), written in the form in
-// which it is computed.
-double IncomeDialog::PeriodFactorOf(Period to, Period from) {
-    static const double table[5][5] = {
-        // from: Yearly, Monthly, SemiWeekly, Weekly, Hourly
-        {1, 12, 365.0 / 14, 365.0 / 7, 365.0 / 7 * 40},           // to Yearly
-        {1.0 / 12, 1, 365.0 / 168, 365.0 / 84, 365.0 / 84 * 40},  // to Monthly
-        {14.0 / 365, 168.0 / 365, 1, 2, 80},                      // to SemiWeekly
-        {7.0 / 365, 84.0 / 365, 1.0 / 2, 1, 40},                  // to Weekly
-        {7.0 / 14600, 84.0 / 14600, 1.0 / 80, 1.0 / 40, 1},       // to Hourly
-    };
-    return table[static_cast<int>(to)][static_cast<int>(from)];
-}
 
 IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
     : q::Window(name), party_(party), caption_(caption), prefix_(party == Party::Claim ? "Claim" : "Payer") {
@@ -209,12 +189,12 @@ void IncomeDialog::periodOperation(Period to) {
         for (Period from : order) {
             if (from == to || !periodItem(from).Checked) continue;
             periodItem(from).Checked = false;
-            appState().PeriodFactor = q::f32(PeriodFactorOf(to, from));
+            appState().PeriodFactor = q::f32(entry_period::FactorOf(to, from));
             break;
         }
         periodItem(to).Checked = true;
-        TimeLabel.Caption = PeriodLabel(to);
-        TimeLabel2.Caption = PeriodLabel(to);
+        TimeLabel.Caption = entry_period::LabelOf(to);
+        TimeLabel2.Caption = entry_period::LabelOf(to);
     }
     ConvertTimePeriod();
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "income/entry_period.h"
 #include "platform/forms.h"
 #include "state/party.h"
 #include "state/party_income.h"
@@ -191,10 +192,7 @@ public:
     void Form_KeyPress(int& keyAscii) override;
 
     // The period items in the order of the menu.
-    enum class Period { Yearly, Monthly, SemiWeekly, Weekly, Hourly };
-    // The factor that takes amounts held in `from` to `to` (new amount =
-    // old amount x factor), in double precision.
-    static double PeriodFactorOf(Period to, Period from);
+    using Period = entry_period::Period;
 
 protected:
     void design() override;

@@ -26,7 +26,7 @@ PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
     const Kind cycle[] = {Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger, Kind::Private};
     for (int i = 0; i < 5; ++i) {
         const Amount a = amount(cycle[i]);
-        boxes_.wire(
+        amount_box::wire(
             *a.box, [this, field = a.field](float v) { partyPension(party_).*field = v; },
             amount(cycle[(i + 1) % 5]).box, [this] { AddPensionVars(); });
     }
@@ -145,9 +145,9 @@ void PensionDialog::AddPensionVars() {
     for (Kind k : {Kind::Private, Kind::RR, Kind::Safety, Kind::Ranger, Kind::Military}) {
         const Amount a = amount(k);
         if (AmountOf(a.box->Text)) {
-            boxes_.show(*a.box, q::Format(p.*a.field, kAmountPattern));
+            a.box->Text = q::Format(p.*a.field, kAmountPattern);
         } else {
-            boxes_.show(*a.box, "");
+            a.box->Text = "";
             p.*a.field = 0;
         }
     }
@@ -158,7 +158,7 @@ void PensionDialog::AddPensionVars() {
     total += p.SafetyPension;
     total += p.MilitaryPension;
     partyIncome(party_).TotalPension = total;
-    boxes_.show(TotalPension, q::Format(total, kAmountPattern));
+    TotalPension.Text = q::Format(total, kAmountPattern);
 }
 
 void PensionDialog::periodOperation(Period to) {
@@ -172,11 +172,11 @@ void PensionDialog::PensionTimeAdjust() {
     for (Kind k : {Kind::Private, Kind::Military, Kind::Safety, Kind::Ranger, Kind::RR}) {
         const Amount a = amount(k);
         p.*a.field = q::f32(double(p.*a.field) * PensionPeriodFactor);
-        boxes_.show(*a.box, q::Format(p.*a.field, kAmountPattern));
+        a.box->Text = q::Format(p.*a.field, kAmountPattern);
     }
     float& total = partyIncome(party_).TotalPension;
     total = q::f32(double(total) * PensionPeriodFactor);
-    boxes_.show(TotalPension, q::Format(total, kAmountPattern));
+    TotalPension.Text = q::Format(total, kAmountPattern);
 }
 
 void PensionDialog::Yearly_Click() { periodOperation(Period::Yearly); }

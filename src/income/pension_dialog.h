@@ -100,7 +100,6 @@ private:
 
     Party party_;
     const char* caption_;
-    AmountBoxes boxes_;
 };
 
 class ClaimPensionDialog : public PensionDialog {

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,16 +35,6 @@ protected:
         }
         return out;
     }
-
-    void shot(q::Window& w, const std::string& name) {
-        if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
-            renderer.windowWidget(w)->grab().save(dir + "/" + QString::fromStdString(name) + "_" +
-                                                  QString::number(GetParam()) + ".png");
-    }
-
-    // Runs `steps` while a modal window the next click opens is shown.
-    void whenShown(std::function<void()> steps) { QTimer::singleShot(0, [steps] { steps(); }); }
-
 };
 
 TEST_P(IncomeDialogsOnScreen, EveryTabOfBothDialogsFitsItsCaptions) {

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,16 @@ protected:
         q::forms().discardAll();
         q::setSettings(nullptr);
     }
+
+    // With QUORELL_SHOT_DIR set, saves the window as <name>_<width>.png there.
+    void shot(q::Window& w, const std::string& name) {
+        if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+            renderer.windowWidget(w)->grab().save(dir + "/" + QString::fromStdString(name) + "_" +
+                                                  QString::number(GetParam()) + ".png");
+    }
+
+    // Runs `steps` while a modal window the next click opens is shown.
+    void whenShown(std::function<void()> steps) { QTimer::singleShot(0, [steps] { steps(); }); }
 
     q::MemorySettings store;
     q::desktop::Renderer renderer;

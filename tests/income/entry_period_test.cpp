@@ -63,7 +63,7 @@ TEST_F(EntryPeriodTest, EveryConversionMultipliesByTheRatioOfTheLengths) {
             EXPECT_EQ(partyIncome(Party::Claim).IRADeduct, 500);
         }
     }
-    EXPECT_EQ(q::f32(IncomeDialog::PeriodFactorOf(Period::Monthly, Period::Yearly)), 0.0833333358f);
+    EXPECT_EQ(q::f32(entry_period::FactorOf(Period::Monthly, Period::Yearly)), 0.0833333358f);
 }
 
 TEST_F(EntryPeriodTest, RoundTripsKeepTheStoredAmountsNotTheirDisplay) {
