@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextBlockFormat>
@@ -206,13 +207,15 @@ void TabWidget::refresh() {
     // for its share breaks into lines at blanks.
     const QFontMetrics fm(bar_->font());
     const int share = tabs_.Tabs > 0 ? width() / tabs_.Tabs : 0;
+    // A tab draws its caption inside the style's padding.
+    const int padding = bar_->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar_);
     int natural = 0;
     for (int i = 0; i < tabs_.Tabs; ++i) natural += fm.horizontalAdvance(qs(tabs_.TabCaption(i))) + 3 * fm.averageCharWidth();
     const bool shared = share > 0 && natural > width();
     static_cast<SharedTabBar*>(bar_)->share = shared ? share : 0;
     for (int i = 0; i < tabs_.Tabs; ++i) {
         const QString caption = qs(tabs_.TabCaption(i));
-        bar_->setTabText(i, shared ? wrapped(caption, fm, share - 2 * fm.averageCharWidth()) : caption);
+        bar_->setTabText(i, shared ? wrapped(caption, fm, share - padding - fm.averageCharWidth()) : caption);
     }
     bar_->setCurrentIndex(tabs_.Tab);
     bar_->adjustSize();

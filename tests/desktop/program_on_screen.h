@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -54,6 +56,13 @@ inline std::vector<std::string> captionMisfits(q::desktop::Renderer& renderer, q
                 problem = "button caption cut";
         } else if (auto* o = qobject_cast<QAbstractButton*>(widget)) {
             if (o->sizeHint().width() > room.width() || fm.height() > room.height()) problem = "option caption cut";
+        } else if (auto* bar = widget->findChild<QTabBar*>(); bar) {
+            // Each line of a tab's caption within the tab, less the style's padding.
+            const QFontMetrics tm(bar->font());
+            const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            for (int i = 0; i < bar->count(); ++i)
+                for (const QString& line : bar->tabText(i).split(QLatin1Char('\n')))
+                    if (tm.horizontalAdvance(line) + padding > bar->tabRect(i).width()) problem = "tab caption cut";
         } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
             if (!g->title().isEmpty() && fm.horizontalAdvance(g->title()) + 10 > room.width())
                 problem = "frame caption cut";

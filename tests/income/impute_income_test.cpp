@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "case_entry/main_window.h"
@@ -13,6 +14,7 @@
 #include "platform/format.h"
 #include "platform/numeric.h"
 #include "state/app_state.h"
+#include "state/display_state.h"
 
 namespace {
 
@@ -176,6 +178,33 @@ TEST_P(ImputeRoadTest, DoNotImputeLeavesTheWagesAsEntered) {
     EXPECT_EQ(dialog().Earned.Text(), "$ 60,000.00");
     EXPECT_EQ(income().YearlyGross, 60000);
     EXPECT_EQ(grossBox().Text(), "$ 5,000");
+}
+
+// The window is unloaded on closing: the next opening starts from its
+// design again, its lines scaled once more from their design coordinates.
+TEST_F(ImputeIncomeTest, EachOpeningStartsAfresh) {
+    host.screenMetrics.widthPx = 1024;
+    host.screenMetrics.heightPx = 768;
+    std::vector<double> ruleEnds;
+    host.onEveryModal("ImputeIncomeDialog", [&](q::Window& w) {
+        auto& d = static_cast<ImputeIncomeDialog&>(w);
+        ruleEnds.push_back(d.ChoiceRule.X2);
+        EXPECT_TRUE(d.DoNotImpute.Value);
+        EXPECT_TRUE(d.MaleOption.Value);
+        EXPECT_EQ(d.WageCombo.Text(), "Maryland");
+        q::ui::click(d.WageImpute);
+        q::ui::pick(d.WageCombo, 0);
+        q::ui::click(d.MedianImpute);
+        q::ui::click(d.FemaleOption);
+        q::ui::click(d.DoNotImpute);
+        q::ui::closeBox(w);
+    });
+    inDialog(claimIncomeDialog(), [](IncomeDialog& d) {
+        q::ui::menu(d.Impute);
+        q::ui::menu(d.Impute);
+    });
+    EXPECT_EQ(ruleEnds, (std::vector<double>{q::f32(8640 * displayState().ScaleX), q::f32(8640 * displayState().ScaleX)}));
+    EXPECT_NE(displayState().ScaleX, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothParties, ImputeRoadTest, ::testing::Values(Party::Claim, Party::Payer),
