@@ -28,7 +28,7 @@ TEST_F(QuitTest, NoKeepsEveryWindowAndYesClosesThemAll) {
     // Yes asks nothing more: the main window refuses its own close quietly.
     messages.clear();
     EXPECT_THROW(q::ui::menu(w().Quit), q::EndProgram);
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Exit: Have You Saved Your Case Data? -  Do You Want To Quit Program?"}));
     EXPECT_FALSE(q::forms().instance<SkillsTableWindow>().isLoaded());
     EXPECT_EQ(host.endedWith, 0);
 }
