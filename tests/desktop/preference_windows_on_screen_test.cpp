@@ -1,14 +1,20 @@
-// The display scaling dialog, the button colour dialog, the skills table
-// and the user manual in the preview on screen, after the program's own
-// start-up and scaling for an 800 by 600 and a 1024 by 768 screen: every
-// caption fits its control with the Tahoma that is really drawn.  With
+// The display scaling dialog, the button colour dialog, the skills table,
+// the user manual in the preview and the folder picker on screen, after the
+// program's own start-up and scaling for an 800 by 600 and a 1024 by 768
+// screen: every caption fits its control with the Tahoma that is really
+// drawn, and the picker's prompt is shown whole.  With
 // QUORELL_SHOT_DIR set, each window (each tab of the table) is saved as a
 // picture.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -82,6 +88,42 @@ TEST_P(PreferenceWindowsOnScreen, TheManualShowsInThePreview) {
     shot(top, "ManualPreview");
     EXPECT_GE(p.Document.PageCount(), 2);
     EXPECT_TRUE(failures.empty());
+}
+
+// The folder picker shows its whole prompt above the folders; Escape
+// cancels it, and a chosen folder comes back as its path.
+TEST_P(PreferenceWindowsOnScreen, TheFolderPickerShowsItsPromptWhole) {
+    const std::string prompt =
+        "Click On The Folder To Set Or Change As The Default For Your Data Saves And Then Click OK\r\n"
+        "Or Click CANCEL To Use Your Current Default Which Is: /home/ann/Alm Data";
+    QString shown;
+    bool whole = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("folderPrompt"))) {
+            shown = label->text();
+            whole = label->isVisible() && label->heightForWidth(label->width()) <= label->height();
+        }
+        shot(dialog, "FolderPicker");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(host.folderDialog(prompt), "");
+    EXPECT_EQ(shown.toStdString(),
+              "Click On The Folder To Set Or Change As The Default For Your Data Saves And Then Click OK\n"
+              "Or Click CANCEL To Use Your Current Default Which Is: /home/ann/Alm Data");
+    EXPECT_TRUE(whole);
+
+    const QString folder = QDir::tempPath();
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* picker = qobject_cast<QFileDialog*>(dialog);
+        if (!picker) picker = dialog->findChild<QFileDialog*>();
+        picker->setDirectory(folder);
+        picker->selectFile(folder);
+        QMetaObject::invokeMethod(picker, "accept");
+    });
+    EXPECT_EQ(host.folderDialog(prompt), QDir(folder).absolutePath().toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PreferenceWindowsOnScreen, ::testing::Values(800, 1024));
