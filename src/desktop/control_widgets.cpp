@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextBlockFormat>
@@ -203,7 +204,9 @@ void TabWidget::refresh() {
     static_cast<SharedTabBar*>(bar_)->share = shared ? share : 0;
     for (int i = 0; i < tabs_.Tabs; ++i) {
         const QString caption = qs(tabs_.TabCaption(i));
-        bar_->setTabText(i, shared ? wrapped(caption, fm, share - 2 * fm.averageCharWidth()) : caption);
+        // The style pads a tab's caption on both sides: the lines get the rest.
+        const int padding = bar_->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar_);
+        bar_->setTabText(i, shared ? wrapped(caption, fm, share - padding - 2 * fm.averageCharWidth()) : caption);
     }
     bar_->setCurrentIndex(tabs_.Tab);
     QPalette tabFaces;  // as the window's, unless the control paints solid
