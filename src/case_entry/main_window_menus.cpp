@@ -8,8 +8,10 @@
 #include "windows/message_box.h"
 #include "platform/errors.h"
 #include "platform/host.h"
+#include "platform/printer_object.h"
 #include "platform/settings.h"
 #include "platform/text.h"
+#include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "shell/color_scheme_dialog.h"
 #include "shell/display_scaling.h"
@@ -161,9 +163,14 @@ void MainWindow::dont_Click() { PickExtrapolation(extrapolation::Choice::Dont); 
 void MainWindow::Curve_Click() { PickExtrapolation(extrapolation::Choice::Curve); }
 void MainWindow::Linear_Click() { PickExtrapolation(extrapolation::Choice::Linear); }
 
+// The schedule effective 7/1/22, named on this window and on both result
+// windows (which load hidden when they are not loaded yet).
 void MainWindow::ProposedTables_Click() {
     ProposedTables.Checked = true;
-    CalculationFrame.Caption = "Using The Child Support Tables Effective 7/1/22";
+    const char* caption = "Using The Child Support Tables Effective 7/1/22";
+    CalculationFrame.Caption = caption;
+    supportResultWindow().TransferFrame.Caption = caption;
+    alimonyResultWindow().CommentsFrame.Caption = caption;
     saveUserPref("Quorell_2026_Md", "Formula", "Proposed");
 }
 
@@ -171,6 +178,7 @@ void MainWindow::ProposedTables_Click() {
 void MainWindow::PrinterSetup_Click() {
     q::tryStep([this] { SystemDialog.Flags = 64; });
     q::tryStep([this] { SystemDialog.ShowPrinter(); });
+    q::tryStep([] { q::printer().FollowDefaultPrinter = true; });
     q::tryStep([this] { SystemDialog.Flags = 0; });
 }
 

@@ -218,6 +218,14 @@ void TabWidget::refresh() {
         bar_->setTabText(i, shared ? wrapped(caption, fm, share - padding - fm.averageCharWidth()) : caption);
     }
     bar_->setCurrentIndex(tabs_.Tab);
+    QPalette tabFaces;  // as the window's, unless the control paints solid
+    if (paintsSolid()) {
+        const QColor solid = toQColor(tabs_.bagValue("MySolidColor"));
+        tabFaces = bar_->palette();
+        tabFaces.setColor(QPalette::Button, solid);
+        tabFaces.setColor(QPalette::Window, solid);
+    }
+    bar_->setPalette(tabFaces);
     bar_->adjustSize();
     bar_->move(0, 0);
     bar_->raise();
@@ -245,14 +253,17 @@ QString TabWidget::wrapped(const QString& caption, const QFontMetrics& fm, int r
     return out + line;
 }
 
+bool TabWidget::paintsSolid() const { return tabs_.bagValue("Hooked") != 0 && tabs_.bagValue("MyStyle") == 0; }
+
 void TabWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect pane = rect().adjusted(0, bar_->height() - 1, -1, -1);
-    // A hooked tab control in the solid style paints its pane in its own
-    // colour (black when none was given); otherwise its back colour.
-    QColor fill = toQColor(tabs_.BackColor);
-    if (tabs_.bagValue("Hooked") != 0 && tabs_.bagValue("MyStyle") == 0) fill = toQColor(tabs_.bagValue("MySolidColor"));
-    p.fillRect(pane, fill);
+    // A hooked tab control in the solid style paints in its own colour
+    // (black when none was given) all it would paint in the button face:
+    // the strip behind and beside the tabs, the tabs and the pane.
+    // Otherwise the pane takes the control's back colour.
+    if (paintsSolid()) p.fillRect(rect(), toQColor(tabs_.bagValue("MySolidColor")));
+    else p.fillRect(pane, toQColor(tabs_.BackColor));
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(pane);
 }

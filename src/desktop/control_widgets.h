@@ -143,6 +143,8 @@ protected:
 
 private:
     static QString wrapped(const QString& caption, const QFontMetrics& fm, int room);
+    // Hooked in the solid style: the button face gives way to its colour.
+    bool paintsSolid() const;
     TabControl& tabs_;
     QTabBar* bar_;
 };

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -255,11 +256,25 @@ std::optional<Color> DesktopHost::colorDialog(Color initial, std::int32_t flags)
 }
 
 std::string DesktopHost::folderDialog(const std::string& title) {
-    // A window title holds one line.
-    QString caption = qs(title);
-    caption.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
-    QString dir = QFileDialog::getExistingDirectory(nullptr, caption, QString(),
-                                                    QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    // The prompt stands whole above the folders, in its lines: a window
+    // title would cut it (and a bare X server shows no title at all).
+    QString prompt = qs(title);
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QDialog outer;
+    outer.setWindowTitle(QString(prompt).replace(QLatin1Char('\n'), QStringLiteral("  ")));
+    auto* layout = new QVBoxLayout(&outer);
+    auto* label = new QLabel(prompt, &outer);
+    label->setObjectName(QStringLiteral("folderPrompt"));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto* picker = new QFileDialog(&outer);
+    picker->setWindowFlags(Qt::Widget);
+    picker->setFileMode(QFileDialog::Directory);
+    picker->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    layout->addWidget(picker);
+    QObject::connect(picker, &QFileDialog::finished, &outer, &QDialog::done);
+    QString dir;
+    if (outer.exec() == QDialog::Accepted && !picker->selectedFiles().isEmpty()) dir = picker->selectedFiles().front();
     renderer_.throwIfEnding();
     return us(dir);
 }

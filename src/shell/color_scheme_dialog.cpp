@@ -116,11 +116,11 @@ void ColorSchemeDialog::design() {
     q::OptionButton* options[] = {&ThemedOption, &StandardOption, &SolidOption};
     const char* styleCaptions[] = {"Themed", "Standard", "Solid"};
     for (int i = 0; i < 3; ++i) {
-        colorButtons[i]->place(columns[i], 300, 1900, 480);
-        colorButtons[i]->Caption = std::string(colorCaptions[i]) + "      ";
-        swatches[i]->place(columns[i] + 1470, 405, 300, 270);
+        colorButtons[i]->place(columns[i], 300, 2010, 480);
+        colorButtons[i]->Caption = colorCaptions[i];
+        swatches[i]->place(columns[i] + 1650, 405, 270, 270);
         swatches[i]->TabStop = false;
-        samples[i]->place(columns[i], 300, 1900, 480);
+        samples[i]->place(columns[i], 300, 2010, 480);
         samples[i]->Caption = styleCaptions[i];
         options[i]->place(columns[i] + 420, 870, 1380, 255);
         options[i]->Caption = styleCaptions[i];

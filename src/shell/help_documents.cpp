@@ -174,14 +174,15 @@ std::optional<std::string> ReadDocument(const std::string& path) {
 }
 
 std::string ToRtf(const std::string& markup) {
-    // Tahoma 10 points; headings bold; items hang on a bullet.
+    // Tahoma 10 points; headings bold; items hang on a bullet, their text
+    // at the first default tab stop (720 twips), where their next lines start.
     std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Tahoma;}}\n\\f0\\fs20\n";
     for (const Block& b : parse(markup)) {
         const std::string text = rtfText(b.text);
         switch (b.kind) {
             case Block::Kind::Title: out += "\\pard\\qc\\sa240\\b\\fs32 " + text + "\\b0\\fs20\\par\n"; break;
             case Block::Kind::Section: out += "\\pard\\sb240\\sa120\\b\\fs24 " + text + "\\b0\\fs20\\par\n"; break;
-            case Block::Kind::Item: out += "\\pard\\li360\\fi-240\\sa60 \\'95\\tab " + text + "\\par\n"; break;
+            case Block::Kind::Item: out += "\\pard\\li720\\fi-360\\sa60 \\'95\\tab " + text + "\\par\n"; break;
             case Block::Kind::Paragraph: out += "\\pard\\sa120 " + text + "\\par\n"; break;
         }
     }

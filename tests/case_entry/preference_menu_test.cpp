@@ -5,6 +5,7 @@
 
 #include "case_entry/main_window_fixture.h"
 #include "platform/settings.h"
+#include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "state/calc_options.h"
 #include "worksheets/worksheet_page_window.h"
@@ -59,7 +60,10 @@ TEST_F(PreferenceMenuTest, EachCommandStoresItsKeyAndMovesItsTicks) {
         EXPECT_TRUE(r.ticked(w()).Checked) << r.name;
         if (r.unticked) EXPECT_FALSE(r.unticked(w()).Checked) << r.name;
     }
-    EXPECT_EQ(w().CalculationFrame.Caption(), "Using The Child Support Tables Effective 7/1/22");
+    // The schedule is named on the main window and on both result windows.
+    for (q::Frame* f : {&w().CalculationFrame, &supportResultWindow().TransferFrame,
+                        &alimonyResultWindow().CommentsFrame})
+        EXPECT_EQ(f->Caption(), "Using The Child Support Tables Effective 7/1/22") << f->window().Name();
 }
 
 TEST_F(PreferenceMenuTest, ExtrapolationIsTickedOnAllThreeWindowsAndStoredNowhere) {

@@ -123,6 +123,23 @@ TEST_F(HelpMenuTest, TheManualOpensInThePreviewAndAWordIsFoundInIt) {
     EXPECT_TRUE(mainWindow().Visible);
 }
 
+TEST_F(HelpMenuTest, AnItemsNextLinesStartUnderItsFirstWord) {
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += " word" + std::to_string(i);
+    help::ShowInPreview(help::ToRtf("- first" + words + "\n"));
+    const std::vector<q::PageItem>& body = printPreviewWindow().Document.page(1).body;
+    const q::PageItem* first = nullptr;
+    const q::PageItem* nextLine = nullptr;
+    for (const q::PageItem& item : body) {
+        if (item.kind != q::PageItem::Kind::Text) continue;
+        if (!first && item.text.rfind("first", 0) == 0) first = &item;
+        else if (first && !nextLine && item.y1 > first->y1) nextLine = &item;
+    }
+    ASSERT_TRUE(first && nextLine);
+    EXPECT_EQ(nextLine->x1, first->x1);
+    EXPECT_EQ(first->x1, 720 + 720);  // the margin and the item's indent
+}
+
 TEST_F(HelpMenuTest, AMissingDocumentIsReportedAndNothingShown) {
     shell::SetProgramFolder("/nonexistent-quorell-folder");
     q::ui::menu(mainWindow().ViewManual);

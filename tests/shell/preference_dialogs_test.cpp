@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "case_entry/main_window.h"
 #include "income/income_dialog.h"
 #include "parenting/parenting_time_dialog.h"
+#include "platform/rtf.h"
 #include "platform/scripted_host.h"
 #include "platform/settings.h"
 #include "shell/color_scheme_dialog.h"
@@ -106,6 +108,59 @@ TEST_F(PreferenceDialogsTest, TheMenusScaleTheirDialogsAndShowThemModal) {
     q::ui::menu(mainWindow().Colors);
     EXPECT_EQ(host.modalShown, (std::vector<std::string>{"DisplayScalingDialog", "ColorSchemeDialog"}));
     EXPECT_TRUE(host.leftovers().empty());
+}
+
+// ---- Both dialogs' texts ----
+
+TEST_F(PreferenceDialogsTest, TheDialogsCarryTheirTextsAsDesigned) {
+    struct Row {
+        q::Window* window;
+        const char* control;  // "" for the window itself
+        const char* property;
+        std::string text;
+    };
+    q::Window* scaling = &displayScalingDialog();
+    q::Window* colors = &colorSchemeDialog();
+    const Row rows[] = {
+        {scaling, "", "Caption", "Program Display Scaling"},
+        {scaling, "ApplyScaling", "Caption", "Apply Scaling at Next Start-up of This Program"},
+        {scaling, "ReSetScaling", "Caption", " Reset Scaling to Default"},
+        {scaling, "AdjustmentFrame", "Caption", "Scaling Adjustment"},
+        {scaling, "Adjustment", "Text", "1"},
+        {scaling, "AdjustmentNote", "Caption",
+         "To change the scaling factor, enter a decimal value between .5 and 1.  An entry of 1 results in no scaling. "
+         "An entry of .5 will reduce the area of your monitor used by 50%."},
+        {scaling, "ScalingNote", "Text",
+         "This tool is primarily provided for those running the program on wide-screen high-resolution monitors where "
+         "you want the program to use less monitor real estate. With this tool, you can scale down the height and "
+         "width of the program display. Scaling will not occur on all program forms until you exit and restart the "
+         "program. Scaling will be saved and remain in place until changed.\r\n"},
+        {colors, "", "Caption", "Button Color Picker"},
+        {colors, "ButtonColorFrame", "Caption", "Select Button Colors"},
+        {colors, "ThemeColorButton", "Caption", "Theme Color"},
+        {colors, "BackColorButton", "Caption", "Back Color"},
+        {colors, "FontColorButton", "Caption", "Font Color"},
+        {colors, "SetDefault", "Caption", "Click To ReSet To The Original Button Colors And Style"},
+        {colors, "ButtonStyleFrame", "Caption", "Select Button Style"},
+        {colors, "ThemedSample", "Caption", "Themed"},
+        {colors, "StandardSample", "Caption", "Standard"},
+        {colors, "SolidSample", "Caption", "Solid"},
+        {colors, "ThemedOption", "Caption", "Themed"},
+        {colors, "StandardOption", "Caption", "Standard"},
+        {colors, "SolidOption", "Caption", "Solid"},
+        {colors, "ApplyButton", "Caption", "Click To Use This Button Style and Button Color In Program"},
+        {colors, "BackgroundFrame", "Caption", "Form Background Color"},
+        {colors, "FormDefault", "Caption", "Brovendale Default"},
+        {colors, "FormWin", "Caption", "Your Windows System Default"},
+    };
+    for (const Row& r : rows) {
+        q::PropertyOwner* owner = *r.control ? static_cast<q::PropertyOwner*>(r.window->findControl(r.control))
+                                             : static_cast<q::PropertyOwner*>(r.window);
+        ASSERT_NE(owner, nullptr) << r.control;
+        auto value = owner->tryGet(r.property);
+        ASSERT_TRUE(value) << r.control;
+        EXPECT_EQ(std::get<std::string>(*value), r.text) << r.window->Name() << "." << r.control;
+    }
 }
 
 // ---- Button style and colour scheme ----
@@ -251,10 +306,41 @@ TEST_F(PreferenceDialogsTest, TheSkillsTableOpensBesideTheMainWindowOnce) {
     EXPECT_EQ(t.Tabs.TabCaption(0), "About Score");
     EXPECT_EQ(t.Tabs.TabCaption(1), "Score By Income");
     EXPECT_EQ(t.Tabs.TabCaption(2), "Score By Education");
-    EXPECT_EQ(t.IncomeLevel[5].Caption(), "$84,000 +");
-    EXPECT_EQ(t.IncomeScore[5].Caption(), "0-2");
-    EXPECT_EQ(t.EducationLevel[2].Caption(), "College Credits (at least 30, but no degree)");
-    EXPECT_EQ(t.EducationRange[2].Caption(), "(8-11)");
+    std::string note = q::RtfPlainText(t.AboutScoreNote.TextRTF());
+    while (!note.empty() && (note.back() == '\n' || note.back() == '\r')) note.pop_back();  // the paragraph's end
+    EXPECT_EQ(note,
+              "The Education Skills Score, in reference to these tables, is a continuum based on how marketable the "
+              "claimant is given his/her education and skills. The question to ask is does the claimant possess the "
+              "sort of education or training that makes him/her marketable (at the defined level) in the short to mid "
+              "run. Education equivalents and/or gross income potential should be considered. The scale should also "
+              "be used in relation to the claimant's past labor market history. See the program documentation for "
+              "further information and direction on this score.");
+    EXPECT_EQ(t.IncomeHeadLabel.Caption(), "Present Income Potential");
+    EXPECT_EQ(t.IncomeScoreHeadLabel.Caption(), "Score");
+    const std::pair<const char*, const char*> byIncome[] = {
+        {"$0 - $20,000", "14-15"},      {"$20,000 - $32,000", "11-13"}, {"$32,000 - $45,000", "8-11"},
+        {"$45,000 - $55,000", "6-8"},   {"$55,000 - $84,000", "3-6"},   {"$84,000 +", "0-2"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(t.IncomeLevel[i].Caption(), byIncome[i].first) << i;
+        EXPECT_EQ(t.IncomeScore[i].Caption(), byIncome[i].second) << i;
+    }
+    EXPECT_EQ(t.EducationHeadLabel.Caption(), "Level of Education");
+    EXPECT_EQ(t.EducationScoreHeadLabel.Caption(), "Score");
+    EXPECT_EQ(t.EducationRangeHeadLabel.Caption(), "Range");
+    const std::array<const char*, 3> byEducation[] = {
+        {"No High School Diploma", "15", "(13-15)"},
+        {"High School Diploma", "12", "(11-13)"},
+        {"College Credits (at least 30, but no degree)", "9", "(8-11)"},
+        {"College Degree", "6", "(5-8)"},
+        {"Master's Degree", "3", "(2-5)"},
+        {"PhD/Professional Degree", "0", "(0-2)"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(t.EducationLevel[i].Caption(), byEducation[i][0]) << i;
+        EXPECT_EQ(t.EducationScore[i].Caption(), byEducation[i][1]) << i;
+        EXPECT_EQ(t.EducationRange[i].Caption(), byEducation[i][2]) << i;
+    }
     EXPECT_EQ(t.Tabs.bagValue("Hooked"), -1);
     EXPECT_EQ(t.Tabs.bagValue("MySolidColor"), display::kBeige);
 
