@@ -323,6 +323,8 @@ TextExtent DesktopHost::measureText(const Font& font, std::string_view text) {
     return {fm.horizontalAdvance(qs(std::string(text))) * s.twipsPerPixelX, fm.height() * s.twipsPerPixelY};
 }
 
+TextExtent DesktopHost::measurePageText(const Font& font, std::string_view text) { return measureOnPage(font, text); }
+
 ScreenMetrics DesktopHost::screen() { return screenMetrics(); }
 
 Picture DesktopHost::captureWindow(Window& window) {

@@ -44,6 +44,7 @@ public:
     void showHelp(const std::string& file, int context) override;
     ResolvedFont resolveFont(const std::string& name) override;
     TextExtent measureText(const Font& font, std::string_view text) override;
+    TextExtent measurePageText(const Font& font, std::string_view text) override;
     ScreenMetrics screen() override;
     Clock& clock() override { return clock_; }
     Picture captureWindow(Window& window) override;

@@ -2,7 +2,13 @@
 
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QPen>
 #include <algorithm>
 
@@ -43,11 +49,44 @@ QFont fontInTwips(const Font& f, const QPaintDevice* device) {
     return font;
 }
 
+}  // namespace
+
+TextExtent measureOnPage(const Font& f, std::string_view text) {
+    // A device of the screen's usual resolution: fontInTwips makes the type
+    // one twip to the device pixel on any device, as on the page.
+    static const QImage device(1, 1, QImage::Format_RGB32);
+    const QFontMetricsF metrics(fontInTwips(f, &device), &device);
+    return {metrics.horizontalAdvance(qs(std::string(text))), metrics.height()};
+}
+
+namespace {
+
+// A bold asked of a face that has none is made by the font engine, on
+// paper and in PDF files as on small screen type; the screen's engine draws
+// the large type of a page from outlines and leaves that bold out, so the
+// page draws it itself (the outline stroked by a 24th of the type's size,
+// as the engine emboldens).
+bool boldDrawnByHand(const QPainter& painter, const QFont& font) {
+    if (!font.bold() || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster) return false;
+    const QRawFont face = QRawFont::fromFont(font);
+    return face.isValid() && QFontDatabase::weight(face.familyName(), face.styleName()) < QFont::DemiBold;
+}
+
 void paintItem(QPainter& painter, const PageItem& item, double deviceScale, const PixmapSource& pixmaps) {
     switch (item.kind) {
         case PageItem::Kind::Text: {
-            painter.setFont(fontInTwips(item.font, painter.device()));
+            const QFont font = fontInTwips(item.font, painter.device());
+            painter.setFont(font);
             painter.setPen(toQColor(item.color));
+            if (boldDrawnByHand(painter, font)) {
+                QPainterPath outline;
+                outline.addText(QPointF(item.x1, item.y1 + QFontMetricsF(font, painter.device()).ascent()), font,
+                                qs(item.text));
+                painter.fillPath(outline, toQColor(item.color));
+                // The type is size x 20 twips high.
+                painter.strokePath(outline, QPen(toQColor(item.color), item.font.size * 20 / 24));
+                break;
+            }
             const QRectF box(item.x1, item.y1, std::max(1.0, item.x2 - item.x1) * 4, std::max(1.0, item.y2 - item.y1) * 4);
             painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, qs(item.text));
             break;

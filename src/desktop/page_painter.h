@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/print_document.h"
 
@@ -22,6 +23,11 @@ using PixmapSource = std::function<QPixmap(const Picture&)>;
 // sheet.  The find mark is painted only when asked (the screen).
 void paintPage(QPainter& painter, const PrintDocument& document, int number, const QRectF& target,
                const PixmapSource& pixmaps, bool withFindMark);
+
+// A text in twips as paintPage sets it: at the page's size, not at the
+// screen's, whose small type is rounded to whole pixels and so runs narrower
+// than the same type on paper or on a page drawn larger.
+TextExtent measureOnPage(const Font& font, std::string_view text);
 
 // Pages fromPage to toPage on a printer or PDF writer, each filling its
 // sheet; "" when done, else why it failed.

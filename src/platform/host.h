@@ -149,6 +149,10 @@ public:
 
     virtual ResolvedFont resolveFont(const std::string& name) = 0;
     virtual TextExtent measureText(const Font& font, std::string_view text) = 0;
+    // A text as it is set on a printed page (the print documents lay out
+    // with it): the screen's measure unless the front end sets pages at
+    // another size than the screen's type.
+    virtual TextExtent measurePageText(const Font& font, std::string_view text) { return measureText(font, text); }
 
     virtual ScreenMetrics screen() = 0;
     virtual Clock& clock() = 0;

@@ -25,8 +25,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
-double measureWidth(const Font& f, std::string_view s) { return s.empty() ? 0 : host().measureText(f, s).width; }
-double lineHeightOf(const Font& f) { return host().measureText(f, "N").height; }
+double measureWidth(const Font& f, std::string_view s) { return s.empty() ? 0 : host().measurePageText(f, s).width; }
+double lineHeightOf(const Font& f) { return host().measurePageText(f, "N").height; }
 
 constexpr double kTabStep = 720;  // default tab stops, twips
 constexpr double kTwipsPerPixel = 15;
@@ -183,7 +183,7 @@ void PrintDocument::writeLine(std::string_view text) {
             if (cut == std::string_view::npos) cut = rest.find(' ', 1);
             if (cut != std::string_view::npos) fragment = rest.substr(0, cut);
         }
-        TextExtent e = host().measureText(f, fragment);
+        TextExtent e = host().measurePageText(f, fragment);
         PageItem item;
         item.kind = PageItem::Kind::Text;
         item.x1 = x;
@@ -223,7 +223,7 @@ double PrintDocument::TextWidth(std::string_view text) const {
 
 double PrintDocument::TextHeight(std::string_view text) const {
     double h = 0;
-    for (auto line : splitLines(text)) h += host().measureText(currentFont(), line).height;
+    for (auto line : splitLines(text)) h += host().measurePageText(currentFont(), line).height;
     return fromTwips(h);
 }
 
@@ -312,7 +312,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
                 x = last.x + last.width;
                 return;
             }
-            line.push_back({word, font, color, x, w, host().measureText(font, "N").height});
+            line.push_back({word, font, color, x, w, host().measurePageText(font, "N").height});
             x += w;
         };
         for (const RtfRun& run : para.runs) {
@@ -325,12 +325,18 @@ void PrintDocument::TextRTF(std::string_view rtf) {
                 char c = run.text[i];
                 if (c == '\n') {
                     emit();
-                    if (line.empty()) line.push_back({"", run.font, run.color, 0, 0, host().measureText(run.font, "N").height});
+                    if (line.empty()) line.push_back({"", run.font, run.color, 0, 0, host().measurePageText(run.font, "N").height});
                     flush();
                 } else if (c == '\t') {
                     emit();
-                    const double absolute = left + x - MarginLeft;
-                    x = (std::floor(absolute / kTabStep) + 1) * kTabStep - (left - MarginLeft);
+                    if (x < 0) {
+                        // In the hanging part of a first line the left indent is
+                        // the stop: a bullet's text lines up with the lines below.
+                        x = 0;
+                    } else {
+                        const double absolute = left + x - MarginLeft;
+                        x = (std::floor(absolute / kTabStep) + 1) * kTabStep - (left - MarginLeft);
+                    }
                     if (left + x > right) flush();
                 } else {
                     word += c;

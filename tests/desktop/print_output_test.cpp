@@ -1,7 +1,8 @@
 // Printed output through the real front end: a document of several fonts,
 // a wrapped paragraph, lines, boxes, a picture and three pages, saved by
 // the preview's "Save As PDF" and looked at with the poppler tools; the
-// preview on screen shows the find mark, the saved file never does.
+// preview on screen shows the find mark, the saved file never does.  With
+// QUORELL_SHOT_DIR set, the saved file is kept there to be looked at.
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,8 @@ TEST_F(PrintOutputTest, SaveAsPdfWritesTheLetterPagesWithTheirTextAndFonts) {
     EXPECT_TRUE(failures.empty());
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_TRUE(q::forms().instance<PdfNoticeWindow>().OK.Visible);
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+        fs::copy_file(pdf, fs::path(dir.toStdString()) / "report.pdf", fs::copy_options::overwrite_existing);
 
     const QString file = QString::fromStdString(pdf.string());
     const QString info = run("pdfinfo", {file});
@@ -176,6 +179,66 @@ TEST_F(PrintOutputTest, SaveAsPdfWritesTheLetterPagesWithTheirTextAndFonts) {
         ASSERT_FALSE(printed.isNull());
         EXPECT_FALSE(hasRed(printed));
     }
+}
+
+// The rightmost column of `image` with ink, or -1.
+int rightmostInk(const QImage& image) {
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) return x;
+    return -1;
+}
+
+TEST_F(PrintOutputTest, TextIsPaintedAsWideAsTheLayoutMeasuredIt) {
+    // Lines of type set as wide as the line allows: the paragraph wrapped
+    // by the layout's measure, and one line ending at a known place.
+    q::DocumentView& d = preview::Begin(preview::kFromSupportResult, preview::Margins{720, 720, 720, 720});
+    d.FontName = "Tahoma";
+    d.FontSize = 10;
+    std::string words;
+    for (int i = 0; i < 30; ++i) words += "Maryland guideline worksheet ";
+    d.Paragraph(words);
+    d.EndDoc();
+    double measured = 0;
+    for (const auto& item : d.page(1).body) measured = std::max(measured, item.x2);
+
+    // Ten twips to the pixel, on the screen's kind of device and in a PDF.
+    QImage page(1224, 1584, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        q::desktop::paintPage(p, d, 1, QRectF(0, 0, page.width(), page.height()), {}, false);
+    }
+    const int ink = rightmostInk(page);
+    EXPECT_LE(ink, (12240 - 720) / 10) << "the text runs into the right margin";
+    EXPECT_NEAR(ink, measured / 10, 3) << "the text ends where it was measured to end";
+}
+
+TEST_F(PrintOutputTest, BoldTypeIsBoldInThePreviewAsOnPaper) {
+    // Tahoma's bold is made from its regular face; the page on the screen
+    // must show it as the printer and the PDF file do.
+    q::DocumentView& d = preview::Begin(preview::kFromSupportResult, preview::Margins{720, 720, 720, 720});
+    d.FontName = "Tahoma";
+    d.FontSize = 12;
+    d.Paragraph("Child Support Report");
+    d.FontBold = true;
+    d.Paragraph("Child Support Report");
+    d.EndDoc();
+    QImage page(1224, 1584, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        q::desktop::paintPage(p, d, 1, QRectF(0, 0, page.width(), page.height()), {}, false);
+    }
+    auto inkOf = [&](const q::PageItem& line) {
+        int n = 0;
+        for (int y = static_cast<int>(line.y1 / 10); y < static_cast<int>(line.y2 / 10); ++y)
+            for (int x = 0; x < page.width(); ++x) n += qGray(page.pixel(x, y)) < 128;
+        return n;
+    };
+    const auto& body = d.page(1).body;
+    ASSERT_EQ(body.size(), 2u);
+    EXPECT_GT(inkOf(body[1]), inkOf(body[0]) * 1.3);
 }
 
 }  // namespace

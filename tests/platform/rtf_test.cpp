@@ -63,6 +63,17 @@ TEST(RtfReader, LaysOutParagraphsTabsAlignmentAndPages) {
     EXPECT_DOUBLE_EQ(find("tabbed").x1 - find("Big red").x1, 1440 - 0);
     EXPECT_GT(find("Indented").y1, find("Big red").y1);
 
+    // A bulleted item hangs: the tab after the bullet goes to the left
+    // indent, where the item's wrapped lines begin too.
+    doc.StartDoc();
+    doc.TextRTF("{\\rtf1\\pard\\li360\\fi-240 \\'95\\tab " + std::string(60, 'w') + " " + std::string(60, 'w') + "\\par}");
+    const auto& item = doc.page(1).body;
+    ASSERT_EQ(item.size(), 3u);
+    EXPECT_DOUBLE_EQ(item[0].x1, 1440 + 120);  // the bullet
+    EXPECT_DOUBLE_EQ(item[1].x1, 1440 + 360);
+    EXPECT_DOUBLE_EQ(item[2].x1, 1440 + 360);
+    EXPECT_GT(item[2].y1, item[1].y1);
+
     std::string many = "{\\rtf1 ";
     for (int i = 0; i < 120; ++i) many += "Paragraph " + std::to_string(i) + "\\par ";
     many += "}";

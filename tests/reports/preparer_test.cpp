@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scripted_fixture.h"
+#include "platform/errors.h"
 #include "platform/printer_object.h"
 #include "reports/preparer_dialog.h"
 #include "reports/printing.h"
@@ -113,6 +114,17 @@ TEST_F(PreparerTest, OnAPrinterPageTheBlockIsTenPointFifteenMillimetresIn) {
     EXPECT_FALSE(p.FontBold);
     EXPECT_EQ(p.BoxStyle, 0);
     EXPECT_TRUE(p.FontTransparent);
+
+    // A printer that refuses one attribute still gets those after it.
+    p.FontUnderline = true;
+    p.FontBold = true;
+    p.BoxStyle = 1;
+    p.FontItalic.setHook([](const bool&) { throw q::RuntimeError(q::ErrorKind::InvalidValue, "not on this printer"); });
+    EXPECT_NO_THROW(printing::ResetPrinterAttributes());
+    p.FontItalic.setHook({});
+    EXPECT_FALSE(p.FontUnderline);
+    EXPECT_FALSE(p.FontBold);
+    EXPECT_EQ(p.BoxStyle, 0);
 
     put("DateCheck", "No");
     p.ScaleMode = q::pmMillimeters;
