@@ -146,11 +146,31 @@ TEST_F(CalculationCommandsTest, AlimonyUsesThisCasesMultifamilyAdjustment) {
 }
 
 // Tips and overtime are wages in the first pass; the dialog shows them as
-// typed afterwards, and the records are those of the typed entries.
+// typed afterwards, and the records are those of the typed entries, the
+// business wages and tips included.
 TEST_F(CalculationCommandsTest, FoldedTipsComeBackAfterTheRun) {
     custodialCase();
+    ClaimBusinessDialog& business = claimBusinessDialog();
+    host.onModal("ClaimBusinessDialog", [&](q::Window&) {
+        for (auto [boxes, text] : {std::pair{&business.AWages, "20000.40"}, std::pair{&business.ATips, "1000.30"}}) {
+            q::TextBox& box = (*boxes)[0];
+            q::ui::focus(box);
+            box.SelStart = 0;
+            box.SelLength = 20;
+            q::ui::type(box, text);
+        }
+        q::ui::closeBox(business);
+    });
+    host.onModal("ClaimIncomeDialog", [&](q::Window&) {
+        q::ui::click(claimIncomeDialog().BusinessButton);
+        q::ui::closeBox(claimIncomeDialog());
+    });
+    q::ui::click(w().EnterClaimIncome);
     enterIncome(Party::Claim, {{&IncomeDialog::Tips, "3000"}, {&IncomeDialog::OT, "1500"}});
+    support_run::BuildIncomeRecords();  // the records as the command builds them
     const PartyIncome before = partyIncome(Party::Claim);
+    const PartyBusiness businessBefore = partyBusiness(Party::Claim);
+    ASSERT_FLOAT_EQ(businessBefore.ATips[0], 1000.3f);
 
     q::ui::click(w().AlimonyButton);
 
@@ -164,6 +184,12 @@ TEST_F(CalculationCommandsTest, FoldedTipsComeBackAfterTheRun) {
     EXPECT_EQ(after.OT, 1500);
     EXPECT_EQ(after.FedBase, before.FedBase);
     EXPECT_GT(after.TipsDeduction, 0);
+    EXPECT_EQ(after.Self, before.Self);
+    const PartyBusiness& businessAfter = partyBusiness(Party::Claim);
+    EXPECT_EQ(businessAfter.AWages[0], businessBefore.AWages[0]);
+    EXPECT_EQ(businessAfter.ATips[0], businessBefore.ATips[0]);
+    EXPECT_EQ(businessAfter.FicaWages[0], businessBefore.FicaWages[0]);
+    EXPECT_GT(after.TipsDeductA, 0);
     EXPECT_FALSE(alimonyResultWindow().AwardBox.textLines().empty());  // the summary was drawn
     resultShownInstead(alimonyResultWindow());
 }
