@@ -94,11 +94,15 @@ TEST_F(CalculationCommandsTest, SplitCaseChildSupport) {
 }
 
 // A failed check ends the command: no result window, the main window stays
-// with the focus on the field, the income dialogs hold yearly amounts.
+// with the focus on the field, the income dialogs hold yearly amounts.  The
+// alimony command has emptied the current alimony and set its switches
+// before its checks.
 TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
     custodialCase();
     q::ui::click(incomeDialogOf(Party::Claim).Monthly);
     w().ClaimHealthCare.Text = "lots";
+    q::ui::type(w().CurrentMaintTransfer, "500");
+    calcOptions().AlimonyRun = 0;
 
     q::ui::click(w().ChildSupportButton);
 
@@ -108,6 +112,21 @@ TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
     EXPECT_FALSE(q::forms().instance<SupportResultWindow>().isLoaded());
     EXPECT_EQ(w().ActiveControl(), &w().ClaimHealthCare);
     EXPECT_TRUE(incomeDialogOf(Party::Claim).Yearly.Checked);
+    EXPECT_EQ(w().CurrentMaintTransfer.Text(), "500");
+
+    q::ui::click(incomeDialogOf(Party::Claim).Monthly);
+    w().NumChild.Text = "two";
+    messages.clear();
+    q::ui::click(w().AlimonyButton);
+
+    EXPECT_EQ(messages, std::vector<std::string>{"Entry Error: Please ReEnter Number Of Children Born During Marriage"});
+    EXPECT_TRUE(w().Visible);
+    EXPECT_FALSE(q::forms().instance<AlimonyResultWindow>().isLoaded());
+    EXPECT_EQ(w().ActiveControl(), &w().NumChild);
+    EXPECT_TRUE(incomeDialogOf(Party::Claim).Yearly.Checked);
+    EXPECT_EQ(w().CurrentMaintTransfer.Text(), "");
+    EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
+    EXPECT_EQ(calcOptions().AlimonyRun, 1);
 }
 
 // The child support command takes the alimony tax treatment from the two
