@@ -144,6 +144,13 @@ TEST_F(CalculationCommandsTest, ChildSupportCommandTakesTheAlimonyTaxOption) {
     EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
     EXPECT_FLOAT_EQ(partyTax(Party::Claim).FedAGI, 36000);
     EXPECT_FLOAT_EQ(partyTax(Party::Payer).FedAGI, 60000);
+
+    // With neither option selected the last treatment stays.
+    w().Show();
+    w().OptionTaxedToPayer.Value = false;
+    q::ui::click(w().AlimonyButton);
+    EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
+    EXPECT_EQ(alimonyResult().AlimonyNote, "The Calculation Shown Has Alimony Taxed To Payer.");
 }
 
 // The alimony command computes the multifamily adjustments of the case
