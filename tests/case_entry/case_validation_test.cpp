@@ -318,32 +318,57 @@ TEST_F(CaseValidationTest, SharedCareChildrenCountedByTheNights) {
     f.ClaimDays.Text = "191.3";
     f.PercentOfTimeValue.Text = ".524";
     f.ClaimNumCare.Text = "2";
-    parentingTime().Claim.ChildNights[0] = 200;
-    parentingTime().Claim.ChildNights[1] = 182.5f;
     const struct {
+        float firstNights;  // the second child's are 182.5
         float claimGross, payerGross;
         const char* message;  // nullptr: passes
     } cases[] = {
-        {60000, 50000, nullptr},
-        {50000, 60000,
+        {200, 60000, 50000, nullptr},
+        {100, 60000, 50000,
+         "Entry Error: 0 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. 1 Child(ren) Reside(s) With "
+         "Claimant Exactly 50 Percent Of The Time With The Claimant Having The Greater Income. You Show 2 Child(ren) "
+         "Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered. The Most That "
+         "Enty Could Be Is 1. Please Check Your Entries."},
+        {100, 50000, 60000,
+         "Entry Error: 1 Child(ren) Reside(s) The With Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent "
+         "Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Credit "
+         "For That Child. You Show 2 Child(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent "
+         "With The Data Entered. The Most That Enty Could Be Is 0. Please Check Your Entries."},
+        {200, 50000, 60000,
          "Entry Error: 1 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. 1 Child(ren) Reside(s) With "
          "Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent Split Of Overnights, The IRS Requires A "
          "Parent To Have The Greater Income To Qualify For The Care Tax Credit For That Child. You Show 2 Child(ren) "
          "Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered. The Most That "
          "Enty Could Be Is 1. Please Check Your Entries."},
-        {50000, 50000,
+        {200, 50000, 50000,
          "Entry Error: 1 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show 2 Child(ren) "
          "Eligible For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is 1. The Care Tax Credit Is "
          "Only Available For Children That Reside With A Party More Than 50% Of The Time. Please Check Your Entries."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.payerGross);
+        SCOPED_TRACE(c.message ? c.message : "passes");
+        parentingTime().Claim.ChildNights[0] = c.firstNights;
+        parentingTime().Claim.ChildNights[1] = 182.5f;
         partyIncome(Party::Claim).YearlyGross = c.claimGross;
         partyIncome(Party::Payer).YearlyGross = c.payerGross;
         messages.clear();
         EXPECT_EQ(f.ValidateCase(), c.message == nullptr);
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }
+
+    // The other party's wording: two children with it 165 and 100 nights.
+    f.ClaimNumCare.Text = "0";
+    f.OtherNumCare.Text = "1";
+    parentingTime().Payer.ChildNights[0] = 165;
+    parentingTime().Payer.ChildNights[1] = 100;
+    messages.clear();
+    EXPECT_FALSE(f.ValidateCase());
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "Entry Error: 0 Child(ren) Reside(s) With The Other Party More Than 50% Of The Time, But "
+                            "You Show 1 Child(ren) Eligible For The Other Party's Day Care Tax Credit. The Most That "
+                            "Enty Could Be Is 0. The Care Tax Credit Is Only Available For Children That Reside With A "
+                            "Party More Than 50% Of The Time. Please ReEnter."});
+    EXPECT_EQ(w().ActiveControl(), &f.OtherNumCare);
 }
 
 }  // namespace
