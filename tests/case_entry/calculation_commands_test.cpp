@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <gmock/gmock.h>
+
 #include "case_entry/support_run.h"
 #include "engines/alimony_income.h"
 #include "engines/alimony_score.h"
@@ -44,10 +46,18 @@ protected:
     }
 };
 
+using ::testing::IsSupersetOf;
+
 // Split custody, one child with each parent, combined 8,000 a month: each
 // parent owes its income share of the one-child obligation 1,221 for the
 // child with the other, 62.5% x 1,221 = 763.125 against 37.5% x 1,221 =
 // 457.875, each in whole dollars, so the other party pays 763 - 458 = 305.
+// Both file as head of household: the claimant's federal tax is 10% of
+// 36,000 - 24,150 = 1,185, Maryland's 90 + 4.75% of 36,000 - 6,700 - 3,000
+// = 1,339; the other party's 1,770 + 12% of 60,000 - 24,150 - 17,700 =
+// 3,948 and 90 + 4.75% of 50,300 = 2,479.  The claimant nets 36,000 -
+// 1,339 - 2,754 - 1,185 = 30,722 a year, 2,560 a month, 2,865 with the
+// support.
 TEST_F(CalculationCommandsTest, SplitCaseChildSupport) {
     custodialCase();
     MainWindow& f = w();
@@ -67,15 +77,32 @@ TEST_F(CalculationCommandsTest, SplitCaseChildSupport) {
     EXPECT_EQ(caseData().Claim.PossessionSplit, 1);
     EXPECT_FLOAT_EQ(supportResult().SupportTransfer, 305);
     EXPECT_EQ(f.ChildSupport.Text(), "$305");
-    resultShownInstead(supportResultWindow());
+    SupportResultWindow& result = supportResultWindow();
+    resultShownInstead(result);
+    EXPECT_THAT(result.ClaimColumn.textLines(),
+                IsSupersetOf({" State/Local Tax\t-$1,339", " FICA/SE\t-$2,754", " Federal Tax\t-$1,185",
+                              " Net Income/Yr\t$30,722", " Child Support/Month\t$305", " Net Income/Month\t$2,865",
+                              " % Of Combined Adj. Gross\t37.50%"}));
+    EXPECT_THAT(result.PayerColumn.textLines(),
+                IsSupersetOf({" State/Local Tax\t-$2,479", " Federal Tax\t-$3,948", " Net Income/Yr\t$48,983",
+                              " Child Support/Month\t-$305"}));
+    EXPECT_THAT(result.ClaimObligationBox.textLines(), ::testing::Contains(" Claimant's Basic Ob. To Fam 2 \t$458"));
+    EXPECT_THAT(result.PayerObligationBox.textLines(), ::testing::Contains(" Other's Basic Ob. To Fam 1 \t$763"));
+    ASSERT_FALSE(result.TransferBox.textLines().empty());
+    EXPECT_EQ(result.TransferBox.textLines()[0],
+              " Child Support Is $305 Per Month.  Payable By Other Parent.  Uses Dual Worksheets For Split Custody.");
 }
 
 // A failed check ends the command: no result window, the main window stays
-// with the focus on the field, the income dialogs hold yearly amounts.
+// with the focus on the field, the income dialogs hold yearly amounts.  The
+// alimony command has emptied the current alimony and set its switches
+// before its checks.
 TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
     custodialCase();
     q::ui::click(incomeDialogOf(Party::Claim).Monthly);
     w().ClaimHealthCare.Text = "lots";
+    q::ui::type(w().CurrentMaintTransfer, "500");
+    calcOptions().AlimonyRun = 0;
 
     q::ui::click(w().ChildSupportButton);
 
@@ -85,6 +112,21 @@ TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
     EXPECT_FALSE(q::forms().instance<SupportResultWindow>().isLoaded());
     EXPECT_EQ(w().ActiveControl(), &w().ClaimHealthCare);
     EXPECT_TRUE(incomeDialogOf(Party::Claim).Yearly.Checked);
+    EXPECT_EQ(w().CurrentMaintTransfer.Text(), "500");
+
+    q::ui::click(incomeDialogOf(Party::Claim).Monthly);
+    w().NumChild.Text = "two";
+    messages.clear();
+    q::ui::click(w().AlimonyButton);
+
+    EXPECT_EQ(messages, std::vector<std::string>{"Entry Error: Please ReEnter Number Of Children Born During Marriage"});
+    EXPECT_TRUE(w().Visible);
+    EXPECT_FALSE(q::forms().instance<AlimonyResultWindow>().isLoaded());
+    EXPECT_EQ(w().ActiveControl(), &w().NumChild);
+    EXPECT_TRUE(incomeDialogOf(Party::Claim).Yearly.Checked);
+    EXPECT_EQ(w().CurrentMaintTransfer.Text(), "");
+    EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
+    EXPECT_EQ(calcOptions().AlimonyRun, 1);
 }
 
 // The child support command takes the alimony tax treatment from the two
@@ -102,6 +144,13 @@ TEST_F(CalculationCommandsTest, ChildSupportCommandTakesTheAlimonyTaxOption) {
     EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
     EXPECT_FLOAT_EQ(partyTax(Party::Claim).FedAGI, 36000);
     EXPECT_FLOAT_EQ(partyTax(Party::Payer).FedAGI, 60000);
+
+    // With neither option selected the last treatment stays.
+    w().Show();
+    w().OptionTaxedToPayer.Value = false;
+    q::ui::click(w().AlimonyButton);
+    EXPECT_EQ(calcOptions().AlimonyTaxMode, kAlimonyTaxedToPayer);
+    EXPECT_EQ(alimonyResult().AlimonyNote, "The Calculation Shown Has Alimony Taxed To Payer.");
 }
 
 // The alimony command computes the multifamily adjustments of the case
@@ -123,11 +172,31 @@ TEST_F(CalculationCommandsTest, AlimonyUsesThisCasesMultifamilyAdjustment) {
 }
 
 // Tips and overtime are wages in the first pass; the dialog shows them as
-// typed afterwards, and the records are those of the typed entries.
+// typed afterwards, and the records are those of the typed entries, the
+// business wages and tips included.
 TEST_F(CalculationCommandsTest, FoldedTipsComeBackAfterTheRun) {
     custodialCase();
+    ClaimBusinessDialog& business = claimBusinessDialog();
+    host.onModal("ClaimBusinessDialog", [&](q::Window&) {
+        for (auto [boxes, text] : {std::pair{&business.AWages, "20000.40"}, std::pair{&business.ATips, "1000.30"}}) {
+            q::TextBox& box = (*boxes)[0];
+            q::ui::focus(box);
+            box.SelStart = 0;
+            box.SelLength = 20;
+            q::ui::type(box, text);
+        }
+        q::ui::closeBox(business);
+    });
+    host.onModal("ClaimIncomeDialog", [&](q::Window&) {
+        q::ui::click(claimIncomeDialog().BusinessButton);
+        q::ui::closeBox(claimIncomeDialog());
+    });
+    q::ui::click(w().EnterClaimIncome);
     enterIncome(Party::Claim, {{&IncomeDialog::Tips, "3000"}, {&IncomeDialog::OT, "1500"}});
+    support_run::BuildIncomeRecords();  // the records as the command builds them
     const PartyIncome before = partyIncome(Party::Claim);
+    const PartyBusiness businessBefore = partyBusiness(Party::Claim);
+    ASSERT_FLOAT_EQ(businessBefore.ATips[0], 1000.3f);
 
     q::ui::click(w().AlimonyButton);
 
@@ -141,6 +210,12 @@ TEST_F(CalculationCommandsTest, FoldedTipsComeBackAfterTheRun) {
     EXPECT_EQ(after.OT, 1500);
     EXPECT_EQ(after.FedBase, before.FedBase);
     EXPECT_GT(after.TipsDeduction, 0);
+    EXPECT_EQ(after.Self, before.Self);
+    const PartyBusiness& businessAfter = partyBusiness(Party::Claim);
+    EXPECT_EQ(businessAfter.AWages[0], businessBefore.AWages[0]);
+    EXPECT_EQ(businessAfter.ATips[0], businessBefore.ATips[0]);
+    EXPECT_EQ(businessAfter.FicaWages[0], businessBefore.FicaWages[0]);
+    EXPECT_GT(after.TipsDeductA, 0);
     EXPECT_FALSE(alimonyResultWindow().AwardBox.textLines().empty());  // the summary was drawn
     resultShownInstead(alimonyResultWindow());
 }
@@ -251,9 +326,18 @@ TEST_F(AlimonyCommandTest, CustodialCaseWithOneChild) {
     EXPECT_EQ(result.CaseScore.Text(), "60.61");
     EXPECT_EQ(result.ClaimantName.Text(), " Roe");
     EXPECT_EQ(result.CommentsFrame.Caption(), "Using The Child Support Tables Effective 7/1/22");
-    std::string award;
-    for (const std::string& line : result.AwardBox.textLines()) award += line + "\n";
-    EXPECT_NE(award.find("12,156"), std::string::npos) << award;
+    EXPECT_EQ(result.AwardBox.textLines(),
+              std::vector<std::string>{" Recommended Alimony Is $12,156 Per Year  Or  $1,013 Per Month."});
+    EXPECT_EQ(result.TermBox.textLines(),
+              std::vector<std::string>{" Alimony Should Run For A period Between 6 And 7.0 Years."});
+    EXPECT_EQ(result.TaxNoteBox.textLines(),
+              std::vector<std::string>{"The Calculation Shown Has Alimony Taxed To Payee."});
+    EXPECT_THAT(result.ClaimColumn.textLines(),
+                IsSupersetOf({" FICA/SE\t-$1,836", " Alimony\t$12,156", " Federal Tax\t-$1,201",
+                              " Est. Child Support\t$11,280", " Net Income\t$44,399"}));
+    EXPECT_THAT(result.PayerColumn.textLines(),
+                IsSupersetOf({" FICA/SE\t-$7,344", " Alimony\t-$12,156", " Federal Tax\t-$9,616",
+                              " Est. Child Support\t-$11,280", " Net Income \t$55,604"}));
 }
 
 // No children: the claimant earns 12,000 (FICA 918, no federal tax), the
@@ -283,7 +367,15 @@ TEST_F(AlimonyCommandTest, CaseWithoutChildren) {
     EXPECT_FLOAT_EQ(r.EstChildSupport, 0);
     EXPECT_FLOAT_EQ(r.ClaimNetIncome, 30862);
     EXPECT_FLOAT_EQ(r.PayerNetIncome, 62304);
-    resultShownInstead(alimonyResultWindow());
+    AlimonyResultWindow& result = alimonyResultWindow();
+    resultShownInstead(result);
+    EXPECT_EQ(result.AwardBox.textLines(),
+              std::vector<std::string>{" Recommended Alimony Is $21,636 Per Year  Or  $1,803 Per Month."});
+    EXPECT_EQ(result.TermBox.textLines(), std::vector<std::string>{" Alimony Should Run For 5 To 6.4 Years."});
+    EXPECT_THAT(result.ClaimColumn.textLines(),
+                IsSupersetOf({" Alimony\t$21,636", " Federal Tax\t-$1,856", " Net Income\t$30,862"}));
+    EXPECT_THAT(result.PayerColumn.textLines(),
+                IsSupersetOf({" Alimony\t-$21,636", " Federal Tax\t-$8,410", " Net Income \t$62,304"}));
 }
 
 // The payer treatment converts the award to the amount that leaves the

@@ -56,6 +56,16 @@ TEST_F(CaseValidationTest, EachRefusalWithItsMessageTitleAndFocus) {
                             "Tax Credit";
     const char* payerCare = "Entry Error: Please Enter The Number Of Children Qualified For The Other Party's Day "
                             "Care Tax Credit";
+    const char* splitCounts = "Entry Error: Please Enter The Number Of Children In Each Parent's Possession - In "
+                              "Split Custody Each Parent Will Have At Least One Minor Child";
+    // Split custody with the two possession boxes holding these texts.
+    const auto split = [](const char* claimKids, const char* otherKids) {
+        return [claimKids, otherKids](MainWindow& f) {
+            q::ui::click(f.SplitOption);
+            f.ClaimantPossessionSplit.Text = claimKids;
+            f.OtherPossessionSplit.Text = otherKids;
+        };
+    };
     const Refusal cases[] = {
         {"born not a number", [](MainWindow& f) { f.NumChild.Text = "two"; }, Routine::Case, born, &MainWindow::NumChild, 0},
         {"born beyond 16 bits", [](MainWindow& f) { f.NumChild.Text = "40000"; }, Routine::Case, born, &MainWindow::NumChild, 0},
@@ -67,14 +77,30 @@ TEST_F(CaseValidationTest, EachRefusalWithItsMessageTitleAndFocus) {
          "Entry Error: The Number Of Minor Children Exceeds Children Born In Marriage", &MainWindow::NumChild, 0},
         {"no custody status", [](MainWindow& f) { f.CustodialOption.Value = false; }, Routine::Case,
          "Entry Error: Please Enter The Family Custody Status", nullptr, 0},
-        {"split with one box empty",
+        {"minors in a case without minors", [](MainWindow& f) { f.NoMinorOption.Value = true; }, Routine::Case,
+         "Entry Error: Please ReEnter Number Of Minor Children, There Should Be No Minors In This Type Of Case",
+         nullptr, 0},
+        {"shared without the share of time",
          [](MainWindow& f) {
-             q::ui::click(f.SplitOption);
-             f.OtherPossessionSplit.Text = "";
+             q::ui::click(f.SharedOption);
+             f.PercentOfTimeValue.Text = "";
          },
          Routine::Case,
-         "Entry Error: Please Enter The Number Of Children In Each Parent's Possession - In Split Custody Each Parent "
-         "Will Have At Least One Minor Child",
+         "Entry Error: Please Enter The Percentage Of Time Children Are In Claimant's Possession (As A Decimal)",
+         &MainWindow::PercentOfTimeValue, 0},
+        {"shared with more than 273 nights",
+         [](MainWindow& f) {
+             q::ui::click(f.SharedOption);
+             f.PercentOfTimeValue.Text = ".75";
+             f.ClaimDays.Text = "273.5";
+         },
+         Routine::Case,
+         "Entry Warning: If The Number Of Overnights That The Children Are In Claimant's Possession Is Greater Than "
+         "273 [75%], Then This Is Not A Shared Case And The Claimant Is Most Likely A Custodial Parent. Do You Want To "
+         "ReEnter This Value?",
+         nullptr, 0},
+        {"split with one box empty", split("1", ""), Routine::Case, splitCounts, &MainWindow::ClaimantPossessionSplit, 0},
+        {"split count beyond 16 bits", split("1", "40000"), Routine::Case, splitCounts,
          &MainWindow::ClaimantPossessionSplit, 0},
         {"gross income not a number", [](MainWindow& f) { f.PayGrossInc.Text = "n/a"; }, Routine::Case,
          "Entry Error: Please ReEnter Other Party's Gross Monthly Income", &MainWindow::PayGrossInc, 0},
@@ -124,6 +150,18 @@ TEST_F(CaseValidationTest, EachRefusalWithItsMessageTitleAndFocus) {
          "Party's Day Care Tax Credit. Please Enter 0 For The Other Party's Qualified Children. The Care Tax Credit Is "
          "Only Available For Children That Reside With A Party More Than 50% Of The Time.",
          &MainWindow::OtherNumCare, 1},
+        {"split party paying care claims more children than it has",
+         [split](MainWindow& f) {
+             split("1", "1")(f);
+             q::ui::click(f.PayerHeadHouse);  // as split custody wants
+             f.ClaimDayCare.Text = "$100";
+             f.ClaimNumCare.Text = "2";
+         },
+         Routine::Case,
+         "Entry Error: The Number Of Children That You Entered As Qualified for Claimant's Day Care Tax Credit "
+         "Exceeds The Number Of Children Residing With Claimant. Please ReEnter The Claimant's Qualified Children. "
+         "The Care Tax Credit Is Only Available For Children That Reside With A Party More Than 50% Of The Time.",
+         &MainWindow::ClaimNumCare, 1},
         {"age 13", [](MainWindow& f) { f.ClaimAge.Text = "13"; }, Routine::Alimony,
          "Entry Error: Please ReEnter Claimant's Age", &MainWindow::ClaimAge, 0},
         {"married since before 13",
@@ -235,6 +273,43 @@ TEST_F(CaseValidationTest, NoAnswersGoOnAndSkipTheSumQuestion) {
     EXPECT_EQ(caseData().Claim.Depend17, 3);
 }
 
+// Shared custody: 92 and 273 nights ask nothing; outside them a No keeps
+// the entries, a Yes leaves the case record as it was.
+TEST_F(CaseValidationTest, SharedNightsOutsideTheSharedRange) {
+    MainWindow& f = w();
+    q::ui::click(f.SharedOption);
+    q::ui::click(f.ClaimSingle);
+    q::ui::click(f.PayerHeadHouse);
+    f.PercentOfTimeValue.Text = ".5";
+    for (const char* nights : {"92", "273"}) {
+        f.ClaimDays.Text = nights;
+        messages.clear();
+        EXPECT_TRUE(f.ValidateCase()) << nights;
+        EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    }
+    ASSERT_FLOAT_EQ(caseData().Payer.Days, 92);
+
+    f.ClaimDays.Text = "91";
+    f.PercentOfTimeValue.Text = ".249";
+    messages.clear();
+    EXPECT_FALSE(f.ValidateCase());  // Yes: entered again
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Entry Warning: If The Number Of Overnights That The Children Are In Claimant's "
+                                "Possession Is Less Than 92 [25%]",
+                                0),
+              0u);
+    EXPECT_FLOAT_EQ(caseData().Claim.Days, 273);
+    EXPECT_FLOAT_EQ(caseData().PercentOfTimeValue, 0.5f);
+
+    answerNo();
+    messages.clear();
+    EXPECT_TRUE(f.ValidateCase());
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_FLOAT_EQ(caseData().Claim.Days, 91);
+    EXPECT_FLOAT_EQ(caseData().Payer.Days, 274);
+    EXPECT_FLOAT_EQ(caseData().PercentOfTimeValue, 0.249f);
+}
+
 // Shared custody: a child at exactly half the nights qualifies the parent
 // with the greater income; the message counts the children each way.
 TEST_F(CaseValidationTest, SharedCareChildrenCountedByTheNights) {
@@ -243,32 +318,57 @@ TEST_F(CaseValidationTest, SharedCareChildrenCountedByTheNights) {
     f.ClaimDays.Text = "191.3";
     f.PercentOfTimeValue.Text = ".524";
     f.ClaimNumCare.Text = "2";
-    parentingTime().Claim.ChildNights[0] = 200;
-    parentingTime().Claim.ChildNights[1] = 182.5f;
     const struct {
+        float firstNights;  // the second child's are 182.5
         float claimGross, payerGross;
         const char* message;  // nullptr: passes
     } cases[] = {
-        {60000, 50000, nullptr},
-        {50000, 60000,
+        {200, 60000, 50000, nullptr},
+        {100, 60000, 50000,
+         "Entry Error: 0 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. 1 Child(ren) Reside(s) With "
+         "Claimant Exactly 50 Percent Of The Time With The Claimant Having The Greater Income. You Show 2 Child(ren) "
+         "Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered. The Most That "
+         "Enty Could Be Is 1. Please Check Your Entries."},
+        {100, 50000, 60000,
+         "Entry Error: 1 Child(ren) Reside(s) The With Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent "
+         "Split Of Overnights, The IRS Requires A Parent To Have The Greater Income To Qualify For The Care Tax Credit "
+         "For That Child. You Show 2 Child(ren) Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent "
+         "With The Data Entered. The Most That Enty Could Be Is 0. Please Check Your Entries."},
+        {200, 50000, 60000,
          "Entry Error: 1 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time. 1 Child(ren) Reside(s) With "
          "Claimant Exactly 50 Percent Of The Time. In An Exact 50 Percent Split Of Overnights, The IRS Requires A "
          "Parent To Have The Greater Income To Qualify For The Care Tax Credit For That Child. You Show 2 Child(ren) "
          "Eligible For The Claimant's Day Care Tax Credit, Which Is Inconsistent With The Data Entered. The Most That "
          "Enty Could Be Is 1. Please Check Your Entries."},
-        {50000, 50000,
+        {200, 50000, 50000,
          "Entry Error: 1 Child(ren) Reside(s) With The Claimant More Than 50% Of The Time, But You Show 2 Child(ren) "
          "Eligible For The Claimant's Day Care Tax Credit. The Most That Enty Could Be Is 1. The Care Tax Credit Is "
          "Only Available For Children That Reside With A Party More Than 50% Of The Time. Please Check Your Entries."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.payerGross);
+        SCOPED_TRACE(c.message ? c.message : "passes");
+        parentingTime().Claim.ChildNights[0] = c.firstNights;
+        parentingTime().Claim.ChildNights[1] = 182.5f;
         partyIncome(Party::Claim).YearlyGross = c.claimGross;
         partyIncome(Party::Payer).YearlyGross = c.payerGross;
         messages.clear();
         EXPECT_EQ(f.ValidateCase(), c.message == nullptr);
         EXPECT_EQ(messages, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     }
+
+    // The other party's wording: two children with it 165 and 100 nights.
+    f.ClaimNumCare.Text = "0";
+    f.OtherNumCare.Text = "1";
+    parentingTime().Payer.ChildNights[0] = 165;
+    parentingTime().Payer.ChildNights[1] = 100;
+    messages.clear();
+    EXPECT_FALSE(f.ValidateCase());
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "Entry Error: 0 Child(ren) Reside(s) With The Other Party More Than 50% Of The Time, But "
+                            "You Show 1 Child(ren) Eligible For The Other Party's Day Care Tax Credit. The Most That "
+                            "Enty Could Be Is 0. The Care Tax Credit Is Only Available For Children That Reside With A "
+                            "Party More Than 50% Of The Time. Please ReEnter."});
+    EXPECT_EQ(w().ActiveControl(), &f.OtherNumCare);
 }
 
 }  // namespace

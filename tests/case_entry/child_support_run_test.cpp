@@ -4,6 +4,8 @@
 
 #include "command_fixture.h"
 
+#include <gmock/gmock.h>
+
 #include "case_entry/support_run.h"
 #include "income/income_dialog.h"
 #include "income/business_dialog.h"
@@ -80,6 +82,15 @@ TEST_F(ChildSupportRunTest, SharedCaseComparedWithSoleCustody) {
     EXPECT_TRUE(supportResultWindow().Visible);
     EXPECT_FALSE(w().Visible);
     EXPECT_EQ(supportResultWindow().TransferFrame.Caption(), "Using The Child Support Tables In Effect UNTIL 7/1/22");
+    EXPECT_THAT(supportResultWindow().TotalBox.textLines(),
+                ::testing::IsSupersetOf({" Basic Support: \t$1,000", " 1.5 Times Basic: \t$1,500"}));
+    EXPECT_THAT(supportResultWindow().PayerObligationBox.textLines(),
+                ::testing::Contains(" Other's Basic (Adjusted by 1.06)  \t$1,431"));
+    EXPECT_EQ(supportResultWindow().TransferBox.textLines().at(0),
+              " Child Support Is $998 Per Month.  Payable By Other Parent.  Shared: Sum Of Days Formula (Using 1.5 "
+              "Times Basic).");
+    EXPECT_THAT(supportResultWindow().CaseDataBox.textLines(),
+                ::testing::IsSupersetOf({" Claimant's Nights\t = 265.0", " Other's Nights\t = 100.0"}));
 
     // Every child at the average: three children give the same support,
     // fewer children do not.
@@ -150,6 +161,18 @@ TEST_F(ChildSupportRunTest, WholeCaseThroughTheWindows) {
     EXPECT_EQ(w().ChildSupport.Text(), "$687");
     EXPECT_EQ(child_support::SupportSummaryRequests(), 1);
     EXPECT_EQ(w().ClaimGrossInc.Text(), "$ 3,000");
+    SupportResultWindow& result = supportResultWindow();
+    EXPECT_THAT(result.ClaimColumn.textLines(),
+                ::testing::IsSupersetOf({" Current Alimony Received\t+$6,000", " Adj. Gross/Yr\t$42,000",
+                                         " State/Local Tax\t-$1,479", " FICA/SE\t-$2,754", " Federal Tax\t-$2,860",
+                                         " Federal Tax Credits\t$2,200", " Net Income/Yr\t$37,107",
+                                         " Income/Month\t$3,092", " Child Support/Month\t$687"}));
+    EXPECT_THAT(result.PayerColumn.textLines(),
+                ::testing::IsSupersetOf({" Current Alimony Paid\t-$6,000", " State/Local Tax\t-$2,700",
+                                         " Federal Tax\t-$4,300", " Net Income/Yr\t$42,410",
+                                         " % Of Combined Adj. Gross\t56.25%"}));
+    EXPECT_THAT(result.TotalBox.textLines(), ::testing::Contains(" Basic Support: \t$1,221"));
+    EXPECT_EQ(result.TransferBox.textLines().at(0), " Child Support Is $687 Per Month.  Payable By Other Parent. ");
 }
 
 // The run mirrors the main window's extrapolation choice onto the result
