@@ -268,11 +268,14 @@ std::function<int()> clicking(W& (*window)(), C W::*control) {
     return running([=] { q::ui::click(window().*control); });
 }
 
-// Leavings.  Alt+F4, the close command of the platform, goes to the focused
-// control, or to the window itself when no control has the focus.
+// Leavings.  Alt+F4, the close command of the platform, as a keyboard
+// sends it (Alt pressed first), goes to the focused control, or to the
+// window itself when no control has the focus.
 void altF4(q::desktop::Renderer& r) {
     QWidget* target = focusWidget() ? focusWidget() : r.windowWidget(*windowInUse());
-    QTest::keyClick(target, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+    if (QApplication::focusWidget()) QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
 }
 // A click on a command of the menu bar itself.
 template <class W, class B>
