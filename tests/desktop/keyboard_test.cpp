@@ -405,7 +405,7 @@ protected:
             auto onScreen = [this] {
                 q::Window* w = windowInUse();
                 QWidget* top = w ? renderer.windowWidget(*w) : nullptr;
-                return top && top->isVisible() && top->isActiveWindow();
+                return top && top->isVisible() && top->isActiveWindow() && focusWidget();
             };
             once(onScreen, [&] {
                 q::Window* w = windowInUse();
