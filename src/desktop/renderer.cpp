@@ -1099,7 +1099,10 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (type) {
         case QEvent::KeyPress:
-            if (c.type() == ControlType::TabControl) return true;
+            if (c.type() == ControlType::TabControl) {  // the tab strip takes no keys but the window's own
+                handleWindowKey(c, widget, static_cast<QKeyEvent*>(event));
+                return true;
+            }
             return handleKey(c, widget, static_cast<QKeyEvent*>(event));
         case QEvent::ShortcutOverride: {
             auto* k = static_cast<QKeyEvent*>(event);

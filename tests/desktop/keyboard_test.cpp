@@ -7,19 +7,36 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "case_entry/main_window.h"
 #include "desktop/qt_support.h"
+#include "income/business_dialog.h"
+#include "income/income_dialog.h"
+#include "income/pension_dialog.h"
+#include "reports/find_text_dialog.h"
+#include "reports/pdf_notice_window.h"
+#include "reports/preparer_dialog.h"
+#include "reports/print_preview_window.h"
+#include "results/alimony_result_window.h"
+#include "results/support_result_window.h"
+#include "results/tax_credits_window.h"
+#include "shell/color_scheme_dialog.h"
+#include "shell/display_scaling.h"
+#include "shell/help_documents.h"
 #include "shell/start_screen_window.h"
 #include "shell/startup.h"
 #include "widget_fixture.h"
@@ -191,79 +208,233 @@ TEST_F(KeyboardOnScreen, APlatformMessageBoxIsAtLeastAsWideAsItsTitle) {
     EXPECT_GE(width, QFontMetrics(caption).horizontalAdvance(q::desktop::qs(title)));
 }
 
-// Every modal window the program shows, opened as the program opens it and
-// left through its own controls with the keyboard or the mouse, as a user
-// under a bare X server (no window manager, no title bar, no close box)
-// must leave it.  Each row: what it is, how the program opens it (the
-// answer the caller gets) and what the user does once it is on screen.
-struct ModalExit {
+// Every window the program shows, opened as the program opens it and left
+// through its own controls with the keyboard or the mouse, as a user under
+// a bare X server (no window manager, no title bar, no close box) must
+// leave it.  Each row: what it is, the window, how the program opens it
+// (the answer the caller gets) and what the user does once it is on screen.
+using Leave = std::function<void(q::desktop::Renderer&)>;
+struct WindowExit {
     const char* what;
+    const char* window;
     std::function<int()> open;
-    std::function<void(q::desktop::Renderer&)> leave;
+    Leave leave;
     int answer;
 };
 
 // The widget that has the keyboard focus in the modal window.
 QWidget* focusWidget() { return QApplication::focusWidget(); }
 
-// Runs `step` once the model's innermost modal window is on screen and
-// active, checking again on every pass of the event loop; after a second
-// it runs `step` anyway, and the test sees the window still open.
-void whenModalShown(q::desktop::Renderer& r, std::function<void()> step, int tries = 1000) {
-    QTimer::singleShot(tries > 0 ? 1 : 0, [&r, step, tries] {
-        q::Window* w = q::forms().modalTop();
-        QWidget* top = w ? r.windowWidget(*w) : nullptr;
-        if (tries > 0 && !(top && top->isVisible() && top->isActiveWindow() && QApplication::focusWidget()))
-            return whenModalShown(r, step, tries - 1);
+// The window the user works in: the innermost modal one, else the active one.
+q::Window* windowInUse() { return q::forms().modalTop() ? q::forms().modalTop() : q::forms().active(); }
+
+// Runs `step` on a pass of the event loop once `ready` holds, asking again
+// on every pass; after `tries` passes it runs `step` anyway.
+void once(std::function<bool()> ready, std::function<void()> step, int tries = 1000) {
+    QTimer::singleShot(1, [ready, step, tries] {
+        if (tries > 0 && !ready()) return once(ready, step, tries - 1);
         step();
     });
 }
 
-const ModalExit kModalExits[] = {
-    {"message box OK, Enter", [] { return messages::ShowMessage("Saved.", 0, "Entry Information"); },
+// Whether `w` is still the window shown as `shownAs`.
+bool stillShown(const q::Window* w, std::uint64_t shownAs) { return w && w->hWnd() == shownAs && w->Visible; }
+
+// Returns once the window shown as `shownAs` was left, or after a while.
+void untilLeft(const q::Window* w, std::uint64_t shownAs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (stillShown(w, shownAs) && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Openings.  A handler the program runs, and a window shown without
+// waiting: the opening then waits until the user left the window.
+std::function<int()> running(std::function<void()> handler) {
+    return [handler] {
+        handler();
+        return 0;
+    };
+}
+std::function<int()> shownUntilLeft(std::function<void()> handler) {
+    return [handler] {
+        handler();
+        q::Window* w = q::forms().active();
+        untilLeft(w, w ? w->hWnd() : 0);
+        return 0;
+    };
+}
+template <class W, class C>
+std::function<int()> clicking(W& (*window)(), C W::*control) {
+    return running([=] { q::ui::click(window().*control); });
+}
+
+// Leavings.  Alt+F4, the close command of the platform, as a keyboard
+// sends it (Alt pressed first), goes to the focused control, or to the
+// window itself when no control has the focus.
+void altF4(q::desktop::Renderer& r) {
+    QWidget* target = focusWidget() ? focusWidget() : r.windowWidget(*windowInUse());
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+    if (QApplication::focusWidget()) QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+}
+// A click on a command of the menu bar itself.
+template <class W, class B>
+Leave barCommand(W& (*window)(), q::MenuItem B::*item) {
+    return [=](q::desktop::Renderer& r) {
+        QAction* action = r.menuAction(window().*item);
+        QWidget* top = r.windowWidget(window());
+        auto* bar = top->findChild<QMenuBar*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    };
+}
+template <class W, class B, class C>
+Leave button(W& (*window)(), C B::*control) {
+    return [=](q::desktop::Renderer& r) { QTest::mouseClick(r.controlWidget(window().*control), Qt::LeftButton); };
+}
+
+void openParentingTime() {
+    MainWindow& m = mainWindow();
+    m.NumChild.Text = "2";
+    m.MinChild.Text = "2";
+    m.SharedCalc_Click();
+}
+void openPreview() { help::ShowInPreview("{\\rtf1\\ansi Alimony and child support.\\par}"); }
+void showAlimonyResult() {
+    AlimonyResultWindow& w = q::forms().instance<AlimonyResultWindow>();
+    display::ScaleForm(w);
+    w.Show();
+}
+void showSupportResult() {
+    SupportResultWindow& w = q::forms().instance<SupportResultWindow>();
+    display::ScaleForm(w);
+    w.Show();
+}
+
+// The preview's PDF export into a new folder: the save dialog answered with
+// a file name, the notice shown beside the preview until the user leaves
+// it; then the preview is closed.
+int savePdfUntilNoticeLeft() {
+    openPreview();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("case.pdf"));
+    once([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+         [file] {
+             if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                 d->selectFile(file);
+                 static_cast<QDialog*>(d)->accept();  // "Save"
+             }
+         });
+    q::ui::click(printPreviewWindow().SaveAsPDF);
+    PdfNoticeWindow& notice = q::forms().instance<PdfNoticeWindow>();
+    untilLeft(&notice, notice.hWnd());
+    q::Unload(printPreviewWindow());
+    return 0;
+}
+// "OK" of the notice, once the file is written and it shows.
+void okOnceSaved(q::desktop::Renderer& r) {
+    q::CommandButton& ok = q::forms().instance<PdfNoticeWindow>().OK;
+    once([&ok] { return ok.isShown(); }, [&r, &ok] { QTest::mouseClick(r.controlWidget(ok), Qt::LeftButton); }, 5000);
+}
+
+const WindowExit kModalExits[] = {
+    {"message box OK, Enter", "MessageDialog", [] { return messages::ShowMessage("Saved.", 0, "Entry Information"); },
      [](auto&) { QTest::keyClick(focusWidget(), Qt::Key_Return); }, 0},
-    {"message box Yes, Enter", [] { return messages::ShowMessage("Quit?", 4, "Exit"); },
+    {"message box Yes, Enter", "MessageDialog", [] { return messages::ShowMessage("Quit?", 4, "Exit"); },
      [](auto&) { QTest::keyClick(focusWidget(), Qt::Key_Return); }, 6},
-    {"message box No, Tab and Space", [] { return messages::ShowMessage("Quit?", 4, "Exit"); },
+    {"message box No, Tab and Space", "MessageDialog", [] { return messages::ShowMessage("Quit?", 4, "Exit"); },
      [](auto&) {
          QTest::keyClick(focusWidget(), Qt::Key_Tab);
          QTest::keyClick(focusWidget(), Qt::Key_Space);
      },
      7},
-    {"message box, Escape", [] { return messages::ShowMessage("Quit?", 4, "Exit"); },
+    {"message box, Escape", "MessageDialog", [] { return messages::ShowMessage("Quit?", 4, "Exit"); },
      [](auto&) { QTest::keyClick(focusWidget(), Qt::Key_Escape); }, 0},
-    {"message box, Alt+F4", [] { return messages::ShowMessage("Quit?", 4, "Exit"); },
-     [](auto&) { QTest::keyClick(focusWidget(), Qt::Key_F4, Qt::AltModifier); }, 0},
-    {"message box No, mouse",
+    {"message box, Alt+F4", "MessageDialog", [] { return messages::ShowMessage("Quit?", 4, "Exit"); }, altF4, 0},
+    {"message box No, mouse", "MessageDialog",
      [] { return messages::ShowMessage("Quit?", 4, "Exit"); },
      [](q::desktop::Renderer& r) {
          QTest::mouseClick(r.controlWidget(q::forms().instance<MessageDialog>().DeclineButton), Qt::LeftButton);
      },
      7},
+    // The income dialogs and the dialogs they open, by their commands.
+    {"Exit", "ClaimIncomeDialog", clicking(&mainWindow, &MainWindow::EnterClaimIncome), barCommand(&claimIncomeDialog, &IncomeDialog::ExitOut), 0},
+    {"Alt+F4 on the tab strip", "ClaimIncomeDialog", clicking(&mainWindow, &MainWindow::EnterClaimIncome), altF4, 0},
+    {"Exit", "PayerIncomeDialog", clicking(&mainWindow, &MainWindow::EnterPayerIncome), barCommand(&payerIncomeDialog, &IncomeDialog::ExitOut), 0},
+    {"Alt+F4", "ImputeIncomeDialog", running([] { payerIncomeDialog().Impute_Click(); }), altF4, 0},
+    {"Exit", "ClaimBusinessDialog", running([] { claimIncomeDialog().BusinessButton_Click(); }), barCommand(&claimBusinessDialog, &BusinessDialog::ExitOut), 0},
+    {"Exit", "PayerBusinessDialog", running([] { payerIncomeDialog().BusinessButton_Click(); }), barCommand(&payerBusinessDialog, &BusinessDialog::ExitOut), 0},
+    {"Alt+F4", "BusinessNoteWindow", running([] { claimBusinessDialog().HelpBus_Click(); }), altF4, 0},
+    {"Exit", "ClaimPensionDialog", running([] { claimIncomeDialog().PensionButton_Click(); }), barCommand(&claimPensionDialog, &PensionDialog::ExitOut), 0},
+    {"Exit", "PayerPensionDialog", running([] { payerIncomeDialog().PensionButton_Click(); }), barCommand(&payerPensionDialog, &PensionDialog::ExitOut), 0},
+    // The main window's other dialogs.
+    {"Alt+F4", "ParentingTimeDialog", running(openParentingTime), altF4, 0},
+    {"Alt+F4", "DisplayScalingDialog", running([] { mainWindow().Scaling_Click(); }), altF4, 0},
+    {"the apply button", "ColorSchemeDialog", running([] { mainWindow().Colors_Click(); }), button(&colorSchemeDialog, &ColorSchemeDialog::ApplyButton), 0},
+    {"Alt+F4", "ColorSchemeDialog", running([] { mainWindow().Colors_Click(); }), altF4, 0},
+    // The find dialog over the preview.
+    {"Exit", "FindTextDialog", running([] { openPreview(), printPreviewWindow().Findtxt_Click(), q::Unload(printPreviewWindow()); }), button(&findTextDialog, &FindTextDialog::Exit), 0},
+    {"Alt+F4", "FindTextDialog", running([] { openPreview(), printPreviewWindow().Findtxt_Click(), q::Unload(printPreviewWindow()); }), altF4, 0},
 };
 
-TEST_F(KeyboardOnScreen, EveryModalWindowCanBeLeftThroughItsOwnControls) {
-    for (const ModalExit& row : kModalExits) {
-        bool trapped = false;
-        whenModalShown(renderer, [&] {
-            q::Window* w = q::forms().modalTop();
-            const std::uint64_t shownAs = w ? w->hWnd() : 0;
-            row.leave(renderer);
-            // Still there: the user is trapped.  Close it so the test goes on.
-            QTimer::singleShot(0, [&, w, shownAs] {
-                if (w && w->hWnd() == shownAs && q::forms().modalTop() == w) {
-                    trapped = true;
-                    w->Hide();
-                }
-            });
-        });
-        EXPECT_EQ(row.open(), row.answer) << row.what;
-        QCoreApplication::processEvents();  // the check above, before the next row
-        EXPECT_FALSE(trapped) << row.what;
-        EXPECT_EQ(q::forms().modalTop(), nullptr) << row.what;
+// The windows shown beside the others, opened from a menu or a button.
+const WindowExit kModelessExits[] = {
+    {"Alt+F4 on the tab strip", "SkillsTableWindow", shownUntilLeft([] { mainWindow().EdSkillsCommand_Click(); }), altF4, 0},
+    {"Alt+F4", "PreparerDialog", shownUntilLeft([] { preparer::OpenPreparerDialog(); }), altF4, 0},
+    {"Exit Preview", "PrintPreviewWindow", shownUntilLeft(openPreview), barCommand(&printPreviewWindow, &PrintPreviewWindow::Exit), 0},
+    {"Alt+F4", "PrintPreviewWindow", shownUntilLeft(openPreview), altF4, 0},
+    {"OK once saved", "PdfNoticeWindow", savePdfUntilNoticeLeft, okOnceSaved, 0},
+    {"Return To Data Entry Screen", "AlimonyResultWindow", shownUntilLeft(showAlimonyResult), button(&alimonyResultWindow, &AlimonyResultWindow::ReturnToDataCommand), 0},
+    {"Alt+F4", "AlimonyResultWindow", shownUntilLeft(showAlimonyResult), altF4, 0},
+    {"Alt+F4", "PresentValueNoteWindow", shownUntilLeft([] { showAlimonyResult(), alimonyResultWindow().PVHelp_Click(); }), altF4, 0},
+    {"Return To Data Entry Screen", "SupportResultWindow", shownUntilLeft(showSupportResult), button(&supportResultWindow, &SupportResultWindow::ReturnToDataCommand), 0},
+    {"Alt+F4", "SupportResultWindow", shownUntilLeft(showSupportResult), altF4, 0},
+    {"Alt+F4", "TaxCreditsWindow", shownUntilLeft([] { tax_credits::ShowTaxCredits(Party::Payer); }), altF4, 0},
+};
+
+class WindowExits : public KeyboardOnScreen {
+protected:
+    void SetUp() override {
+        KeyboardOnScreen::SetUp();
+        startup::Main();
+        q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
     }
-    EXPECT_TRUE(failures.empty());
-}
+    void leaveEach(const std::span<const WindowExit> rows) {
+        for (const WindowExit& row : rows) {
+            std::string shown;
+            bool trapped = false, done = false;
+            auto onScreen = [this] {
+                q::Window* w = windowInUse();
+                QWidget* top = w ? renderer.windowWidget(*w) : nullptr;
+                return top && top->isVisible() && top->isActiveWindow() && focusWidget();
+            };
+            once(onScreen, [&] {
+                q::Window* w = windowInUse();
+                shown = w ? w->Name() : "";
+                if (shown != row.window) return void(done = true);  // never shown: nothing to leave
+                const std::uint64_t shownAs = w->hWnd();
+                row.leave(renderer);
+                // Still there: the user is trapped.  Close it so the test goes on.
+                once([w, shownAs] { return !stillShown(w, shownAs); },
+                     [&, w, shownAs] {
+                         trapped = stillShown(w, shownAs);
+                         if (trapped) w->Hide();
+                         done = true;
+                     },
+                     3000);
+            });
+            EXPECT_EQ(row.open(), row.answer) << row.window << ", " << row.what;
+            while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_EQ(shown, row.window) << row.what;
+            EXPECT_FALSE(trapped) << row.window << ", " << row.what;
+            EXPECT_EQ(q::forms().modalTop(), nullptr) << row.window << ", " << row.what;
+        }
+        EXPECT_EQ(failures, std::vector<std::string>{});
+    }
+};
+
+TEST_F(WindowExits, EveryModalWindowCanBeLeftThroughItsOwnControls) { leaveEach(kModalExits); }
+
+TEST_F(WindowExits, EveryWindowOpenedBesideTheOthersCanBeLeftThroughItsOwnControls) { leaveEach(kModelessExits); }
 
 }  // namespace
 
