@@ -1099,8 +1099,19 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (type) {
         case QEvent::KeyPress:
-            if (c.type() == ControlType::TabControl) {  // the tab strip takes no keys but the window's own
-                handleWindowKey(c, widget, static_cast<QKeyEvent*>(event));
+            if (c.type() == ControlType::TabControl) {
+                // The tab strip takes the window's own keys, Tab to move on
+                // and the arrows to change tabs; it types nothing.
+                auto* k = static_cast<QKeyEvent*>(event);
+                if (handleWindowKey(c, widget, k)) return true;
+                const int key = k->key();
+                const int shift = key == Qt::Key_Backtab ? (shiftOf(k->modifiers()) | 1) : shiftOf(k->modifiers());
+                const int code = key == Qt::Key_Tab || key == Qt::Key_Backtab ? vbKeyTab
+                                 : key == Qt::Key_Left                         ? vbKeyLeft
+                                 : key == Qt::Key_Right                        ? vbKeyRight
+                                                                               : 0;
+                Control* cp = &c;
+                if (code) dispatch([cp, code, shift] { ui::key(*cp, code, shift); });
                 return true;
             }
             return handleKey(c, widget, static_cast<QKeyEvent*>(event));

@@ -253,6 +253,13 @@ void stepList(ComboBox& c, bool forwards) {
     fire(c, c.Click);
 }
 
+// The arrow keys on a tab strip: the next or previous tab becomes current
+// (its Click runs); there is none past the first or the last.
+void stepTab(TabControl& t, bool forwards) {
+    const int tab = std::clamp<int>(t.Tab + (forwards ? 1 : -1), 0, t.Tabs - 1);
+    if (tab != t.Tab) t.Tab = tab;
+}
+
 constexpr int kAlt = 4;  // the Alt bit of a key's shift state
 
 }  // namespace
@@ -303,6 +310,8 @@ bool key(Control& c, int keyCode, int shift) {
         case vbKeyEnd:
             if (auto* o = dynamic_cast<OptionButton*>(&c); o && (keyCode == vbKeyLeft || keyCode == vbKeyRight)) {
                 stepOption(*o, keyCode == vbKeyRight);
+            } else if (auto* t = dynamic_cast<TabControl*>(&c); t && (keyCode == vbKeyLeft || keyCode == vbKeyRight)) {
+                stepTab(*t, keyCode == vbKeyRight);
             } else if (e.text) {
                 int len = Len(e.text->get());
                 int pos = *e.selStart;

@@ -37,6 +37,7 @@
 #include "shell/color_scheme_dialog.h"
 #include "shell/display_scaling.h"
 #include "shell/help_documents.h"
+#include "shell/skills_table_window.h"
 #include "shell/start_screen_window.h"
 #include "shell/startup.h"
 #include "widget_fixture.h"
@@ -444,6 +445,25 @@ namespace {
 // lands on a control whose look changes, so the user can see where the
 // focus went.
 class MainWindowKeys : public WidgetFixture {};
+
+// A window that opens with the focus on its tab strip: the arrows change
+// the tab and Tab moves on, so a keyboard user is not stuck on the strip.
+TEST_F(MainWindowKeys, ArrowsChangeTabsOnTheStripAndTabLeavesIt) {
+    startup::Main();
+    q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
+    mainWindow().EdSkillsCommand_Click();
+    SkillsTableWindow& table = q::forms().instance<SkillsTableWindow>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.windowWidget(table)));
+    table.Tabs.SetFocus();
+    QWidget* strip = renderer.controlWidget(table.Tabs);
+    QTest::keyClick(strip, Qt::Key_Right);
+    EXPECT_EQ(table.Tabs.Tab, 1);
+    QTest::keyClick(strip, Qt::Key_Left);
+    EXPECT_EQ(table.Tabs.Tab, 0);
+    QTest::keyClick(strip, Qt::Key_Tab);
+    EXPECT_NE(q::forms().focused(), &table.Tabs);
+    q::Unload(table);
+}
 
 TEST_F(MainWindowKeys, EveryTabStepShowsWhereTheFocusWent) {
     startup::Main();

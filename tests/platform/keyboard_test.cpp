@@ -214,4 +214,40 @@ TEST_F(KeyboardTest, UpAndDownStepThroughAListAsAPickDoes) {
     EXPECT_EQ(w.County.Text(), "Allegany");
 }
 
+// On a tab strip the arrows change tabs (each change runs Click, none past
+// either end) and Tab moves on to the next control, as anywhere else.
+TEST_F(KeyboardTest, ArrowsOnATabStripChangeTabsAndTabMovesOn) {
+    class Tabbed : public q::Window {
+    public:
+        Tabbed() : q::Window("Tabbed") {
+            Pages.Click = [this](int previous) { events.push_back("Pages_Click " + std::to_string(previous) + ">" + std::to_string(Pages.Tab)); };
+        }
+        q::TabControl Pages{this, "Pages"};
+        q::TextBox First{q::onTab(Pages, 0), "First"};
+        q::TextBox Second{q::onTab(Pages, 1), "Second"};
+        q::CommandButton Done{this, "Done"};
+
+    protected:
+        void design() override {
+            Pages.Tabs = 2;
+            Pages.TabIndex = 0;
+            First.TabIndex = 1;
+            Second.TabIndex = 2;
+            Done.TabIndex = 3;
+        }
+    };
+    Tabbed& w = q::forms().open<Tabbed>();
+    w.Show();
+    events.clear();
+    q::ui::key(w.Pages, q::vbKeyRight, 0);
+    q::ui::key(w.Pages, q::vbKeyRight, 0);
+    EXPECT_EQ(w.Pages.Tab, 1);
+    q::ui::key(w.Pages, q::vbKeyLeft, 0);
+    q::ui::key(w.Pages, q::vbKeyLeft, 0);
+    EXPECT_EQ(w.Pages.Tab, 0);
+    EXPECT_EQ(events, (Names{"Pages_Click 0>1", "Pages_Click 1>0"}));
+    q::ui::key(w.Pages, q::vbKeyTab, 0);
+    EXPECT_EQ(q::forms().focused(), &w.First);
+}
+
 }  // namespace
