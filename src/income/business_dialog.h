@@ -172,6 +172,8 @@ private:
     };
     // The twenty amounts in the order the recomputation takes them.
     std::vector<Amount> amounts();
+    // The "Entry Time Period" menu (without Hourly) and PTimeLabel.
+    entry_period::PeriodMenu periodMenu();
     void periodOperation(Period to);
     // Totals of both columns from the record.
     void computeTotals();

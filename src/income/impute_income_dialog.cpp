@@ -4,6 +4,7 @@
 #include <string>
 
 #include "income/impute_tables.h"
+#include "income/dialog_design.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
@@ -42,15 +43,8 @@ ImputeIncomeDialog::ImputeIncomeDialog() : q::Window("ImputeIncomeDialog") {
 }
 
 void ImputeIncomeDialog::design() {
-    Caption = "Impute Income";
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
-    FontName = "Tahoma";
-    setClientSize(9000, 6240);
-    for (q::Control* c : Controls())
-        if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
+    dialog_design::fixedDialog(*this, "Impute Income", 9000, 6240);
+    dialog_design::tahomaControls(*this, false);
 
     MainFrame.place(120, 60, 8760, 6060);
 

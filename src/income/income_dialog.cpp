@@ -276,10 +276,7 @@ void IncomeDialog::ChangeTab(q::TabControl& tabs) {
 void IncomeDialog::Form_Activate() {
     AddIncomeVars();
     AssignDeductVars();
-    if (mainWindow().MonthlyData.Checked)
-        Monthly_Click();
-    else
-        Yearly_Click();
+    periodOperation(entry_period::Preferred());
     WindowState = q::vbNormal;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "income/dialog_design.h"
 #include "income/income_dialog.h"
 
 namespace {
@@ -34,14 +35,8 @@ void note(q::Label& l, const std::string& caption, double left, double top, doub
 }  // namespace
 
 void IncomeDialog::design() {
-    Caption = caption_;
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
-    FontName = "Tahoma";
+    dialog_design::fixedDialog(*this, caption_, 11880, 8310);
     KeyPreview = true;
-    setClientSize(11880, 8310);
 
     Time.Caption = "Entry Time Period";
     Yearly.Caption = "Yearly";

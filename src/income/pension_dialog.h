@@ -96,6 +96,8 @@ private:
     };
     enum class Kind { RR, Military, Safety, Ranger, Private };
     Amount amount(Kind kind);
+    // The "Entry Time Period" menu and PTimeLabel.
+    entry_period::PeriodMenu periodMenu();
     void periodOperation(Period to);
 
     Party party_;
