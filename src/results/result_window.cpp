@@ -7,6 +7,7 @@
 #include "reports/preparer_dialog.h"
 #include "results/tax_credits_window.h"
 #include "state/display_state.h"
+#include "windows/quote_filter.h"
 
 ResultWindow::ResultWindow(std::string name) : q::Window(std::move(name)) {
     QuitProgram.Click = [this] { QuitProgram_Click(); };
@@ -68,7 +69,7 @@ void ResultWindow::Form_Unload(int& cancel) {
 }
 
 void ResultWindow::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == '"') keyAscii = '\'';
+    quote_filter::quoteKeyToApostrophe(keyAscii);
 }
 
 void ResultWindow::MakeGrey() { setPanelColor(displayState().ScreenColor); }
