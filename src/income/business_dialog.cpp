@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "income/business_note_window.h"
-#include "income/dialog_design.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
 #include "state/party_income.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
@@ -90,6 +90,7 @@ std::vector<BusinessDialog::Amount> BusinessDialog::amounts() {
 void BusinessDialog::design() {
     const bool claim = party_ == Party::Claim;
     dialog_design::fixedDialog(*this, caption_, 11880, 8310);
+    FontName = "Tahoma";
     periodMenu().design(Time);
     Hourly.Caption = "Hourly";
     Hourly.Visible = false;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "income/impute_tables.h"
-#include "income/dialog_design.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
@@ -12,6 +11,7 @@
 #include "platform/text.h"
 #include "state/app_state.h"
 #include "state/party_income.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ ImputeIncomeDialog::ImputeIncomeDialog() : q::Window("ImputeIncomeDialog") {
 
 void ImputeIncomeDialog::design() {
     dialog_design::fixedDialog(*this, "Impute Income", 9000, 6240);
+    FontName = "Tahoma";
     dialog_design::tahomaControls(*this, false);
 
     MainFrame.place(120, 60, 8760, 6060);

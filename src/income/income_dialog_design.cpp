@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "income/dialog_design.h"
 #include "income/income_dialog.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
@@ -36,6 +36,7 @@ void note(q::Label& l, const std::string& caption, double left, double top, doub
 
 void IncomeDialog::design() {
     dialog_design::fixedDialog(*this, caption_, 11880, 8310);
+    FontName = "Tahoma";
     KeyPreview = true;
 
     Time.Caption = "Entry Time Period";

@@ -1,10 +1,10 @@
 #include "income/pension_dialog.h"
 
-#include "income/dialog_design.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
 #include "state/party_income.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
@@ -49,6 +49,7 @@ PayerPensionDialog::PayerPensionDialog()
 void PensionDialog::design() {
     const bool claim = party_ == Party::Claim;
     dialog_design::fixedDialog(*this, caption_, 10200, 4560);
+    FontName = "Tahoma";
     periodMenu().design(Time);
     ExitOut.Caption = "      Exit";
     dialog_design::tahomaControls(*this, true);

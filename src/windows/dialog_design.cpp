@@ -1,10 +1,9 @@
-#include "income/dialog_design.h"
+#include "windows/dialog_design.h"
 
 namespace dialog_design {
 
 void fixedDialog(q::Window& w, const std::string& caption, double width, double height) {
     w.Caption = caption;
-    w.FontName = "Tahoma";
     w.BorderStyle = q::bsFixedDialog;
     w.MinButton = false;
     w.MaxButton = false;
