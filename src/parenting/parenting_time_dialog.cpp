@@ -57,6 +57,24 @@ void sharesFromNights(const Child& c) {
     c.claimShare = shareOf(c.claimNights);
 }
 
+// One parent's nights typed: the other parent has the rest of the year, and
+// both shares follow from the nights.
+void fromNights(const Child& c, float& typed, float& other, float n) {
+    typed = n;
+    other = nightsLeft(n);
+    sharesFromNights(c);
+}
+
+// One parent's share typed: the other parent has the rest, the other's
+// nights follow from the typed share and the typed parent's nights are
+// what the other's leave.
+void fromShare(float& typedShare, float& otherShare, float& typedNights, float& otherNights, float s) {
+    typedShare = s;
+    otherShare = q::f32(1.0 - s);
+    otherNights = nightsOfShare(s);
+    typedNights = nightsLeft(otherNights);
+}
+
 }  // namespace
 
 ParentingTimeDialog::ParentingTimeDialog() : q::Window("ParentingTimeDialog") {
@@ -221,28 +239,21 @@ void ParentingTimeDialog::afterKey() {
 
 void ParentingTimeDialog::ClaimDays_KeyUp(int i, int&, int&) {
     const Child c = child(i);
-    c.claimNights = boxValue(ClaimDays[i]);
-    c.payerNights = nightsLeft(c.claimNights);
-    sharesFromNights(c);
+    fromNights(c, c.claimNights, c.payerNights, boxValue(ClaimDays[i]));
     showChild(i, {&PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
 void ParentingTimeDialog::PayerDays_KeyUp(int i, int&, int&) {
     const Child c = child(i);
-    c.payerNights = boxValue(PayerDays[i]);
-    c.claimNights = nightsLeft(c.payerNights);
-    sharesFromNights(c);
+    fromNights(c, c.payerNights, c.claimNights, boxValue(PayerDays[i]));
     showChild(i, {&ClaimDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
 void ParentingTimeDialog::PayerPerCent_KeyUp(int i, int&, int&) {
     const Child c = child(i);
-    c.payerShare = boxValue(PayerPerCent[i]);
-    c.claimShare = q::f32(1.0 - c.payerShare);
-    c.claimNights = nightsOfShare(c.payerShare);
-    c.payerNights = nightsLeft(c.claimNights);
+    fromShare(c.payerShare, c.claimShare, c.payerNights, c.claimNights, boxValue(PayerPerCent[i]));
     showChild(i, {&ClaimDays[i], &PayerDays[i], &PercentOfTimeValue[i]});
     afterKey();
 }
@@ -250,10 +261,7 @@ void ParentingTimeDialog::PayerPerCent_KeyUp(int i, int&, int&) {
 void ParentingTimeDialog::PercentOfTimeValue_KeyUp(int i, int&, int&) {
     if (!shareRefused_) {
         const Child c = child(i);
-        c.claimShare = boxValue(PercentOfTimeValue[i]);
-        c.payerShare = q::f32(1.0 - c.claimShare);
-        c.payerNights = nightsOfShare(c.claimShare);
-        c.claimNights = nightsLeft(c.payerNights);
+        fromShare(c.claimShare, c.payerShare, c.claimNights, c.payerNights, boxValue(PercentOfTimeValue[i]));
         showChild(i, {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i]});
     }
     afterKey();
@@ -283,9 +291,7 @@ void ParentingTimeDialog::CopyTime_Click() {
     const int n = minors();
     for (int i = 1; i < n; ++i) {
         const Child c = child(i);
-        c.claimNights = boxValue(ClaimDays[0]);
-        c.payerNights = nightsLeft(c.claimNights);
-        sharesFromNights(c);
+        fromNights(c, c.claimNights, c.payerNights, boxValue(ClaimDays[0]));
         showChild(i, {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     }
     afterKey();
