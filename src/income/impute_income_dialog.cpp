@@ -12,6 +12,7 @@
 #include "state/app_state.h"
 #include "state/party_income.h"
 #include "windows/dialog_design.h"
+#include "windows/shown_value.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
 
 // Hours of a 40-hour week in a month of 365 / 12 days: about 173.81.
 constexpr double kMonthlyHours = 365.0 / 84 * 40;
-
-// The value of a shown amount ("$15.50", "$25,090"), 0 when it is not a
-// number.
-double shownValue(const std::string& text) {
-    std::string cleaned = text;
-    q::RemoveCurrencyChars(cleaned);
-    return q::IsNumeric(cleaned) ? q::Val(cleaned) : 0;
-}
 
 }  // namespace
 
@@ -153,7 +146,7 @@ void ImputeIncomeDialog::WageCombo_Click() {
             break;
         }
     }
-    const double monthly = shownValue(Hourly.Text) * kMonthlyHours;
+    const double monthly = shown_value::Of(Hourly.Text) * kMonthlyHours;
     MoMin.Text = q::Format(monthly, "$###,##0");
     YrMin.Text = q::Format(12 * monthly, "$###,##0");
 }
@@ -201,11 +194,11 @@ void ImputeIncomeDialog::Form_Unload(int&) {
     if (party != "Claimant" && party != "Other Party") return;
     const Party p = party == "Claimant" ? Party::Claim : Party::Payer;
     if (WageImpute.Value) {
-        const double amount = shownValue(Hourly.Text) * kMonthlyHours;
+        const double amount = shown_value::Of(Hourly.Text) * kMonthlyHours;
         incomeDialogOf(p).Monthly_Click();
         partyIncome(p).Earned = q::f32(amount);
     } else if (MedianImpute.Value) {
-        const double amount = shownValue(GrossMedianYr.Text);
+        const double amount = shown_value::Of(GrossMedianYr.Text);
         incomeDialogOf(p).Yearly_Click();
         partyIncome(p).Earned = q::f32(amount);
     }

@@ -15,6 +15,7 @@
 #include "state/parenting_time.h"
 #include "windows/message_box.h"
 #include "windows/quote_filter.h"
+#include "windows/shown_value.h"
 
 namespace {
 
@@ -22,13 +23,8 @@ constexpr double kNights = 365;
 constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
 constexpr double kDesignWidth = 8880;  // the window's outer width on the 800 by 600 design
 
-// A box's value: its text without "," "$" "%" and blanks when that is a
-// number, otherwise 0.  The box itself keeps its text.
-float boxValue(const q::TextBox& box) {
-    std::string text = box.Text;
-    q::RemoveCurrencyChars(text);
-    return q::IsNumeric(text) ? q::f32(q::Val(text)) : 0.0f;
-}
+// A box's value as a single (shown_value::Of).
+float boxValue(const q::TextBox& box) { return q::f32(shown_value::Of(box.Text)); }
 
 std::string nights(float n) { return q::Format(n, "##0.0"); }
 std::string share(float s) { return q::Format(s, ".##0"); }
