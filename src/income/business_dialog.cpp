@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+using dialog_design::kLightCyan;
 constexpr q::Color kLightGrey = 224 + 224 * 256 + 224 * 65536;
-constexpr const char* kAmountPattern = "$ ###,###.#0";
+using amount_box::kAmountPattern;
 
 // Layout in twips.  Column 0 stands on the left of each section, the new
 // spouse's frame on its right; both have four box columns and the

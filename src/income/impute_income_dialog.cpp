@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+using dialog_design::kLightCyan;
 
 // Hours of a 40-hour week in a month of 365 / 12 days: about 173.81.
 constexpr double kMonthlyHours = 365.0 / 84 * 40;

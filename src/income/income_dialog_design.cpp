@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+using dialog_design::kLightCyan;
 
 // Amount boxes: the column on the right.
 constexpr double kBoxLeft = 9720;

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
-constexpr const char* kAmountPattern = "$ ###,###.#0";
+using dialog_design::kLightCyan;
+using amount_box::kAmountPattern;
 
 // The factor of the period conversion under way, shared by both dialogs
 // and always set just before it is used.

@@ -13,6 +13,7 @@
 #include "state/case_data.h"
 #include "state/display_state.h"
 #include "state/parenting_time.h"
+#include "windows/dialog_design.h"
 #include "windows/message_box.h"
 #include "windows/quote_filter.h"
 #include "windows/shown_value.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr double kNights = 365;
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+using dialog_design::kLightCyan;
 constexpr double kDesignWidth = 8880;  // the window's outer width on the 800 by 600 design
 
 // A box's value as a single (shown_value::Of).

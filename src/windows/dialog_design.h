@@ -11,6 +11,9 @@
 
 namespace dialog_design {
 
+// The background of boxes that only show computed values (&HFFFFC0).
+inline constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+
 // The window as a fixed dialog without minimize and maximize boxes, centred
 // on the screen, with `caption` and a client area of `width` by `height`
 // twips.
