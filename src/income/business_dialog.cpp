@@ -55,7 +55,7 @@ void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double w
 }  // namespace
 
 BusinessDialog::BusinessDialog(Party party, const char* name, const char* caption)
-    : q::Window(name), party_(party), caption_(caption), prefix_(party == Party::Claim ? "Claim" : "Payer") {
+    : PartyDialog(party, name, caption) {
     periodMenu().wire([this](Period p) { periodOperation(p); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     HelpBus.Click = [this] { HelpBus_Click(); };

@@ -22,7 +22,7 @@ constexpr const char* kItemPattern = "$ ###,###.#0";
 }  // namespace
 
 IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
-    : q::Window(name), party_(party), caption_(caption), prefix_(party == Party::Claim ? "Claim" : "Payer") {
+    : PartyDialog(party, name, caption) {
     Yearly.Click = [this] { Yearly_Click(); };
     Monthly.Click = [this] { Monthly_Click(); };
     SemiWeekly.Click = [this] { SemiWeekly_Click(); };

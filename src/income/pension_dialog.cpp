@@ -18,7 +18,7 @@ float PensionPeriodFactor = 1;
 }  // namespace
 
 PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
-    : q::Window(name), party_(party), caption_(caption) {
+    : PartyDialog(party, name, caption) {
     periodMenu().wire([this](Period p) { periodOperation(p); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     // Top to bottom, each box's Enter leads to the next, the last to the first.
