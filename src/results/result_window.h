@@ -1,9 +1,10 @@
 #pragma once
 // What the two result windows share: the File, Print, Preparer Defaults and
-// Tools menus with their commands, returning to the main window when the
-// window closes, and the double quote typed as an apostrophe.  The
-// alimony and the child support result windows derive from it and add
-// their own menus after these four.
+// Tools menus with their commands, the "Show Tax Credits" commands,
+// returning to the main window when the window closes, the double quote
+// typed as an apostrophe, and the colours and buttons of a screen image.
+// The alimony and the child support result windows derive from it and add
+// their own controls and menus after these four.
 
 #include "platform/forms.h"
 
