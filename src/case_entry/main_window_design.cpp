@@ -7,6 +7,7 @@
 #include "case_entry/county_codes.h"
 #include "case_entry/extrapolation_menu.h"
 #include "case_entry/main_window.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr q::Color kWhite = 16777215;
 constexpr q::Color kBlack = 0;
 constexpr q::Color kRed = 255;
 constexpr q::Color kBlue = 16711680;
-constexpr q::Color kLightCyan = 16777152;  // boxes that only show computed values
+using dialog_design::kLightCyan;
 
 // An entry box: white with black text.
 void entry(q::TextBox& t, double left, double top, double width, double height = 285, int maxLength = 0) {

@@ -41,6 +41,14 @@ void inform(const std::string& text, const std::string& title) {
     q::host().messageBox(r);
 }
 
+// A preference dialog: loaded, scaled afresh and shown modally.
+template <class Dialog>
+void showScaledModal() {
+    Dialog& dialog = q::forms().instance<Dialog>();
+    display::ScaleForm(dialog);
+    dialog.Show(q::vbModal);
+}
+
 }  // namespace
 
 void MainWindow::RemoveCurrencyChars(std::string& text) { q::RemoveCurrencyChars(text); }
@@ -115,17 +123,8 @@ void MainWindow::USerDefault_Click() {
     LastLocation.Checked = false;
 }
 
-void MainWindow::Colors_Click() {
-    ColorSchemeDialog& dialog = q::forms().instance<ColorSchemeDialog>();
-    display::ScaleForm(dialog);
-    dialog.Show(q::vbModal);
-}
-
-void MainWindow::Scaling_Click() {
-    DisplayScalingDialog& dialog = q::forms().instance<DisplayScalingDialog>();
-    display::ScaleForm(dialog);
-    dialog.Show(q::vbModal);
-}
+void MainWindow::Colors_Click() { showScaledModal<ColorSchemeDialog>(); }
+void MainWindow::Scaling_Click() { showScaledModal<DisplayScalingDialog>(); }
 
 void MainWindow::NewHelp_Click() { help::OpenHelpPage(); }
 void MainWindow::ViewManual_Click() { help::ViewDocument(help::kUserManual); }

@@ -10,18 +10,11 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "state/case_data.h"
+#include "windows/shown_value.h"
 
 namespace {
 
 constexpr float kNights = 365;
-
-// The value of an amount box: its cleaned text when that is a number,
-// otherwise 0.
-double boxValue(MainWindow& w, const q::TextBox& box) {
-    std::string text = box.Text;
-    w.RemoveCurrencyChars(text);
-    return q::IsNumeric(text) ? q::Val(text) : 0;
-}
 
 std::string nights(float n) { return q::Format(n, "###.0"); }
 std::string share(float s) { return q::Format(s, ".###"); }
@@ -31,7 +24,7 @@ std::string share(float s) { return q::Format(s, ".###"); }
 // Nights typed for one party: the other party has the rest of the year and
 // both shares follow the nights.
 void MainWindow::NightsTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherNights) {
-    typed = q::f32(boxValue(*this, box));
+    typed = q::f32(shown_value::Of(box.Text));
     other = q::f32(kNights - typed);
     otherNights.Text = nights(other);
     const CaseData& cd = caseData();
@@ -42,7 +35,7 @@ void MainWindow::NightsTyped(const q::TextBox& box, float& typed, float& other, 
 // A share typed for one party: the other party's nights are the rest of the
 // year, the other share is 1 less the typed one.
 void MainWindow::ShareTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherShare) {
-    const double p = boxValue(*this, box);
+    const double p = shown_value::Of(box.Text);
     other = q::f32(365.0 - 365.0 * p);
     typed = q::f32(kNights - other);
     const CaseData& cd = caseData();

@@ -30,6 +30,9 @@ std::optional<float> AmountOf(const std::string& text);
 
 namespace amount_box {
 
+// How a box shows its amount again after the recomputation.
+inline constexpr const char* kAmountPattern = "$ ###,###.#0";
+
 using Store = std::function<void(float)>;
 
 // Wires the box's handlers: `store` receives each number the user enters,

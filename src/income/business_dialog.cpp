@@ -2,18 +2,18 @@
 
 #include <initializer_list>
 
-#include "case_entry/main_window.h"
 #include "income/business_note_window.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
 #include "state/party_income.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+using dialog_design::kLightCyan;
 constexpr q::Color kLightGrey = 224 + 224 * 256 + 224 * 65536;
-constexpr const char* kAmountPattern = "$ ###,###.#0";
+using amount_box::kAmountPattern;
 
 // Layout in twips.  Column 0 stands on the left of each section, the new
 // spouse's frame on its right; both have four box columns and the
@@ -55,9 +55,8 @@ void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double w
 }  // namespace
 
 BusinessDialog::BusinessDialog(Party party, const char* name, const char* caption)
-    : q::Window(name), party_(party), caption_(caption), prefix_(party == Party::Claim ? "Claim" : "Payer") {
-    entry_period::PeriodMenu{Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}.wire(
-        [this](Period p) { periodOperation(p); });
+    : PartyDialog(party, name, caption) {
+    periodMenu().wire([this](Period p) { periodOperation(p); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     HelpBus.Click = [this] { HelpBus_Click(); };
     for (const Amount& a : amounts()) {
@@ -90,30 +89,15 @@ std::vector<BusinessDialog::Amount> BusinessDialog::amounts() {
 
 void BusinessDialog::design() {
     const bool claim = party_ == Party::Claim;
-    Caption = caption_;
+    dialog_design::fixedDialog(*this, caption_, 11880, 8310);
     FontName = "Tahoma";
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
-    setClientSize(11880, 8310);
-
-    Time.Caption = "Entry Time Period";
-    Yearly.Caption = "Yearly";
-    Yearly.Checked = true;
-    Monthly.Caption = "Monthly";
-    SemiWeekly.Caption = "SemiWeekly";
-    Weekly.Caption = "Weekly";
+    periodMenu().design(Time);
     Hourly.Caption = "Hourly";
     Hourly.Visible = false;
     Hourly.Enabled = false;
     ExitOut.Caption = claim ? "           Exit" : "     Exit";
     HelpBus.Caption = claim ? "           Help With Business Deduction" : "     Help With Business Deduction";
-
-    for (q::Control* c : Controls()) {
-        if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
-        if (auto* l = dynamic_cast<q::Label*>(c)) l->BackStyle = 0;
-    }
+    dialog_design::tahomaControls(*this, true);
 
     OwnershipHeading.place(120, 60, 11640, 255);
     OwnershipHeading.FontBold = true;
@@ -226,7 +210,6 @@ void BusinessDialog::design() {
     }
     // The entry period, at the top beside the column heading.
     PTimeLabel.place(120 + kSpouseFrameLeft, 330, 2400, kLineHeight);
-    PTimeLabel.Caption = "YEARLY";
     PTimeLabel.FontBold = true;
 }
 
@@ -340,10 +323,12 @@ void BusinessDialog::AssignNewVars() {
     b.FicaWages[0] = q::f32(double(in.Earned) + b.SCorpWages);
 }
 
+entry_period::PeriodMenu BusinessDialog::periodMenu() { return {Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}; }
+
 void BusinessDialog::periodOperation(Period to) {
     AddBusinessVars(0);
     AddBusinessVars(1);
-    BusinessPeriodFactor = entry_period::PeriodMenu{Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}.choose(to);
+    BusinessPeriodFactor = periodMenu().choose(to);
     BusinessTimeAdjust();
 }
 
@@ -379,10 +364,7 @@ void BusinessDialog::Weekly_Click() { periodOperation(Period::Weekly); }
 
 // Shown, and back from the help note: the amounts in the preferred period.
 void BusinessDialog::Form_Activate() {
-    if (mainWindow().MonthlyData.Checked)
-        Monthly_Click();
-    else
-        Yearly_Click();
+    periodOperation(entry_period::Preferred());
     AddBusinessVars(0);
     AddBusinessVars(1);
 }

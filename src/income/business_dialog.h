@@ -23,25 +23,16 @@
 
 #include "income/amount_box.h"
 #include "income/entry_period.h"
+#include "income/party_dialog.h"
 #include "platform/forms.h"
 #include "state/party.h"
 #include "state/party_business.h"
 #include "tax/business_deduction.h"
 
-class BusinessDialog : public q::Window {
+class BusinessDialog : public PartyDialog {
 public:
     BusinessDialog(Party party, const char* name, const char* caption);
 
-    Party party() const { return party_; }
-
-private:
-    // Declared first: the controls below take their names from it.
-    Party party_;
-    const char* caption_;
-    std::string prefix_;
-    std::string named(const char* base) const { return prefix_ + base; }
-
-public:
     using Boxes = q::ControlArray<q::TextBox>;
     using Heads = q::ControlArray<q::Label>;
 
@@ -172,6 +163,8 @@ private:
     };
     // The twenty amounts in the order the recomputation takes them.
     std::vector<Amount> amounts();
+    // The "Entry Time Period" menu (without Hourly) and PTimeLabel.
+    entry_period::PeriodMenu periodMenu();
     void periodOperation(Period to);
     // Totals of both columns from the record.
     void computeTotals();

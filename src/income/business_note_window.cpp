@@ -2,16 +2,12 @@
 
 #include "shell/display_scaling.h"
 #include "state/display_state.h"
+#include "windows/dialog_design.h"
 
 BusinessNoteWindow::BusinessNoteWindow() : q::Window("BusinessNoteWindow") {}
 
 void BusinessNoteWindow::design() {
-    Caption = "About The Business Deduction Dialog";
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
-    setClientSize(7770, 7995);
+    dialog_design::fixedDialog(*this, "About The Business Deduction Dialog", 7770, 7995);
     NoteText.place(120, 120, 7515, 7755);
     NoteText.setFont("Tahoma", 10);
     NoteText.TextRTF = kBusinessNoteRtf;

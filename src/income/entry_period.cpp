@@ -1,5 +1,6 @@
 #include "income/entry_period.h"
 
+#include "case_entry/main_window.h"
 #include "platform/numeric.h"
 
 namespace entry_period {
@@ -45,6 +46,16 @@ q::MenuItem& PeriodMenu::item(Period p) const {
     return Yearly;
 }
 
+void PeriodMenu::design(q::MenuItem& menu) const {
+    menu.Caption = "Entry Time Period";
+    Yearly.Caption = "Yearly";
+    Yearly.Checked = true;
+    Monthly.Caption = "Monthly";
+    SemiWeekly.Caption = "SemiWeekly";
+    Weekly.Caption = "Weekly";
+    label.Caption = LabelOf(Period::Yearly);
+}
+
 void PeriodMenu::wire(const std::function<void(Period)>& operation) const {
     for (Period p : {Period::Yearly, Period::Monthly, Period::SemiWeekly, Period::Weekly})
         item(p).Click = [operation, p] { operation(p); };
@@ -63,5 +74,7 @@ float PeriodMenu::choose(Period to) const {
     label.Caption = LabelOf(to);
     return factor;
 }
+
+Period Preferred() { return mainWindow().MonthlyData.Checked ? Period::Monthly : Period::Yearly; }
 
 }  // namespace entry_period

@@ -38,6 +38,9 @@ struct PeriodMenu {
     q::Label& label;
 
     q::MenuItem& item(Period p) const;
+    // As designed: `menu` captioned "Entry Time Period", its four items
+    // captioned, Yearly ticked, and the label "YEARLY".
+    void design(q::MenuItem& menu) const;
     // Each item's Click runs `operation` with its period.
     void wire(const std::function<void(Period)>& operation) const;
     // The menu step of a period operation: the factor that takes the
@@ -46,5 +49,10 @@ struct PeriodMenu {
     // found ticked is unticked, `to` ticked and named by the label.
     float choose(Period to) const;
 };
+
+// The period an income, business or pension dialog takes when it is
+// shown: Monthly while the main window's "Enter Income As Monthly" is
+// ticked, else Yearly.
+Period Preferred();
 
 }  // namespace entry_period

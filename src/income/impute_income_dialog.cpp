@@ -11,21 +11,15 @@
 #include "platform/text.h"
 #include "state/app_state.h"
 #include "state/party_income.h"
+#include "windows/dialog_design.h"
+#include "windows/shown_value.h"
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+using dialog_design::kLightCyan;
 
 // Hours of a 40-hour week in a month of 365 / 12 days: about 173.81.
 constexpr double kMonthlyHours = 365.0 / 84 * 40;
-
-// The value of a shown amount ("$15.50", "$25,090"), 0 when it is not a
-// number.
-double shownValue(const std::string& text) {
-    std::string cleaned = text;
-    q::RemoveCurrencyChars(cleaned);
-    return q::IsNumeric(cleaned) ? q::Val(cleaned) : 0;
-}
 
 }  // namespace
 
@@ -42,15 +36,9 @@ ImputeIncomeDialog::ImputeIncomeDialog() : q::Window("ImputeIncomeDialog") {
 }
 
 void ImputeIncomeDialog::design() {
-    Caption = "Impute Income";
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
+    dialog_design::fixedDialog(*this, "Impute Income", 9000, 6240);
     FontName = "Tahoma";
-    setClientSize(9000, 6240);
-    for (q::Control* c : Controls())
-        if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
+    dialog_design::tahomaControls(*this, false);
 
     MainFrame.place(120, 60, 8760, 6060);
 
@@ -158,7 +146,7 @@ void ImputeIncomeDialog::WageCombo_Click() {
             break;
         }
     }
-    const double monthly = shownValue(Hourly.Text) * kMonthlyHours;
+    const double monthly = shown_value::Of(Hourly.Text) * kMonthlyHours;
     MoMin.Text = q::Format(monthly, "$###,##0");
     YrMin.Text = q::Format(12 * monthly, "$###,##0");
 }
@@ -206,11 +194,11 @@ void ImputeIncomeDialog::Form_Unload(int&) {
     if (party != "Claimant" && party != "Other Party") return;
     const Party p = party == "Claimant" ? Party::Claim : Party::Payer;
     if (WageImpute.Value) {
-        const double amount = shownValue(Hourly.Text) * kMonthlyHours;
+        const double amount = shown_value::Of(Hourly.Text) * kMonthlyHours;
         incomeDialogOf(p).Monthly_Click();
         partyIncome(p).Earned = q::f32(amount);
     } else if (MedianImpute.Value) {
-        const double amount = shownValue(GrossMedianYr.Text);
+        const double amount = shown_value::Of(GrossMedianYr.Text);
         incomeDialogOf(p).Yearly_Click();
         partyIncome(p).Earned = q::f32(amount);
     }

@@ -22,7 +22,7 @@ constexpr const char* kItemPattern = "$ ###,###.#0";
 }  // namespace
 
 IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
-    : q::Window(name), party_(party), caption_(caption), prefix_(party == Party::Claim ? "Claim" : "Payer") {
+    : PartyDialog(party, name, caption) {
     Yearly.Click = [this] { Yearly_Click(); };
     Monthly.Click = [this] { Monthly_Click(); };
     SemiWeekly.Click = [this] { SemiWeekly_Click(); };
@@ -276,10 +276,7 @@ void IncomeDialog::ChangeTab(q::TabControl& tabs) {
 void IncomeDialog::Form_Activate() {
     AddIncomeVars();
     AssignDeductVars();
-    if (mainWindow().MonthlyData.Checked)
-        Monthly_Click();
-    else
-        Yearly_Click();
+    periodOperation(entry_period::Preferred());
     WindowState = q::vbNormal;
 }
 

@@ -22,24 +22,15 @@
 #include <vector>
 
 #include "income/entry_period.h"
+#include "income/party_dialog.h"
 #include "platform/forms.h"
 #include "state/party.h"
 #include "state/party_income.h"
 
-class IncomeDialog : public q::Window {
+class IncomeDialog : public PartyDialog {
 public:
     IncomeDialog(Party party, const char* name, const char* caption);
 
-    Party party() const { return party_; }
-
-private:
-    // Declared first: the controls below take their names from it.
-    Party party_;
-    const char* caption_;
-    std::string prefix_;
-    std::string named(const char* base) const { return prefix_ + base; }
-
-public:
     // Menu bar.  Exactly one period item is ticked: the period in which the
     // dialog's amounts are held.
     q::MenuItem Time{this, "Time"};

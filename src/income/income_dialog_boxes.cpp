@@ -9,6 +9,7 @@
 #include "income/income_dialog.h"
 #include "platform/text.h"
 #include "tax/income_bases.h"
+#include "windows/quote_filter.h"
 
 namespace {
 
@@ -66,13 +67,7 @@ void IncomeDialog::wireBoxes() {
         if (!box) continue;
         box->Edited = [this, box] {
             // A pasted double quote becomes an apostrophe like a typed one.
-            std::string text = box->Text;
-            if (text.find('"') != std::string::npos) {
-                const int caret = box->SelStart;
-                std::replace(text.begin(), text.end(), '"', '\'');
-                box->Text = text;
-                box->SelStart = caret;
-            }
+            quote_filter::quoteToApostrophe(*box);
             auto it = std::find_if(amountBoxes_.begin(), amountBoxes_.end(),
                                    [box](const AmountBox& b) { return b.box == box; });
             if (it != amountBoxes_.end()) storeBox({it->box, it->field});

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "income/income_dialog.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+using dialog_design::kLightCyan;
 
 // Amount boxes: the column on the right.
 constexpr double kBoxLeft = 9720;
@@ -34,14 +35,9 @@ void note(q::Label& l, const std::string& caption, double left, double top, doub
 }  // namespace
 
 void IncomeDialog::design() {
-    Caption = caption_;
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
+    dialog_design::fixedDialog(*this, caption_, 11880, 8310);
     FontName = "Tahoma";
     KeyPreview = true;
-    setClientSize(11880, 8310);
 
     Time.Caption = "Entry Time Period";
     Yearly.Caption = "Yearly";

@@ -1,15 +1,15 @@
 #include "income/pension_dialog.h"
 
-#include "case_entry/main_window.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
 #include "state/party_income.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
-constexpr const char* kAmountPattern = "$ ###,###.#0";
+using dialog_design::kLightCyan;
+using amount_box::kAmountPattern;
 
 // The factor of the period conversion under way, shared by both dialogs
 // and always set just before it is used.
@@ -18,9 +18,8 @@ float PensionPeriodFactor = 1;
 }  // namespace
 
 PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
-    : q::Window(name), party_(party), caption_(caption) {
-    entry_period::PeriodMenu{Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}.wire(
-        [this](Period p) { periodOperation(p); });
+    : PartyDialog(party, name, caption) {
+    periodMenu().wire([this](Period p) { periodOperation(p); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     // Top to bottom, each box's Enter leads to the next, the last to the first.
     const Kind cycle[] = {Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger, Kind::Private};
@@ -49,26 +48,11 @@ PayerPensionDialog::PayerPensionDialog()
 
 void PensionDialog::design() {
     const bool claim = party_ == Party::Claim;
-    Caption = caption_;
+    dialog_design::fixedDialog(*this, caption_, 10200, 4560);
     FontName = "Tahoma";
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
-    setClientSize(10200, 4560);
-
-    Time.Caption = "Entry Time Period";
-    Yearly.Caption = "Yearly";
-    Yearly.Checked = true;
-    Monthly.Caption = "Monthly";
-    SemiWeekly.Caption = "SemiWeekly";
-    Weekly.Caption = "Weekly";
+    periodMenu().design(Time);
     ExitOut.Caption = "      Exit";
-
-    for (q::Control* c : Controls()) {
-        if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
-        if (auto* l = dynamic_cast<q::Label*>(c)) l->BackStyle = 0;
-    }
+    dialog_design::tahomaControls(*this, true);
     const char* dots = " ..........................................................................................";
     const std::pair<q::Label*, const char*> rows[] = {
         {&RRPensionLabel, "Rail Road Retirement Income (All exempt from State Tax)"},
@@ -113,7 +97,6 @@ void PensionDialog::design() {
     PTimeLabel.place(240, 4020, 9720, 255);
     PTimeLabel.Alignment = 2;
     PTimeLabel.FontBold = true;
-    PTimeLabel.Caption = "YEARLY";
 }
 
 pension_exclusion::AgeGroup PensionDialog::ageGroup() const {
@@ -161,9 +144,11 @@ void PensionDialog::AddPensionVars() {
     TotalPension.Text = q::Format(total, kAmountPattern);
 }
 
+entry_period::PeriodMenu PensionDialog::periodMenu() { return {Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}; }
+
 void PensionDialog::periodOperation(Period to) {
     AddPensionVars();
-    PensionPeriodFactor = entry_period::PeriodMenu{Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}.choose(to);
+    PensionPeriodFactor = periodMenu().choose(to);
     PensionTimeAdjust();
 }
 
@@ -186,10 +171,7 @@ void PensionDialog::Weekly_Click() { periodOperation(Period::Weekly); }
 
 // Shown: the amounts in the preferred period.
 void PensionDialog::Form_Activate() {
-    if (mainWindow().MonthlyData.Checked)
-        Monthly_Click();
-    else
-        Yearly_Click();
+    periodOperation(entry_period::Preferred());
     AddPensionVars();
 }
 

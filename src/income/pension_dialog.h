@@ -16,16 +16,15 @@
 
 #include "income/amount_box.h"
 #include "income/entry_period.h"
+#include "income/party_dialog.h"
 #include "income/pension_exclusion.h"
 #include "platform/forms.h"
 #include "state/party.h"
 #include "state/party_pension.h"
 
-class PensionDialog : public q::Window {
+class PensionDialog : public PartyDialog {
 public:
     PensionDialog(Party party, const char* name, const char* caption);
-
-    Party party() const { return party_; }
 
     // Menu bar.  Exactly one period item is ticked: the period the amounts
     // are held in.
@@ -96,10 +95,9 @@ private:
     };
     enum class Kind { RR, Military, Safety, Ranger, Private };
     Amount amount(Kind kind);
+    // The "Entry Time Period" menu and PTimeLabel.
+    entry_period::PeriodMenu periodMenu();
     void periodOperation(Period to);
-
-    Party party_;
-    const char* caption_;
 };
 
 class ClaimPensionDialog : public PensionDialog {

@@ -13,22 +13,19 @@
 #include "state/case_data.h"
 #include "state/display_state.h"
 #include "state/parenting_time.h"
+#include "windows/dialog_design.h"
 #include "windows/message_box.h"
 #include "windows/quote_filter.h"
+#include "windows/shown_value.h"
 
 namespace {
 
 constexpr double kNights = 365;
-constexpr q::Color kLightCyan = 192 + 255 * 256 + 255 * 65536;
+using dialog_design::kLightCyan;
 constexpr double kDesignWidth = 8880;  // the window's outer width on the 800 by 600 design
 
-// A box's value: its text without "," "$" "%" and blanks when that is a
-// number, otherwise 0.  The box itself keeps its text.
-float boxValue(const q::TextBox& box) {
-    std::string text = box.Text;
-    q::RemoveCurrencyChars(text);
-    return q::IsNumeric(text) ? q::f32(q::Val(text)) : 0.0f;
-}
+// A box's value as a single (shown_value::Of).
+float boxValue(const q::TextBox& box) { return q::f32(shown_value::Of(box.Text)); }
 
 std::string nights(float n) { return q::Format(n, "##0.0"); }
 std::string share(float s) { return q::Format(s, ".##0"); }
@@ -55,6 +52,24 @@ Child child(int i) {
 void sharesFromNights(const Child& c) {
     c.payerShare = shareOf(c.payerNights);
     c.claimShare = shareOf(c.claimNights);
+}
+
+// One parent's nights typed: the other parent has the rest of the year, and
+// both shares follow from the nights.
+void fromNights(const Child& c, float& typed, float& other, float n) {
+    typed = n;
+    other = nightsLeft(n);
+    sharesFromNights(c);
+}
+
+// One parent's share typed: the other parent has the rest, the other's
+// nights follow from the typed share and the typed parent's nights are
+// what the other's leave.
+void fromShare(float& typedShare, float& otherShare, float& typedNights, float& otherNights, float s) {
+    typedShare = s;
+    otherShare = q::f32(1.0 - s);
+    otherNights = nightsOfShare(s);
+    typedNights = nightsLeft(otherNights);
 }
 
 }  // namespace
@@ -221,28 +236,21 @@ void ParentingTimeDialog::afterKey() {
 
 void ParentingTimeDialog::ClaimDays_KeyUp(int i, int&, int&) {
     const Child c = child(i);
-    c.claimNights = boxValue(ClaimDays[i]);
-    c.payerNights = nightsLeft(c.claimNights);
-    sharesFromNights(c);
+    fromNights(c, c.claimNights, c.payerNights, boxValue(ClaimDays[i]));
     showChild(i, {&PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
 void ParentingTimeDialog::PayerDays_KeyUp(int i, int&, int&) {
     const Child c = child(i);
-    c.payerNights = boxValue(PayerDays[i]);
-    c.claimNights = nightsLeft(c.payerNights);
-    sharesFromNights(c);
+    fromNights(c, c.payerNights, c.claimNights, boxValue(PayerDays[i]));
     showChild(i, {&ClaimDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
 void ParentingTimeDialog::PayerPerCent_KeyUp(int i, int&, int&) {
     const Child c = child(i);
-    c.payerShare = boxValue(PayerPerCent[i]);
-    c.claimShare = q::f32(1.0 - c.payerShare);
-    c.claimNights = nightsOfShare(c.payerShare);
-    c.payerNights = nightsLeft(c.claimNights);
+    fromShare(c.payerShare, c.claimShare, c.payerNights, c.claimNights, boxValue(PayerPerCent[i]));
     showChild(i, {&ClaimDays[i], &PayerDays[i], &PercentOfTimeValue[i]});
     afterKey();
 }
@@ -250,10 +258,7 @@ void ParentingTimeDialog::PayerPerCent_KeyUp(int i, int&, int&) {
 void ParentingTimeDialog::PercentOfTimeValue_KeyUp(int i, int&, int&) {
     if (!shareRefused_) {
         const Child c = child(i);
-        c.claimShare = boxValue(PercentOfTimeValue[i]);
-        c.payerShare = q::f32(1.0 - c.claimShare);
-        c.payerNights = nightsOfShare(c.claimShare);
-        c.claimNights = nightsLeft(c.payerNights);
+        fromShare(c.claimShare, c.payerShare, c.claimNights, c.payerNights, boxValue(PercentOfTimeValue[i]));
         showChild(i, {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i]});
     }
     afterKey();
@@ -283,9 +288,7 @@ void ParentingTimeDialog::CopyTime_Click() {
     const int n = minors();
     for (int i = 1; i < n; ++i) {
         const Child c = child(i);
-        c.claimNights = boxValue(ClaimDays[0]);
-        c.payerNights = nightsLeft(c.claimNights);
-        sharesFromNights(c);
+        fromNights(c, c.claimNights, c.payerNights, boxValue(ClaimDays[0]));
         showChild(i, {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     }
     afterKey();

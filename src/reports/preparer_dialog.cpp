@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "shell/display_scaling.h"
 #include "state/app_state.h"
+#include "windows/quote_filter.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void PreparerDialog::Form_Unload(int&) {
 }
 
 void PreparerDialog::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == '"') keyAscii = '\'';
+    quote_filter::quoteKeyToApostrophe(keyAscii);
 }
 
 PreparerDialog& preparerDialog() { return q::forms().open<PreparerDialog>(); }

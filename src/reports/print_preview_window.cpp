@@ -33,6 +33,15 @@ void report(const std::string& prompt, const std::string& title) {
     q::host().messageBox(r);
 }
 
+// Loads and scales the window unless it was scaled since it was last
+// loaded; answers whether it scaled it now.
+bool scaleOnce(q::Window& w) {
+    if (w.isLoaded() && w.scaledSinceLoad()) return false;
+    w.Load();
+    display::ScaleForm(w);
+    return true;
+}
+
 // "" when the file holds something, else what is wrong with it.
 std::string checkWritten(const std::string& file) {
     std::error_code ec;
@@ -149,10 +158,7 @@ void PrintPreviewWindow::SaveAsPDF_Click() {
 
     saving_ = true;
     PdfNoticeWindow& notice = q::forms().instance<PdfNoticeWindow>();
-    if (!notice.isLoaded() || !notice.scaledSinceLoad()) {
-        notice.Load();
-        display::ScaleForm(notice);
-    }
+    scaleOnce(notice);
     notice.Show();
     notice.OK.Visible = false;
     notice.WaitLabel.Visible = true;
@@ -191,13 +197,9 @@ q::DocumentView& Begin(const std::string& source, const std::optional<Margins>& 
     appState().PreviewSource = source;
     PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
     q::DocumentView& d = w.Document;
-    if (!w.isLoaded() || !w.scaledSinceLoad()) {
-        w.Load();
-        display::ScaleForm(w);
-        // The scaling fits the window to the screen; the document's type is
-        // the page's and stays as designed.
-        d.FontSize = d.FontSize.defaultValue();
-    }
+    // The scaling fits the window to the screen; the document's type is the
+    // page's and stays as designed.
+    if (scaleOnce(w)) d.FontSize = d.FontSize.defaultValue();
     w.Show();
     d.Preview = true;
     d.StartDoc();

@@ -53,16 +53,11 @@ AlimonyResultWindow::AlimonyResultWindow() : ResultWindow("AlimonyResultWindow")
     PresentValueButton.Click = [this] { PresentValueButton_Click(); };
     PVHelp.Click = [this] { PVHelp_Click(); };
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
-    ClaimCreditButton.Click = [this] { ClaimCreditButton_Click(); };
-    OtherCreditButton.Click = [this] { OtherCreditButton_Click(); };
+    wireCreditButtons(ClaimCreditButton, OtherCreditButton);
 }
 
 void AlimonyResultWindow::design() {
-    Caption = "Recommended Alimony";
-    setClientSize(11865, 8430);
-    FontName = "Tahoma";
-    FontSize = 8.25;
-    KeyPreview = true;
+    designWindow("Recommended Alimony", 11865, 8430);
     designScore();
     designAward();
     designParties();
@@ -230,9 +225,6 @@ void AlimonyResultWindow::setPanelColor(q::Color color) {
     for (q::Label* l : {&PresentVal, &ScoreLabel, &NewAwardLabel, &PresentValueTaxLabel, &PresentValueDiscountLabel})
         l->BackColor = color;
 }
-
-void AlimonyResultWindow::MakeGrey() { setPanelColor(displayState().ScreenColor); }
-void AlimonyResultWindow::MakeWhite() { setPanelColor(q::White); }
 
 void AlimonyResultWindow::HideButtonsForImage() {
     for (q::CommandButton* b : {&ChangeAward, &PresentValueButton, &ReturnToDataCommand, &UseSuggested, &PVHelp,

@@ -81,16 +81,13 @@ public:
     void PVHelp_Click();
     void ReturnToDataCommand_Click();
 
-    // Frames and labels back in the colour scheme after a screen image.
-    void MakeGrey();
-    // Frames and labels white and the buttons hidden for a screen image,
-    // with the product label shown in their place.
-    void MakeWhite();
-    void HideButtonsForImage();
+    void HideButtonsForImage() override;
 
 protected:
     void design() override;
     q::CommonDialog& printerDialog() override { return SystemDialog; }
+    // The frames and the labels on them.
+    void setPanelColor(q::Color color) override;
 
 private:
     void designScore();
@@ -100,7 +97,6 @@ private:
     void designPresentValue();
     void designComments();
     void designMenus();
-    void setPanelColor(q::Color color);
 };
 
 // The program-wide window, loaded.

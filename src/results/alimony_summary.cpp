@@ -107,27 +107,6 @@ void printCaseData(AlimonyResultWindow& w) {
     }
 }
 
-struct Captions {
-    const char* type;
-    const char* claim;
-    const char* payer;
-};
-constexpr Captions kCaptions[] = {
-    {"NoMinors", "Claimant (no minors)", "Other (no minors)"},
-    {"Cust", "Claimant (custodial)", "Other (noncustodial)"},
-    {"NonCust", "Claimant (noncustodial)", "Other (custodial)"},
-    {"Shared", "Claimant (shared cust.)", "Other (shared custody)"},
-    {"Split", "Claimant (split custody)", "Other (split custody)"},
-};
-
-void setCaptions(AlimonyResultWindow& w) {
-    for (const Captions& c : kCaptions) {
-        if (caseData().CaseType != c.type) continue;
-        w.ClaimFrame.Caption = c.claim;
-        w.PayerFrame.Caption = c.payer;
-    }
-}
-
 // Each party's monthly child expenses, added in the order of the
 // worksheet's lines.
 float expensesPaid(const CaseParty& p) {
@@ -202,7 +181,7 @@ void ShowAlimonySummary() {
     printTermLines(w, alimonyResult());
     printAwardSentence(w, alimonyResult());
     printCaseData(w);
-    setCaptions(w);
+    summary_text::CustodyCaptions(w.ClaimFrame, w.PayerFrame, caseData().CaseType, true);
     supportResult().Claim.ExpensesPaid = expensesPaid(caseData().Claim);
     supportResult().Payer.ExpensesPaid = expensesPaid(caseData().Payer);
     printColumn(w, Party::Claim);

@@ -6,11 +6,26 @@
 #include "platform/errors.h"
 #include "reports/preparer_dialog.h"
 #include "results/tax_credits_window.h"
+#include "state/display_state.h"
+#include "windows/quote_filter.h"
 
 ResultWindow::ResultWindow(std::string name) : q::Window(std::move(name)) {
     QuitProgram.Click = [this] { QuitProgram_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     ChangeName.Click = [] { preparer::OpenPreparerDialog(); };
+}
+
+void ResultWindow::designWindow(const char* caption, double width, double height) {
+    Caption = caption;
+    setClientSize(width, height);
+    FontName = "Tahoma";
+    FontSize = 8.25;
+    KeyPreview = true;
+}
+
+void ResultWindow::wireCreditButtons(q::CommandButton& claim, q::CommandButton& other) {
+    claim.Click = [this] { ClaimCreditButton_Click(); };
+    other.Click = [this] { OtherCreditButton_Click(); };
 }
 
 void ResultWindow::designSharedMenus(const char* indent, const char* pensionCalculator, const char* report) {
@@ -54,5 +69,8 @@ void ResultWindow::Form_Unload(int& cancel) {
 }
 
 void ResultWindow::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == '"') keyAscii = '\'';
+    quote_filter::quoteKeyToApostrophe(keyAscii);
 }
+
+void ResultWindow::MakeGrey() { setPanelColor(displayState().ScreenColor); }
+void ResultWindow::MakeWhite() { setPanelColor(q::White); }

@@ -1,9 +1,10 @@
 #pragma once
 // What the two result windows share: the File, Print, Preparer Defaults and
-// Tools menus with their commands, returning to the main window when the
-// window closes, and the double quote typed as an apostrophe.  The
-// alimony and the child support result windows derive from it and add
-// their own menus after these four.
+// Tools menus with their commands, the "Show Tax Credits" commands,
+// returning to the main window when the window closes, the double quote
+// typed as an apostrophe, and the colours and buttons of a screen image.
+// The alimony and the child support result windows derive from it and add
+// their own controls and menus after these four.
 
 #include "platform/forms.h"
 
@@ -43,10 +44,25 @@ public:
     // apostrophe in every box of the window.
     void Form_KeyPress(int& keyAscii) override;
 
+    // The panels back in the colour scheme after a screen image.
+    void MakeGrey();
+    // The panels white for a screen image.
+    void MakeWhite();
+    // The buttons hidden for a screen image, with the product label shown
+    // in their place.
+    virtual void HideButtonsForImage() = 0;
+
 protected:
+    // The window's caption, client size, Tahoma 8.25 and the key preview
+    // that Form_KeyPress needs.
+    void designWindow(const char* caption, double width, double height);
+    // The "Show Tax Credits" buttons of the two party columns.
+    void wireCreditButtons(q::CommandButton& claim, q::CommandButton& other);
     // The captions of the shared menus; the alimony window indents its
     // top-level captions and names its pension calculator a little longer.
     void designSharedMenus(const char* indent, const char* pensionCalculator, const char* report);
     // The printer dialog of the window's Printer Setup.
     virtual q::CommonDialog& printerDialog() = 0;
+    // The background of the window's frames (and labels) to `color`.
+    virtual void setPanelColor(q::Color color) = 0;
 };

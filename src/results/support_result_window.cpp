@@ -10,7 +10,6 @@
 #include "results/result_design.h"
 #include "results/tax_credits_window.h"
 #include "state/records.h"
-#include "state/display_state.h"
 #include "worksheets/worksheet_page_window.h"
 
 namespace {
@@ -31,16 +30,11 @@ SupportResultWindow::SupportResultWindow() : ResultWindow("SupportResultWindow")
     Linear.Click = [this] { Linear_Click(); };
     TierButton.Click = [this] { TierButton_Click(); };
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
-    ClaimCreditButton.Click = [this] { ClaimCreditButton_Click(); };
-    OtherCreditButton.Click = [this] { OtherCreditButton_Click(); };
+    wireCreditButtons(ClaimCreditButton, OtherCreditButton);
 }
 
 void SupportResultWindow::design() {
-    Caption = "Child Support";
-    setClientSize(11880, 7935);
-    FontName = "Tahoma";
-    FontSize = 8.25;
-    KeyPreview = true;
+    designWindow("Child Support", 11880, 7935);
 
     frame(ClaimFrame, "Claimant", 120, 75, 4170, 4605);
     surface(ClaimColumn, 225, 360, 3720, 4185, 8.25);
@@ -125,14 +119,11 @@ void SupportResultWindow::ReturnToDataCommand_Click() {
     calcOptions().WhatIfState = 0;
 }
 
-void SupportResultWindow::setFrameColor(q::Color color) {
+void SupportResultWindow::setPanelColor(q::Color color) {
     for (q::Frame* f : {&ClaimFrame, &PayerFrame, &ObligationFrame, &CaseDataFrame, &TotalFrame, &CaseNameFrame,
                         &TransferFrame})
         f->BackColor = color;
 }
-
-void SupportResultWindow::MakeWhite() { setFrameColor(q::White); }
-void SupportResultWindow::MakeGrey() { setFrameColor(displayState().ScreenColor); }
 
 void SupportResultWindow::HideButtonsForImage() {
     ReturnToDataCommand.Visible = false;

@@ -71,24 +71,20 @@ public:
     void TierButton_Click();
     void ReturnToDataCommand_Click();
 
-    // Frames back in the colour scheme after a screen image.
-    void MakeGrey();
-    // Frames white and the buttons hidden for a screen image, with the
-    // product label shown in the return button's place.
-    void MakeWhite();
-    void HideButtonsForImage();
-
+    // The product label stands in the return button's place.
+    void HideButtonsForImage() override;
 
 protected:
     void design() override;
     q::CommonDialog& printerDialog() override { return SystemDialog; }
+    // The frames only.
+    void setPanelColor(q::Color color) override;
 
 private:
     void designMenus();
     // Ticks the choice on the worksheet, main and this window, then runs
     // the child support computation again.
     void PickExtrapolation(extrapolation::Choice choice);
-    void setFrameColor(q::Color color);
 };
 
 // The program-wide window, loaded.

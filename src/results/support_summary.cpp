@@ -42,26 +42,6 @@ struct Column {
     void rule(const char* dashes = kRule) { box.PrintRight(dashes, edge); }
 };
 
-struct Captions {
-    const char* type;
-    const char* claim;
-    const char* payer;
-};
-constexpr Captions kCaptions[] = {
-    {"Cust", "Claimant (custodial)", "Other (noncustodial)"},
-    {"NonCust", "Claimant (noncustodial)", "Other (custodial)"},
-    {"Split", "Claimant (split custody)", "Other (split custody)"},
-    {"Shared", "Claimant (shared cust.)", "Other (shared custody)"},
-};
-
-void setCaptions(SupportResultWindow& w) {
-    for (const Captions& c : kCaptions) {
-        if (caseData().CaseType != c.type) continue;
-        w.ClaimFrame.Caption = c.claim;
-        w.PayerFrame.Caption = c.payer;
-    }
-}
-
 void printIncomeColumn(SupportResultWindow& w, Party party) {
     const bool claimant = party == Party::Claim;
     Column col(claimant ? w.ClaimColumn : w.PayerColumn);
@@ -334,7 +314,8 @@ void ShowSupportSummary() {
 
     w.TransferBox.Cls();
     w.CaseDataBox.Cls();
-    setCaptions(w);
+    // The child support window keeps its captions for a case without minors.
+    summary_text::CustodyCaptions(w.ClaimFrame, w.PayerFrame, caseData().CaseType, false);
     printIncomeColumn(w, Party::Claim);
     printIncomeColumn(w, Party::Payer);
     printCaseData(w);

@@ -12,6 +12,7 @@
 #include "shell/display_scaling.h"
 #include "shell/tab_painting.h"
 #include "state/display_state.h"
+#include "windows/dialog_design.h"
 #include "worksheets/worksheet_page_window.h"
 
 namespace {
@@ -89,13 +90,8 @@ ColorSchemeDialog::ColorSchemeDialog() : q::Window("ColorSchemeDialog") {
 }
 
 void ColorSchemeDialog::design() {
-    Caption = "Button Color Picker";
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
+    dialog_design::fixedDialog(*this, "Button Color Picker", 6885, 4725);
     FontName = "Tahoma";
-    setClientSize(6885, 4725);
     for (q::Control* c : Controls()) c->trySet("FontName", std::string("Tahoma"));
 
     auto frame = [](q::Frame& f, const char* caption, double top, double height) {

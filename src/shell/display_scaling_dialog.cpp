@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/settings.h"
+#include "windows/dialog_design.h"
 
 namespace {
 
@@ -16,13 +17,8 @@ DisplayScalingDialog::DisplayScalingDialog() : q::Window("DisplayScalingDialog")
 }
 
 void DisplayScalingDialog::design() {
-    Caption = "Program Display Scaling";
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
+    dialog_design::fixedDialog(*this, "Program Display Scaling", 7200, 4200);
     FontName = "Tahoma";
-    setClientSize(7200, 4200);
     for (q::Control* c : Controls()) c->trySet("FontName", std::string("Tahoma"));
 
     ScalingNote.place(240, 180, 6720, 1140);

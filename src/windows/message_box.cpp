@@ -2,6 +2,7 @@
 
 #include "platform/numeric.h"
 #include "shell/display_scaling.h"
+#include "windows/dialog_design.h"
 
 MessageDialog::MessageDialog() : q::Window("MessageDialog") {
     AcceptButton.Click = [this] { Command1_Click(); };
@@ -9,11 +10,8 @@ MessageDialog::MessageDialog() : q::Window("MessageDialog") {
 }
 
 void MessageDialog::design() {
-    BorderStyle = q::bsFixedDialog;
-    MinButton = false;
-    MaxButton = false;
-    StartUpPosition = q::spCenterScreen;
-    setClientSize(5340, 3090);
+    // Captioned with the message's title when it is shown.
+    dialog_design::fixedDialog(*this, "", 5340, 3090);
 
     PromptText.place(210, 180, 4965, 675);
     PromptText.MultiLine = true;
