@@ -1,6 +1,7 @@
 #include "platform/format.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,7 @@ struct Pattern {
     std::string afterPoint;  // literals between point and fraction placeholders
     std::string suffix;   // literals after the last placeholder
     bool percent = false;
+    std::size_t literalSize = 0;  // all literals together
 };
 
 bool isPlaceholder(char c) { return c == '#' || c == '0'; }
@@ -66,29 +68,35 @@ Pattern parse(std::string_view p) {
         pat.suffix = std::move(pat.intLiterals.back());
         pat.intLiterals.back().clear();
     }
+    pat.literalSize = pat.prefix.size() + pat.afterPoint.size() + pat.suffix.size();
+    for (const std::string& literal : pat.intLiterals) pat.literalSize += literal.size();
     return pat;
 }
 
 // Patterns are few and used over and over (every amount of every run):
-// each text is parsed once, and the pattern used last is found without a
-// lookup.
+// each text is parsed once, and the few patterns used last are found
+// without a lookup.
 struct PatternHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 const Pattern& parsed(std::string_view text) {
+    using Entry = std::pair<const std::string, Pattern>;
     static std::unordered_map<std::string, Pattern, PatternHash, std::equal_to<>> cache;
-    static const std::pair<const std::string, Pattern>* last = nullptr;
-    if (last && last->first == text) return last->second;
+    static const Entry* recent[4] = {};  // most recent first
+    for (std::size_t i = 0; i < std::size(recent) && recent[i]; ++i) {
+        if (recent[i]->first != text) continue;
+        const Entry* found = recent[i];
+        std::copy_backward(recent, recent + i, recent + i + 1);
+        recent[0] = found;
+        return found->second;
+    }
     auto it = cache.find(text);
     if (it == cache.end()) it = cache.emplace(std::string(text), parse(text)).first;
-    last = &*it;
+    std::copy_backward(recent, recent + std::size(recent) - 1, recent + std::size(recent));
+    recent[0] = &*it;
     return it->second;
-}
-
-void appendLiteral(std::string& out, const std::string& literal) {
-    if (!literal.empty()) out += literal;
 }
 
 std::string render(DecimalText d, std::string_view patternText) {
@@ -111,11 +119,18 @@ std::string render(DecimalText d, std::string_view patternText) {
     int fracShown = pat.fracPlaces;
     while (fracShown > pat.fracMin && digitAt(static_cast<long>(d.point) + fracShown - 1) == '0') --fracShown;
 
-    std::string out;
-    out.reserve(pat.prefix.size() + static_cast<std::size_t>(n + n / 3 + fracShown) + pat.afterPoint.size() +
-                pat.suffix.size() + 2);
-    if (d.negative && !d.isZero()) out += '-';
-    appendLiteral(out, pat.prefix);
+    // The text is written into a buffer of its largest size, then copied
+    // once into the result.
+    const std::size_t most = pat.literalSize + static_cast<std::size_t>(n + n / 3 + fracShown) + 2;
+    char small[128];
+    std::string large;
+    char* const start = most <= sizeof small ? small : (large.resize(most), large.data());
+    char* out = start;
+    auto put = [&](const std::string& literal) {
+        out = std::copy(literal.begin(), literal.end(), out);
+    };
+    if (d.negative && !d.isZero()) *out++ = '-';
+    put(pat.prefix);
     // Whole-part digits fill the placeholders from the right; digits beyond
     // the placeholders go with the first one.
     const int extra = n - pat.intPlaces;
@@ -123,21 +138,23 @@ std::string render(DecimalText d, std::string_view patternText) {
     for (int i = 0; i < pat.intPlaces; ++i) {
         int take = (i == 0 ? std::max(extra, 0) : 0) + (i + extra >= 0 ? 1 : 0);
         for (int k = 0; k < take; ++k, ++next) {
-            out += wholeDigit(next);
+            *out++ = wholeDigit(next);
             int fromRight = n - 1 - next;
-            if (pat.group && fromRight > 0 && fromRight % 3 == 0) out += ',';
+            if (pat.group && fromRight > 0 && fromRight % 3 == 0) *out++ = ',';
         }
-        appendLiteral(out, pat.intLiterals[static_cast<std::size_t>(i)]);
+        put(pat.intLiterals[static_cast<std::size_t>(i)]);
     }
     if (pat.intPlaces == 0)
-        for (int k = 0; k < n; ++k) out += wholeDigit(k);
+        for (int k = 0; k < n; ++k) *out++ = wholeDigit(k);
     if (pat.point) {
-        out += '.';
-        appendLiteral(out, pat.afterPoint);
-        for (int i = 0; i < fracShown; ++i) out += digitAt(static_cast<long>(d.point) + i);
+        *out++ = '.';
+        put(pat.afterPoint);
+        for (int i = 0; i < fracShown; ++i) *out++ = digitAt(static_cast<long>(d.point) + i);
     }
-    appendLiteral(out, pat.suffix);
-    return out;
+    put(pat.suffix);
+    if (start == small) return std::string(small, out);
+    large.resize(static_cast<std::size_t>(out - start));
+    return large;
 }
 
 }  // namespace

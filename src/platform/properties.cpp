@@ -13,10 +13,7 @@ namespace q {
 namespace {
 
 // The number when the whole text is numeric.
-std::optional<double> numberFromText(std::string_view text) {
-    if (!IsNumeric(text)) return std::nullopt;
-    return CDbl(text);
-}
+std::optional<double> numberFromText(std::string_view text) { return NumberValue(text); }
 
 }  // namespace
 
@@ -51,7 +48,8 @@ std::optional<std::int32_t> integerOf(const PropValue& v) {
     return static_cast<std::int32_t>(r);
 }
 
-PropBase::PropBase(PropertyOwner& owner, const char* name) : owner_(owner), name_(name) {
+PropBase::PropBase(PropertyOwner& owner, const char* name)
+    : owner_(owner), name_(name), nameSize_(std::char_traits<char>::length(name)) {
     owner.props_.push_back(this);
 }
 
@@ -67,7 +65,7 @@ void throwTypeMismatch(const PropBase& p) {
 
 PropBase* PropertyOwner::findProperty(std::string_view name) const {
     for (PropBase* p : props_)
-        if (equalsNoCase(p->name(), name)) return p;
+        if (p->nameView().size() == name.size() && equalsNoCase(p->nameView(), name)) return p;
     return nullptr;
 }
 

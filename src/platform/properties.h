@@ -78,6 +78,7 @@ public:
     virtual ~PropBase() = default;
 
     const char* name() const { return name_; }
+    std::string_view nameView() const { return {name_, nameSize_}; }
     PropertyOwner& owner() const { return owner_; }
 
     virtual PropValue value() const = 0;
@@ -94,6 +95,7 @@ protected:
 private:
     PropertyOwner& owner_;
     const char* name_;
+    std::size_t nameSize_;  // looked up by name often: measured once
 };
 
 template <class T>

@@ -185,8 +185,7 @@ void Window::hideNow() {
 
 void Window::focusFirstControl() {
     if (activeControl_ && activeControl_->isShown() && activeControl_->isEnabledInEffect()) return;
-    std::vector<Control*> stops = tabStops(*this);
-    activeControl_ = stops.empty() ? nullptr : stops.front();
+    activeControl_ = firstTabStop(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -298,10 +297,10 @@ void Forms::flushFocus() {
         if (was == now) break;
         focusAtStart_ = now;
         if (was && was->window().isLoaded()) {
-            if (auto* f = dynamic_cast<Focusable*>(was); f && f->LostFocus && was->eventsLive()) f->LostFocus();
+            if (auto* f = was->focusable(); f && f->LostFocus && was->eventsLive()) f->LostFocus();
         }
         if (now) {
-            if (auto* f = dynamic_cast<Focusable*>(now); f && f->GotFocus && now->eventsLive()) f->GotFocus();
+            if (auto* f = now->focusable(); f && f->GotFocus && now->eventsLive()) f->GotFocus();
         }
         if (observer_) observer_->focusChanged(now);
     }

@@ -44,11 +44,11 @@ void applyButtonStyle(q::Control& c, const ButtonStyle& s) {
 }
 
 // Multiplies a numeric property; a missing one is skipped.
-void multiply(q::PropertyOwner& o, const char* name, double factor) {
+void multiply(q::PropertyOwner& o, std::string_view name, double factor) {
+    q::PropBase* p = o.findProperty(name);
+    if (!p) return;
     q::tryStep([&] {
-        auto v = o.tryGet(name);
-        if (!v) return;
-        if (auto n = q::numberOf(*v)) o.trySet(name, *n * factor);
+        if (auto n = q::numberOf(p->value())) p->assign(*n * factor);
     });
 }
 
@@ -141,9 +141,10 @@ void ApplyColorScheme(q::Control& c, const std::string& scheme) {
     const Row* rows = scheme == "MS" ? ms : scheme == "Sys" ? sys : nullptr;
     if (!rows) return;
     for (int i = 0; i < 3; ++i) {
+        q::PropBase* p = c.findProperty(rows[i].prop);
+        if (!p) continue;
         q::tryStep([&] {
-            auto v = c.tryGet(rows[i].prop);
-            if (v && q::integerOf(*v) == rows[i].when) c.trySet(rows[i].prop, static_cast<double>(rows[i].becomes));
+            if (q::integerOf(p->value()) == rows[i].when) p->assign(static_cast<double>(rows[i].becomes));
         });
     }
 }
