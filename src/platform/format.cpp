@@ -1,6 +1,9 @@
 #include "platform/format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -157,10 +160,59 @@ std::string render(DecimalText d, std::string_view patternText) {
     return large;
 }
 
+// The texts made last, by value and pattern: a command shows the same
+// amounts again and again (each income box is read, converted and shown
+// several times, the result window prints the figures of the run), and a
+// text is a pure function of the value's bits and the pattern text.
+class RecentTexts {
+public:
+    template <class Make>
+    std::string get(std::uint64_t bits, bool isFloat, std::string_view pattern, Make make) {
+        const std::size_t at = slotOf(bits, isFloat, pattern);
+        Slot& slot = slots_[at];
+        if (slot.used && slot.bits == bits && slot.isFloat == isFloat && slot.pattern == pattern) return slot.text;
+        std::string text = make();
+        slot.used = true;
+        slot.bits = bits;
+        slot.isFloat = isFloat;
+        slot.pattern.assign(pattern);
+        slot.text = text;
+        return text;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        bool isFloat = false;
+        std::uint64_t bits = 0;
+        std::string pattern, text;
+    };
+    // Patterns are mostly constants: where the text lies stands for it here
+    // (another copy of a pattern only finds another slot).
+    static std::size_t slotOf(std::uint64_t bits, bool isFloat, std::string_view pattern) {
+        const auto where = reinterpret_cast<std::uintptr_t>(pattern.data()) ^ pattern.size();
+        const std::uint64_t h = (bits ^ (isFloat ? 0x51ull : 0) ^ (where << 20) ^ (where >> 4)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 56) % kSlots;
+    }
+    static constexpr std::size_t kSlots = 256;
+    std::array<Slot, kSlots> slots_;
+};
+
+RecentTexts& recentTexts() {
+    static RecentTexts texts;
+    return texts;
+}
+
 }  // namespace
 
-std::string Format(float v, std::string_view pattern) { return render(decimalOf(v), pattern); }
-std::string Format(double v, std::string_view pattern) { return render(decimalOf(v, 15), pattern); }
+std::string Format(float v, std::string_view pattern) {
+    return recentTexts().get(std::bit_cast<std::uint32_t>(v), true, pattern,
+                             [&] { return render(decimalOf(v), pattern); });
+}
+std::string Format(double v, std::string_view pattern) {
+    return recentTexts().get(std::bit_cast<std::uint64_t>(v), false, pattern,
+                             [&] { return render(decimalOf(v, 15), pattern); });
+}
 std::string Format(int v, std::string_view pattern) { return Format(static_cast<double>(v), pattern); }
 
 double RoundTo(double v, int places) {

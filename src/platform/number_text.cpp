@@ -145,12 +145,19 @@ double Val(std::string_view text) {
 
 std::optional<double> NumberValue(std::string_view text) {
     text = UntilNul(text);
-    std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    std::size_t last = text.find_last_not_of(" \t");
-    std::string_view body = text.substr(first, last - first + 1);
-    if (numberPrefix(body) != body.size()) return std::nullopt;
+    // Blanks and tabs around the number are ignored.
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0, end = text.size();
+    while (first < end && blank(text[first])) ++first;
+    if (first == end) return std::nullopt;
+    while (blank(text[end - 1])) --end;
+    std::string_view body = text.substr(first, end - first);
     double v = 0;
+    // The usual amount: a sign, at most 15 digits and a point.
+    std::string_view magnitude = body;
+    if (magnitude[0] == '+' || magnitude[0] == '-') magnitude.remove_prefix(1);
+    if (exactShortDecimal(magnitude, v)) return body[0] == '-' ? -v : v;
+    if (numberPrefix(body) != body.size()) return std::nullopt;
     if (!convert(body, v)) return std::nullopt;
     return v;
 }

@@ -64,9 +64,22 @@ void throwTypeMismatch(const PropBase& p) {
 }
 
 PropBase* PropertyOwner::findProperty(std::string_view name) const {
-    for (PropBase* p : props_)
-        if (p->nameView().size() == name.size() && equalsNoCase(p->nameView(), name)) return p;
-    return nullptr;
+    auto scan = [&] {
+        for (PropBase* p : props_)
+            if (p->nameView().size() == name.size() && equalsNoCase(p->nameView(), name)) return p;
+        return static_cast<PropBase*>(nullptr);
+    };
+    if (name.empty()) return scan();
+    // Names equal but for letter case hash alike.  The remembered property
+    // was the first of its name when found, and stays so: properties are
+    // only added, at the end, while the owner is built.
+    auto fold = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) | 0x20); };
+    const unsigned hash = static_cast<unsigned>(name.size()) + 5 * fold(name.front()) + fold(name.back());
+    PropBase*& remembered = found_[hash % found_.size()];
+    if (remembered && equalsNoCase(remembered->nameView(), name)) return remembered;
+    PropBase* p = scan();
+    if (p) remembered = p;
+    return p;
 }
 
 bool PropertyOwner::trySet(std::string_view name, const PropValue& v) {

@@ -19,6 +19,7 @@
 // nothing.  A real change is reported to the owner, which raises the
 // control's events and tells the front end.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -245,6 +246,9 @@ public:
 private:
     friend class PropBase;
     std::vector<PropBase*> props_;
+    // The property found last for names of each hash: a walk over a
+    // window's controls looks the same few names up on each of them.
+    mutable std::array<PropBase*, 8> found_{};
 };
 
 }  // namespace q

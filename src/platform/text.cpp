@@ -118,9 +118,18 @@ std::string RemoveChars(std::string_view text, std::string_view chars) {
     return out;
 }
 
-std::string_view UntilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+std::string_view UntilNul(std::string_view text) {
+    // Texts are short: a plain loop beats the library's search.
+    std::size_t n = 0;
+    while (n < text.size() && text[n] != '\0') ++n;
+    return text.substr(0, n);
+}
 
 int Len(std::string_view text) {
+    // Plain ASCII, the usual text, has one code point per byte.
+    bool ascii = true;
+    for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return static_cast<int>(text.size());
     int n = 0;
     for (std::size_t i = 0; i < text.size(); i += codePointSize(text, i)) ++n;
     return n;

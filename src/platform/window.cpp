@@ -196,6 +196,10 @@ Forms& forms() {
 }
 
 std::unique_ptr<Window>& Forms::slotFor(std::type_index t) {
+    // The same type information object first (the usual case, and a cheap
+    // test), then equal types described elsewhere; each type has one slot.
+    for (auto& [type, w] : instances_)
+        if (type.name() == t.name()) return w;
     for (auto& [type, w] : instances_)
         if (type == t) return w;
     instances_.emplace_back(t, nullptr);

@@ -17,15 +17,17 @@ constexpr q::Color kWhite = 16777215;
 const char* const kUserPrefs = "UserPrefs";
 const char* const kButtonApp = "Brovendale2026";
 
-// The five stored button preferences, in the order they are applied.
+// The five stored button preferences, in the order they are applied, and
+// the stored colour scheme of the screens.
 struct ButtonStyle {
-    std::string backColor, foreColor, themeColor, visualStyle, borderStyle;
+    std::string backColor, foreColor, themeColor, visualStyle, borderStyle, screenScheme;
 };
 
+// Read at one look at the file.
 ButtonStyle readButtonStyle() {
-    std::vector<std::string> v =
-        q::GetSettings(kButtonApp, kUserPrefs, {"BackColor", "ForeColor", "ThemeColor", "VisualStyle", "BorderStyle"});
-    return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4])};
+    std::vector<std::string> v = q::GetSettings(
+        kButtonApp, kUserPrefs, {"BackColor", "ForeColor", "ThemeColor", "VisualStyle", "BorderStyle", "ScreenDefault"});
+    return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4]), std::move(v[5])};
 }
 
 // A styled button is a control whose Tag is the number 1000.
@@ -100,9 +102,13 @@ void scaleControl(q::Control& c, LeftStep left) {
     if (d.FontScale > 1) multiply(c, "FontSize", d.FontScale);
 }
 
-void setWindowBackColor(q::Window& w, const std::string& scheme) {
+// The windows whose own back colour follows the scheme.
+bool followsScheme(const q::Window& w) {
     const std::string& name = w.Name();
-    if (name != "MessageDialog" && name != "ParentingTimeDialog" && name != "StartScreenWindow") return;
+    return name == "MessageDialog" || name == "ParentingTimeDialog" || name == "StartScreenWindow";
+}
+
+void setWindowBackColor(q::Window& w, const std::string& scheme) {
     if (scheme == "MS") w.trySet("BackColor", static_cast<double>(kBeige));
     else if (scheme == "Sys") w.trySet("BackColor", static_cast<double>(q::SysButtonFace));
 }
@@ -164,15 +170,17 @@ void ScaleForm(q::Window& w) {
     // From here on a failing step is skipped.
     if (name != kPreviewWindow) adjustForMonitor();
     scaleWindowFrame(w);
-    ButtonStyle style = readButtonStyle();
-    // The stored scheme, read once for the whole window.
-    const std::string scheme = screenScheme();
+    // The button style and the stored scheme, read once for the whole
+    // window.
+    const ButtonStyle style = readButtonStyle();
+    const std::string& scheme = style.screenScheme;
+    const bool windowFollowsScheme = followsScheme(w);
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
         scaleControl(*c, LeftStep::ScaleXFirst);
         q::tryStep([&] { applyButtonStyle(*c, style); });
         ApplyColorScheme(*c, scheme);
-        setWindowBackColor(w, scheme);
+        if (windowFollowsScheme) setWindowBackColor(w, scheme);
     }
     q::tryStep([&] {
         if (name == "ColorSchemeDialog") {

@@ -343,6 +343,20 @@ TEST_F(FormsTest, PropertiesByNameFailSilentlyWhereTheControlLacksThem) {
     EXPECT_FALSE(w.Tabs.trySet("Tab", 3.0));  // no fourth tab
 }
 
+TEST_F(FormsTest, PropertyLookupsRememberedPerNameOnly) {
+    EntryWindow& w = Entry();
+    q::PropBase* left = w.Done.findProperty("Left");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(w.Done.findProperty("LEFT"), left);
+    // Same length and the same first and last letters as "Left".
+    EXPECT_EQ(w.Done.findProperty("Lxxt"), nullptr);
+    EXPECT_EQ(w.Done.findProperty("Left"), left);
+    // A line has no Left: a name missing once stays missing.
+    EXPECT_EQ(w.Line1.findProperty("Left"), nullptr);
+    EXPECT_EQ(w.Line1.findProperty("Left"), nullptr);
+    EXPECT_EQ(w.Done.findProperty(""), nullptr);
+}
+
 TEST_F(FormsTest, ControlsCollectionIsInDeclarationOrderWithSparseArrays) {
     EntryWindow& w = Entry();
     std::vector<std::string> names;
