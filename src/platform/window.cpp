@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/settings.h"
 #include "platform/tab_order.h"
 
 namespace q {
@@ -191,7 +192,12 @@ void Window::focusFirstControl() {
 // ---------------------------------------------------------------------------
 
 Forms& forms() {
-    static Forms registry;
+    static Forms& registry = []() -> Forms& {
+        static Forms instance;
+        // The settings store looks at its files once per user action.
+        setUserActionSource([] { return forms().currentAction(); });
+        return instance;
+    }();
     return registry;
 }
 
@@ -266,7 +272,10 @@ void Forms::windowHidden(Window& w) {
 }
 
 void Forms::beginDispatch() {
-    if (depth_++ == 0) focusAtStart_ = focused();
+    if (depth_++ == 0) {
+        ++action_;
+        focusAtStart_ = focused();
+    }
 }
 
 void Forms::endDispatch() {

@@ -231,6 +231,8 @@ public:
     void endDispatch();
     void flushFocus();
     int dispatchDepth() const { return depth_; }
+    // The user action being handled (numbered from 1), 0 outside one.
+    std::uint64_t currentAction() const { return depth_ > 0 ? action_ : 0; }
     void setDispatchDepth(int d) { depth_ = d; }
 
 private:
@@ -244,6 +246,7 @@ private:
     bool quitting_ = false;
     std::uint64_t handles_ = 0;
     int depth_ = 0;
+    std::uint64_t action_ = 0;
     Control* focusAtStart_ = nullptr;
 };
 
