@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <unordered_set>
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -51,6 +53,7 @@ std::optional<std::int32_t> integerOf(const PropValue& v) {
 PropBase::PropBase(PropertyOwner& owner, const char* name)
     : owner_(owner), name_(name), nameSize_(std::char_traits<char>::length(name)) {
     owner.props_.push_back(this);
+    owner.found_.fill(0);
 }
 
 void PropBase::changed() { owner_.propertyChanged(*this); }
@@ -63,6 +66,19 @@ void throwTypeMismatch(const PropBase& p) {
     throw RuntimeError(ErrorKind::TypeMismatch, std::string("cannot convert the value for ") + p.name());
 }
 
+namespace {
+
+// The low bit of an address tells a missing name from a property.
+static_assert(alignof(PropBase) > 1 && alignof(std::string) > 1);
+
+// A missing name, kept at one address for the rest of the run.
+const std::string& keptName(std::string_view name) {
+    static std::unordered_set<std::string> names;
+    return *names.emplace(name).first;
+}
+
+}  // namespace
+
 PropBase* PropertyOwner::findProperty(std::string_view name) const {
     auto scan = [&] {
         for (PropBase* p : props_)
@@ -70,15 +86,20 @@ PropBase* PropertyOwner::findProperty(std::string_view name) const {
         return static_cast<PropBase*>(nullptr);
     };
     if (name.empty()) return scan();
-    // Names equal but for letter case hash alike.  The remembered property
-    // was the first of its name when found, and stays so: properties are
-    // only added, at the end, while the owner is built.
+    // Names equal but for letter case hash alike.  The properties do not
+    // change after the owner is built (an added one clears what was found),
+    // so a remembered answer for an equal name still holds.
     auto fold = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) | 0x20); };
     const unsigned hash = static_cast<unsigned>(name.size()) + 5 * fold(name.front()) + fold(name.back());
-    PropBase*& remembered = found_[hash % found_.size()];
-    if (remembered && equalsNoCase(remembered->nameView(), name)) return remembered;
+    std::uintptr_t& remembered = found_[hash % found_.size()];
+    if (remembered & 1) {
+        if (equalsNoCase(*reinterpret_cast<const std::string*>(remembered & ~std::uintptr_t{1}), name)) return nullptr;
+    } else if (remembered) {
+        auto* p = reinterpret_cast<PropBase*>(remembered);
+        if (equalsNoCase(p->nameView(), name)) return p;
+    }
     PropBase* p = scan();
-    if (p) remembered = p;
+    remembered = p ? reinterpret_cast<std::uintptr_t>(p) : reinterpret_cast<std::uintptr_t>(&keptName(name)) | 1;
     return p;
 }
 

@@ -246,9 +246,11 @@ public:
 private:
     friend class PropBase;
     std::vector<PropBase*> props_;
-    // The property found last for names of each hash: a walk over a
-    // window's controls looks the same few names up on each of them.
-    mutable std::array<PropBase*, 8> found_{};
+    // The answer found last for names of each hash: a walk over a window's
+    // controls looks the same few names up on each of them.  A PropBase*,
+    // or for a name the owner lacks, the address of that name kept for good
+    // with the low bit set; 0 for none.  Forgotten when a property is added.
+    mutable std::array<std::uintptr_t, 8> found_{};
 };
 
 }  // namespace q

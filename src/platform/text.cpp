@@ -127,9 +127,9 @@ std::string_view UntilNul(std::string_view text) {
 
 int Len(std::string_view text) {
     // Plain ASCII, the usual text, has one code point per byte.
-    bool ascii = true;
-    for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
-    if (ascii) return static_cast<int>(text.size());
+    unsigned char high = 0;
+    for (char c : text) high |= static_cast<unsigned char>(c);
+    if (high < 0x80) return static_cast<int>(text.size());
     int n = 0;
     for (std::size_t i = 0; i < text.size(); i += codePointSize(text, i)) ++n;
     return n;

@@ -191,14 +191,11 @@ void Window::focusFirstControl() {
 
 // ---------------------------------------------------------------------------
 
-Forms& forms() {
-    static Forms& registry = []() -> Forms& {
-        static Forms instance;
-        // The settings store looks at its files once per user action.
-        setUserActionSource([] { return forms().currentAction(); });
-        return instance;
-    }();
-    return registry;
+Forms& Forms::make() {
+    static Forms instance;
+    // The settings store looks at its files once per user action.
+    setUserActionSource([] { return forms().currentAction(); });
+    return instance;
 }
 
 std::unique_ptr<Window>& Forms::slotFor(std::type_index t) {

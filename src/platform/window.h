@@ -235,6 +235,9 @@ public:
     std::uint64_t currentAction() const { return depth_ > 0 ? action_ : 0; }
     void setDispatchDepth(int d) { depth_ = d; }
 
+    // Makes the program's one Forms; see forms().
+    static Forms& make();
+
 private:
     std::unique_ptr<Window>& slotFor(std::type_index t);
     std::vector<std::pair<std::type_index, std::unique_ptr<Window>>> instances_;
@@ -250,7 +253,11 @@ private:
     Control* focusAtStart_ = nullptr;
 };
 
-Forms& forms();
+// The program's one Forms, made at first use.
+inline Forms& forms() {
+    static Forms& registry = Forms::make();
+    return registry;
+}
 
 // RAII for Forms::beginDispatch / endDispatch.
 class DispatchScope {

@@ -1,5 +1,8 @@
 #include "shell/display_scaling.h"
 
+#include <array>
+#include <optional>
+
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
@@ -32,8 +35,8 @@ ButtonStyle readButtonStyle() {
 
 // A styled button is a control whose Tag is the number 1000.
 bool isStyledButton(const q::Control& c) {
-    const std::string& tag = c.Tag;
-    return q::IsNumeric(tag) && q::CDbl(tag) == 1000;
+    const std::optional<double> tag = q::NumberValue(c.Tag());
+    return tag && *tag == 1000;
 }
 
 void applyButtonStyle(q::Control& c, const ButtonStyle& s) {
@@ -133,27 +136,41 @@ double MonitorAdjustment() {
     return (v < 0.5 || v > 1) ? 1 : v;
 }
 
-void ApplyColorScheme(q::Control& c, const std::string& scheme) {
-    struct Row {
-        const char* prop;
-        q::Color when, becomes;
-    };
-    static const Row ms[] = {{"ForeColor", q::SysActiveCaption, kDarkBlue},
-                             {"BackColor", q::SysButtonFace, kBeige},
-                             {"ForeColor", q::SysButtonText, kNearBlack}};
-    static const Row sys[] = {{"ForeColor", kDarkBlue, q::SysActiveCaption},
-                              {"BackColor", kBeige, q::SysButtonFace},
-                              {"ForeColor", kNearBlack, q::SysButtonText}};
-    const Row* rows = scheme == "MS" ? ms : scheme == "Sys" ? sys : nullptr;
+namespace {
+
+// One step of a colour scheme: a property that has the colour `when` gets
+// `becomes`.
+struct SchemeRow {
+    const char* prop;
+    q::Color when, becomes;
+};
+using SchemeRows = std::array<SchemeRow, 3>;
+
+// The steps of the scheme of that name, nullptr for an unknown one.
+const SchemeRows* schemeRows(const std::string& scheme) {
+    static const SchemeRows ms = {{{"ForeColor", q::SysActiveCaption, kDarkBlue},
+                                   {"BackColor", q::SysButtonFace, kBeige},
+                                   {"ForeColor", q::SysButtonText, kNearBlack}}};
+    static const SchemeRows sys = {{{"ForeColor", kDarkBlue, q::SysActiveCaption},
+                                    {"BackColor", kBeige, q::SysButtonFace},
+                                    {"ForeColor", kNearBlack, q::SysButtonText}}};
+    return scheme == "MS" ? &ms : scheme == "Sys" ? &sys : nullptr;
+}
+
+void applyScheme(q::Control& c, const SchemeRows* rows) {
     if (!rows) return;
-    for (int i = 0; i < 3; ++i) {
-        q::PropBase* p = c.findProperty(rows[i].prop);
+    for (const SchemeRow& row : *rows) {
+        q::PropBase* p = c.findProperty(row.prop);
         if (!p) continue;
         q::tryStep([&] {
-            if (q::integerOf(p->value()) == rows[i].when) p->assign(static_cast<double>(rows[i].becomes));
+            if (q::integerOf(p->value()) == row.when) p->assign(static_cast<double>(row.becomes));
         });
     }
 }
+
+}  // namespace
+
+void ApplyColorScheme(q::Control& c, const std::string& scheme) { applyScheme(c, schemeRows(scheme)); }
 
 void ScaleForm(q::Window& w) {
     DisplayState& d = displayState();
@@ -174,12 +191,13 @@ void ScaleForm(q::Window& w) {
     // window.
     const ButtonStyle style = readButtonStyle();
     const std::string& scheme = style.screenScheme;
+    const SchemeRows* rows = schemeRows(scheme);
     const bool windowFollowsScheme = followsScheme(w);
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
         scaleControl(*c, LeftStep::ScaleXFirst);
         q::tryStep([&] { applyButtonStyle(*c, style); });
-        ApplyColorScheme(*c, scheme);
+        applyScheme(*c, rows);
         if (windowFollowsScheme) setWindowBackColor(w, scheme);
     }
     q::tryStep([&] {

@@ -379,6 +379,17 @@ TEST_F(FormsTest, PropertyLookupsRememberedPerNameOnly) {
     EXPECT_EQ(w.Done.findProperty(""), nullptr);
 }
 
+TEST(PropertyLookup, APropertyAddedAfterAFailedLookupIsFound) {
+    struct Owner : q::PropertyOwner {
+        void propertyChanged(q::PropBase&) override {}
+    } owner;
+    q::Prop<double> first{owner, "First"};
+    EXPECT_EQ(owner.findProperty("Later"), nullptr);
+    q::Prop<double> later{owner, "Later"};
+    EXPECT_EQ(owner.findProperty("later"), &later);
+    EXPECT_EQ(owner.findProperty("First"), &first);
+}
+
 TEST_F(FormsTest, ControlsCollectionIsInDeclarationOrderWithSparseArrays) {
     EntryWindow& w = Entry();
     std::vector<std::string> names;
