@@ -118,13 +118,6 @@ std::string RemoveChars(std::string_view text, std::string_view chars) {
     return out;
 }
 
-std::string_view UntilNul(std::string_view text) {
-    // Texts are short: a plain loop beats the library's search.
-    std::size_t n = 0;
-    while (n < text.size() && text[n] != '\0') ++n;
-    return text.substr(0, n);
-}
-
 int Len(std::string_view text) {
     // Plain ASCII, the usual text, has one code point per byte.
     unsigned char high = 0;

@@ -20,7 +20,12 @@ void RemoveCurrencyChars(std::string& text);
 std::string RemoveChars(std::string_view text, std::string_view chars);
 
 // The text before its first NUL.
-std::string_view UntilNul(std::string_view text);
+inline std::string_view UntilNul(std::string_view text) {
+    // Texts are short: a plain loop beats the library's search.
+    std::size_t n = 0;
+    while (n < text.size() && text[n] != '\0') ++n;
+    return text.substr(0, n);
+}
 
 // Code points in the text.
 int Len(std::string_view text);
