@@ -66,9 +66,14 @@ BENCHMARK_CAPTURE(Alimony, Custodial, Custody::Custodial);
 }  // namespace
 
 namespace {
+// One amount through a display pattern; the amounts change from call to
+// call, more of them than Format remembers.
 void FormatAmount(benchmark::State& state) {
-    float v = 12345.67f;
-    for (auto _ : state) benchmark::DoNotOptimize(q::Format(v, "$ ###,###.#0"));
+    unsigned i = 0;
+    for (auto _ : state) {
+        const float v = 12345.67f + static_cast<float>(i++ % 4096);
+        benchmark::DoNotOptimize(q::Format(v, "$ ###,###.#0"));
+    }
 }
 BENCHMARK(FormatAmount);
 }  // namespace
