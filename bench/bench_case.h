@@ -34,7 +34,11 @@ public:
             q::SaveSetting(app, "UserPrefs", key, value);
         q::forms().discardAll();
         resetRecords();
-        host_.onEveryModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().DeclineButton); });
+        // Questions are answered "No", notices "OK".
+        host_.onEveryModal("MessageDialog", [](q::Window&) {
+            MessageDialog& box = messageDialog();
+            q::ui::click(box.DeclineButton.Visible ? box.DeclineButton : box.AcceptButton);
+        });
         mainWindow().Show();
         typeCase(custody);
     }

@@ -32,23 +32,28 @@ void Computation(benchmark::State& state, Custody custody) {
     for (auto _ : state) child_support::CalculateChildSupport(env);
 }
 
-// The whole "Child Support Calculator" command, then the return to the
-// main window that unloads the result window.
+// The whole "Child Support Calculator" command, clicked as a user clicks
+// it, then the return to the main window that unloads the result window.
 void Command(benchmark::State& state, Custody custody) {
     Program program(custody);
     for (auto _ : state) {
-        program.w().ChildSupportButton_Click();
+        q::ui::click(program.w().ChildSupportButton);
         supportResultWindow().Unload();
     }
+    // A click that did nothing would have measured nothing.
+    q::ui::click(program.w().ChildSupportButton);
+    if (!supportResultWindow().Visible) state.SkipWithError("the command showed no result");
 }
 
-// One "Alimony Recommendation" and the return to the main window.
+// One "Alimony Recommendation", clicked, and the return to the main window.
 void Alimony(benchmark::State& state, Custody custody) {
     Program program(custody);
     for (auto _ : state) {
-        program.w().AlimonyButton_Click();
+        q::ui::click(program.w().AlimonyButton);
         alimonyResultWindow().Unload();
     }
+    q::ui::click(program.w().AlimonyButton);
+    if (!alimonyResultWindow().Visible) state.SkipWithError("the command showed no result");
 }
 
 BENCHMARK_CAPTURE(Computation, Custodial, Custody::Custodial);
@@ -61,9 +66,14 @@ BENCHMARK_CAPTURE(Alimony, Custodial, Custody::Custodial);
 }  // namespace
 
 namespace {
+// One amount through a display pattern; the amounts change from call to
+// call, more of them than Format remembers.
 void FormatAmount(benchmark::State& state) {
-    float v = 12345.67f;
-    for (auto _ : state) benchmark::DoNotOptimize(q::Format(v, "$ ###,###.#0"));
+    unsigned i = 0;
+    for (auto _ : state) {
+        const float v = 12345.67f + static_cast<float>(i++ % 4096);
+        benchmark::DoNotOptimize(q::Format(v, "$ ###,###.#0"));
+    }
 }
 BENCHMARK(FormatAmount);
 }  // namespace

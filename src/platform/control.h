@@ -16,6 +16,7 @@ namespace q {
 
 class Window;
 class Control;
+class Focusable;
 class TabControl;
 
 enum class ControlType {
@@ -81,6 +82,8 @@ public:
     // answers false and changes nothing.
     bool SetFocus();
     virtual bool canTakeFocus() const { return false; }
+    // Its tab and focus part, nullptr for a type that has none.
+    Focusable* focusable() const { return focusable_; }
 
     // Back to the type's defaults before the design is applied at a load:
     // properties, and what a type keeps besides (list items, drawing).
@@ -109,6 +112,8 @@ private:
     Window* window_;
     Control* container_;
     int tab_;
+    Focusable* focusable_ = nullptr;  // set by Focusable
+    friend class Focusable;
 };
 
 // Position and size in twips, relative to the container, unrounded.
@@ -152,8 +157,10 @@ public:
 // Controls that can take the focus and receive keys.
 class Focusable {
 public:
-    explicit Focusable(PropertyOwner* o, bool tabStop = true)
-        : TabIndex(*o, "TabIndex"), TabStop(*o, "TabStop", tabStop) {}
+    explicit Focusable(Control* o, bool tabStop = true)
+        : TabIndex(*o, "TabIndex"), TabStop(*o, "TabStop", tabStop) {
+        o->focusable_ = this;
+    }
     Prop<std::int32_t> TabIndex;
     Prop<bool> TabStop;
 

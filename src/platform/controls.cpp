@@ -93,32 +93,34 @@ PictureBox::PictureBox(Place place, std::string name, int index)
 
 namespace {
 
-// The lines of a text: CR LF (or a lone LF) ends a line.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls f(line, last) for each line of a text: CR LF (or a lone LF) ends a
+// line.
+template <class F>
+void forEachLine(std::string_view text, F&& f) {
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n') {
             size_t end = (i > start && text[i - 1] == '\r') ? i - 1 : i;
-            lines.push_back(text.substr(start, end - start));
+            f(text.substr(start, end - start), false);
             start = i + 1;
         }
     }
-    lines.push_back(text.substr(start));
-    return lines;
+    f(text.substr(start), true);
 }
 
 }  // namespace
 
 double PictureBox::TextWidth(std::string_view text) const {
     double w = 0;
-    for (auto line : linesOf(text)) w = std::max(w, host().measureText(font(), line).width);
+    const Font f = font();
+    forEachLine(text, [&](std::string_view line, bool) { w = std::max(w, host().measureText(f, line).width); });
     return w;
 }
 
 double PictureBox::TextHeight(std::string_view text) const {
     double h = 0;
-    for (auto line : linesOf(text)) h += host().measureText(font(), line).height;
+    const Font f = font();
+    forEachLine(text, [&](std::string_view line, bool) { h += host().measureText(f, line).height; });
     return h;
 }
 
@@ -132,30 +134,28 @@ void PictureBox::Cls() {
 
 void PictureBox::Print(std::string_view text, bool endLine) {
     Font f = font();
-    auto lines = linesOf(text);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        TextExtent e = host().measureText(f, lines[i]);
-        if (!lines[i].empty()) {
-            SurfaceItem item;
+    forEachLine(text, [&](std::string_view line, bool last) {
+        TextExtent e = host().measureText(f, line);
+        if (!line.empty()) {
+            SurfaceItem& item = surface_.emplace_back();
             item.kind = SurfaceItem::Kind::Text;
             item.x1 = CurrentX;
             item.y1 = CurrentY;
             item.x2 = CurrentX + e.width;
             item.y2 = CurrentY + e.height;
-            item.text = std::string(lines[i]);
+            item.text = line;
             item.font = f;
             item.color = ForeColor;
-            surface_.push_back(std::move(item));
         }
         CurrentX.store(CurrentX + e.width);
         lineHeight_ = std::max(lineHeight_, e.height);
-        if (i + 1 < lines.size() || endLine) {
+        if (!last || endLine) {
             double advance = lineHeight_;
             CurrentX.store(0);
             CurrentY.store(CurrentY + advance);
             lineHeight_ = 0;
         }
-    }
+    });
     notify("Surface");
 }
 

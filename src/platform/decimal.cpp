@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include "platform/errors.h"
@@ -42,14 +43,42 @@ DecimalText scientific(T v, Precision... precision) {
     return fromScientific(buf, r.ptr);
 }
 
+// A whole number below 10^15 (exact in a float below 2^24 and in a double
+// below 10^15) is its own shortest text and its own text at 15 digits: its
+// digits, trailing zeros dropped.  False for any other value.
+template <class T>
+bool wholeDecimal(T v, T limit, DecimalText& d) {
+    if (!(v > -limit && v < limit) || v != static_cast<T>(static_cast<std::int64_t>(v))) return false;
+    auto n = static_cast<std::uint64_t>(v < 0 ? -v : v);
+    d = DecimalText{};
+    if (n == 0) return true;
+    char buf[20];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    for (; n; n /= 10) *--p = static_cast<char>('0' + n % 10);
+    d.negative = v < 0;
+    d.point = static_cast<int>(end - p);
+    while (end[-1] == '0') --end;
+    d.digits.assign(p, end);
+    return true;
+}
+
 }  // namespace
 
-DecimalText decimalOf(float v) { return scientific(v); }
+DecimalText decimalOf(float v) {
+    DecimalText d;
+    if (wholeDecimal(v, 16777216.0f, d)) return d;
+    return scientific(v);
+}
 
-DecimalText decimalOf(double v, int significant) { return scientific(v, significant - 1); }
+DecimalText decimalOf(double v, int significant) {
+    DecimalText d;
+    if (significant >= 15 && wholeDecimal(v, 1e15, d)) return d;
+    return scientific(v, significant - 1);
+}
 
 DecimalText decimalOf(float v, int significant) {
-    DecimalText d = scientific(v);
+    DecimalText d = decimalOf(v);
     if (static_cast<int>(d.digits.size()) <= significant) return d;
     return scientific(v, significant - 1);
 }

@@ -21,15 +21,4 @@ RuntimeError::RuntimeError(ErrorKind kind, const std::string& what)
     : std::runtime_error(std::string(errorKindName(kind)) + (what.empty() ? "" : ": " + what)),
       kind_(kind) {}
 
-bool tryStep(const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const RuntimeError&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 }  // namespace q

@@ -9,7 +9,7 @@
 // EndProgram is not a std::exception on purpose: "ignore every error"
 // regions must never swallow the end of the program.
 
-#include <functional>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -45,7 +45,16 @@ struct EndProgram {
 };
 
 // Runs fn; a RuntimeError or std::exception is swallowed and reported as
-// false.  EndProgram and test-harness signals pass through.
-bool tryStep(const std::function<void()>& fn);
+// false.  EndProgram and test-harness signals pass through.  A template, so
+// that the step is called directly (display code runs thousands of them).
+template <class Fn>
+bool tryStep(Fn&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception&) {  // RuntimeError included
+        return false;
+    }
+}
 
 }  // namespace q

@@ -1,6 +1,10 @@
 #include "platform/format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +26,7 @@ struct Pattern {
     std::string afterPoint;  // literals between point and fraction placeholders
     std::string suffix;   // literals after the last placeholder
     bool percent = false;
+    std::size_t literalSize = 0;  // all literals together
 };
 
 bool isPlaceholder(char c) { return c == '#' || c == '0'; }
@@ -66,29 +71,35 @@ Pattern parse(std::string_view p) {
         pat.suffix = std::move(pat.intLiterals.back());
         pat.intLiterals.back().clear();
     }
+    pat.literalSize = pat.prefix.size() + pat.afterPoint.size() + pat.suffix.size();
+    for (const std::string& literal : pat.intLiterals) pat.literalSize += literal.size();
     return pat;
 }
 
 // Patterns are few and used over and over (every amount of every run):
-// each text is parsed once, and the pattern used last is found without a
-// lookup.
+// each text is parsed once, and the few patterns used last are found
+// without a lookup.
 struct PatternHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 const Pattern& parsed(std::string_view text) {
+    using Entry = std::pair<const std::string, Pattern>;
     static std::unordered_map<std::string, Pattern, PatternHash, std::equal_to<>> cache;
-    static const std::pair<const std::string, Pattern>* last = nullptr;
-    if (last && last->first == text) return last->second;
+    static const Entry* recent[4] = {};  // most recent first
+    for (std::size_t i = 0; i < std::size(recent) && recent[i]; ++i) {
+        if (recent[i]->first != text) continue;
+        const Entry* found = recent[i];
+        std::copy_backward(recent, recent + i, recent + i + 1);
+        recent[0] = found;
+        return found->second;
+    }
     auto it = cache.find(text);
     if (it == cache.end()) it = cache.emplace(std::string(text), parse(text)).first;
-    last = &*it;
+    std::copy_backward(recent, recent + std::size(recent) - 1, recent + std::size(recent));
+    recent[0] = &*it;
     return it->second;
-}
-
-void appendLiteral(std::string& out, const std::string& literal) {
-    if (!literal.empty()) out += literal;
 }
 
 std::string render(DecimalText d, std::string_view patternText) {
@@ -111,11 +122,18 @@ std::string render(DecimalText d, std::string_view patternText) {
     int fracShown = pat.fracPlaces;
     while (fracShown > pat.fracMin && digitAt(static_cast<long>(d.point) + fracShown - 1) == '0') --fracShown;
 
-    std::string out;
-    out.reserve(pat.prefix.size() + static_cast<std::size_t>(n + n / 3 + fracShown) + pat.afterPoint.size() +
-                pat.suffix.size() + 2);
-    if (d.negative && !d.isZero()) out += '-';
-    appendLiteral(out, pat.prefix);
+    // The text is written into a buffer of its largest size, then copied
+    // once into the result.
+    const std::size_t most = pat.literalSize + static_cast<std::size_t>(n + n / 3 + fracShown) + 2;
+    char small[128];
+    std::string large;
+    char* const start = most <= sizeof small ? small : (large.resize(most), large.data());
+    char* out = start;
+    auto put = [&](const std::string& literal) {
+        out = std::copy(literal.begin(), literal.end(), out);
+    };
+    if (d.negative && !d.isZero()) *out++ = '-';
+    put(pat.prefix);
     // Whole-part digits fill the placeholders from the right; digits beyond
     // the placeholders go with the first one.
     const int extra = n - pat.intPlaces;
@@ -123,27 +141,78 @@ std::string render(DecimalText d, std::string_view patternText) {
     for (int i = 0; i < pat.intPlaces; ++i) {
         int take = (i == 0 ? std::max(extra, 0) : 0) + (i + extra >= 0 ? 1 : 0);
         for (int k = 0; k < take; ++k, ++next) {
-            out += wholeDigit(next);
+            *out++ = wholeDigit(next);
             int fromRight = n - 1 - next;
-            if (pat.group && fromRight > 0 && fromRight % 3 == 0) out += ',';
+            if (pat.group && fromRight > 0 && fromRight % 3 == 0) *out++ = ',';
         }
-        appendLiteral(out, pat.intLiterals[static_cast<std::size_t>(i)]);
+        put(pat.intLiterals[static_cast<std::size_t>(i)]);
     }
     if (pat.intPlaces == 0)
-        for (int k = 0; k < n; ++k) out += wholeDigit(k);
+        for (int k = 0; k < n; ++k) *out++ = wholeDigit(k);
     if (pat.point) {
-        out += '.';
-        appendLiteral(out, pat.afterPoint);
-        for (int i = 0; i < fracShown; ++i) out += digitAt(static_cast<long>(d.point) + i);
+        *out++ = '.';
+        put(pat.afterPoint);
+        for (int i = 0; i < fracShown; ++i) *out++ = digitAt(static_cast<long>(d.point) + i);
     }
-    appendLiteral(out, pat.suffix);
-    return out;
+    put(pat.suffix);
+    if (start == small) return std::string(small, out);
+    large.resize(static_cast<std::size_t>(out - start));
+    return large;
+}
+
+// The texts made last, by value and pattern: a command shows the same
+// amounts again and again (each income box is read, converted and shown
+// several times, the result window prints the figures of the run), and a
+// text is a pure function of the value's bits and the pattern text.
+class RecentTexts {
+public:
+    template <class Make>
+    std::string get(std::uint64_t bits, bool isFloat, std::string_view pattern, Make make) {
+        const std::size_t at = slotOf(bits, isFloat, pattern);
+        Slot& slot = slots_[at];
+        if (slot.used && slot.bits == bits && slot.isFloat == isFloat && slot.pattern == pattern) return slot.text;
+        std::string text = make();
+        slot.used = true;
+        slot.bits = bits;
+        slot.isFloat = isFloat;
+        slot.pattern.assign(pattern);
+        slot.text = text;
+        return text;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        bool isFloat = false;
+        std::uint64_t bits = 0;
+        std::string pattern, text;
+    };
+    // Patterns are mostly constants: where the text lies stands for it here
+    // (another copy of a pattern only finds another slot).
+    static std::size_t slotOf(std::uint64_t bits, bool isFloat, std::string_view pattern) {
+        const auto where = reinterpret_cast<std::uintptr_t>(pattern.data()) ^ pattern.size();
+        const std::uint64_t h = (bits ^ (isFloat ? 0x51ull : 0) ^ (where << 20) ^ (where >> 4)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 56) % kSlots;
+    }
+    static constexpr std::size_t kSlots = 256;
+    std::array<Slot, kSlots> slots_;
+};
+
+RecentTexts& recentTexts() {
+    static RecentTexts texts;
+    return texts;
 }
 
 }  // namespace
 
-std::string Format(float v, std::string_view pattern) { return render(decimalOf(v), pattern); }
-std::string Format(double v, std::string_view pattern) { return render(decimalOf(v, 15), pattern); }
+std::string Format(float v, std::string_view pattern) {
+    return recentTexts().get(std::bit_cast<std::uint32_t>(v), true, pattern,
+                             [&] { return render(decimalOf(v), pattern); });
+}
+std::string Format(double v, std::string_view pattern) {
+    return recentTexts().get(std::bit_cast<std::uint64_t>(v), false, pattern,
+                             [&] { return render(decimalOf(v, 15), pattern); });
+}
 std::string Format(int v, std::string_view pattern) { return Format(static_cast<double>(v), pattern); }
 
 double RoundTo(double v, int places) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -36,6 +37,33 @@ std::size_t numberPrefix(std::string_view s) {
     return end;
 }
 
+// The value of a plain decimal text ("42000", "1234.56") of at most 15
+// digits, without an exponent: digits and power of ten are exact doubles,
+// so one division rounds exactly as the full conversion does.  False for
+// any other text.
+bool exactShortDecimal(std::string_view body, double& out) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = -1;  // fraction digits; -1 before the point
+    for (char c : body) {
+        if (c == '.') {
+            if (fraction >= 0) return false;
+            fraction = 0;
+        } else if (isDigit(c)) {
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction >= 0) ++fraction;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    const double m = static_cast<double>(mantissa);
+    out = fraction > 0 ? m / kPowersOfTen[fraction] : m;
+    return true;
+}
+
 // Converts a text matching the grammar; false when it lies beyond the
 // double range (a value too small for a double reads 0).
 bool convert(std::string_view number, double& out) {
@@ -46,6 +74,10 @@ bool convert(std::string_view number, double& out) {
         body.remove_prefix(1);
     }
     double v = 0;
+    if (exactShortDecimal(body, v)) {
+        out = negative ? -v : v;
+        return true;
+    }
     auto r = std::from_chars(body.data(), body.data() + body.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
         // Either too large or too small: decide by the decimal exponent.
@@ -113,12 +145,19 @@ double Val(std::string_view text) {
 
 std::optional<double> NumberValue(std::string_view text) {
     text = UntilNul(text);
-    std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    std::size_t last = text.find_last_not_of(" \t");
-    std::string_view body = text.substr(first, last - first + 1);
-    if (numberPrefix(body) != body.size()) return std::nullopt;
+    // Blanks and tabs around the number are ignored.
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0, end = text.size();
+    while (first < end && blank(text[first])) ++first;
+    if (first == end) return std::nullopt;
+    while (blank(text[end - 1])) --end;
+    std::string_view body = text.substr(first, end - first);
     double v = 0;
+    // The usual amount: a sign, at most 15 digits and a point.
+    std::string_view magnitude = body;
+    if (magnitude[0] == '+' || magnitude[0] == '-') magnitude.remove_prefix(1);
+    if (exactShortDecimal(magnitude, v)) return body[0] == '-' ? -v : v;
+    if (numberPrefix(body) != body.size()) return std::nullopt;
     if (!convert(body, v)) return std::nullopt;
     return v;
 }

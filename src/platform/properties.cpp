@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <unordered_set>
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -13,10 +15,7 @@ namespace q {
 namespace {
 
 // The number when the whole text is numeric.
-std::optional<double> numberFromText(std::string_view text) {
-    if (!IsNumeric(text)) return std::nullopt;
-    return CDbl(text);
-}
+std::optional<double> numberFromText(std::string_view text) { return NumberValue(text); }
 
 }  // namespace
 
@@ -51,8 +50,10 @@ std::optional<std::int32_t> integerOf(const PropValue& v) {
     return static_cast<std::int32_t>(r);
 }
 
-PropBase::PropBase(PropertyOwner& owner, const char* name) : owner_(owner), name_(name) {
+PropBase::PropBase(PropertyOwner& owner, const char* name)
+    : owner_(owner), name_(name), nameSize_(std::char_traits<char>::length(name)) {
     owner.props_.push_back(this);
+    owner.found_.fill(0);
 }
 
 void PropBase::changed() { owner_.propertyChanged(*this); }
@@ -65,10 +66,41 @@ void throwTypeMismatch(const PropBase& p) {
     throw RuntimeError(ErrorKind::TypeMismatch, std::string("cannot convert the value for ") + p.name());
 }
 
+namespace {
+
+// The low bit of an address tells a missing name from a property.
+static_assert(alignof(PropBase) > 1 && alignof(std::string) > 1);
+
+// A missing name, kept at one address for the rest of the run.
+const std::string& keptName(std::string_view name) {
+    static std::unordered_set<std::string> names;
+    return *names.emplace(name).first;
+}
+
+}  // namespace
+
 PropBase* PropertyOwner::findProperty(std::string_view name) const {
-    for (PropBase* p : props_)
-        if (equalsNoCase(p->name(), name)) return p;
-    return nullptr;
+    auto scan = [&] {
+        for (PropBase* p : props_)
+            if (p->nameView().size() == name.size() && equalsNoCase(p->nameView(), name)) return p;
+        return static_cast<PropBase*>(nullptr);
+    };
+    if (name.empty()) return scan();
+    // Names equal but for letter case hash alike.  The properties do not
+    // change after the owner is built (an added one clears what was found),
+    // so a remembered answer for an equal name still holds.
+    auto fold = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) | 0x20); };
+    const unsigned hash = static_cast<unsigned>(name.size()) + 5 * fold(name.front()) + fold(name.back());
+    std::uintptr_t& remembered = found_[hash % found_.size()];
+    if (remembered & 1) {
+        if (equalsNoCase(*reinterpret_cast<const std::string*>(remembered & ~std::uintptr_t{1}), name)) return nullptr;
+    } else if (remembered) {
+        auto* p = reinterpret_cast<PropBase*>(remembered);
+        if (equalsNoCase(p->nameView(), name)) return p;
+    }
+    PropBase* p = scan();
+    remembered = p ? reinterpret_cast<std::uintptr_t>(p) : reinterpret_cast<std::uintptr_t>(&keptName(name)) | 1;
+    return p;
 }
 
 bool PropertyOwner::trySet(std::string_view name, const PropValue& v) {

@@ -19,6 +19,7 @@
 // nothing.  A real change is reported to the owner, which raises the
 // control's events and tells the front end.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -78,6 +79,7 @@ public:
     virtual ~PropBase() = default;
 
     const char* name() const { return name_; }
+    std::string_view nameView() const { return {name_, nameSize_}; }
     PropertyOwner& owner() const { return owner_; }
 
     virtual PropValue value() const = 0;
@@ -94,6 +96,7 @@ protected:
 private:
     PropertyOwner& owner_;
     const char* name_;
+    std::size_t nameSize_;  // looked up by name often: measured once
 };
 
 template <class T>
@@ -243,6 +246,11 @@ public:
 private:
     friend class PropBase;
     std::vector<PropBase*> props_;
+    // The answer found last for names of each hash: a walk over a window's
+    // controls looks the same few names up on each of them.  A PropBase*,
+    // or for a name the owner lacks, the address of that name kept for good
+    // with the low bit set; 0 for none.  Forgotten when a property is added.
+    mutable std::array<std::uintptr_t, 8> found_{};
 };
 
 }  // namespace q

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -275,6 +276,7 @@ struct IniSettings::App {
     FileStamp stamp;  // the file version the table holds; "no file" at first
     bool reportedRead = false;
     bool reportedWrite = false;
+    std::uint64_t lookedInAction = 0;  // the user action that last looked at the file
 };
 
 IniSettings::IniSettings(fs::path root, std::function<void(const std::string&)> reportProblem)
@@ -303,7 +305,7 @@ fs::path IniSettings::fileFor(const std::string& app) const {
     return *std::min_element(matches.begin(), matches.end());
 }
 
-IniSettings::App& IniSettings::load(const std::string& appName) {
+IniSettings::App& IniSettings::load(const std::string& appName, bool recheck) {
     auto it = std::find_if(apps_.begin(), apps_.end(), [&](auto& a) { return equalsNoCase(a->name, appName); });
     if (it == apps_.end()) {
         requireFileName(appName);
@@ -312,6 +314,10 @@ IniSettings::App& IniSettings::load(const std::string& appName) {
         it = apps_.end() - 1;
     }
     App& app = **it;
+    // Within one user action the file is looked at once.
+    const std::uint64_t action = currentUserAction();
+    if (action != 0 && app.lookedInAction == action && !recheck) return app;
+    app.lookedInAction = action;
     // The file found last time answers with one stat as long as it exists;
     // a missing one is looked for again only when the folder changed (it
     // may have been written since, under another spelling).
@@ -365,7 +371,9 @@ std::vector<std::string> IniSettings::GetSettings(const std::string& app, const 
 
 void IniSettings::SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
                               const std::string& value) {
-    App& app = load(appName);
+    // Saved onto what the file holds now, so that another process's save
+    // made meanwhile is kept.
+    App& app = load(appName, true);
     app.table.set(section, key, value);
     const fs::path path = app.path;
     std::string why = writeAtomically(path, writeIni(app.table));
@@ -378,6 +386,16 @@ void IniSettings::SaveSetting(const std::string& appName, const std::string& sec
                "); changed settings last only until the program ends.");
     }
 }
+
+namespace {
+UserActionSource userActionSource = nullptr;
+}  // namespace
+
+UserActionSource setUserActionSource(UserActionSource currentAction) {
+    return std::exchange(userActionSource, currentAction);
+}
+
+std::uint64_t currentUserAction() { return userActionSource ? userActionSource() : 0; }
 
 fs::path defaultSettingsRoot() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");

@@ -5,6 +5,7 @@
 // one key); the spelling written first is kept.  A write is visible to the
 // next read at once.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -70,7 +71,9 @@ private:
 // value is still kept for the rest of the session.  The file is read again
 // when it changes on disk, so two running copies of the program do not undo
 // each other's saves and a value saved by another process is seen at the
-// next read; a read of an unchanged file costs one stat of its stamp.
+// next read (within one user action: from the next action on, see
+// setUserActionSource); a read of an unchanged file costs one stat of its
+// stamp, and none after the first in the same action.
 class IniSettings : public SettingsStore {
 public:
     explicit IniSettings(std::filesystem::path root, std::function<void(const std::string&)> reportProblem = {});
@@ -89,7 +92,9 @@ public:
 
 private:
     struct App;
-    App& load(const std::string& app);
+    // The application's table, as the file holds it; `recheck` looks at the
+    // file even when this user action already did.
+    App& load(const std::string& app, bool recheck = false);
     void report(const std::string& message);
 
     std::filesystem::path root_;
@@ -104,6 +109,16 @@ std::filesystem::path defaultSettingsRoot();
 std::string writeIni(const SettingsTable& table);
 // False when the text is not a valid settings file.
 bool parseIni(const std::string& text, SettingsTable& table);
+
+// The user action being handled, as the forms model numbers them: 0 when
+// none is.  While one action is handled an IniSettings looks at each file
+// once (its first read in the action) and answers the rest of the action
+// from what it found; a value another process saves is seen from the next
+// action on.  Outside actions every read looks at the file, and a save
+// always does.  Answers the source it replaces.
+using UserActionSource = std::uint64_t (*)();
+UserActionSource setUserActionSource(UserActionSource currentAction);
+std::uint64_t currentUserAction();
 
 // The program-wide store: a MemorySettings until setSettings installs
 // another (setSettings(nullptr) goes back to it).  The store is not owned.

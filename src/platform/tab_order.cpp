@@ -1,6 +1,7 @@
 #include "platform/tab_order.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace q {
 
@@ -9,11 +10,16 @@ namespace {
 bool reachable(const Control& c) { return c.canTakeFocus() && c.isShown() && c.isEnabledInEffect(); }
 
 bool isTabStop(const Control& c) {
-    auto* f = dynamic_cast<const Focusable*>(&c);
+    if (!c.canTakeFocus()) return false;
+    const Focusable* f = c.focusable();
     return f && f->TabStop && reachable(c);
 }
 
-std::int32_t tabIndexOf(const Control& c) { return dynamic_cast<const Focusable&>(c).TabIndex; }
+std::int32_t tabIndexOf(const Control& c) {
+    const Focusable* f = c.focusable();
+    if (!f) throw std::bad_cast();
+    return f->TabIndex;
+}
 
 // Controls in tab order: by TabIndex, control order among equals.
 template <class T>
@@ -65,6 +71,22 @@ std::vector<Control*> tabStops(const Window& window, const Control* current) {
     }
     sortByTabIndex(stops);
     return stops;
+}
+
+Control* firstTabStop(const Window& window) {
+    // The stop with the lowest TabIndex, the first in control order among
+    // equals: what sorting all stops would put in front.
+    Control* first = nullptr;
+    std::int32_t firstIndex = 0;
+    for (Control* c : window.Controls()) {
+        if (!isTabStop(*c)) continue;
+        const std::int32_t index = tabIndexOf(*c);
+        if (first && index >= firstIndex) continue;
+        if (c->type() == ControlType::OptionButton && groupStop(static_cast<OptionButton&>(*c)) != c) continue;
+        first = c;
+        firstIndex = index;
+    }
+    return first;
 }
 
 }  // namespace q

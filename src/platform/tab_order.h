@@ -24,4 +24,7 @@ std::vector<OptionButton*> optionGroup(const OptionButton& option);
 // option group.
 std::vector<Control*> tabStops(const Window& window, const Control* current = nullptr);
 
+// The first of tabStops(window), or nullptr when there is none.
+Control* firstTabStop(const Window& window);
+
 }  // namespace q

@@ -101,8 +101,6 @@ std::string mapCase(std::string_view text, char32_t (*f)(char32_t)) {
     return out;
 }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
 }  // namespace
 
 void RemoveCurrencyChars(std::string& text) {
@@ -120,9 +118,15 @@ std::string RemoveChars(std::string_view text, std::string_view chars) {
     return out;
 }
 
-std::string_view UntilNul(std::string_view text) { return text.substr(0, text.find('\0')); }
-
-int Len(std::string_view text) { return static_cast<int>(codePoints(text).size()); }
+int Len(std::string_view text) {
+    // Plain ASCII, the usual text, has one code point per byte.
+    unsigned char high = 0;
+    for (char c : text) high |= static_cast<unsigned char>(c);
+    if (high < 0x80) return static_cast<int>(text.size());
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); i += codePointSize(text, i)) ++n;
+    return n;
+}
 
 std::string Left(std::string_view text, int n) {
     requireNonNegative(n);
@@ -166,10 +170,5 @@ std::string RTrim(std::string_view text) {
 }
 
 std::string Trim(std::string_view text) { return LTrim(RTrim(text)); }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
-}
 
 }  // namespace q

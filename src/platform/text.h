@@ -20,7 +20,12 @@ void RemoveCurrencyChars(std::string& text);
 std::string RemoveChars(std::string_view text, std::string_view chars);
 
 // The text before its first NUL.
-std::string_view UntilNul(std::string_view text);
+inline std::string_view UntilNul(std::string_view text) {
+    // Texts are short: a plain loop beats the library's search.
+    std::size_t n = 0;
+    while (n < text.size() && text[n] != '\0') ++n;
+    return text.substr(0, n);
+}
 
 // Code points in the text.
 int Len(std::string_view text);
@@ -43,6 +48,12 @@ std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 
 // ASCII-only case-insensitive equality (settings and window names).
-bool equalsNoCase(std::string_view a, std::string_view b);
+inline bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
 
 }  // namespace q

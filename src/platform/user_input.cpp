@@ -133,7 +133,7 @@ void edit(EditTarget& e, std::string insert, int before = 0, int after = 0) {
     }
 }
 
-Focusable* keysOf(Control& c) { return dynamic_cast<Focusable*>(&c); }
+Focusable* keysOf(Control& c) { return c.focusable(); }
 
 bool keyDown(Control& c, int& keyCode, int& shift) {
     Window& w = c.window();

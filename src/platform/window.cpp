@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/errors.h"
+#include "platform/settings.h"
 #include "platform/tab_order.h"
 
 namespace q {
@@ -185,18 +186,23 @@ void Window::hideNow() {
 
 void Window::focusFirstControl() {
     if (activeControl_ && activeControl_->isShown() && activeControl_->isEnabledInEffect()) return;
-    std::vector<Control*> stops = tabStops(*this);
-    activeControl_ = stops.empty() ? nullptr : stops.front();
+    activeControl_ = firstTabStop(*this);
 }
 
 // ---------------------------------------------------------------------------
 
-Forms& forms() {
-    static Forms registry;
-    return registry;
+Forms& Forms::make() {
+    static Forms instance;
+    // The settings store looks at its files once per user action.
+    setUserActionSource([] { return forms().currentAction(); });
+    return instance;
 }
 
 std::unique_ptr<Window>& Forms::slotFor(std::type_index t) {
+    // The same type information object first (the usual case, and a cheap
+    // test), then equal types described elsewhere; each type has one slot.
+    for (auto& [type, w] : instances_)
+        if (type.name() == t.name()) return w;
     for (auto& [type, w] : instances_)
         if (type == t) return w;
     instances_.emplace_back(t, nullptr);
@@ -263,7 +269,10 @@ void Forms::windowHidden(Window& w) {
 }
 
 void Forms::beginDispatch() {
-    if (depth_++ == 0) focusAtStart_ = focused();
+    if (depth_++ == 0) {
+        ++action_;
+        focusAtStart_ = focused();
+    }
 }
 
 void Forms::endDispatch() {
@@ -298,10 +307,10 @@ void Forms::flushFocus() {
         if (was == now) break;
         focusAtStart_ = now;
         if (was && was->window().isLoaded()) {
-            if (auto* f = dynamic_cast<Focusable*>(was); f && f->LostFocus && was->eventsLive()) f->LostFocus();
+            if (auto* f = was->focusable(); f && f->LostFocus && was->eventsLive()) f->LostFocus();
         }
         if (now) {
-            if (auto* f = dynamic_cast<Focusable*>(now); f && f->GotFocus && now->eventsLive()) f->GotFocus();
+            if (auto* f = now->focusable(); f && f->GotFocus && now->eventsLive()) f->GotFocus();
         }
         if (observer_) observer_->focusChanged(now);
     }

@@ -231,7 +231,12 @@ public:
     void endDispatch();
     void flushFocus();
     int dispatchDepth() const { return depth_; }
+    // The user action being handled (numbered from 1), 0 outside one.
+    std::uint64_t currentAction() const { return depth_ > 0 ? action_ : 0; }
     void setDispatchDepth(int d) { depth_ = d; }
+
+    // Makes the program's one Forms; see forms().
+    static Forms& make();
 
 private:
     std::unique_ptr<Window>& slotFor(std::type_index t);
@@ -244,10 +249,15 @@ private:
     bool quitting_ = false;
     std::uint64_t handles_ = 0;
     int depth_ = 0;
+    std::uint64_t action_ = 0;
     Control* focusAtStart_ = nullptr;
 };
 
-Forms& forms();
+// The program's one Forms, made at first use.
+inline Forms& forms() {
+    static Forms& registry = Forms::make();
+    return registry;
+}
 
 // RAII for Forms::beginDispatch / endDispatch.
 class DispatchScope {

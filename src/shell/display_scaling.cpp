@@ -1,5 +1,8 @@
 #include "shell/display_scaling.h"
 
+#include <array>
+#include <optional>
+
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
@@ -17,21 +20,23 @@ constexpr q::Color kWhite = 16777215;
 const char* const kUserPrefs = "UserPrefs";
 const char* const kButtonApp = "Brovendale2026";
 
-// The five stored button preferences, in the order they are applied.
+// The five stored button preferences, in the order they are applied, and
+// the stored colour scheme of the screens.
 struct ButtonStyle {
-    std::string backColor, foreColor, themeColor, visualStyle, borderStyle;
+    std::string backColor, foreColor, themeColor, visualStyle, borderStyle, screenScheme;
 };
 
+// Read at one look at the file.
 ButtonStyle readButtonStyle() {
-    std::vector<std::string> v =
-        q::GetSettings(kButtonApp, kUserPrefs, {"BackColor", "ForeColor", "ThemeColor", "VisualStyle", "BorderStyle"});
-    return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4])};
+    std::vector<std::string> v = q::GetSettings(
+        kButtonApp, kUserPrefs, {"BackColor", "ForeColor", "ThemeColor", "VisualStyle", "BorderStyle", "ScreenDefault"});
+    return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4]), std::move(v[5])};
 }
 
 // A styled button is a control whose Tag is the number 1000.
 bool isStyledButton(const q::Control& c) {
-    const std::string& tag = c.Tag;
-    return q::IsNumeric(tag) && q::CDbl(tag) == 1000;
+    const std::optional<double> tag = q::NumberValue(c.Tag());
+    return tag && *tag == 1000;
 }
 
 void applyButtonStyle(q::Control& c, const ButtonStyle& s) {
@@ -44,11 +49,11 @@ void applyButtonStyle(q::Control& c, const ButtonStyle& s) {
 }
 
 // Multiplies a numeric property; a missing one is skipped.
-void multiply(q::PropertyOwner& o, const char* name, double factor) {
+void multiply(q::PropertyOwner& o, std::string_view name, double factor) {
+    q::PropBase* p = o.findProperty(name);
+    if (!p) return;
     q::tryStep([&] {
-        auto v = o.tryGet(name);
-        if (!v) return;
-        if (auto n = q::numberOf(*v)) o.trySet(name, *n * factor);
+        if (auto n = q::numberOf(p->value())) p->assign(*n * factor);
     });
 }
 
@@ -100,9 +105,13 @@ void scaleControl(q::Control& c, LeftStep left) {
     if (d.FontScale > 1) multiply(c, "FontSize", d.FontScale);
 }
 
-void setWindowBackColor(q::Window& w, const std::string& scheme) {
+// The windows whose own back colour follows the scheme.
+bool followsScheme(const q::Window& w) {
     const std::string& name = w.Name();
-    if (name != "MessageDialog" && name != "ParentingTimeDialog" && name != "StartScreenWindow") return;
+    return name == "MessageDialog" || name == "ParentingTimeDialog" || name == "StartScreenWindow";
+}
+
+void setWindowBackColor(q::Window& w, const std::string& scheme) {
     if (scheme == "MS") w.trySet("BackColor", static_cast<double>(kBeige));
     else if (scheme == "Sys") w.trySet("BackColor", static_cast<double>(q::SysButtonFace));
 }
@@ -127,26 +136,41 @@ double MonitorAdjustment() {
     return (v < 0.5 || v > 1) ? 1 : v;
 }
 
-void ApplyColorScheme(q::Control& c, const std::string& scheme) {
-    struct Row {
-        const char* prop;
-        q::Color when, becomes;
-    };
-    static const Row ms[] = {{"ForeColor", q::SysActiveCaption, kDarkBlue},
-                             {"BackColor", q::SysButtonFace, kBeige},
-                             {"ForeColor", q::SysButtonText, kNearBlack}};
-    static const Row sys[] = {{"ForeColor", kDarkBlue, q::SysActiveCaption},
-                              {"BackColor", kBeige, q::SysButtonFace},
-                              {"ForeColor", kNearBlack, q::SysButtonText}};
-    const Row* rows = scheme == "MS" ? ms : scheme == "Sys" ? sys : nullptr;
+namespace {
+
+// One step of a colour scheme: a property that has the colour `when` gets
+// `becomes`.
+struct SchemeRow {
+    const char* prop;
+    q::Color when, becomes;
+};
+using SchemeRows = std::array<SchemeRow, 3>;
+
+// The steps of the scheme of that name, nullptr for an unknown one.
+const SchemeRows* schemeRows(const std::string& scheme) {
+    static const SchemeRows ms = {{{"ForeColor", q::SysActiveCaption, kDarkBlue},
+                                   {"BackColor", q::SysButtonFace, kBeige},
+                                   {"ForeColor", q::SysButtonText, kNearBlack}}};
+    static const SchemeRows sys = {{{"ForeColor", kDarkBlue, q::SysActiveCaption},
+                                    {"BackColor", kBeige, q::SysButtonFace},
+                                    {"ForeColor", kNearBlack, q::SysButtonText}}};
+    return scheme == "MS" ? &ms : scheme == "Sys" ? &sys : nullptr;
+}
+
+void applyScheme(q::Control& c, const SchemeRows* rows) {
     if (!rows) return;
-    for (int i = 0; i < 3; ++i) {
+    for (const SchemeRow& row : *rows) {
+        q::PropBase* p = c.findProperty(row.prop);
+        if (!p) continue;
         q::tryStep([&] {
-            auto v = c.tryGet(rows[i].prop);
-            if (v && q::integerOf(*v) == rows[i].when) c.trySet(rows[i].prop, static_cast<double>(rows[i].becomes));
+            if (q::integerOf(p->value()) == row.when) p->assign(static_cast<double>(row.becomes));
         });
     }
 }
+
+}  // namespace
+
+void ApplyColorScheme(q::Control& c, const std::string& scheme) { applyScheme(c, schemeRows(scheme)); }
 
 void ScaleForm(q::Window& w) {
     DisplayState& d = displayState();
@@ -163,15 +187,18 @@ void ScaleForm(q::Window& w) {
     // From here on a failing step is skipped.
     if (name != kPreviewWindow) adjustForMonitor();
     scaleWindowFrame(w);
-    ButtonStyle style = readButtonStyle();
-    // The stored scheme, read once for the whole window.
-    const std::string scheme = screenScheme();
+    // The button style and the stored scheme, read once for the whole
+    // window.
+    const ButtonStyle style = readButtonStyle();
+    const std::string& scheme = style.screenScheme;
+    const SchemeRows* rows = schemeRows(scheme);
+    const bool windowFollowsScheme = followsScheme(w);
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
         scaleControl(*c, LeftStep::ScaleXFirst);
         q::tryStep([&] { applyButtonStyle(*c, style); });
-        ApplyColorScheme(*c, scheme);
-        setWindowBackColor(w, scheme);
+        applyScheme(*c, rows);
+        if (windowFollowsScheme) setWindowBackColor(w, scheme);
     }
     q::tryStep([&] {
         if (name == "ColorSchemeDialog") {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <limits>
 
 #include "platform/errors.h"
@@ -159,6 +162,34 @@ TEST(Format, CountsFormatAsWholeNumbers) {
     EXPECT_EQ(q::Format(0, "##0"), "0");
     EXPECT_EQ(q::Format(2200, "$###,##0"), "$2,200");
     EXPECT_EQ(q::Format(-3, "#0"), "-3");
+}
+
+TEST(Format, EachCallFollowsItsOwnValueAndPatternText) {
+    // One buffer holding two patterns of one length, one after the other.
+    std::string pattern = "#,##0.0";
+    EXPECT_EQ(q::Format(1234.5f, pattern), "1,234.5");
+    pattern = "0.00000";
+    EXPECT_EQ(q::Format(1234.5f, pattern), "1234.50000");
+    pattern = "#,##0.0";
+    EXPECT_EQ(q::Format(1234.5f, pattern), "1,234.5");
+    // A float and a double of the same bits are different numbers.
+    EXPECT_EQ(q::Format(1.0f, "0.0"), "1.0");
+    EXPECT_EQ(q::Format(std::bit_cast<double>(std::uint64_t{std::bit_cast<std::uint32_t>(1.0f)}), "0.0"), "0.0");
+    EXPECT_EQ(q::Format(-2.5f, "0.0"), "-2.5");
+    EXPECT_EQ(q::Format(2.5f, "0.0"), "2.5");
+}
+
+TEST(Format, WholeNumbersAtTheEdgesOfExactness) {
+    EXPECT_EQ(q::Format(16777215.0f, "###,###,##0"), "16,777,215");
+    EXPECT_EQ(q::Format(16777216.0f, "###,###,##0"), "16,777,216");
+    EXPECT_EQ(q::Format(33554430.0f, "###,###,##0"), "33,554,430");
+    EXPECT_EQ(q::Format(-42000.0f, "$ ###,###.#0"), "-$ 42,000.00");
+    EXPECT_EQ(q::Format(-0.0f, "#0.00"), "0.00");
+    EXPECT_EQ(q::Format(999999999999999.0, "#"), "999999999999999");
+    EXPECT_EQ(q::Format(1e15, "#"), "1000000000000000");
+    EXPECT_EQ(q::Format(1234567890123456.0, "#"), "1234567890123460");
+    EXPECT_EQ(q::Str(16777215.0f), "1.677722E+07");
+    EXPECT_EQ(q::Str(1200.0f), "1200");
 }
 
 TEST(RoundTo, HalvesToEvenOnTheDecimalValue) {

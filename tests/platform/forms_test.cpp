@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
 #include "platform/forms.h"
 #include "platform/scripted_host.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -341,6 +343,51 @@ TEST_F(FormsTest, PropertiesByNameFailSilentlyWhereTheControlLacksThem) {
     EXPECT_EQ(w.Done.ForeColor, q::SysButtonFace);
     EXPECT_EQ(std::get<std::string>(*w.Done.tryGet("Tag")), "1000");
     EXPECT_FALSE(w.Tabs.trySet("Tab", 3.0));  // no fourth tab
+}
+
+TEST_F(FormsTest, EachUserActionHasItsOwnNumberForTheSettingsStore) {
+    EntryWindow& w = Entry();
+    w.Show();
+    std::vector<std::uint64_t> seen;
+    w.Done.Click = [&] {
+        seen.push_back(q::currentUserAction());
+        w.Amount.SetFocus();  // a nested step of the same action
+        seen.push_back(q::currentUserAction());
+    };
+    EXPECT_EQ(q::currentUserAction(), 0u);
+    EXPECT_TRUE(q::ui::click(w.Done));
+    EXPECT_TRUE(q::ui::click(w.Done));
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_NE(seen[0], 0u);
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_NE(seen[2], seen[0]);
+    EXPECT_EQ(seen[3], seen[2]);
+    EXPECT_EQ(q::currentUserAction(), 0u);
+}
+
+TEST_F(FormsTest, PropertyLookupsRememberedPerNameOnly) {
+    EntryWindow& w = Entry();
+    q::PropBase* left = w.Done.findProperty("Left");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(w.Done.findProperty("LEFT"), left);
+    // Same length and the same first and last letters as "Left".
+    EXPECT_EQ(w.Done.findProperty("Lxxt"), nullptr);
+    EXPECT_EQ(w.Done.findProperty("Left"), left);
+    // A line has no Left: a name missing once stays missing.
+    EXPECT_EQ(w.Line1.findProperty("Left"), nullptr);
+    EXPECT_EQ(w.Line1.findProperty("Left"), nullptr);
+    EXPECT_EQ(w.Done.findProperty(""), nullptr);
+}
+
+TEST(PropertyLookup, APropertyAddedAfterAFailedLookupIsFound) {
+    struct Owner : q::PropertyOwner {
+        void propertyChanged(q::PropBase&) override {}
+    } owner;
+    q::Prop<double> first{owner, "First"};
+    EXPECT_EQ(owner.findProperty("Later"), nullptr);
+    q::Prop<double> later{owner, "Later"};
+    EXPECT_EQ(owner.findProperty("later"), &later);
+    EXPECT_EQ(owner.findProperty("First"), &first);
 }
 
 TEST_F(FormsTest, ControlsCollectionIsInDeclarationOrderWithSparseArrays) {

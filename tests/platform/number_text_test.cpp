@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/errors.h"
@@ -42,6 +43,24 @@ TEST(IsNumeric, WholeTextIsOneNumber) {
     for (std::string t : {""s, " "s, "."s, "+"s, "1.2.3"s, "5 5"s, "1,000"s, "$5"s, "(12)"s, "1e"s, "12-"s,
                           "&H10"s, "\0\0\0"s, "- 5"s, "1e400"s, "x1"s, "1\n"s, "\0" "12"s, "E5"s, ".e1"s})
         EXPECT_FALSE(q::IsNumeric(t)) << '"' << t << '"';
+}
+
+TEST(NumberValue, ShortAndLongDecimalsReadToTheNearestDouble) {
+    struct { std::string in; double out; } cases[] = {
+        {"42000", 42000}, {"1234.50\0\0"s, 1234.5}, {"0.1", 0.1}, {"-0.3", -0.3}, {"+5.", 5}, {".5", 0.5},
+        {"123456789012345", 123456789012345.0}, {"1234567890.12345", 1234567890.12345},
+        {"0.000000000000001", 1e-15}, {"9007199254740993", 9007199254740992.0},
+        {"0.30000000000000004", 0.30000000000000004}, {"1e3", 1000}, {" 7.25\t", 7.25},
+    };
+    for (const auto& c : cases) {
+        auto v = q::NumberValue(c.in);
+        ASSERT_TRUE(v) << '"' << c.in << '"';
+        EXPECT_EQ(*v, c.out) << '"' << c.in << '"';
+    }
+    auto minusZero = q::NumberValue("-0");
+    ASSERT_TRUE(minusZero);
+    EXPECT_TRUE(std::signbit(*minusZero));
+    for (std::string t : {"-"s, "1.2."s, "12a"s, "--1"s, "+-1"s}) EXPECT_FALSE(q::NumberValue(t)) << '"' << t << '"';
 }
 
 TEST(CDbl, ConvertsOnlyNumericText) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -150,6 +151,30 @@ TEST_F(IniSettingsTest, SeesChangesMadeBetweenReads) {
     EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "0.9");
     fs::remove(root / "quorell_md.ini");
     EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "");
+}
+
+// Within one user action a file is looked at once; a save looks again and
+// keeps what another process saved meanwhile.
+TEST_F(IniSettingsTest, LooksAtAFileOncePerUserAction) {
+    static std::uint64_t action = 0;
+    const q::UserActionSource previous = q::setUserActionSource([] { return action; });
+    auto s = open();
+    writeFile("Quorell_Md.ini", "[UserPrefs]\nMonAdj=0.8\n");
+    action = 1;
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "0.8");
+    writeFile("Quorell_Md.ini", "[UserPrefs]\nMonAdj=0.9\n");
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "0.8");
+    action = 2;
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "0.9");
+    writeFile("Quorell_Md.ini", "[UserPrefs]\nMonAdj=0.7\n");
+    s.SaveSetting(kApp, kPrefs, "NameCheck", "No");
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "0.7");
+    EXPECT_EQ(open().GetSetting(kApp, kPrefs, "MonAdj"), "0.7");
+    // Outside any action every read looks.
+    action = 0;
+    writeFile("Quorell_Md.ini", "[UserPrefs]\nMonAdj=0.6\n");
+    EXPECT_EQ(s.GetSetting(kApp, kPrefs, "MonAdj"), "0.6");
+    q::setUserActionSource(previous);
 }
 
 TEST_F(IniSettingsTest, SeveralKeysReadAtOnce) {
