@@ -58,7 +58,9 @@ TEST_F(PreferenceMenuTest, EachCommandStoresItsKeyAndMovesItsTicks) {
         q::ui::menu(r.item(w()));
         EXPECT_EQ(pref(r.app, r.key), r.stored) << r.name;
         EXPECT_TRUE(r.ticked(w()).Checked) << r.name;
-        if (r.unticked) EXPECT_FALSE(r.unticked(w()).Checked) << r.name;
+        if (r.unticked) {
+            EXPECT_FALSE(r.unticked(w()).Checked) << r.name;
+        }
     }
     // The schedule is named on the main window and on both result windows.
     for (q::Frame* f : {&w().CalculationFrame, &supportResultWindow().TransferFrame,

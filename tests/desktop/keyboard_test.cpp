@@ -203,7 +203,7 @@ TEST_F(KeyboardOnScreen, APlatformMessageBoxIsAtLeastAsWideAsItsTitle) {
         width = box->width();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    EXPECT_EQ(host.messageBox({"No.", title, q::vbOKOnly}), q::vbOK);
+    EXPECT_EQ(host.messageBox({"No.", title, q::vbOKOnly, "", 0}), q::vbOK);
     QFont caption = QApplication::font();
     caption.setBold(true);
     EXPECT_GE(width, QFontMetrics(caption).horizontalAdvance(q::desktop::qs(title)));

@@ -104,8 +104,11 @@ TEST_P(AlimonyCaseTest, BoxesLineByLine) {
     EXPECT_EQ(data.back(), " Primary Caregiver: Claimant");
     EXPECT_TRUE(w().PriorSupportNote.textLines().empty());
     // Each amount ends 200 twips inside the column's right edge.
-    for (const q::SurfaceItem& item : w().PayerColumn.surface())
-        if (item.x1 > 0) EXPECT_DOUBLE_EQ(item.x2, w().PayerColumn.Width - 200) << item.text;
+    for (const q::SurfaceItem& item : w().PayerColumn.surface()) {
+        if (item.x1 > 0) {
+            EXPECT_DOUBLE_EQ(item.x2, w().PayerColumn.Width - 200) << item.text;
+        }
+    }
     EXPECT_FLOAT_EQ(supportResult().Claim.ExpensesPaid, cd.Claim.DayCare + cd.Claim.HealthCare);
 }
 

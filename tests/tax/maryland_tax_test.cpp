@@ -17,8 +17,8 @@ struct MdCase {
     const char* name;
     std::string status = "Single";
     float agi = 0;
-    std::optional<float> creditIncome;  // unset: same as agi
-    std::optional<float> earned;        // unset: same as agi
+    std::optional<float> creditIncome = std::nullopt;  // unset: same as agi
+    std::optional<float> earned = std::nullopt;        // unset: same as agi
     float itemized = 0;
     std::int16_t exemptions = 1;
     std::int16_t young = 0;
