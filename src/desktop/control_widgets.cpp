@@ -95,6 +95,21 @@ int FrameWidget::captionWidth(const QFontMetrics& fm, const QString& caption) {
 
 SurfaceWidget::SurfaceWidget(Renderer& r, Control& c, QWidget* parent) : QFrame(parent), renderer_(r), control_(c) {}
 
+void SurfaceWidget::surfaceChanged() {
+    if (lookPending_) return;
+    lookPending_ = true;
+    QMetaObject::invokeMethod(this, &SurfaceWidget::repaintIfChanged, Qt::QueuedConnection);
+}
+
+void SurfaceWidget::repaintIfChanged() {
+    lookPending_ = false;
+    auto* box = dynamic_cast<PictureBox*>(&control_);
+    if (box && lookedTrusted_ && box->surface() == looked_) return;
+    if (box) looked_ = box->surface();
+    lookedTrusted_ = box != nullptr;
+    update();
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     QPainter p(this);
@@ -114,15 +129,22 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (lookedTrusted_ && box->surface() != looked_) lookedTrusted_ = false;
+    // The texts of a box mostly share one font: it is made once per change.
+    const Font* lastFont = nullptr;
+    double ascent = 0;
     for (const SurfaceItem& item : box->surface()) {
         QColor color = toQColor(item.color);
         switch (item.kind) {
             case SurfaceItem::Kind::Text: {
-                QFont f = toQFont(item.font);
-                p.setFont(f);
+                if (!lastFont || !(*lastFont == item.font)) {
+                    QFont f = toQFont(item.font);
+                    p.setFont(f);
+                    ascent = QFontMetricsF(f).ascent();
+                    lastFont = &item.font;
+                }
                 p.setPen(color);
-                QFontMetricsF fm(f);
-                p.drawText(renderer_.toPixels(item.x1, item.y1) + QPointF(0, fm.ascent()), qs(item.text));
+                p.drawText(renderer_.toPixels(item.x1, item.y1) + QPointF(0, ascent), qs(item.text));
                 break;
             }
             case SurfaceItem::Kind::Line:

@@ -103,12 +103,24 @@ class SurfaceWidget : public QFrame {
 public:
     SurfaceWidget(Renderer& r, Control& c, QWidget* parent);
 
+    // The drawing changed: one look when the event loop next turns, and a
+    // repaint only if it differs from the drawing of the last look (a
+    // summary printed again line by line with the same texts needs none).
+    void surfaceChanged();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void repaintIfChanged();
     Renderer& renderer_;
     Control& control_;
+    // The drawing at the last look, which the screen shows once the repaint
+    // asked for then is done; not to be trusted once a paint (an exposure,
+    // a grab) drew another.
+    std::vector<SurfaceItem> looked_;
+    bool lookedTrusted_ = false;
+    bool lookPending_ = false;
 };
 
 // A line control, drawn over its bounding rectangle; it takes no input.

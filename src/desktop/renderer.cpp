@@ -891,6 +891,15 @@ void Renderer::controlChanged(Control& c, std::string_view what) {
         v->stale.insert(&c);
         return;
     }
+    if (c.type() == ControlType::PictureBox) {
+        // The print position is not drawn; a drawing printed item by item
+        // is looked at once per turn of the event loop.
+        if (what == "CurrentX" || what == "CurrentY") return;
+        if (what == "Surface") {
+            if (Item* item = itemOf(c); item && item->widget) static_cast<SurfaceWidget*>(item->widget)->surfaceChanged();
+            return;
+        }
+    }
     apply(c, what);
 }
 
