@@ -36,6 +36,25 @@ void CommandOnWidgets(benchmark::State& state, bench::Custody custody) {
     }
 }
 
+// The same with the claimant's health care cost changed before each click,
+// so that the summary's figures change and its boxes are painted anew (a
+// case clicked again unchanged repaints nothing).
+void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody) {
+    application();
+    q::desktop::Renderer renderer;
+    bench::Program program(custody);
+    QApplication::processEvents();
+    program.w().ChildSupportButton_Click();
+    QApplication::processEvents();
+    bool odd = false;
+    for (auto _ : state) {
+        program.w().ClaimHealthCare.Text = (odd = !odd) ? "100" : "0";
+        program.w().ChildSupportButton_Click();
+        QApplication::processEvents();  // the result window painted
+    }
+}
+
 BENCHMARK_CAPTURE(CommandOnWidgets, Custodial, bench::Custody::Custodial);
+BENCHMARK_CAPTURE(CommandOnWidgetsNewFigures, Custodial, bench::Custody::Custodial);
 
 }  // namespace
