@@ -23,23 +23,10 @@ void application() {
     (void)app;
 }
 
-void CommandOnWidgets(benchmark::State& state, bench::Custody custody) {
-    application();
-    q::desktop::Renderer renderer;
-    bench::Program program(custody);
-    QApplication::processEvents();
-    program.w().ChildSupportButton_Click();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        program.w().ChildSupportButton_Click();
-        QApplication::processEvents();  // the result window painted
-    }
-}
-
-// The same with the claimant's health care cost changed before each click,
-// so that the summary's figures change and its boxes are painted anew (a
-// case clicked again unchanged repaints nothing).
-void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody) {
+// With `newFigures`, the claimant's health care cost changes before each
+// click, so that the summary's figures change and its boxes are painted
+// anew (a case clicked again unchanged repaints nothing).
+void run(benchmark::State& state, bench::Custody custody, bool newFigures) {
     application();
     q::desktop::Renderer renderer;
     bench::Program program(custody);
@@ -48,11 +35,14 @@ void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody)
     QApplication::processEvents();
     bool odd = false;
     for (auto _ : state) {
-        program.w().ClaimHealthCare.Text = (odd = !odd) ? "100" : "0";
+        if (newFigures) program.w().ClaimHealthCare.Text = (odd = !odd) ? "100" : "0";
         program.w().ChildSupportButton_Click();
         QApplication::processEvents();  // the result window painted
     }
 }
+
+void CommandOnWidgets(benchmark::State& state, bench::Custody custody) { run(state, custody, false); }
+void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody) { run(state, custody, true); }
 
 BENCHMARK_CAPTURE(CommandOnWidgets, Custodial, bench::Custody::Custodial);
 BENCHMARK_CAPTURE(CommandOnWidgetsNewFigures, Custodial, bench::Custody::Custodial);
