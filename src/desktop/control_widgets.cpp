@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -101,6 +102,21 @@ void SurfaceWidget::surfaceChanged() {
     QMetaObject::invokeMethod(this, &SurfaceWidget::repaintIfChanged, Qt::QueuedConnection);
 }
 
+const QStaticText& SurfaceWidget::laidOut(const SurfaceItem& item, const QFont& font) {
+    std::string key = item.font.name;
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(&item.font.size), sizeof item.font.size);
+    key += static_cast<char>(item.font.bold | item.font.italic << 1 | item.font.underline << 2);
+    key += item.text;
+    auto it = laidOut_.find(key);
+    if (it != laidOut_.end()) return it->second;
+    if (laidOut_.size() > 1024) laidOut_.clear();
+    QStaticText t(qs(item.text));
+    t.setTextFormat(Qt::PlainText);
+    t.prepare(QTransform(), font);
+    return laidOut_.emplace(std::move(key), std::move(t)).first->second;
+}
+
 void SurfaceWidget::repaintIfChanged() {
     lookPending_ = false;
     auto* box = dynamic_cast<PictureBox*>(&control_);
@@ -130,21 +146,18 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     if (lookedTrusted_ && box->surface() != looked_) lookedTrusted_ = false;
-    // The texts of a box mostly share one font: it is made once per change.
+    // The texts of a box mostly share one font: it is set once per change.
     const Font* lastFont = nullptr;
-    double ascent = 0;
     for (const SurfaceItem& item : box->surface()) {
         QColor color = toQColor(item.color);
         switch (item.kind) {
             case SurfaceItem::Kind::Text: {
                 if (!lastFont || !(*lastFont == item.font)) {
-                    QFont f = toQFont(item.font);
-                    p.setFont(f);
-                    ascent = QFontMetricsF(f).ascent();
+                    p.setFont(toQFont(item.font));
                     lastFont = &item.font;
                 }
                 p.setPen(color);
-                p.drawText(renderer_.toPixels(item.x1, item.y1) + QPointF(0, ascent), qs(item.text));
+                p.drawStaticText(renderer_.toPixels(item.x1, item.y1), laidOut(item, p.font()));
                 break;
             }
             case SurfaceItem::Kind::Line:

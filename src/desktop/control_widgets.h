@@ -12,7 +12,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QStaticText>
 #include <QWidget>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class QTextEdit;
 
@@ -113,6 +117,9 @@ protected:
 
 private:
     void repaintIfChanged();
+    // A text laid out once in its font, drawn again without being shaped.
+    const QStaticText& laidOut(const SurfaceItem& item, const QFont& font);
+    std::unordered_map<std::string, QStaticText> laidOut_;
     Renderer& renderer_;
     Control& control_;
     // The drawing at the last look, which the screen shows once the repaint
