@@ -117,13 +117,35 @@ const QStaticText& SurfaceWidget::laidOut(const SurfaceItem& item, const QFont& 
     return laidOut_.emplace(std::move(key), std::move(t)).first->second;
 }
 
+QRect SurfaceWidget::bounds(const SurfaceItem& text) const {
+    // Room around the measured extent for strokes that reach past it.
+    const QRectF r(renderer_.toPixels(text.x1, text.y1), renderer_.toPixels(text.x2, text.y2));
+    return r.toAlignedRect().adjusted(-8, -2, 8, 2).translated(contentsRect().topLeft());
+}
+
 void SurfaceWidget::repaintIfChanged() {
     lookPending_ = false;
     auto* box = dynamic_cast<PictureBox*>(&control_);
-    if (box && lookedTrusted_ && box->surface() == looked_) return;
-    if (box) looked_ = box->surface();
-    lookedTrusted_ = box != nullptr;
-    update();
+    if (!box) {
+        update();
+        return;
+    }
+    const std::vector<SurfaceItem>& now = box->surface();
+    if (lookedTrusted_ && now == looked_) return;
+    // The same items but for some texts: only where those texts were and
+    // are now is painted again.
+    bool all = !lookedTrusted_ || now.size() != looked_.size();
+    QRegion changed;
+    for (std::size_t i = 0; !all && i < now.size(); ++i) {
+        if (now[i] == looked_[i]) continue;
+        if (now[i].kind != SurfaceItem::Kind::Text || looked_[i].kind != SurfaceItem::Kind::Text) all = true;
+        changed += bounds(now[i]);
+        changed += bounds(looked_[i]);
+    }
+    looked_ = now;
+    lookedTrusted_ = true;
+    if (all) update();
+    else update(changed);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* e) {
@@ -152,6 +174,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
         QColor color = toQColor(item.color);
         switch (item.kind) {
             case SurfaceItem::Kind::Text: {
+                if (!e->region().intersects(bounds(item))) break;  // outside what is repainted
                 if (!lastFont || !(*lastFont == item.font)) {
                     p.setFont(toQFont(item.font));
                     lastFont = &item.font;

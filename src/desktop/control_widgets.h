@@ -117,6 +117,8 @@ protected:
 
 private:
     void repaintIfChanged();
+    // Where a text item is drawn, in the widget, with a margin.
+    QRect bounds(const SurfaceItem& text) const;
     // A text laid out once in its font, drawn again without being shaped.
     const QStaticText& laidOut(const SurfaceItem& item, const QFont& font);
     std::unordered_map<std::string, QStaticText> laidOut_;

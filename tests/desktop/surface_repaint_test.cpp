@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/forms.h"
@@ -65,6 +67,25 @@ TEST_F(SurfaceRepaintTest, ADrawingIsRepaintedOnlyWhenItChanged) {
     EXPECT_EQ(paintsOf([&] { w.print("$1,300"); }), 1) << "many printed items, one repaint";
     EXPECT_EQ(paintsOf([&] { w.Box.Print(" Prior Alimony Paid"); }), 1);
     box->removeEventFilter(&counter);
+}
+
+// Only the texts that changed are painted again: what the screen shows
+// then is what a whole repaint draws.
+TEST_F(SurfaceRepaintTest, APartRepaintShowsTheWholeNewDrawing) {
+    Board& w = q::forms().instance<Board>();
+    w.Show();
+    QWidget* top = renderer.windowWidget(w);
+    ASSERT_NE(top, nullptr);
+    auto onScreen = [&] {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        return top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    w.print("$931,300");
+    const QImage before = onScreen();
+    w.print("$0");
+    const QImage after = onScreen();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, top->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace
