@@ -32,9 +32,8 @@ void Computation(benchmark::State& state, Custody custody) {
     support_run::AppSupportWindows windows;
     child_support::AppSupportEnvironment env(windows);
     for (auto _ : state) {
-        q::forms().beginDispatch();
+        q::DispatchScope action;
         child_support::CalculateChildSupport(env);
-        q::forms().endDispatch();
     }
 }
 

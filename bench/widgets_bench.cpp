@@ -36,7 +36,12 @@ void run(benchmark::State& state, bench::Custody custody, bool newFigures) {
     bool odd = false;
     for (auto _ : state) {
         if (newFigures) program.w().ClaimHealthCare.Text = (odd = !odd) ? "100" : "0";
-        program.w().ChildSupportButton_Click();
+        {
+            // One user action, as a click through the widgets is (the main
+            // window is hidden by now, so the handler is called).
+            q::DispatchScope click;
+            program.w().ChildSupportButton_Click();
+        }
         QApplication::processEvents();  // the result window painted
     }
 }
