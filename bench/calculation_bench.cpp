@@ -22,14 +22,19 @@ using bench::Custody;
 using bench::Program;
 
 // The child support computation of the validated case: both parties' tax
-// runs, the schedule lookups, the custody method, the hand-over.
+// runs, the schedule lookups, the custody method, the hand-over with the
+// summary painted.  Each run is one user action, as within the command
+// (the settings files are looked at once per action).
 void Computation(benchmark::State& state, Custody custody) {
     Program program(custody);
     program.w().ChildSupportButton_Click();
     if (!supportResultWindow().Visible) state.SkipWithError("the case did not pass the checks");
     support_run::AppSupportWindows windows;
     child_support::AppSupportEnvironment env(windows);
-    for (auto _ : state) child_support::CalculateChildSupport(env);
+    for (auto _ : state) {
+        q::DispatchScope action;
+        child_support::CalculateChildSupport(env);
+    }
 }
 
 // The whole "Child Support Calculator" command, clicked as a user clicks

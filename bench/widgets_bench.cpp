@@ -23,19 +23,33 @@ void application() {
     (void)app;
 }
 
-void CommandOnWidgets(benchmark::State& state, bench::Custody custody) {
+// With `newFigures`, the claimant's health care cost changes before each
+// click, so that the summary's figures change and its boxes are painted
+// anew (a case clicked again unchanged repaints nothing).
+void run(benchmark::State& state, bench::Custody custody, bool newFigures) {
     application();
     q::desktop::Renderer renderer;
     bench::Program program(custody);
     QApplication::processEvents();
     program.w().ChildSupportButton_Click();
     QApplication::processEvents();
+    bool odd = false;
     for (auto _ : state) {
-        program.w().ChildSupportButton_Click();
+        if (newFigures) program.w().ClaimHealthCare.Text = (odd = !odd) ? "100" : "0";
+        {
+            // One user action, as a click through the widgets is (the main
+            // window is hidden by now, so the handler is called).
+            q::DispatchScope click;
+            program.w().ChildSupportButton_Click();
+        }
         QApplication::processEvents();  // the result window painted
     }
 }
 
+void CommandOnWidgets(benchmark::State& state, bench::Custody custody) { run(state, custody, false); }
+void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody) { run(state, custody, true); }
+
 BENCHMARK_CAPTURE(CommandOnWidgets, Custodial, bench::Custody::Custodial);
+BENCHMARK_CAPTURE(CommandOnWidgetsNewFigures, Custodial, bench::Custody::Custodial);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -95,6 +96,58 @@ int FrameWidget::captionWidth(const QFontMetrics& fm, const QString& caption) {
 
 SurfaceWidget::SurfaceWidget(Renderer& r, Control& c, QWidget* parent) : QFrame(parent), renderer_(r), control_(c) {}
 
+void SurfaceWidget::surfaceChanged() {
+    if (lookPending_) return;
+    lookPending_ = true;
+    QMetaObject::invokeMethod(this, &SurfaceWidget::repaintIfChanged, Qt::QueuedConnection);
+}
+
+const QStaticText& SurfaceWidget::laidOut(const SurfaceItem& item, const QFont& font) {
+    std::string key = item.font.name;
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(&item.font.size), sizeof item.font.size);
+    key += static_cast<char>(item.font.bold | item.font.italic << 1 | item.font.underline << 2);
+    key += item.text;
+    auto it = laidOut_.find(key);
+    if (it != laidOut_.end()) return it->second;
+    if (laidOut_.size() > 1024) laidOut_.clear();
+    QStaticText t(qs(item.text));
+    t.setTextFormat(Qt::PlainText);
+    t.prepare(QTransform(), font);
+    return laidOut_.emplace(std::move(key), std::move(t)).first->second;
+}
+
+QRect SurfaceWidget::bounds(const SurfaceItem& text) const {
+    // Room around the measured extent for strokes that reach past it.
+    const QRectF r(renderer_.toPixels(text.x1, text.y1), renderer_.toPixels(text.x2, text.y2));
+    return r.toAlignedRect().adjusted(-8, -2, 8, 2).translated(contentsRect().topLeft());
+}
+
+void SurfaceWidget::repaintIfChanged() {
+    lookPending_ = false;
+    auto* box = dynamic_cast<PictureBox*>(&control_);
+    if (!box) {
+        update();
+        return;
+    }
+    const std::vector<SurfaceItem>& now = box->surface();
+    if (lookedTrusted_ && now == looked_) return;
+    // The same items but for some texts: only where those texts were and
+    // are now is painted again.
+    bool all = !lookedTrusted_ || now.size() != looked_.size();
+    QRegion changed;
+    for (std::size_t i = 0; !all && i < now.size(); ++i) {
+        if (now[i] == looked_[i]) continue;
+        if (now[i].kind != SurfaceItem::Kind::Text || looked_[i].kind != SurfaceItem::Kind::Text) all = true;
+        changed += bounds(now[i]);
+        changed += bounds(looked_[i]);
+    }
+    looked_ = now;
+    lookedTrusted_ = true;
+    if (all) update();
+    else update(changed);
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     QPainter p(this);
@@ -114,15 +167,20 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (lookedTrusted_ && box->surface() != looked_) lookedTrusted_ = false;
+    // The texts of a box mostly share one font: it is set once per change.
+    const Font* lastFont = nullptr;
     for (const SurfaceItem& item : box->surface()) {
         QColor color = toQColor(item.color);
         switch (item.kind) {
             case SurfaceItem::Kind::Text: {
-                QFont f = toQFont(item.font);
-                p.setFont(f);
+                if (!e->region().intersects(bounds(item))) break;  // outside what is repainted
+                if (!lastFont || !(*lastFont == item.font)) {
+                    p.setFont(toQFont(item.font));
+                    lastFont = &item.font;
+                }
                 p.setPen(color);
-                QFontMetricsF fm(f);
-                p.drawText(renderer_.toPixels(item.x1, item.y1) + QPointF(0, fm.ascent()), qs(item.text));
+                p.drawStaticText(renderer_.toPixels(item.x1, item.y1), laidOut(item, p.font()));
                 break;
             }
             case SurfaceItem::Kind::Line:

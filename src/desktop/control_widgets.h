@@ -12,7 +12,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QStaticText>
 #include <QWidget>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class QTextEdit;
 
@@ -103,12 +107,29 @@ class SurfaceWidget : public QFrame {
 public:
     SurfaceWidget(Renderer& r, Control& c, QWidget* parent);
 
+    // The drawing changed: one look when the event loop next turns, and a
+    // repaint only if it differs from the drawing of the last look (a
+    // summary printed again line by line with the same texts needs none).
+    void surfaceChanged();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void repaintIfChanged();
+    // Where a text item is drawn, in the widget, with a margin.
+    QRect bounds(const SurfaceItem& text) const;
+    // A text laid out once in its font, drawn again without being shaped.
+    const QStaticText& laidOut(const SurfaceItem& item, const QFont& font);
+    std::unordered_map<std::string, QStaticText> laidOut_;
     Renderer& renderer_;
     Control& control_;
+    // The drawing at the last look, which the screen shows once the repaint
+    // asked for then is done; not to be trusted once a paint (an exposure,
+    // a grab) drew another.
+    std::vector<SurfaceItem> looked_;
+    bool lookedTrusted_ = false;
+    bool lookPending_ = false;
 };
 
 // A line control, drawn over its bounding rectangle; it takes no input.

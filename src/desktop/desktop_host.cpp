@@ -26,6 +26,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
+#include <string>
+#include <unordered_map>
 
 #include "desktop/page_painter.h"
 #include "desktop/qt_support.h"
@@ -45,13 +47,49 @@ double SystemClock::steadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-DesktopHost::DesktopHost(Renderer& renderer) : renderer_(renderer), previous_(installedHost()) {
+struct DesktopHost::Measures {
+    struct PerFont {
+        QFontMetricsF metrics;
+        std::unordered_map<std::string, qreal> widths;
+    };
+    // Fonts compared by all they hold: name, size, bold, italic, underline.
+    static std::string key(const Font& f) {
+        std::string k = f.name;
+        k += '\0';
+        k.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
+        k += static_cast<char>(f.bold | f.italic << 1 | f.underline << 2);
+        return k;
+    }
+    PerFont& of(const Font& f) {
+        std::string k = key(f);
+        auto it = fonts.find(k);
+        if (it == fonts.end()) it = fonts.emplace(std::move(k), PerFont{QFontMetricsF(toQFont(f)), {}}).first;
+        return it->second;
+    }
+    qreal width(PerFont& p, std::string_view text) {
+        // Bounded: amounts that change from run to run would pile up.
+        if (p.widths.size() > 4096) p.widths.clear();
+        auto it = p.widths.find(std::string(text));
+        if (it != p.widths.end()) return it->second;
+        const qreal w = p.metrics.horizontalAdvance(qs(std::string(text)));
+        p.widths.emplace(std::string(text), w);
+        return w;
+    }
+    std::unordered_map<std::string, PerFont> fonts;
+    QMetaObject::Connection fontsChanged;
+};
+
+DesktopHost::DesktopHost(Renderer& renderer)
+    : renderer_(renderer), previous_(installedHost()), measures_(std::make_unique<Measures>()) {
     setHost(this);
     ScreenMetrics s = screen();
     renderer_.setTwipsPerPixel(s.twipsPerPixelX, s.twipsPerPixelY);
+    Measures* m = measures_.get();
+    measures_->fontsChanged = QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, [m] { m->fonts.clear(); });
 }
 
 DesktopHost::~DesktopHost() {
+    QObject::disconnect(measures_->fontsChanged);
     if (installedHost() == this) setHost(previous_);
 }
 
@@ -318,9 +356,9 @@ ResolvedFont DesktopHost::resolveFont(const std::string& name) {
 }
 
 TextExtent DesktopHost::measureText(const Font& font, std::string_view text) {
-    QFontMetricsF fm(toQFont(font));
+    Measures::PerFont& f = measures_->of(font);
     ScreenMetrics s = screen();
-    return {fm.horizontalAdvance(qs(std::string(text))) * s.twipsPerPixelX, fm.height() * s.twipsPerPixelY};
+    return {measures_->width(f, text) * s.twipsPerPixelX, f.metrics.height() * s.twipsPerPixelY};
 }
 
 TextExtent DesktopHost::measurePageText(const Font& font, std::string_view text) { return measureOnPage(font, text); }

@@ -61,6 +61,10 @@ private:
     Host* previous_;
     SystemClock clock_;
     std::unique_ptr<QPrinter> printer_;
+    // Widths in pixels of texts measured before, by font; forgotten when
+    // the fonts of the application change.
+    struct Measures;
+    std::unique_ptr<Measures> measures_;
 };
 
 // "Description|*.alm|All Files|*.*" as a Qt name filter list.

@@ -886,10 +886,21 @@ void Renderer::windowChanged(Window& w, std::string_view property) {
 // the income dialogs, hidden for the whole computation, take many changes
 // that nobody would see.
 void Renderer::controlChanged(Control& c, std::string_view what) {
+    const bool pictureBox = c.type() == ControlType::PictureBox;
+    // A picture box's print position is not drawn.
+    if (pictureBox && (what == "CurrentX" || what == "CurrentY")) return;
     View* v = viewOf(c.window());
     if (v && !v->top->isVisible()) {
         v->stale.insert(&c);
         return;
+    }
+    if (pictureBox) {
+        // A drawing printed item by item is looked at once per turn of the
+        // event loop.
+        if (what == "Surface") {
+            if (Item* item = itemOf(c); item && item->widget) static_cast<SurfaceWidget*>(item->widget)->surfaceChanged();
+            return;
+        }
     }
     apply(c, what);
 }

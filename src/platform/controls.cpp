@@ -132,10 +132,11 @@ void PictureBox::Cls() {
     notify("Surface");
 }
 
-void PictureBox::Print(std::string_view text, bool endLine) {
-    Font f = font();
+void PictureBox::Print(std::string_view text, bool endLine) { print(font(), text, endLine, nullptr); }
+
+void PictureBox::print(const Font& f, std::string_view text, bool endLine, const TextExtent* measured) {
     forEachLine(text, [&](std::string_view line, bool last) {
-        TextExtent e = host().measureText(f, line);
+        const TextExtent e = measured ? *measured : host().measureText(f, line);
         if (!line.empty()) {
             SurfaceItem& item = surface_.emplace_back();
             item.kind = SurfaceItem::Kind::Text;
@@ -160,8 +161,16 @@ void PictureBox::Print(std::string_view text, bool endLine) {
 }
 
 void PictureBox::PrintRight(std::string_view text, double rightEdge, bool endLine) {
-    CurrentX = rightEdge - TextWidth(text);
-    Print(text, endLine);
+    if (text.find('\n') != std::string_view::npos) {
+        CurrentX = rightEdge - TextWidth(text);
+        Print(text, endLine);
+        return;
+    }
+    // One line: measured once, for the position and the print.
+    const Font f = font();
+    const TextExtent e = host().measureText(f, text);
+    CurrentX = rightEdge - e.width;
+    print(f, text, endLine, &e);
 }
 
 std::vector<std::string> PictureBox::textLines() const {

@@ -131,6 +131,7 @@ struct SurfaceItem {
     Color color = 0;
     double width = 1;  // line width in pixels
     Picture picture;
+    bool operator==(const SurfaceItem&) const = default;
 };
 
 // A text and drawing surface that measures text in its font.  What is drawn
@@ -178,6 +179,9 @@ public:
     void resetState() override;
 
 private:
+    // Print in the font `f`; `measured`, when given, is the extent of the
+    // text, of one line.
+    void print(const Font& f, std::string_view text, bool endLine, const TextExtent* measured);
     // A line or an outline box from (x1, y1) to (x2, y2), which becomes the
     // current point.
     void drawSegment(SurfaceItem::Kind kind, double x1, double y1, double x2, double y2, Color color);

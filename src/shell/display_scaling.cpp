@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <typeinfo>
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -53,7 +54,13 @@ void multiply(q::PropertyOwner& o, std::string_view name, double factor) {
     q::PropBase* p = o.findProperty(name);
     if (!p) return;
     q::tryStep([&] {
-        if (auto n = q::numberOf(p->value())) p->assign(*n * factor);
+        // Sizes and positions are doubles: multiplied with no conversion.
+        if (typeid(*p) == typeid(q::Prop<double>)) {
+            auto& d = static_cast<q::Prop<double>&>(*p);
+            d.set(d.get() * factor);
+        } else if (auto n = q::numberOf(p->value())) {
+            p->assign(*n * factor);
+        }
     });
 }
 
@@ -163,7 +170,13 @@ void applyScheme(q::Control& c, const SchemeRows* rows) {
         q::PropBase* p = c.findProperty(row.prop);
         if (!p) continue;
         q::tryStep([&] {
-            if (q::integerOf(p->value()) == row.when) p->assign(static_cast<double>(row.becomes));
+            if (typeid(*p) == typeid(q::Prop<q::Color>)) {
+                // A colour property: compared and set with no conversion.
+                auto& colour = static_cast<q::Prop<q::Color>&>(*p);
+                if (colour.get() == row.when) colour.set(row.becomes);
+            } else if (q::integerOf(p->value()) == row.when) {
+                p->assign(static_cast<double>(row.becomes));
+            }
         });
     }
 }
