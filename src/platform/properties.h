@@ -4,10 +4,10 @@
 // A property is a member object that reads like a plain value and assigns
 // like one:
 //
-//     Command1.Caption = "Yes";
-//     if (Command1.Caption == "Yes") ...
-//     Text1.Height = H * n + 100;
-//     Label1.Left *= ScaleX;
+//     AcceptButton.Caption = "Yes";
+//     if (AcceptButton.Caption == "Yes") ...
+//     PromptText.Height = H * n + 100;
+//     NightsLabel.Left *= ScaleX;
 //
 // Every property also has a name, so code that walks the controls of a
 // window can set or read it by name and fail silently on a control that

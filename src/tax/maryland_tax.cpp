@@ -151,7 +151,7 @@ constexpr County kCounties[] = {
 // Comptroller of Maryland, banded local rates (Tax-General § 10-106).
 // Frederick County: the rate of the band that holds the taxable income
 // applies to all of it.  Anne Arundel County (County Code § 4-4-101): each
-// rate applies to the part of the taxable income inside its band.
+// rate taxes only the slice of taxable income that falls inside its band.
 struct RateBand {
     double upTo;  // inclusive; the last band has no upper bound
     double rate;
@@ -171,7 +171,7 @@ double bandRate(const RateBand (&bands)[Size], float taxable) {
     return bands[Size - 1].rate;
 }
 
-// The tax of bands whose rates apply to the part of the income inside each.
+// Tax by slices: each band's rate on the income that falls inside it.
 template <std::size_t Size>
 double progressiveTax(const RateBand (&bands)[Size], float taxable) {
     const double t = taxable;

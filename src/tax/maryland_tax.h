@@ -34,7 +34,7 @@ double CountyRate(const std::string& countyCode, const std::string& status, floa
 
 // The county tax on a taxable income before the local credits: the
 // county rate times the income, except in Anne Arundel County ("7R"),
-// whose rates apply to the parts of the income inside their bands.
+// whose rates each tax only the income that falls inside their band.
 double CountyTax(const std::string& countyCode, const std::string& status, float taxable);
 
 // The state child and dependent care credit's share of the federal credit

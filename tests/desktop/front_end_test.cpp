@@ -28,21 +28,21 @@ namespace {
 class Sample : public q::Window {
 public:
     Sample() : q::Window("Sample") {
-        Text1.Change = [this] { changes.push_back(Text1.Text()); };
-        Text1.KeyPress = [](int& k) {
+        Entry.Change = [this] { changes.push_back(Entry.Text()); };
+        Entry.KeyPress = [](int& k) {
             if (k == 'x') k = 0;           // cancelled
             if (k == '"') k = '\'';        // changed
         };
-        Command1.Click = [this] {
+        GoButton.Click = [this] {
             ++clicks;
-            Label1.Caption = "Clicked with " + Text1.Text();
+            Result.Caption = "Clicked with " + Entry.Text();
         };
-        Check1.Click = [this] { ++checkClicks; };
+        TickBox.Click = [this] { ++checkClicks; };
     }
-    q::TextBox Text1{this, "Text1"};
-    q::CommandButton Command1{this, "Command1"};
-    q::Label Label1{this, "Label1"};
-    q::CheckBox Check1{this, "Check1"};
+    q::TextBox Entry{this, "Entry"};
+    q::CommandButton GoButton{this, "GoButton"};
+    q::Label Result{this, "Result"};
+    q::CheckBox TickBox{this, "TickBox"};
 
     std::vector<std::string> changes;
     int clicks = 0;
@@ -52,14 +52,14 @@ protected:
     void design() override {
         Caption = "Sample";
         setClientSize(4500, 3000);
-        Text1.place(150, 150, 3000, 315);
-        Text1.setFont("Tahoma", 8.25);
-        Command1.place(150, 600, 1500, 420);
-        Command1.Caption = "Go";
-        Command1.Tag = "1000";
-        Label1.place(150, 1200, 4000, 300);
-        Check1.place(150, 1700, 2000, 300);
-        Check1.Caption = "Tick";
+        Entry.place(150, 150, 3000, 315);
+        Entry.setFont("Tahoma", 8.25);
+        GoButton.place(150, 600, 1500, 420);
+        GoButton.Caption = "Go";
+        GoButton.Tag = "1000";
+        Result.place(150, 1200, 4000, 300);
+        TickBox.place(150, 1700, 2000, 300);
+        TickBox.Caption = "Tick";
     }
 };
 
@@ -68,27 +68,27 @@ class FrontEndTest : public WidgetFixture {};
 TEST_F(FrontEndTest, TypingAndClickingThroughQtRunTheModelsHandlers) {
     Sample& w = q::forms().open<Sample>();
     w.Show();
-    auto* edit = widgetOf<QLineEdit>(w.Text1);
+    auto* edit = widgetOf<QLineEdit>(w.Entry);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->geometry(), QRect(10, 10, 200, 21));  // twips over 15 twips per pixel
 
     QTest::keyClicks(edit, "1x\"2");
-    EXPECT_EQ(w.Text1.Text(), "1'2");  // KeyPress cancelled one key and changed another
+    EXPECT_EQ(w.Entry.Text(), "1'2");  // KeyPress cancelled one key and changed another
     EXPECT_EQ(w.changes, (std::vector<std::string>{"1", "1'", "1'2"}));
     EXPECT_EQ(edit->text(), "1'2");
     QTest::keyClick(edit, Qt::Key_Backspace);
-    EXPECT_EQ(w.Text1.Text(), "1'");
+    EXPECT_EQ(w.Entry.Text(), "1'");
     EXPECT_EQ(edit->cursorPosition(), 2);
 
-    QTest::mouseClick(widgetOf(w.Command1), Qt::LeftButton);
+    QTest::mouseClick(widgetOf(w.GoButton), Qt::LeftButton);
     EXPECT_EQ(w.clicks, 1);
-    EXPECT_EQ(widgetOf<QLabel>(w.Label1)->text(), "Clicked with 1'");  // the model's change reached the label
+    EXPECT_EQ(widgetOf<QLabel>(w.Result)->text(), "Clicked with 1'");  // the model's change reached the label
 
-    QTest::mouseClick(widgetOf(w.Check1), Qt::LeftButton, {}, QPoint(6, 10));  // on the box
-    EXPECT_EQ(w.Check1.Value, 1);
+    QTest::mouseClick(widgetOf(w.TickBox), Qt::LeftButton, {}, QPoint(6, 10));  // on the box
+    EXPECT_EQ(w.TickBox.Value, 1);
     EXPECT_EQ(w.checkClicks, 1);
-    w.Check1.Value = 0;  // set by code: the widget follows
-    EXPECT_FALSE(widgetOf<QCheckBox>(w.Check1)->isChecked());
+    w.TickBox.Value = 0;  // set by code: the widget follows
+    EXPECT_FALSE(widgetOf<QCheckBox>(w.TickBox)->isChecked());
     EXPECT_TRUE(failures.empty());
 }
 
@@ -112,15 +112,15 @@ TEST_F(FrontEndTest, AHiddenWindowCatchesUpWhenShownAgain) {
     auto* label = renderer.windowWidget(w)->findChild<QLabel*>();
     ASSERT_TRUE(edit && label);
     w.Hide();
-    w.Text1.Text = "1,234";
-    w.Label1.Caption = "Changed while hidden";
-    w.Check1.Visible = false;
+    w.Entry.Text = "1,234";
+    w.Result.Caption = "Changed while hidden";
+    w.TickBox.Visible = false;
     EXPECT_EQ(edit->text(), "");  // nothing pushed into hidden widgets
 
     w.Show();
     EXPECT_EQ(edit->text(), "1,234");
     EXPECT_EQ(label->text(), "Changed while hidden");
-    EXPECT_FALSE(widgetOf(w.Check1)->isVisible());
+    EXPECT_FALSE(widgetOf(w.TickBox)->isVisible());
     EXPECT_TRUE(failures.empty());
 }
 
@@ -150,8 +150,8 @@ TEST_F(FrontEndTest, AModalMessageBoxAnsweredThroughItsButtonsReturnsYesAndNo) {
 
 TEST_F(FrontEndTest, TheEndOfTheProgramInsideAModalRunLeavesEveryLoop) {
     Sample& w = q::forms().open<Sample>();
-    w.Command1.Click = [] { q::host().endProgram(3); };
-    QTimer::singleShot(0, [&] { QTest::mouseClick(widgetOf(w.Command1), Qt::LeftButton); });
+    w.GoButton.Click = [] { q::host().endProgram(3); };
+    QTimer::singleShot(0, [&] { QTest::mouseClick(widgetOf(w.GoButton), Qt::LeftButton); });
     EXPECT_THROW(w.Show(q::vbModal), q::EndProgram);
     EXPECT_TRUE(renderer.ending());
     EXPECT_EQ(renderer.exitCode(), 3);

@@ -22,7 +22,7 @@ namespace {
 class Entry : public q::Window {
 public:
     Entry() : q::Window("Entry") {
-        Text1.KeyPress = [this](int& k) {
+        Amount.KeyPress = [this](int& k) {
             presses.push_back(k);
             if (k == 'x') k = 0;
         };
@@ -30,7 +30,7 @@ public:
             if (onGo) onGo();
         };
     }
-    q::TextBox Text1{this, "Text1"};
+    q::TextBox Amount{this, "Amount"};
     q::TextBox Notes{this, "Notes"};
     q::ComboBox County{this, "County"};
     q::CommandButton Go{this, "Go"};
@@ -40,7 +40,7 @@ public:
 protected:
     void design() override {
         setClientSize(6000, 4000);
-        Text1.place(150, 150, 3000, 315);
+        Amount.place(150, 150, 3000, 315);
         Notes.place(150, 600, 3000, 900);
         Notes.MultiLine = true;
         County.place(150, 1600, 3000, 315);
@@ -75,12 +75,12 @@ void commit(QWidget* w, const QString& text) {
 TEST_F(TextInputTest, ComposedCharactersAreTypedThroughKeyPress) {
     Entry& w = q::forms().open<Entry>();
     w.Show();
-    auto* edit = widgetOf<QLineEdit>(w.Text1);
+    auto* edit = widgetOf<QLineEdit>(w.Amount);
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->testAttribute(Qt::WA_InputMethodEnabled));
     commit(edit, QString::fromUtf8("é"));
     commit(edit, "x");
-    EXPECT_EQ(w.Text1.Text(), "é");
+    EXPECT_EQ(w.Amount.Text(), "é");
     EXPECT_EQ(edit->text(), QString::fromUtf8("é"));
     EXPECT_EQ(w.presses, (std::vector<int>{0xE9, 'x'}));
 
@@ -93,18 +93,18 @@ TEST_F(TextInputTest, ComposedCharactersAreTypedThroughKeyPress) {
 TEST_F(TextInputTest, PastingKeepsOneLineInAOneLineBoxAndCrLfInAMultiLineBox) {
     Entry& w = q::forms().open<Entry>();
     w.Show();
-    auto* edit = widgetOf<QLineEdit>(w.Text1);
+    auto* edit = widgetOf<QLineEdit>(w.Amount);
     ASSERT_NE(edit, nullptr);
     QGuiApplication::clipboard()->setText("1234\r\n5678\r\n");  // a spreadsheet cell or two
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.Text1.Text(), "1234");
+    EXPECT_EQ(w.Amount.Text(), "1234");
     EXPECT_EQ(edit->text(), "1234");
 
     // The pasted text replaces the widget's selection.
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText("99");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.Text1.Text(), "99");
+    EXPECT_EQ(w.Amount.Text(), "99");
 
     auto* notes = widgetOf<QPlainTextEdit>(w.Notes);
     ASSERT_NE(notes, nullptr);
@@ -124,10 +124,10 @@ TEST_F(TextInputTest, PastingKeepsOneLineInAOneLineBoxAndCrLfInAMultiLineBox) {
     if (QGuiApplication::clipboard()->supportsSelection()) {
         QGuiApplication::clipboard()->setText("5", QClipboard::Selection);
         QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
-        EXPECT_EQ(w.Text1.Text(), "995");
+        EXPECT_EQ(w.Amount.Text(), "995");
     }
     QTest::mouseClick(edit, Qt::MiddleButton);
-    EXPECT_EQ(edit->text(), QString::fromUtf8(w.Text1.Text()));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(w.Amount.Text()));
     EXPECT_TRUE(failures.empty());
 }
 

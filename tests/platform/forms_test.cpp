@@ -37,13 +37,13 @@ public:
     q::TextBox Other{this, "Other"};
     q::CheckBox Ticked{this, "Ticked"};
     q::ComboBox County{this, "County"};
-    q::Frame Frame1{this, "Frame1"};
-    q::ControlArray<q::OptionButton> Custody{Frame1, "Custody", 0, 2};
+    q::Frame Group{this, "Group"};
+    q::ControlArray<q::OptionButton> Custody{Group, "Custody", 0, 2};
     q::OptionButton Period{this, "Period"};  // another container, another group
     q::ControlArray<q::Label> t{this, "t", {0, 1, 81}};
     q::TabControl Tabs{this, "Tabs"};
     q::Label OnTab2{q::onTab(Tabs, 2), "OnTab2"};
-    q::Line Line1{this, "Line1"};
+    q::Line Rule{this, "Rule"};
     q::MenuItem FileMenu{this, "FileMenu"};
     q::MenuItem Quit{FileMenu, "Quit"};
     q::CommandButton Done{this, "Done"};
@@ -93,7 +93,7 @@ protected:
         Tabs.Tabs = 3;
         Tabs.place(0, 2000, 5000, 1500);
         OnTab2.place(600, 400, 1000, 200);
-        Line1.X2 = 500;
+        Rule.X2 = 500;
         FileMenu.Caption = "      File";
         Quit.Caption = "Quit Program";
         Done.Caption = "Done";
@@ -329,7 +329,7 @@ TEST_F(FormsTest, ComboClicksOnlyOnAPick) {
 
 TEST_F(FormsTest, PropertiesByNameFailSilentlyWhereTheControlLacksThem) {
     EntryWindow& w = Entry();
-    EXPECT_FALSE(w.Line1.trySet("Left", 5.0));
+    EXPECT_FALSE(w.Rule.trySet("Left", 5.0));
     EXPECT_FALSE(w.Quit.trySet("FontSize", 10.0));
     EXPECT_TRUE(w.Done.trySet("BorderStyle", std::string("3")));
     EXPECT_EQ(w.Done.BorderStyle, 3);
@@ -374,8 +374,8 @@ TEST_F(FormsTest, PropertyLookupsRememberedPerNameOnly) {
     EXPECT_EQ(w.Done.findProperty("Lxxt"), nullptr);
     EXPECT_EQ(w.Done.findProperty("Left"), left);
     // A line has no Left: a name missing once stays missing.
-    EXPECT_EQ(w.Line1.findProperty("Left"), nullptr);
-    EXPECT_EQ(w.Line1.findProperty("Left"), nullptr);
+    EXPECT_EQ(w.Rule.findProperty("Left"), nullptr);
+    EXPECT_EQ(w.Rule.findProperty("Left"), nullptr);
     EXPECT_EQ(w.Done.findProperty(""), nullptr);
 }
 
@@ -394,8 +394,8 @@ TEST_F(FormsTest, ControlsCollectionIsInDeclarationOrderWithSparseArrays) {
     EntryWindow& w = Entry();
     std::vector<std::string> names;
     for (q::Control* c : w.Controls()) names.push_back(c->Name() + (c->Index() >= 0 ? std::to_string(c->Index()) : ""));
-    EXPECT_EQ(names, (std::vector<std::string>{"Amount", "Other", "Ticked", "County", "Frame1", "Custody0", "Custody1",
-                                               "Custody2", "Period", "t0", "t1", "t81", "Tabs", "OnTab2", "Line1",
+    EXPECT_EQ(names, (std::vector<std::string>{"Amount", "Other", "Ticked", "County", "Group", "Custody0", "Custody1",
+                                               "Custody2", "Period", "t0", "t1", "t81", "Tabs", "OnTab2", "Rule",
                                                "FileMenu", "Quit", "Done"}));
     EXPECT_TRUE(w.t.exists(81));
     EXPECT_FALSE(w.t.exists(2));
@@ -446,7 +446,7 @@ TEST_F(FormsTest, VisibleIsTheControlsOwnFlag) {
     EXPECT_FALSE(w.Ticked.isShown());  // the window is hidden
     w.Show();
     EXPECT_TRUE(w.Ticked.isShown());
-    w.Frame1.Enabled = false;
+    w.Group.Enabled = false;
     EXPECT_TRUE(w.Custody[0].Enabled);
     EXPECT_FALSE(w.Custody[0].isEnabledInEffect());
     EXPECT_FALSE(q::ui::click(w.Custody[0]));

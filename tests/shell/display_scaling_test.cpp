@@ -11,13 +11,13 @@ namespace {
 class Sample : public q::Window {
 public:
     explicit Sample(std::string name = "Sample") : q::Window(std::move(name)) {}
-    q::Frame Frame1{this, "Frame1"};
-    q::Label Label1{Frame1, "Label1"};
+    q::Frame Group{this, "Group"};
+    q::Label Note{Group, "Note"};
     q::CommandButton Styled{this, "Styled"};
     q::CommandButton Untagged{this, "Untagged"};
     q::PlainButton Plain{this, "Plain"};
-    q::Line Line1{this, "Line1"};
-    q::MenuItem Menu1{this, "Menu1"};
+    q::Line Rule{this, "Rule"};
+    q::MenuItem TopMenu{this, "TopMenu"};
 
 protected:
     void design() override {
@@ -25,17 +25,17 @@ protected:
         Height = 4000;
         Top = 1000;
         Left = 500;
-        Frame1.place(100, 200, 3000, 2000);
-        Frame1.ForeColor = q::SysActiveCaption;
-        Label1.place(120, 240, 1000, 300);
-        Label1.FontSize = 10;
+        Group.place(100, 200, 3000, 2000);
+        Group.ForeColor = q::SysActiveCaption;
+        Note.place(120, 240, 1000, 300);
+        Note.FontSize = 10;
         Styled.place(100, 2400, 1200, 400);
         Styled.Tag = "1000";
         Untagged.Tag = "7";
         Plain.Tag = "1000";
-        Line1.X1 = 10;
-        Line1.X2 = 2000;
-        Menu1.Caption = "      File";
+        Rule.X1 = 10;
+        Rule.X2 = 2000;
+        TopMenu.Caption = "      File";
     }
 };
 class ResultWindowSample : public Sample {
@@ -91,21 +91,21 @@ TEST_F(ScalingTest, GeometryAndFontsAreMultipliedUnroundedLinesAndMenusAreSkippe
     EXPECT_EQ(w.Height, 4000 * 1.8);
     EXPECT_EQ(w.Top, 1000 * 1.8);
     EXPECT_EQ(w.Left, 500);  // the window's Left is not scaled
-    EXPECT_EQ(w.Label1.Left, 120 * 2.4);
-    EXPECT_EQ(w.Label1.Top, 240 * 1.8);
-    EXPECT_EQ(w.Label1.Width, 1000 * 2.4);
-    EXPECT_EQ(w.Label1.FontSize, 10 * 1.8);
-    EXPECT_EQ(w.Line1.X2, 2000);
-    EXPECT_EQ(w.Menu1.Caption, "      File");
+    EXPECT_EQ(w.Note.Left, 120 * 2.4);
+    EXPECT_EQ(w.Note.Top, 240 * 1.8);
+    EXPECT_EQ(w.Note.Width, 1000 * 2.4);
+    EXPECT_EQ(w.Note.FontSize, 10 * 1.8);
+    EXPECT_EQ(w.Rule.X2, 2000);
+    EXPECT_EQ(w.TopMenu.Caption, "      File");
     EXPECT_TRUE(w.scaledSinceLoad());
 
     // A second call multiplies again; a new load starts from the design.
     display::ScaleForm(w);
-    EXPECT_EQ(w.Label1.Left, 120 * 2.4 * 2.4);
+    EXPECT_EQ(w.Note.Left, 120 * 2.4 * 2.4);
     w.Unload();
     w.Load();
     EXPECT_FALSE(w.scaledSinceLoad());
-    EXPECT_EQ(w.Label1.Left, 120);
+    EXPECT_EQ(w.Note.Left, 120);
 }
 
 TEST_F(ScalingTest, TheMonitorAdjustmentCountsOnlyFromHalfToOne) {
@@ -149,24 +149,24 @@ TEST_F(ScalingTest, ColourSchemesMapTheSystemColours) {
     pref("Brovendale2026", "ScreenDefault", "MS");
     Sample& w = q::forms().instance<Sample>();
     display::ScaleForm(w);
-    EXPECT_EQ(w.Label1.BackColor, 14215661);
-    EXPECT_EQ(w.Label1.ForeColor, 1);
-    EXPECT_EQ(w.Frame1.ForeColor, 12582913);
+    EXPECT_EQ(w.Note.BackColor, 14215661);
+    EXPECT_EQ(w.Note.ForeColor, 1);
+    EXPECT_EQ(w.Group.ForeColor, 12582913);
     EXPECT_EQ(w.BackColor, q::SysButtonFace);  // only Box, ParentingSample and StartScreenWindow
 
     pref("Brovendale2026", "ScreenDefault", "Sys");
     w.Unload();
     display::ScaleForm(w);
-    EXPECT_EQ(w.Label1.BackColor, q::SysButtonFace);
-    EXPECT_EQ(w.Frame1.ForeColor, q::SysActiveCaption);
+    EXPECT_EQ(w.Note.BackColor, q::SysButtonFace);
+    EXPECT_EQ(w.Group.ForeColor, q::SysActiveCaption);
 
-    w.Label1.ForeColor = 1;
-    display::ApplyColorScheme(w.Label1, "Sys");
-    EXPECT_EQ(w.Label1.ForeColor, q::SysButtonText);
-    w.Label1.BackColor = 255;  // red stays red under both
-    display::ApplyColorScheme(w.Label1, "MS");
-    display::ApplyColorScheme(w.Label1, "Blue");
-    EXPECT_EQ(w.Label1.BackColor, 255);
+    w.Note.ForeColor = 1;
+    display::ApplyColorScheme(w.Note, "Sys");
+    EXPECT_EQ(w.Note.ForeColor, q::SysButtonText);
+    w.Note.BackColor = 255;  // red stays red under both
+    display::ApplyColorScheme(w.Note, "MS");
+    display::ApplyColorScheme(w.Note, "Blue");
+    EXPECT_EQ(w.Note.BackColor, 255);
 }
 
 TEST_F(ScalingTest, SpecialWindows) {
@@ -174,8 +174,8 @@ TEST_F(ScalingTest, SpecialWindows) {
     pref("Quorell_Md", "MonAdj", "0.5");
     ResultWindowSample& f5 = q::forms().instance<ResultWindowSample>();
     display::ScaleForm(f5);
-    EXPECT_EQ(f5.Label1.FontSize, 10 * 1.58 * 0.5);
-    EXPECT_EQ(f5.Label1.Width, 1000 * 1.6 * 0.5);
+    EXPECT_EQ(f5.Note.FontSize, 10 * 1.58 * 0.5);
+    EXPECT_EQ(f5.Note.Width, 1000 * 1.6 * 0.5);
     EXPECT_EQ(displayState().FontScale, 1.6);  // remembered before the adjustment
     EXPECT_EQ(displayState().ScaleX, 0.8);
 
