@@ -66,14 +66,7 @@ Font PrintDocument::currentFont() const {
 }
 
 void PrintDocument::StartDoc() {
-    pages_.assign(1, DocumentPage{});
-    current_ = 0;
-    overlayPage_ = -1;
-    ended_ = false;
-    pendingBreak_ = false;
-    lineHeight_ = 0;
-    lastHit_ = {};
-    markPage_ = 0;
+    resetJob(1);
     CurrentX.store(fromTwips(MarginLeft));
     CurrentY.store(fromTwips(MarginTop));
     pagesChanged();
@@ -96,7 +89,12 @@ void PrintDocument::EndDoc() {
 }
 
 void PrintDocument::DiscardDocument() {
-    pages_.clear();
+    resetJob(0);
+    pagesChanged();
+}
+
+void PrintDocument::resetJob(std::size_t pages) {
+    pages_.assign(pages, DocumentPage{});
     current_ = 0;
     overlayPage_ = -1;
     ended_ = false;
@@ -104,7 +102,6 @@ void PrintDocument::DiscardDocument() {
     lineHeight_ = 0;
     lastHit_ = {};
     markPage_ = 0;
-    pagesChanged();
 }
 
 void PrintDocument::NewPage() {

@@ -171,6 +171,8 @@ protected:
     void setLandscape(bool on) { landscape_ = on; }
     // Starts a document when none is open (the printer's first drawing).
     void ensurePage();
+    // A job of `pages` empty pages, nothing ended, found or marked.
+    void resetJob(std::size_t pages);
     // Writes one piece of text; `endLine` ends the line after it.
     void write(std::string_view text, bool endLine);
     void endLine();
