@@ -3,17 +3,15 @@
 // to their blank state for the next case.  The controls' own handling does
 // the rest (the custody layout, each dialog's standard-deduction layout).
 //
-// Two things of the last case would otherwise stay in the next one
-// unnoticed: the county tax codes, which a county box reading "Select
-// County" does not set, and the exempt earned income of the income
-// dialogs.  Both are cleared.
+// Nothing of the last case stays in the next one unnoticed: the county
+// boxes read "Select County", whose own handling empties the county tax
+// codes, and the exempt earned income of the income dialogs is emptied.
 
 #include "case_entry/main_window.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
 #include "income/pension_dialog.h"
 #include "parenting/parenting_time_dialog.h"
-#include "state/case_data.h"
 #include "windows/message_box.h"
 
 namespace {
@@ -69,15 +67,14 @@ void clearParentingTime(ParentingTimeDialog& d) {
 }
 
 // A party's county row in its Maryland state: no amount, the county box
-// asking for a county, and no county code left from the last case.
-void resetCountyRow(q::TextBox& amount, q::ComboBox& county, q::Label& label, q::Label& rule, std::string& code) {
+// asking for a county (which leaves no county code).
+void resetCountyRow(q::TextBox& amount, q::ComboBox& county, q::Label& label, q::Label& rule) {
     amount.Text = "";
     amount.Visible = false;
     county.Visible = true;
     county.Text = "Select County";
     label.Visible = true;
     rule.Visible = true;
-    code.clear();
 }
 
 }  // namespace
@@ -113,8 +110,8 @@ void MainWindow::ClearAll_Click() {
     OptionFather.Value = false;
 
     // The tax residence rows.
-    resetCountyRow(ClaimStateTax, ClaimLocalTaxCombo, ClaimLocalTaxLabel, ClaimLocalTaxRule, caseData().Claim.LocalTaxCode);
-    resetCountyRow(PayerStateTax, PayerLocalTaxCombo, PayerLocalTaxLabel, PayerLocalTaxRule, caseData().Payer.LocalTaxCode);
+    resetCountyRow(ClaimStateTax, ClaimLocalTaxCombo, ClaimLocalTaxLabel, ClaimLocalTaxRule);
+    resetCountyRow(PayerStateTax, PayerLocalTaxCombo, PayerLocalTaxLabel, PayerLocalTaxRule);
 
     // The split-custody grid.
     for (int i = 0; i < 6; ++i) clearOptions({&ClaimChild[i], &OtherChild[i]});
