@@ -121,9 +121,4 @@ void ComputeChildSupport() {
     RunChildSupport();
 }
 
-void CalculateChildSupport() {
-    IncomeDialogsToYearly();
-    ComputeChildSupport();
-}
-
 }  // namespace support_run

@@ -51,8 +51,5 @@ void RunChildSupport();
 // validated and the result window shown: the records rebuilt from the
 // windows, the multifamily adjustments, the engine run.
 void ComputeChildSupport();
-// The same computation from the windows as they are, the income dialogs
-// first converted to yearly amounts, without the command's validation.
-void CalculateChildSupport();
 
 }  // namespace support_run

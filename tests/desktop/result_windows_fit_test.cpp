@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/support_from_windows.h"
 #include "case_entry/main_window.h"
 #include "case_entry/support_run.h"
 #include "desktop/desktop_host.h"
@@ -135,7 +136,7 @@ TEST_P(ResultWindowsOnScreen, EveryLineInsideItsBox) {
     SupportResultWindow& support = q::forms().instance<SupportResultWindow>();
     display::ScaleForm(support);
     support.Show();
-    support_run::CalculateChildSupport();
+    computeSupportFromWindows();
     EXPECT_EQ(overflowing(support), std::vector<std::string>{});
     shoot(support, "support");
     q::ui::click(support.TierButton);

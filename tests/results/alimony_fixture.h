@@ -4,6 +4,7 @@
 // month), the case score from the engine, and the award, term and net
 // incomes as the alimony computation leaves them, then the summary.
 
+#include "common/support_from_windows.h"
 #include "result_fixture.h"
 
 #include "engines/alimony_score.h"
@@ -18,7 +19,7 @@ protected:
     // as the alimony command opens it.
     void recommend(const CaseSetup& s, float award) {
         enterCase(s);
-        support_run::CalculateChildSupport();
+        computeSupportFromWindows();
         calcOptions().AlimonyRun = 1;
         const CaseData& c = caseData();
         AlimonyResult& r = alimonyResult();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/support_from_windows.h"
 #include "case_entry/main_window.h"
 #include "parenting/parenting_time_dialog.h"
 #include "case_entry/support_run.h"
@@ -119,7 +120,7 @@ protected:
         enterCase(s);
         display::ScaleForm(supportResultWindow());
         supportResultWindow().Show();
-        support_run::CalculateChildSupport();
+        computeSupportFromWindows();
     }
 
     q::MemorySettings store;

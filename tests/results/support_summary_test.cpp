@@ -2,6 +2,7 @@
 // for representative cases, the right-aligned amounts, the tier panel, a
 // run inside an alimony computation and the guarded method line.
 
+#include "common/support_from_windows.h"
 #include "result_fixture.h"
 
 #include "engines/child_support.h"
@@ -106,7 +107,7 @@ TEST_F(SupportSummaryTest, AlimonyRowsInBothColumns) {
     incomeDialogOf(Party::Payer).PriorMaintPaid.Text = "1200";
     incomeDialogOf(Party::Payer).AssignPopUpVars();
     display::ScaleForm(w());
-    support_run::CalculateChildSupport();
+    computeSupportFromWindows();
 
     const Lines claim = w().ClaimColumn.textLines();
     const Lines payer = w().PayerColumn.textLines();

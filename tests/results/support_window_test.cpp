@@ -2,6 +2,7 @@
 // kept in step on three windows with the computation run again, the tier
 // panel's caption and colour, returning to data entry and closing.
 
+#include "common/support_from_windows.h"
 #include "result_fixture.h"
 
 #include "results/support_summary.h"
@@ -91,7 +92,7 @@ TEST_F(SupportWindowTest, TierToggle) {
     EXPECT_EQ(w().ObligationFrame.ForeColor(), 255);
 
     // A run while the panel is shown repaints the tiers but keeps the caption.
-    support_run::CalculateChildSupport();
+    computeSupportFromWindows();
     EXPECT_EQ(w().ObligationFrame.Caption(), " Tier - Without Net Expense Obligation of -$1,234");
     EXPECT_EQ(w().TierPanel.textLines(), Lines{"1 Child: \t Basic Support/Mo Is $763"});
 

@@ -2,6 +2,7 @@
 // credit within the tax and the non-refundable subtotal, the optional
 // deduction lines, and one window however often it is asked for.
 
+#include "common/support_from_windows.h"
 #include "result_fixture.h"
 
 #include "results/alimony_result_window.h"
@@ -87,7 +88,7 @@ TEST_F(TaxCreditsTest, WrittenOnceAtTheClick) {
     const Lines shown = taxCreditsWindow().CreditsBox.textLines();
     EXPECT_EQ(shown[5], " Child Tax Credit = $1,185");
     partyTax(Party::Claim).FedTax = 0;
-    support_run::CalculateChildSupport();
+    computeSupportFromWindows();
     EXPECT_EQ(taxCreditsWindow().CreditsBox.textLines(), shown);
 }
 
