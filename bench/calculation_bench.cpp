@@ -37,6 +37,35 @@ void Computation(benchmark::State& state, Custody custody) {
     }
 }
 
+// The same computation with the on-screen summary left out: the tax runs,
+// the schedule lookups and the custody method alone.
+class EnginesOnly final : public child_support::SupportWindows {
+public:
+    bool dontExtrapolate() override { return app_.dontExtrapolate(); }
+    child_support::MethodTicks methodTicks() override { return app_.methodTicks(); }
+    child_support::ExtrapolationTicks extrapolationTicks() override { return app_.extrapolationTicks(); }
+    void applyMarkers(child_support::MarkerChange change) override { app_.applyMarkers(change); }
+    void showSummary() override {}
+    void showMessage(const std::string& prompt, const std::string& title) override { app_.showMessage(prompt, title); }
+    void setChildSupportText(const std::string& text) override { app_.setChildSupportText(text); }
+    tax_run::TaxRunInputs taxRunInputs() override { return app_.taxRunInputs(); }
+
+private:
+    support_run::AppSupportWindows app_;
+};
+
+void ComputationWithoutSummary(benchmark::State& state, Custody custody) {
+    Program program(custody);
+    program.w().ChildSupportButton_Click();
+    if (!supportResultWindow().Visible) state.SkipWithError("the case did not pass the checks");
+    EnginesOnly windows;
+    child_support::AppSupportEnvironment env(windows);
+    for (auto _ : state) {
+        q::DispatchScope action;
+        child_support::CalculateChildSupport(env);
+    }
+}
+
 // The whole "Child Support Calculator" command, clicked as a user clicks
 // it, then the return to the main window that unloads the result window.
 void Command(benchmark::State& state, Custody custody) {
@@ -64,6 +93,9 @@ void Alimony(benchmark::State& state, Custody custody) {
 BENCHMARK_CAPTURE(Computation, Custodial, Custody::Custodial);
 BENCHMARK_CAPTURE(Computation, Shared, Custody::Shared);
 BENCHMARK_CAPTURE(Computation, Split, Custody::Split);
+BENCHMARK_CAPTURE(ComputationWithoutSummary, Custodial, Custody::Custodial);
+BENCHMARK_CAPTURE(ComputationWithoutSummary, Shared, Custody::Shared);
+BENCHMARK_CAPTURE(ComputationWithoutSummary, Split, Custody::Split);
 BENCHMARK_CAPTURE(Command, Custodial, Custody::Custodial);
 BENCHMARK_CAPTURE(Command, Shared, Custody::Shared);
 BENCHMARK_CAPTURE(Alimony, Custodial, Custody::Custodial);
