@@ -130,7 +130,7 @@ void SurfaceWidget::repaintIfChanged() {
         update();
         return;
     }
-    const std::vector<SurfaceItem>& now = box->surface();
+    const Surface& now = box->surface();
     if (lookedTrusted_ && now == looked_) return;
     // The same items but for some texts: only where those texts were and
     // are now is painted again.
@@ -142,7 +142,7 @@ void SurfaceWidget::repaintIfChanged() {
         changed += bounds(now[i]);
         changed += bounds(looked_[i]);
     }
-    looked_ = now;
+    looked_.assign(now.begin(), now.end());
     lookedTrusted_ = true;
     if (all) update();
     else update(changed);

@@ -98,62 +98,97 @@ namespace {
 template <class F>
 void forEachLine(std::string_view text, F&& f) {
     size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            size_t end = (i > start && text[i - 1] == '\r') ? i - 1 : i;
-            f(text.substr(start, end - start), false);
-            start = i + 1;
-        }
+    for (size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', start)) {
+        size_t end = (i > start && text[i - 1] == '\r') ? i - 1 : i;
+        f(text.substr(start, end - start), false);
+        start = i + 1;
     }
     f(text.substr(start), true);
 }
 
+// The font of a line, box or picture item, which has none of its own.
+const Font kNoFont;
+
 }  // namespace
+
+const Font& PictureBox::currentFont() const {
+    if (font_.name != FontName.get()) font_.name = FontName.get();
+    font_.size = FontSize;
+    font_.bold = FontBold;
+    font_.italic = FontItalic;
+    font_.underline = FontUnderline;
+    return font_;
+}
 
 double PictureBox::TextWidth(std::string_view text) const {
     double w = 0;
-    const Font f = font();
+    const Font& f = currentFont();
     forEachLine(text, [&](std::string_view line, bool) { w = std::max(w, host().measureText(f, line).width); });
     return w;
 }
 
 double PictureBox::TextHeight(std::string_view text) const {
     double h = 0;
-    const Font f = font();
+    const Font& f = currentFont();
     forEachLine(text, [&](std::string_view line, bool) { h += host().measureText(f, line).height; });
     return h;
 }
 
+void PictureBox::storePosition(Prop<double>& position, double v) {
+    if (position.get() == v) return;
+    if (window().eventsLive() && forms().observer()) position.store(v);
+    else position.storeQuietly(v);
+}
+
+SurfaceItem& Surface::add(SurfaceItem::Kind kind, const Font& font) {
+    if (size_ == items_.size()) {
+        SurfaceItem& item = items_.emplace_back();
+        ++size_;
+        item.kind = kind;
+        item.font = font;
+        return item;
+    }
+    SurfaceItem& item = items_[size_++];
+    item.kind = kind;
+    item.x1 = item.y1 = item.x2 = item.y2 = 0;
+    item.text.clear();
+    if (!(item.font == font)) item.font = font;
+    item.color = 0;
+    item.width = 1;
+    item.picture.widthPx = item.picture.heightPx = 0;
+    item.picture.source.clear();
+    return item;
+}
+
 void PictureBox::Cls() {
     surface_.clear();
-    CurrentX.store(0);
-    CurrentY.store(0);
+    storePosition(CurrentX, 0);
+    storePosition(CurrentY, 0);
     lineHeight_ = 0;
     notify("Surface");
 }
 
-void PictureBox::Print(std::string_view text, bool endLine) { print(font(), text, endLine, nullptr); }
+void PictureBox::Print(std::string_view text, bool endLine) { print(currentFont(), text, endLine, nullptr); }
 
 void PictureBox::print(const Font& f, std::string_view text, bool endLine, const TextExtent* measured) {
     forEachLine(text, [&](std::string_view line, bool last) {
         const TextExtent e = measured ? *measured : host().measureText(f, line);
+        const double x = CurrentX, y = CurrentY;
         if (!line.empty()) {
-            SurfaceItem& item = surface_.emplace_back();
-            item.kind = SurfaceItem::Kind::Text;
-            item.x1 = CurrentX;
-            item.y1 = CurrentY;
-            item.x2 = CurrentX + e.width;
-            item.y2 = CurrentY + e.height;
-            item.text = line;
-            item.font = f;
+            SurfaceItem& item = surface_.add(SurfaceItem::Kind::Text, f);
+            item.x1 = x;
+            item.y1 = y;
+            item.x2 = x + e.width;
+            item.y2 = y + e.height;
+            item.text.assign(line);
             item.color = ForeColor;
         }
-        CurrentX.store(CurrentX + e.width);
+        storePosition(CurrentX, x + e.width);
         lineHeight_ = std::max(lineHeight_, e.height);
         if (!last || endLine) {
             double advance = lineHeight_;
-            CurrentX.store(0);
-            CurrentY.store(CurrentY + advance);
+            storePosition(CurrentX, 0);
+            storePosition(CurrentY, CurrentY + advance);
             lineHeight_ = 0;
         }
     });
@@ -167,9 +202,9 @@ void PictureBox::PrintRight(std::string_view text, double rightEdge, bool endLin
         return;
     }
     // One line: measured once, for the position and the print.
-    const Font f = font();
+    const Font& f = currentFont();
     const TextExtent e = host().measureText(f, text);
-    CurrentX = rightEdge - e.width;
+    storePosition(CurrentX, rightEdge - e.width);
     print(f, text, endLine, &e);
 }
 
@@ -213,23 +248,19 @@ void PictureBox::DrawBox(double x1, double y1, double x2, double y2, Color color
 }
 
 void PictureBox::drawSegment(SurfaceItem::Kind kind, double x1, double y1, double x2, double y2, Color color) {
-    SurfaceItem item;
-    item.kind = kind;
+    SurfaceItem& item = surface_.add(kind, kNoFont);
     item.x1 = x1, item.y1 = y1, item.x2 = x2, item.y2 = y2;
     item.color = color;
     item.width = DrawWidth;
-    surface_.push_back(std::move(item));
     CurrentX.store(x2);
     CurrentY.store(y2);
     notify("Surface");
 }
 
 void PictureBox::PaintPicture(const q::Picture& picture, double x, double y, double width, double height) {
-    SurfaceItem item;
-    item.kind = SurfaceItem::Kind::Picture;
+    SurfaceItem& item = surface_.add(SurfaceItem::Kind::Picture, kNoFont);
     item.x1 = x, item.y1 = y, item.x2 = width, item.y2 = height;
     item.picture = picture;
-    surface_.push_back(std::move(item));
     notify("Surface");
 }
 

@@ -19,6 +19,8 @@
 //   VScrollBar.Change    every change of Value
 //   key, focus, button and menu events run only for the user.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -134,6 +136,30 @@ struct SurfaceItem {
     bool operator==(const SurfaceItem&) const = default;
 };
 
+// The items of a picture box's drawing, in the order drawn.  Erased items
+// stay behind the drawing's end, so that the items drawn next reuse their
+// storage (a summary printed again needs no new text buffers).
+class Surface {
+public:
+    const SurfaceItem* begin() const { return items_.data(); }
+    const SurfaceItem* end() const { return items_.data() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const SurfaceItem& operator[](std::size_t i) const { return items_[i]; }
+    friend bool operator==(const Surface& a, const std::vector<SurfaceItem>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    friend class PictureBox;
+    // A new item at the end in `font`, every other field as a default item
+    // has it.
+    SurfaceItem& add(SurfaceItem::Kind kind, const Font& font);
+    void clear() { size_ = 0; }
+    std::vector<SurfaceItem> items_;  // the drawing, then erased items kept for reuse
+    std::size_t size_ = 0;
+};
+
 // A text and drawing surface that measures text in its font.  What is drawn
 // is kept (it survives hiding and can be drawn while the window is hidden)
 // as a list of items that the front end paints and tests read.
@@ -169,7 +195,7 @@ public:
 
     const q::Picture& picture() const { return picture_; }
     void setPicture(const q::Picture& p);
-    const std::vector<SurfaceItem>& surface() const { return surface_; }
+    const Surface& surface() const { return surface_; }
     // The printed text, line by line from the top: the texts of one line
     // in order of position, a tab where a text does not start where the
     // one before it ended (a column or a right-aligned amount), and an
@@ -185,8 +211,16 @@ private:
     // A line or an outline box from (x1, y1) to (x2, y2), which becomes the
     // current point.
     void drawSegment(SurfaceItem::Kind kind, double x1, double y1, double x2, double y2, Color color);
+    // The box's font as the font properties give it now, kept so that each
+    // print need not build one (its name a string) afresh.
+    const Font& currentFont() const;
+    // Stores a print position as Prop::store does, without the call that
+    // reports the change where nobody listens (no observer, or the window
+    // not live).
+    void storePosition(Prop<double>& position, double v);
     double lineHeight_ = 0;  // tallest font used on the current line
-    std::vector<SurfaceItem> surface_;
+    Surface surface_;
+    mutable Font font_;
     q::Picture picture_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "case_entry/main_window.h"
 #include "engines/child_support.h"
@@ -35,7 +36,7 @@ struct Column {
     q::PictureBox& box;
     double edge;
     explicit Column(q::PictureBox& b) : box(b), edge(b.Width - 100 * displayState().ScaleX) {}
-    void row(const std::string& label, float value, const char* pattern) {
+    void row(std::string_view label, float value, const char* pattern) {
         box.Print(label, false);
         box.PrintRight(q::Format(value, pattern), edge);
     }
