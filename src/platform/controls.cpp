@@ -134,9 +134,10 @@ double PictureBox::TextHeight(std::string_view text) const {
     return h;
 }
 
-void PictureBox::storePosition(Prop<double>& position, double v) {
-    if (position.get() == v) return;
-    if (window().eventsLive() && forms().observer()) position.store(v);
+bool PictureBox::reportsChanges() const { return window().eventsLive() && forms().observer(); }
+
+void PictureBox::storePosition(Prop<double>& position, double v, bool report) {
+    if (report) position.store(v);
     else position.storeQuietly(v);
 }
 
@@ -162,37 +163,41 @@ SurfaceItem& Surface::add(SurfaceItem::Kind kind, const Font& font) {
 
 void PictureBox::Cls() {
     surface_.clear();
-    storePosition(CurrentX, 0);
-    storePosition(CurrentY, 0);
+    const bool report = reportsChanges();
+    storePosition(CurrentX, 0, report);
+    storePosition(CurrentY, 0, report);
     lineHeight_ = 0;
     notify("Surface");
 }
 
-void PictureBox::Print(std::string_view text, bool endLine) { print(currentFont(), text, endLine, nullptr); }
-
-void PictureBox::print(const Font& f, std::string_view text, bool endLine, const TextExtent* measured) {
+void PictureBox::Print(std::string_view text, bool endLine) {
+    const Font& f = currentFont();
     forEachLine(text, [&](std::string_view line, bool last) {
-        const TextExtent e = measured ? *measured : host().measureText(f, line);
-        const double x = CurrentX, y = CurrentY;
-        if (!line.empty()) {
-            SurfaceItem& item = surface_.add(SurfaceItem::Kind::Text, f);
-            item.x1 = x;
-            item.y1 = y;
-            item.x2 = x + e.width;
-            item.y2 = y + e.height;
-            item.text.assign(line);
-            item.color = ForeColor;
-        }
-        storePosition(CurrentX, x + e.width);
-        lineHeight_ = std::max(lineHeight_, e.height);
-        if (!last || endLine) {
-            double advance = lineHeight_;
-            storePosition(CurrentX, 0);
-            storePosition(CurrentY, CurrentY + advance);
-            lineHeight_ = 0;
-        }
+        printLine(f, line, host().measureText(f, line), last && !endLine);
     });
     notify("Surface");
+}
+
+void PictureBox::printLine(const Font& f, std::string_view line, const TextExtent& e, bool staysOnLine) {
+    const bool report = reportsChanges();
+    const double x = CurrentX, y = CurrentY;
+    if (!line.empty()) {
+        SurfaceItem& item = surface_.add(SurfaceItem::Kind::Text, f);
+        item.x1 = x;
+        item.y1 = y;
+        item.x2 = x + e.width;
+        item.y2 = y + e.height;
+        item.text.assign(line);
+        item.color = ForeColor;
+    }
+    storePosition(CurrentX, x + e.width, report);
+    lineHeight_ = std::max(lineHeight_, e.height);
+    if (!staysOnLine) {
+        const double advance = lineHeight_;
+        storePosition(CurrentX, 0, report);
+        storePosition(CurrentY, CurrentY + advance, report);
+        lineHeight_ = 0;
+    }
 }
 
 void PictureBox::PrintRight(std::string_view text, double rightEdge, bool endLine) {
@@ -204,8 +209,9 @@ void PictureBox::PrintRight(std::string_view text, double rightEdge, bool endLin
     // One line: measured once, for the position and the print.
     const Font& f = currentFont();
     const TextExtent e = host().measureText(f, text);
-    storePosition(CurrentX, rightEdge - e.width);
-    print(f, text, endLine, &e);
+    storePosition(CurrentX, rightEdge - e.width, reportsChanges());
+    printLine(f, text, e, !endLine);
+    notify("Surface");
 }
 
 std::vector<std::string> PictureBox::textLines() const {

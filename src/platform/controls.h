@@ -205,19 +205,21 @@ public:
     void resetState() override;
 
 private:
-    // Print in the font `f`; `measured`, when given, is the extent of the
-    // text, of one line.
-    void print(const Font& f, std::string_view text, bool endLine, const TextExtent* measured);
+    // Prints one line of text, of extent `e`, in the font `f`; unless it
+    // stays on the line, the line ends after it.
+    void printLine(const Font& f, std::string_view line, const TextExtent& e, bool staysOnLine);
     // A line or an outline box from (x1, y1) to (x2, y2), which becomes the
     // current point.
     void drawSegment(SurfaceItem::Kind kind, double x1, double y1, double x2, double y2, Color color);
     // The box's font as the font properties give it now, kept so that each
     // print need not build one (its name a string) afresh.
     const Font& currentFont() const;
-    // Stores a print position as Prop::store does, without the call that
-    // reports the change where nobody listens (no observer, or the window
-    // not live).
-    void storePosition(Prop<double>& position, double v);
+    // Whether a change of a property would reach anyone: the window live
+    // and an observer set.
+    bool reportsChanges() const;
+    // Stores a print position as Prop::store does; without `report` nobody
+    // listens, and the call that would find so is left out.
+    void storePosition(Prop<double>& position, double v, bool report);
     double lineHeight_ = 0;  // tallest font used on the current line
     Surface surface_;
     mutable Font font_;

@@ -168,10 +168,17 @@ class RecentTexts {
 public:
     template <class Make>
     std::string get(std::uint64_t bits, bool isFloat, std::string_view pattern, Make make) {
-        const std::size_t at = slotOf(bits, isFloat, pattern);
-        Slot& slot = slots_[at];
-        if (slot.used && slot.bits == bits && slot.isFloat == isFloat && slot.pattern == pattern) return slot.text;
+        Set& set = sets_[setOf(bits, isFloat, pattern)];
+        for (int way = 0; way < kWays; ++way) {
+            const Slot& slot = set.slots[way];
+            if (slot.used && slot.bits == bits && slot.isFloat == isFloat && slot.pattern == pattern) {
+                set.older = 1 - way;
+                return slot.text;
+            }
+        }
         std::string text = make();
+        Slot& slot = set.slots[set.older];
+        set.older = 1 - set.older;
         slot.used = true;
         slot.bits = bits;
         slot.isFloat = isFloat;
@@ -187,15 +194,22 @@ private:
         std::uint64_t bits = 0;
         std::string pattern, text;
     };
+    // Two texts for each place, the one used less recently replaced: the
+    // amounts of one summary rarely push each other out.
+    static constexpr int kWays = 2;
+    struct Set {
+        Slot slots[kWays];
+        int older = 0;  // the way to replace next
+    };
     // Patterns are mostly constants: where the text lies stands for it here
-    // (another copy of a pattern only finds another slot).
-    static std::size_t slotOf(std::uint64_t bits, bool isFloat, std::string_view pattern) {
+    // (another copy of a pattern only finds another place).
+    static std::size_t setOf(std::uint64_t bits, bool isFloat, std::string_view pattern) {
         const auto where = reinterpret_cast<std::uintptr_t>(pattern.data()) ^ pattern.size();
         const std::uint64_t h = (bits ^ (isFloat ? 0x51ull : 0) ^ (where << 20) ^ (where >> 4)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h >> 56) % kSlots;
+        return static_cast<std::size_t>(h >> 56) % kSets;
     }
-    static constexpr std::size_t kSlots = 256;
-    std::array<Slot, kSlots> slots_;
+    static constexpr std::size_t kSets = 256;
+    std::array<Set, kSets> sets_;
 };
 
 RecentTexts& recentTexts() {
