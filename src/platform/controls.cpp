@@ -112,7 +112,7 @@ const Font kNoFont;
 }  // namespace
 
 const Font& PictureBox::currentFont() const {
-    if (font_.name != FontName.get()) font_.name = FontName.get();
+    if (!sameText(font_.name, FontName.get())) font_.name = FontName.get();
     font_.size = FontSize;
     font_.bold = FontBold;
     font_.italic = FontItalic;
@@ -141,6 +141,15 @@ void PictureBox::storePosition(Prop<double>& position, double v, bool report) {
     else position.storeQuietly(v);
 }
 
+namespace {
+
+bool sameFont(const Font& a, const Font& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           sameText(a.name, b.name);
+}
+
+}  // namespace
+
 SurfaceItem& Surface::add(SurfaceItem::Kind kind, const Font& font) {
     if (size_ == items_.size()) {
         SurfaceItem& item = items_.emplace_back();
@@ -153,12 +162,29 @@ SurfaceItem& Surface::add(SurfaceItem::Kind kind, const Font& font) {
     item.kind = kind;
     item.x1 = item.y1 = item.x2 = item.y2 = 0;
     item.text.clear();
-    if (!(item.font == font)) item.font = font;
+    if (!sameFont(item.font, font)) item.font = font;
     item.color = 0;
     item.width = 1;
     item.picture.widthPx = item.picture.heightPx = 0;
     item.picture.source.clear();
     return item;
+}
+
+void Surface::addText(double x1, double y1, double x2, double y2, std::string_view text, const Font& font,
+                      Color color) {
+    SurfaceItem& item = size_ == items_.size() ? items_.emplace_back() : items_[size_];
+    ++size_;
+    item.kind = SurfaceItem::Kind::Text;
+    item.x1 = x1;
+    item.y1 = y1;
+    item.x2 = x2;
+    item.y2 = y2;
+    item.text.assign(text);
+    if (!sameFont(item.font, font)) item.font = font;
+    item.color = color;
+    item.width = 1;
+    item.picture.widthPx = item.picture.heightPx = 0;
+    item.picture.source.clear();
 }
 
 void PictureBox::Cls() {
@@ -181,15 +207,7 @@ void PictureBox::Print(std::string_view text, bool endLine) {
 void PictureBox::printLine(const Font& f, std::string_view line, const TextExtent& e, bool staysOnLine) {
     const bool report = reportsChanges();
     const double x = CurrentX, y = CurrentY;
-    if (!line.empty()) {
-        SurfaceItem& item = surface_.add(SurfaceItem::Kind::Text, f);
-        item.x1 = x;
-        item.y1 = y;
-        item.x2 = x + e.width;
-        item.y2 = y + e.height;
-        item.text.assign(line);
-        item.color = ForeColor;
-    }
+    if (!line.empty()) surface_.addText(x, y, x + e.width, y + e.height, line, f, ForeColor);
     storePosition(CurrentX, x + e.width, report);
     lineHeight_ = std::max(lineHeight_, e.height);
     if (!staysOnLine) {

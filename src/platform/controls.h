@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/control.h"
@@ -155,6 +156,8 @@ private:
     // A new item at the end in `font`, every other field as a default item
     // has it.
     SurfaceItem& add(SurfaceItem::Kind kind, const Font& font);
+    // A new text item: a line of text from (x1, y1) to (x2, y2).
+    void addText(double x1, double y1, double x2, double y2, std::string_view text, const Font& font, Color color);
     void clear() { size_ = 0; }
     std::vector<SurfaceItem> items_;  // the drawing, then erased items kept for reuse
     std::size_t size_ = 0;
