@@ -131,19 +131,28 @@ void SurfaceWidget::repaintIfChanged() {
         return;
     }
     const Surface& now = box->surface();
-    if (lookedTrusted_ && now == looked_) return;
-    // The same items but for some texts: only where those texts were and
-    // are now is painted again.
-    bool all = !lookedTrusted_ || now.size() != looked_.size();
-    QRegion changed;
-    for (std::size_t i = 0; !all && i < now.size(); ++i) {
-        if (now[i] == looked_[i]) continue;
-        if (now[i].kind != SurfaceItem::Kind::Text || looked_[i].kind != SurfaceItem::Kind::Text) all = true;
-        changed += bounds(now[i]);
-        changed += bounds(looked_[i]);
+    if (!lookedTrusted_ || now.size() != looked_.size()) {
+        looked_.assign(now.begin(), now.end());
+        lookedTrusted_ = true;
+        update();
+        return;
     }
-    looked_.assign(now.begin(), now.end());
-    lookedTrusted_ = true;
+    // The same items but for some texts: only where those texts were and
+    // are now is painted again.  Only the items that changed are taken
+    // over into the drawing looked at.
+    bool all = false, any = false;
+    QRegion changed;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i] == looked_[i]) continue;
+        any = true;
+        if (now[i].kind != SurfaceItem::Kind::Text || looked_[i].kind != SurfaceItem::Kind::Text) all = true;
+        if (!all) {
+            changed += bounds(now[i]);
+            changed += bounds(looked_[i]);
+        }
+        looked_[i] = now[i];
+    }
+    if (!any) return;
     if (all) update();
     else update(changed);
 }
