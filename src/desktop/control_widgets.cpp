@@ -103,7 +103,9 @@ void SurfaceWidget::surfaceChanged() {
 }
 
 const QStaticText& SurfaceWidget::laidOut(const SurfaceItem& item, const QFont& font) {
-    std::string key = item.font.name;
+    // The key is built in a buffer kept from item to item.
+    std::string& key = key_;
+    key.assign(item.font.name);
     key += '\0';
     key.append(reinterpret_cast<const char*>(&item.font.size), sizeof item.font.size);
     key += static_cast<char>(item.font.bold | item.font.italic << 1 | item.font.underline << 2);
@@ -114,13 +116,13 @@ const QStaticText& SurfaceWidget::laidOut(const SurfaceItem& item, const QFont& 
     QStaticText t(qs(item.text));
     t.setTextFormat(Qt::PlainText);
     t.prepare(QTransform(), font);
-    return laidOut_.emplace(std::move(key), std::move(t)).first->second;
+    return laidOut_.emplace(key, std::move(t)).first->second;
 }
 
-QRect SurfaceWidget::bounds(const SurfaceItem& text) const {
+QRect SurfaceWidget::bounds(const SurfaceItem& text, QPoint origin) const {
     // Room around the measured extent for strokes that reach past it.
     const QRectF r(renderer_.toPixels(text.x1, text.y1), renderer_.toPixels(text.x2, text.y2));
-    return r.toAlignedRect().adjusted(-8, -2, 8, 2).translated(contentsRect().topLeft());
+    return r.toAlignedRect().adjusted(-8, -2, 8, 2).translated(origin);
 }
 
 void SurfaceWidget::repaintIfChanged() {
@@ -142,13 +144,14 @@ void SurfaceWidget::repaintIfChanged() {
     // over into the drawing looked at.
     bool all = false, any = false;
     QRegion changed;
+    const QPoint origin = contentsRect().topLeft();
     for (std::size_t i = 0; i < now.size(); ++i) {
         if (now[i] == looked_[i]) continue;
         any = true;
         if (now[i].kind != SurfaceItem::Kind::Text || looked_[i].kind != SurfaceItem::Kind::Text) all = true;
         if (!all) {
-            changed += bounds(now[i]);
-            changed += bounds(looked_[i]);
+            changed += bounds(now[i], origin);
+            changed += bounds(looked_[i], origin);
         }
         looked_[i] = now[i];
     }
@@ -169,7 +172,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
     }
     auto* box = dynamic_cast<PictureBox*>(&control_);
     if (!box) return;
-    p.translate(contentsRect().topLeft());
+    const QPoint origin = contentsRect().topLeft();
+    p.translate(origin);
     if (!box->picture().empty()) {
         QPixmap pm = renderer_.pixmapFor(box->picture());
         if (!pm.isNull()) p.drawPixmap(0, 0, pm);
@@ -183,7 +187,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
         QColor color = toQColor(item.color);
         switch (item.kind) {
             case SurfaceItem::Kind::Text: {
-                if (!e->region().intersects(bounds(item))) break;  // outside what is repainted
+                if (!e->region().intersects(bounds(item, origin))) break;  // outside what is repainted
                 if (!lastFont || !(*lastFont == item.font)) {
                     p.setFont(toQFont(item.font));
                     lastFont = &item.font;

@@ -117,11 +117,13 @@ protected:
 
 private:
     void repaintIfChanged();
-    // Where a text item is drawn, in the widget, with a margin.
-    QRect bounds(const SurfaceItem& text) const;
+    // Where a text item is drawn, in the widget whose contents start at
+    // `origin`, with a margin.
+    QRect bounds(const SurfaceItem& text, QPoint origin) const;
     // A text laid out once in its font, drawn again without being shaped.
     const QStaticText& laidOut(const SurfaceItem& item, const QFont& font);
     std::unordered_map<std::string, QStaticText> laidOut_;
+    std::string key_;  // the key of the text looked up last
     Renderer& renderer_;
     Control& control_;
     // The drawing at the last look, which the screen shows once the repaint
