@@ -26,7 +26,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "desktop/page_painter.h"
@@ -50,7 +52,12 @@ double SystemClock::steadySeconds() {
 struct DesktopHost::Measures {
     struct PerFont {
         QFontMetricsF metrics;
-        std::unordered_map<std::string, qreal> widths;
+        // Looked up by the text as given, without a copy of it.
+        struct Hash {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        };
+        std::unordered_map<std::string, qreal, Hash, std::equal_to<>> widths;
     };
     // Fonts compared by all they hold: name, size, bold, italic, underline.
     static std::string key(const Font& f) {
@@ -61,21 +68,33 @@ struct DesktopHost::Measures {
         return k;
     }
     PerFont& of(const Font& f) {
+        // A box prints its texts in one font: the font of the last call
+        // is found without building its key.
+        if (last && f == lastFont) return *last;
         std::string k = key(f);
         auto it = fonts.find(k);
         if (it == fonts.end()) it = fonts.emplace(std::move(k), PerFont{QFontMetricsF(toQFont(f)), {}}).first;
+        lastFont = f;
+        last = &it->second;
         return it->second;
     }
     qreal width(PerFont& p, std::string_view text) {
         // Bounded: amounts that change from run to run would pile up.
         if (p.widths.size() > 4096) p.widths.clear();
-        auto it = p.widths.find(std::string(text));
+        auto it = p.widths.find(text);
         if (it != p.widths.end()) return it->second;
-        const qreal w = p.metrics.horizontalAdvance(qs(std::string(text)));
+        const qreal w = p.metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         p.widths.emplace(std::string(text), w);
         return w;
     }
+    // Forgets every font's measures (the installed fonts changed).
+    void forget() {
+        fonts.clear();
+        last = nullptr;
+    }
     std::unordered_map<std::string, PerFont> fonts;
+    Font lastFont;
+    PerFont* last = nullptr;  // the measures of lastFont, in fonts
     QMetaObject::Connection fontsChanged;
 };
 
@@ -85,7 +104,7 @@ DesktopHost::DesktopHost(Renderer& renderer)
     ScreenMetrics s = screen();
     renderer_.setTwipsPerPixel(s.twipsPerPixelX, s.twipsPerPixelY);
     Measures* m = measures_.get();
-    measures_->fontsChanged = QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, [m] { m->fonts.clear(); });
+    measures_->fontsChanged = QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, [m] { m->forget(); });
 }
 
 DesktopHost::~DesktopHost() {

@@ -167,6 +167,17 @@ TEST_F(FrontEndTest, TahomaIsRegisteredAndMeasured) {
               host.measureText(q::Font{"Tahoma", 8.25}, "a").width + host.measureText(q::Font{"Tahoma", 8.25}, "b").width);
     q::ScreenMetrics s = host.screen();
     EXPECT_EQ(s.twipsPerPixelX, 15);  // 96 logical dots per inch
+    // Each font measures in its own metrics, one after the other.
+    const q::Font larger{"Tahoma", 12};
+    EXPECT_GT(host.measureText(larger, "Enter Case Data").width, e.width);
+    EXPECT_GT(host.measureText(larger, "Enter Case Data").height, e.height);
+    EXPECT_EQ(host.measureText(q::Font{"Tahoma", 8.25}, "Enter Case Data").width, e.width);
+    // Fonts installed meanwhile: every font is measured afresh, the one
+    // measured last included.
+    for (int i = 0; i < 3; ++i) {
+        emit qGuiApp->fontDatabaseChanged();
+        EXPECT_EQ(host.measureText(q::Font{"Tahoma", 8.25}, "Enter Case Data").width, e.width);
+    }
 }
 
 TEST(QtSupport, ColoursAndFilters) {
