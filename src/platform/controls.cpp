@@ -136,6 +136,10 @@ double PictureBox::TextHeight(std::string_view text) const {
 
 bool PictureBox::reportsChanges() const { return window().eventsLive() && forms().observer(); }
 
+void PictureBox::surfaceChanged() {
+    if (reportsChanges()) notify("Surface");
+}
+
 void PictureBox::storePosition(Prop<double>& position, double v, bool report) {
     if (report) position.store(v);
     else position.storeQuietly(v);
@@ -193,7 +197,7 @@ void PictureBox::Cls() {
     storePosition(CurrentX, 0, report);
     storePosition(CurrentY, 0, report);
     lineHeight_ = 0;
-    notify("Surface");
+    surfaceChanged();
 }
 
 void PictureBox::Print(std::string_view text, bool endLine) {
@@ -201,7 +205,7 @@ void PictureBox::Print(std::string_view text, bool endLine) {
     forEachLine(text, [&](std::string_view line, bool last) {
         printLine(f, line, host().measureText(f, line), last && !endLine);
     });
-    notify("Surface");
+    surfaceChanged();
 }
 
 void PictureBox::printLine(const Font& f, std::string_view line, const TextExtent& e, bool staysOnLine) {
@@ -229,7 +233,7 @@ void PictureBox::PrintRight(std::string_view text, double rightEdge, bool endLin
     const TextExtent e = host().measureText(f, text);
     storePosition(CurrentX, rightEdge - e.width, reportsChanges());
     printLine(f, text, e, !endLine);
-    notify("Surface");
+    surfaceChanged();
 }
 
 std::vector<std::string> PictureBox::textLines() const {
@@ -278,14 +282,14 @@ void PictureBox::drawSegment(SurfaceItem::Kind kind, double x1, double y1, doubl
     item.width = DrawWidth;
     CurrentX.store(x2);
     CurrentY.store(y2);
-    notify("Surface");
+    surfaceChanged();
 }
 
 void PictureBox::PaintPicture(const q::Picture& picture, double x, double y, double width, double height) {
     SurfaceItem& item = surface_.add(SurfaceItem::Kind::Picture, kNoFont);
     item.x1 = x, item.y1 = y, item.x2 = width, item.y2 = height;
     item.picture = picture;
-    notify("Surface");
+    surfaceChanged();
 }
 
 void PictureBox::setPicture(const q::Picture& p) {

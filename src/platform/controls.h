@@ -223,6 +223,8 @@ private:
     // Stores a print position as Prop::store does; without `report` nobody
     // listens, and the call that would find so is left out.
     void storePosition(Prop<double>& position, double v, bool report);
+    // Reports a change of the drawing, where anyone listens.
+    void surfaceChanged();
     double lineHeight_ = 0;  // tallest font used on the current line
     Surface surface_;
     mutable Font font_;
