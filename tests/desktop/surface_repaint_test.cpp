@@ -65,6 +65,7 @@ TEST_F(SurfaceRepaintTest, ADrawingIsRepaintedOnlyWhenItChanged) {
     EXPECT_GE(paintsOf([&] { w.print("$1,200"); }), 1);
     EXPECT_EQ(paintsOf([&] { w.print("$1,200"); }), 0) << "printed again the same";
     EXPECT_EQ(paintsOf([&] { w.print("$1,300"); }), 1) << "many printed items, one repaint";
+    EXPECT_EQ(paintsOf([&] { w.print("$1,300"); }), 0) << "printed again the same after a change";
     EXPECT_EQ(paintsOf([&] { w.Box.Print(" Prior Alimony Paid"); }), 1);
     box->removeEventFilter(&counter);
 }
