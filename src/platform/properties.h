@@ -71,6 +71,28 @@ std::optional<std::int32_t> integerOf(const PropValue& v);
 
 class PropertyOwner;
 
+// What a property holds, the type of its Prop<T>: Prop<double>,
+// Prop<std::int32_t> (colours among them), Prop<bool>, Prop<std::string>.
+enum class PropType : std::uint8_t { Number, Integer, Boolean, Text };
+
+// Names that the display scaling and the colour schemes look up on every
+// control of a window.  An owner finds the property of such a name as
+// findProperty does (the first of that name, letter case ignored), once,
+// when the property is added.
+enum class KnownProp : std::uint8_t {
+    Left,
+    Top,
+    Width,
+    Height,
+    FontSize,
+    BackColor,
+    ForeColor,
+    ThemeColor,
+    UseVisualStyles,
+    BorderStyle,
+    Count
+};
+
 class PropBase {
 public:
     PropBase(PropertyOwner& owner, const char* name);
@@ -81,6 +103,7 @@ public:
     const char* name() const { return name_; }
     std::string_view nameView() const { return {name_, nameSize_}; }
     PropertyOwner& owner() const { return owner_; }
+    PropType type() const { return type_; }
 
     virtual PropValue value() const = 0;
     // Converts and assigns; throws RuntimeError(TypeMismatch) for a value
@@ -92,6 +115,7 @@ public:
 
 protected:
     void changed();
+    PropType type_ = PropType::Number;  // set by Prop<T>
 
 private:
     PropertyOwner& owner_;
@@ -104,21 +128,25 @@ struct PropConv;
 
 template <>
 struct PropConv<double> {
+    static constexpr PropType type = PropType::Number;
     static std::optional<double> from(const PropValue& v) { return numberOf(v); }
     static PropValue to(double v) { return v; }
 };
 template <>
 struct PropConv<std::int32_t> {
+    static constexpr PropType type = PropType::Integer;
     static std::optional<std::int32_t> from(const PropValue& v) { return integerOf(v); }
     static PropValue to(std::int32_t v) { return static_cast<double>(v); }
 };
 template <>
 struct PropConv<bool> {
+    static constexpr PropType type = PropType::Boolean;
     static std::optional<bool> from(const PropValue& v) { return booleanOf(v); }
     static PropValue to(bool v) { return v; }
 };
 template <>
 struct PropConv<std::string> {
+    static constexpr PropType type = PropType::Text;
     static std::optional<std::string> from(const PropValue& v) { return textOf(v); }
     static PropValue to(const std::string& v) { return v; }
 };
@@ -133,7 +161,9 @@ public:
     using Hook = std::function<void(const T&)>;
 
     Prop(PropertyOwner& owner, const char* name, T initial = T{}, Check check = nullptr)
-        : PropBase(owner, name), default_(initial), value_(std::move(initial)), check_(check) {}
+        : PropBase(owner, name), default_(initial), value_(std::move(initial)), check_(check) {
+        type_ = PropConv<T>::type;
+    }
 
     operator const T&() const { return value_; }
     const T& operator()() const { return value_; }
@@ -227,6 +257,8 @@ public:
     const std::vector<PropBase*>& properties() const { return props_; }
     // The property of that name (letter case ignored), or nullptr.
     PropBase* findProperty(std::string_view name) const;
+    // The same for a known name, without a search.
+    PropBase* known(KnownProp k) const { return known_[static_cast<std::size_t>(k)]; }
 
     // Set or read by name.  trySet answers false, changing nothing, when the
     // property is missing, the value does not convert or is not accepted.
@@ -246,6 +278,7 @@ public:
 private:
     friend class PropBase;
     std::vector<PropBase*> props_;
+    std::array<PropBase*, static_cast<std::size_t>(KnownProp::Count)> known_{};
     // The answer found last for names of each hash: a walk over a window's
     // controls looks the same few names up on each of them.  A PropBase*,
     // or for a name the owner lacks, the address of that name kept for good
