@@ -146,7 +146,12 @@ PropValue PropertyOwner::getProperty(std::string_view name) const {
 }
 
 void PropertyOwner::resetProperties() {
-    for (PropBase* p : props_) p->resetToDefault();
+    // A property that was not written since holds its default already.
+    for (PropBase* p : written_) {
+        p->resetToDefault();
+        p->written_ = false;
+    }
+    written_.clear();
 }
 
 Color rgbOf(Color c) {

@@ -115,7 +115,12 @@ public:
 
 protected:
     void changed();
+    // Called before the value is written: the owner's reset then restores
+    // this property (see PropertyOwner::resetProperties).
+    void written();
     PropType type_ = PropType::Number;  // set by Prop<T>
+    bool written_ = false;  // since the last reset
+    friend class PropertyOwner;
 
 private:
     PropertyOwner& owner_;
@@ -186,7 +191,14 @@ public:
     Prop& operator=(const char* v)
         requires std::is_same_v<T, std::string>
     {
-        set(std::string(v));
+        if (check_ || hook_) {
+            set(std::string(v));
+        } else if (value_ != v) {
+            // Stored as set() stores it, without a text made first.
+            written();
+            value_ = v;
+            changed();
+        }
         return *this;
     }
     Prop& operator=(const Prop& other) {
@@ -221,11 +233,15 @@ public:
     // Stores without the property's behaviour; reports a real change.
     void store(const T& v) {
         if (value_ == v) return;
+        written();
         value_ = v;
         changed();
     }
     // Stores without reporting anything (design and reset).
-    void storeQuietly(const T& v) { value_ = v; }
+    void storeQuietly(const T& v) {
+        written();
+        value_ = v;
+    }
 
     void setHook(Hook hook) { hook_ = std::move(hook); }
     const T& defaultValue() const { return default_; }
@@ -269,7 +285,8 @@ public:
     void setProperty(std::string_view name, const PropValue& v);
     PropValue getProperty(std::string_view name) const;
 
-    // Every property back to its default, silently.
+    // Every property back to its default, silently.  Only those written
+    // since the last reset differ from it: only those are visited.
     void resetProperties();
 
     // Called after a property's value really changed.
@@ -279,11 +296,18 @@ private:
     friend class PropBase;
     std::vector<PropBase*> props_;
     std::array<PropBase*, static_cast<std::size_t>(KnownProp::Count)> known_{};
+    std::vector<PropBase*> written_;  // since the last reset, each once
     // The answer found last for names of each hash: a walk over a window's
     // controls looks the same few names up on each of them.  A PropBase*,
     // or for a name the owner lacks, the address of that name kept for good
     // with the low bit set; 0 for none.  Forgotten when a property is added.
     mutable std::array<std::uintptr_t, 8> found_{};
 };
+
+inline void PropBase::written() {
+    if (written_) return;
+    written_ = true;
+    owner_.written_.push_back(this);
+}
 
 }  // namespace q
