@@ -22,10 +22,40 @@ const char* const kButtonApp = "Brovendale2026";
 
 using q::KnownProp;
 
-// The five stored button preferences, in the order they are applied, as
-// the texts they are given by, and the stored colour scheme of the screens.
+// A stored button preference, given to a property as setting it by name
+// gives the text: converted the way that property converts it, and passed
+// over when it does not convert or the property refuses it.  The
+// conversions to a colour or a whole number and to a Boolean are made once.
+class StyleValue {
+public:
+    explicit StyleValue(std::string text) : text_(std::move(text)) {}
+
+    void applyTo(q::PropBase* p) const {
+        if (!p) return;
+        try {
+            if (p->type() == q::PropType::Integer) {
+                if (!integer_) integer_ = q::integerOf(text_);
+                if (*integer_) static_cast<q::Prop<std::int32_t>&>(*p).set(**integer_);
+            } else if (p->type() == q::PropType::Boolean) {
+                if (!boolean_) boolean_ = q::booleanOf(text_);
+                if (*boolean_) static_cast<q::Prop<bool>&>(*p).set(**boolean_);
+            } else {
+                p->assign(text_);
+            }
+        } catch (const q::RuntimeError&) {
+        }
+    }
+
+private:
+    q::PropValue text_;
+    mutable std::optional<std::optional<std::int32_t>> integer_;
+    mutable std::optional<std::optional<bool>> boolean_;
+};
+
+// The five stored button preferences, in the order they are applied, and
+// the stored colour scheme of the screens.
 struct ButtonStyle {
-    q::PropValue backColor, foreColor, themeColor, visualStyle, borderStyle;
+    StyleValue backColor, foreColor, themeColor, visualStyle, borderStyle;
     std::string screenScheme;
 };
 
@@ -33,13 +63,24 @@ struct ButtonStyle {
 ButtonStyle readButtonStyle() {
     std::vector<std::string> v = q::GetSettings(
         kButtonApp, kUserPrefs, {"BackColor", "ForeColor", "ThemeColor", "VisualStyle", "BorderStyle", "ScreenDefault"});
-    return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4]), std::move(v[5])};
+    return {StyleValue(std::move(v[0])), StyleValue(std::move(v[1])), StyleValue(std::move(v[2])),
+            StyleValue(std::move(v[3])), StyleValue(std::move(v[4])), std::move(v[5])};
 }
 
 // A styled button is a control whose Tag is the number 1000.
 bool isStyledButton(const q::Control& c) {
+    if (c.Tag().empty()) return false;  // the usual case, and no number
     const std::optional<double> tag = q::NumberValue(c.Tag());
     return tag && *tag == 1000;
+}
+
+void applyButtonStyle(q::Control& c, const ButtonStyle& s) {
+    if (!isStyledButton(c)) return;
+    s.backColor.applyTo(c.known(KnownProp::BackColor));
+    s.foreColor.applyTo(c.known(KnownProp::ForeColor));
+    s.themeColor.applyTo(c.known(KnownProp::ThemeColor));
+    s.visualStyle.applyTo(c.known(KnownProp::UseVisualStyles));
+    s.borderStyle.applyTo(c.known(KnownProp::BorderStyle));
 }
 
 // Sets a property by name, as PropertyOwner::trySet does: a missing
@@ -50,15 +91,6 @@ void trySet(q::PropBase* p, const q::PropValue& v) {
         p->assign(v);
     } catch (const q::RuntimeError&) {
     }
-}
-
-void applyButtonStyle(q::Control& c, const ButtonStyle& s) {
-    if (!isStyledButton(c)) return;
-    trySet(c.known(KnownProp::BackColor), s.backColor);
-    trySet(c.known(KnownProp::ForeColor), s.foreColor);
-    trySet(c.known(KnownProp::ThemeColor), s.themeColor);
-    trySet(c.known(KnownProp::UseVisualStyles), s.visualStyle);
-    trySet(c.known(KnownProp::BorderStyle), s.borderStyle);
 }
 
 // Multiplies a numeric property; a missing one is skipped.
