@@ -154,6 +154,12 @@ void PropertyOwner::resetProperties() {
     written_.clear();
 }
 
+void PropertyOwner::keepAsDesigned() {
+    for (PropBase* p : props_) p->keepAsDesigned();
+    for (PropBase* p : written_) p->written_ = false;
+    written_.clear();
+}
+
 Color rgbOf(Color c) {
     const auto u = static_cast<std::uint32_t>(c);
     if (!(u & 0x80000000u)) return c;

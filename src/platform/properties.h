@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,8 +111,11 @@ public:
     // that does not convert, RuntimeError(InvalidValue) for one the property
     // does not accept.
     virtual void assign(const PropValue& v) = 0;
-    // Back to the default of the control type, silently.
+    // Back to the default of the control type, or to the value kept by
+    // keepAsDesigned, silently.
     virtual void resetToDefault() = 0;
+    // Keeps the present value as the one resetToDefault restores.
+    virtual void keepAsDesigned() = 0;
 
 protected:
     void changed();
@@ -252,11 +256,16 @@ public:
         if (!converted) throwTypeMismatch(*this);
         set(*converted);
     }
-    void resetToDefault() override { value_ = default_; }
+    void resetToDefault() override { value_ = designed_ ? *designed_ : default_; }
+    void keepAsDesigned() override {
+        if (value_ == default_) designed_.reset();
+        else designed_ = std::make_unique<T>(value_);
+    }
 
 private:
     T default_;
     T value_;
+    std::unique_ptr<T> designed_;  // set only where the kept design differs from the default
     Check check_;
     Hook hook_;
 };
@@ -285,9 +294,13 @@ public:
     void setProperty(std::string_view name, const PropValue& v);
     PropValue getProperty(std::string_view name) const;
 
-    // Every property back to its default, silently.  Only those written
-    // since the last reset differ from it: only those are visited.
+    // Every property back to its default (or its kept design), silently.
+    // Only those written since the last reset (or keeping) differ from it:
+    // only those are visited.
     void resetProperties();
+    // Every property's present value becomes the one the reset restores:
+    // the design of a window whose design never changes, kept once.
+    void keepAsDesigned();
 
     // Called after a property's value really changed.
     virtual void propertyChanged(PropBase& p) = 0;

@@ -93,7 +93,14 @@ void Window::Load() {
     resetProperties();
     for (Control* c : controls_) c->resetState();
     activeControl_ = nullptr;
-    design();
+    if (!designKept_) {
+        design();
+        if (designIsFixed()) {
+            keepAsDesigned();
+            for (Control* c : controls_) c->keepAsDesigned();
+            designKept_ = true;
+        }
+    }
     for (Control* c : controls_) c->afterDesign();
     loaded_ = true;
     scaled_ = false;

@@ -122,6 +122,12 @@ protected:
     // that differs from the type's default.  Runs at every load, after the
     // controls were reset to their defaults, with no events.
     virtual void design() {}
+    // True for a window whose design() gives the same properties at every
+    // load and does nothing but set properties (no list items, tab
+    // captions, pictures or window variables).  Its design runs at the
+    // first load only; the properties it set are kept and every later load
+    // resets to them.
+    virtual bool designIsFixed() const { return false; }
 
 private:
     friend class Forms;
@@ -139,6 +145,7 @@ private:
     bool modal_ = false;
     bool scaled_ = false;
     bool shownSinceLoad_ = false;
+    bool designKept_ = false;  // see designIsFixed
     double lastWidth_ = 0, lastHeight_ = 0;
     std::int32_t lastState_ = 0;
     std::uint64_t hwnd_ = 0;
