@@ -445,6 +445,36 @@ TEST(PropertyReset, EveryWayOfWritingIsUndone) {
     }
 }
 
+// A window whose design never changes designs once; each load resets to it.
+TEST_F(FormsTest, AFixedDesignRunsOnceAndEveryLoadResetsToIt) {
+    struct Fixed : q::Window {
+        Fixed() : q::Window("Fixed") {}
+        q::TextBox Box{this, "Box"};
+        int designs = 0;
+        bool designIsFixed() const override { return true; }
+        void design() override {
+            ++designs;
+            Caption = "Fixed";
+            Box.place(100, 200, 300, 400);
+            Box.Text = "designed";
+        }
+    };
+    Fixed& w = q::forms().open<Fixed>();
+    for (int load = 0; load < 3; ++load) {
+        EXPECT_EQ(w.designs, 1);
+        EXPECT_EQ(w.Caption(), "Fixed");
+        EXPECT_EQ(w.Box.Left(), 100);
+        EXPECT_EQ(w.Box.Text(), "designed");
+        EXPECT_EQ(w.Box.Tag(), "");
+        w.Caption = "changed";
+        w.Box.Left = 5;
+        w.Box.Text = "typed";
+        w.Box.Tag = "7";
+        w.Unload();
+        w.Load();
+    }
+}
+
 TEST_F(FormsTest, ControlsCollectionIsInDeclarationOrderWithSparseArrays) {
     EntryWindow& w = Entry();
     std::vector<std::string> names;
