@@ -2,60 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "common/reload_check.h"
 #include "common/scripted_fixture.h"
-#include "platform/errors.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 
 namespace {
 
-// Every property of the window and its controls, as text.
-std::vector<std::string> properties(q::Window& w) {
-    std::vector<std::string> all;
-    std::vector<q::PropertyOwner*> owners{&w};
-    for (q::Control* c : w.Controls()) owners.push_back(c);
-    for (q::PropertyOwner* o : owners)
-        for (q::PropBase* p : o->properties()) all.push_back(std::string(p->name()) + "=" + q::textOf(p->value()));
-    return all;
-}
-
-// A different value in every property of the controls that takes one.
-void changeEverything(q::Window& w) {
-    for (q::Control* c : w.Controls()) {
-        for (q::PropBase* p : c->properties()) {
-            const q::PropValue v = p->value();
-            try {
-                if (auto* d = std::get_if<double>(&v)) p->assign(*d + 13);
-                else if (auto* b = std::get_if<bool>(&v)) p->assign(!*b);
-                else p->assign(std::get<std::string>(v) + "x");
-            } catch (const q::RuntimeError&) {
-            }
-        }
-    }
-}
-
-class ResultDesignTest : public ScriptedFixture<> {
-protected:
-    template <class W>
-    void reloadsAsDesigned() {
-        W& w = q::forms().open<W>();
-        const std::vector<std::string> designed = properties(w);
-        for (int load = 0; load < 2; ++load) {
-            changeEverything(w);
-            w.Unload();
-            changeEverything(w);  // written while unloaded
-            w.Load();
-            EXPECT_EQ(properties(w), designed) << w.Name() << " load " << load + 2;
-        }
-    }
-};
+class ResultDesignTest : public ScriptedFixture<> {};
 
 TEST_F(ResultDesignTest, EveryLoadResetsToTheDesign) {
-    reloadsAsDesigned<SupportResultWindow>();
-    reloadsAsDesigned<AlimonyResultWindow>();
+    reload_check::reloadsAsDesigned<SupportResultWindow>();
+    reload_check::reloadsAsDesigned<AlimonyResultWindow>();
 }
 
 }  // namespace
