@@ -175,9 +175,14 @@ public:
     // The instance of window class W, created on first use; not loaded.
     template <class W>
     W& instance() {
-        auto& slot = slotFor(typeid(W));
-        if (!slot) slot = std::make_unique<W>();
-        return static_cast<W&>(*slot);
+        // Where the slot of W is, found once per generation of instances.
+        static SlotPlace place;
+        if (place.forms != this || place.generation != generation_) place = {this, generation_, slotIndex(typeid(W))};
+        if (!instances_[place.index].second) {
+            auto made = std::make_unique<W>();  // may make other windows first
+            instances_[place.index].second = std::move(made);
+        }
+        return static_cast<W&>(*instances_[place.index].second);
     }
     // The accessor every window offers: the instance, loaded.
     template <class W>
@@ -246,8 +251,16 @@ public:
     static Forms& make();
 
 private:
-    std::unique_ptr<Window>& slotFor(std::type_index t);
+    struct SlotPlace {
+        const Forms* forms = nullptr;
+        std::uint64_t generation = 0;
+        std::size_t index = 0;
+    };
+    std::size_t slotIndex(std::type_index t);
+    // Slots are only added, each at its index, until discardAll empties
+    // them and starts a new generation.
     std::vector<std::pair<std::type_index, std::unique_ptr<Window>>> instances_;
+    std::uint64_t generation_ = 1;
     std::vector<Window*> loaded_;
     std::vector<Window*> zOrder_;  // visible windows, most recently active last
     std::vector<Window*> modal_;

@@ -475,6 +475,22 @@ TEST_F(FormsTest, AFixedDesignRunsOnceAndEveryLoadResetsToIt) {
     }
 }
 
+// Each window class finds its own instance, also after the instances were
+// discarded and made again in another order.
+TEST_F(FormsTest, InstancesByClassAcrossADiscard) {
+    struct Fresh : q::Window {
+        Fresh() : q::Window("Fresh") {}
+    };
+    q::forms().instance<ChildWindow>();
+    q::forms().discardAll();
+    ChildWindow& child = q::forms().instance<ChildWindow>();
+    Fresh& fresh = q::forms().instance<Fresh>();
+    EXPECT_EQ(&q::forms().instance<ChildWindow>(), &child);
+    EXPECT_EQ(&q::forms().instance<Fresh>(), &fresh);
+    EXPECT_EQ(q::forms().instance<ChildWindow>().Name(), "Child");
+    EXPECT_EQ(q::forms().instance<Fresh>().Name(), "Fresh");
+}
+
 TEST_F(FormsTest, ControlsCollectionIsInDeclarationOrderWithSparseArrays) {
     EntryWindow& w = Entry();
     std::vector<std::string> names;
