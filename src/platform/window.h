@@ -119,8 +119,9 @@ public:
 
 protected:
     // The window as designed: every property of the window and its controls
-    // that differs from the type's default.  Runs at every load, after the
-    // controls were reset to their defaults, with no events.
+    // that differs from the type's default.  Runs at every load (the first
+    // only for a fixed design), after the controls were reset to their
+    // defaults, with no events.
     virtual void design() {}
     // True for a window whose design() gives the same properties at every
     // load and does nothing but set properties (no list items, tab
