@@ -11,7 +11,8 @@
 // line by line like the control table; it runs at every load, after every
 // control was reset, so an unloaded window comes back as designed, while
 // ordinary data members of the class (the window's own variables) survive
-// an unload.
+// an unload.  A window whose design only sets properties to constants says
+// so (designIsFixed): its design runs once and later loads reset to it.
 //
 //     class MessageDialog : public q::Window {
 //     public:

@@ -50,10 +50,24 @@ std::optional<std::int32_t> integerOf(const PropValue& v) {
     return static_cast<std::int32_t>(r);
 }
 
+namespace {
+
+// The known names, in the order of KnownProp.
+constexpr std::string_view kKnownNames[] = {"Left",      "Top",       "Width",      "Height",          "FontSize",
+                                            "BackColor", "ForeColor", "ThemeColor", "UseVisualStyles", "BorderStyle"};
+static_assert(std::size(kKnownNames) == static_cast<std::size_t>(KnownProp::Count));
+
+}  // namespace
+
 PropBase::PropBase(PropertyOwner& owner, const char* name)
     : owner_(owner), name_(name), nameSize_(std::char_traits<char>::length(name)) {
     owner.props_.push_back(this);
     owner.found_.fill(0);
+    // The first property of a known name is the one findProperty finds.
+    for (std::size_t k = 0; k < std::size(kKnownNames); ++k) {
+        if (!owner.known_[k] && kKnownNames[k].size() == nameSize_ && equalsNoCase(kKnownNames[k], nameView()))
+            owner.known_[k] = this;
+    }
 }
 
 void PropBase::changed() { owner_.propertyChanged(*this); }
@@ -132,7 +146,18 @@ PropValue PropertyOwner::getProperty(std::string_view name) const {
 }
 
 void PropertyOwner::resetProperties() {
-    for (PropBase* p : props_) p->resetToDefault();
+    // A property that was not written since holds its default already.
+    for (PropBase* p : written_) {
+        p->resetToDefault();
+        p->written_ = false;
+    }
+    written_.clear();
+}
+
+void PropertyOwner::keepAsDesigned() {
+    for (PropBase* p : props_) p->keepAsDesigned();
+    for (PropBase* p : written_) p->written_ = false;
+    written_.clear();
 }
 
 Color rgbOf(Color c) {

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,28 @@ std::optional<std::int32_t> integerOf(const PropValue& v);
 
 class PropertyOwner;
 
+// What a property holds, the type of its Prop<T>: Prop<double>,
+// Prop<std::int32_t> (colours among them), Prop<bool>, Prop<std::string>.
+enum class PropType : std::uint8_t { Number, Integer, Boolean, Text };
+
+// Names that the display scaling and the colour schemes look up on every
+// control of a window.  An owner finds the property of such a name as
+// findProperty does (the first of that name, letter case ignored), once,
+// when the property is added.
+enum class KnownProp : std::uint8_t {
+    Left,
+    Top,
+    Width,
+    Height,
+    FontSize,
+    BackColor,
+    ForeColor,
+    ThemeColor,
+    UseVisualStyles,
+    BorderStyle,
+    Count
+};
+
 class PropBase {
 public:
     PropBase(PropertyOwner& owner, const char* name);
@@ -81,17 +104,27 @@ public:
     const char* name() const { return name_; }
     std::string_view nameView() const { return {name_, nameSize_}; }
     PropertyOwner& owner() const { return owner_; }
+    PropType type() const { return type_; }
 
     virtual PropValue value() const = 0;
     // Converts and assigns; throws RuntimeError(TypeMismatch) for a value
     // that does not convert, RuntimeError(InvalidValue) for one the property
     // does not accept.
     virtual void assign(const PropValue& v) = 0;
-    // Back to the default of the control type, silently.
+    // Back to the default of the control type, or to the value kept by
+    // keepAsDesigned, silently.
     virtual void resetToDefault() = 0;
+    // Keeps the present value as the one resetToDefault restores.
+    virtual void keepAsDesigned() = 0;
 
 protected:
     void changed();
+    // Called before the value is written: the owner's reset then restores
+    // this property (see PropertyOwner::resetProperties).
+    void written();
+    PropType type_ = PropType::Number;  // set by Prop<T>
+    bool written_ = false;  // since the last reset
+    friend class PropertyOwner;
 
 private:
     PropertyOwner& owner_;
@@ -104,21 +137,25 @@ struct PropConv;
 
 template <>
 struct PropConv<double> {
+    static constexpr PropType type = PropType::Number;
     static std::optional<double> from(const PropValue& v) { return numberOf(v); }
     static PropValue to(double v) { return v; }
 };
 template <>
 struct PropConv<std::int32_t> {
+    static constexpr PropType type = PropType::Integer;
     static std::optional<std::int32_t> from(const PropValue& v) { return integerOf(v); }
     static PropValue to(std::int32_t v) { return static_cast<double>(v); }
 };
 template <>
 struct PropConv<bool> {
+    static constexpr PropType type = PropType::Boolean;
     static std::optional<bool> from(const PropValue& v) { return booleanOf(v); }
     static PropValue to(bool v) { return v; }
 };
 template <>
 struct PropConv<std::string> {
+    static constexpr PropType type = PropType::Text;
     static std::optional<std::string> from(const PropValue& v) { return textOf(v); }
     static PropValue to(const std::string& v) { return v; }
 };
@@ -133,7 +170,9 @@ public:
     using Hook = std::function<void(const T&)>;
 
     Prop(PropertyOwner& owner, const char* name, T initial = T{}, Check check = nullptr)
-        : PropBase(owner, name), default_(initial), value_(std::move(initial)), check_(check) {}
+        : PropBase(owner, name), default_(initial), value_(std::move(initial)), check_(check) {
+        type_ = PropConv<T>::type;
+    }
 
     operator const T&() const { return value_; }
     const T& operator()() const { return value_; }
@@ -156,7 +195,14 @@ public:
     Prop& operator=(const char* v)
         requires std::is_same_v<T, std::string>
     {
-        set(std::string(v));
+        if (check_ || hook_) {
+            set(std::string(v));
+        } else if (value_ != v) {
+            // Stored as set() stores it, without a text made first.
+            written();
+            value_ = v;
+            changed();
+        }
         return *this;
     }
     Prop& operator=(const Prop& other) {
@@ -191,11 +237,15 @@ public:
     // Stores without the property's behaviour; reports a real change.
     void store(const T& v) {
         if (value_ == v) return;
+        written();
         value_ = v;
         changed();
     }
     // Stores without reporting anything (design and reset).
-    void storeQuietly(const T& v) { value_ = v; }
+    void storeQuietly(const T& v) {
+        written();
+        value_ = v;
+    }
 
     void setHook(Hook hook) { hook_ = std::move(hook); }
     const T& defaultValue() const { return default_; }
@@ -206,11 +256,16 @@ public:
         if (!converted) throwTypeMismatch(*this);
         set(*converted);
     }
-    void resetToDefault() override { value_ = default_; }
+    void resetToDefault() override { value_ = designed_ ? *designed_ : default_; }
+    void keepAsDesigned() override {
+        if (value_ == default_) designed_.reset();
+        else designed_ = std::make_unique<T>(value_);
+    }
 
 private:
     T default_;
     T value_;
+    std::unique_ptr<T> designed_;  // set only where the kept design differs from the default
     Check check_;
     Hook hook_;
 };
@@ -227,6 +282,8 @@ public:
     const std::vector<PropBase*>& properties() const { return props_; }
     // The property of that name (letter case ignored), or nullptr.
     PropBase* findProperty(std::string_view name) const;
+    // The same for a known name, without a search.
+    PropBase* known(KnownProp k) const { return known_[static_cast<std::size_t>(k)]; }
 
     // Set or read by name.  trySet answers false, changing nothing, when the
     // property is missing, the value does not convert or is not accepted.
@@ -237,8 +294,13 @@ public:
     void setProperty(std::string_view name, const PropValue& v);
     PropValue getProperty(std::string_view name) const;
 
-    // Every property back to its default, silently.
+    // Every property back to its default (or its kept design), silently.
+    // Only those written since the last reset (or keeping) differ from it:
+    // only those are visited.
     void resetProperties();
+    // Every property's present value becomes the one the reset restores:
+    // the design of a window whose design never changes, kept once.
+    void keepAsDesigned();
 
     // Called after a property's value really changed.
     virtual void propertyChanged(PropBase& p) = 0;
@@ -246,11 +308,19 @@ public:
 private:
     friend class PropBase;
     std::vector<PropBase*> props_;
+    std::array<PropBase*, static_cast<std::size_t>(KnownProp::Count)> known_{};
+    std::vector<PropBase*> written_;  // since the last reset, each once
     // The answer found last for names of each hash: a walk over a window's
     // controls looks the same few names up on each of them.  A PropBase*,
     // or for a name the owner lacks, the address of that name kept for good
     // with the low bit set; 0 for none.  Forgotten when a property is added.
     mutable std::array<std::uintptr_t, 8> found_{};
 };
+
+inline void PropBase::written() {
+    if (written_) return;
+    written_ = true;
+    owner_.written_.push_back(this);
+}
 
 }  // namespace q

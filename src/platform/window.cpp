@@ -93,7 +93,14 @@ void Window::Load() {
     resetProperties();
     for (Control* c : controls_) c->resetState();
     activeControl_ = nullptr;
-    design();
+    if (!designKept_) {
+        design();
+        if (designIsFixed()) {
+            keepAsDesigned();
+            for (Control* c : controls_) c->keepAsDesigned();
+            designKept_ = true;
+        }
+    }
     for (Control* c : controls_) c->afterDesign();
     loaded_ = true;
     scaled_ = false;
@@ -198,15 +205,15 @@ Forms& Forms::make() {
     return instance;
 }
 
-std::unique_ptr<Window>& Forms::slotFor(std::type_index t) {
+std::size_t Forms::slotIndex(std::type_index t) {
     // The same type information object first (the usual case, and a cheap
     // test), then equal types described elsewhere; each type has one slot.
-    for (auto& [type, w] : instances_)
-        if (type.name() == t.name()) return w;
-    for (auto& [type, w] : instances_)
-        if (type == t) return w;
+    for (std::size_t i = 0; i < instances_.size(); ++i)
+        if (instances_[i].first.name() == t.name()) return i;
+    for (std::size_t i = 0; i < instances_.size(); ++i)
+        if (instances_[i].first == t) return i;
     instances_.emplace_back(t, nullptr);
-    return instances_.back().second;
+    return instances_.size() - 1;
 }
 
 Window* Forms::find(std::string_view name) const {
@@ -228,6 +235,7 @@ void Forms::unloadAll() {
 
 void Forms::discardAll() {
     instances_.clear();
+    ++generation_;
     loaded_.clear();
     zOrder_.clear();
     modal_.clear();

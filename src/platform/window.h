@@ -119,9 +119,16 @@ public:
 
 protected:
     // The window as designed: every property of the window and its controls
-    // that differs from the type's default.  Runs at every load, after the
-    // controls were reset to their defaults, with no events.
+    // that differs from the type's default.  Runs at every load (the first
+    // only for a fixed design), after the controls were reset to their
+    // defaults, with no events.
     virtual void design() {}
+    // True for a window whose design() gives the same properties at every
+    // load and does nothing but set properties (no list items, tab
+    // captions, pictures or window variables).  Its design runs at the
+    // first load only; the properties it set are kept and every later load
+    // resets to them.
+    virtual bool designIsFixed() const { return false; }
 
 private:
     friend class Forms;
@@ -139,6 +146,7 @@ private:
     bool modal_ = false;
     bool scaled_ = false;
     bool shownSinceLoad_ = false;
+    bool designKept_ = false;  // see designIsFixed
     double lastWidth_ = 0, lastHeight_ = 0;
     std::int32_t lastState_ = 0;
     std::uint64_t hwnd_ = 0;
@@ -168,9 +176,14 @@ public:
     // The instance of window class W, created on first use; not loaded.
     template <class W>
     W& instance() {
-        auto& slot = slotFor(typeid(W));
-        if (!slot) slot = std::make_unique<W>();
-        return static_cast<W&>(*slot);
+        // Where the slot of W is, found once per generation of instances.
+        static SlotPlace place;
+        if (place.forms != this || place.generation != generation_) place = {this, generation_, slotIndex(typeid(W))};
+        if (!instances_[place.index].second) {
+            auto made = std::make_unique<W>();  // may make other windows first
+            instances_[place.index].second = std::move(made);
+        }
+        return static_cast<W&>(*instances_[place.index].second);
     }
     // The accessor every window offers: the instance, loaded.
     template <class W>
@@ -239,8 +252,16 @@ public:
     static Forms& make();
 
 private:
-    std::unique_ptr<Window>& slotFor(std::type_index t);
+    struct SlotPlace {
+        const Forms* forms = nullptr;
+        std::uint64_t generation = 0;
+        std::size_t index = 0;
+    };
+    std::size_t slotIndex(std::type_index t);
+    // Slots are only added, each at its index, until discardAll empties
+    // them and starts a new generation.
     std::vector<std::pair<std::type_index, std::unique_ptr<Window>>> instances_;
+    std::uint64_t generation_ = 1;
     std::vector<Window*> loaded_;
     std::vector<Window*> zOrder_;  // visible windows, most recently active last
     std::vector<Window*> modal_;

@@ -53,6 +53,8 @@ public:
     virtual void HideButtonsForImage() = 0;
 
 protected:
+    // Both result windows are designed from constants only.
+    bool designIsFixed() const override { return true; }
     // The window's caption, client size, Tahoma 8.25 and the key preview
     // that Form_KeyPress needs.
     void designWindow(const char* caption, double width, double height);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <typeinfo>
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -21,41 +20,85 @@ constexpr q::Color kWhite = 16777215;
 const char* const kUserPrefs = "UserPrefs";
 const char* const kButtonApp = "Brovendale2026";
 
+using q::KnownProp;
+
+// A stored button preference, given to a property as setting it by name
+// gives the text: converted the way that property converts it, and passed
+// over when it does not convert or the property refuses it.  The
+// conversions to a colour or a whole number and to a Boolean are made once.
+class StyleValue {
+public:
+    explicit StyleValue(std::string text) : text_(std::move(text)) {}
+
+    void applyTo(q::PropBase* p) const {
+        if (!p) return;
+        try {
+            if (p->type() == q::PropType::Integer) {
+                if (!integer_) integer_ = q::integerOf(text_);
+                if (*integer_) static_cast<q::Prop<std::int32_t>&>(*p).set(**integer_);
+            } else if (p->type() == q::PropType::Boolean) {
+                if (!boolean_) boolean_ = q::booleanOf(text_);
+                if (*boolean_) static_cast<q::Prop<bool>&>(*p).set(**boolean_);
+            } else {
+                p->assign(text_);
+            }
+        } catch (const q::RuntimeError&) {
+        }
+    }
+
+private:
+    q::PropValue text_;
+    mutable std::optional<std::optional<std::int32_t>> integer_;
+    mutable std::optional<std::optional<bool>> boolean_;
+};
+
 // The five stored button preferences, in the order they are applied, and
 // the stored colour scheme of the screens.
 struct ButtonStyle {
-    std::string backColor, foreColor, themeColor, visualStyle, borderStyle, screenScheme;
+    StyleValue backColor, foreColor, themeColor, visualStyle, borderStyle;
+    std::string screenScheme;
 };
 
 // Read at one look at the file.
 ButtonStyle readButtonStyle() {
     std::vector<std::string> v = q::GetSettings(
         kButtonApp, kUserPrefs, {"BackColor", "ForeColor", "ThemeColor", "VisualStyle", "BorderStyle", "ScreenDefault"});
-    return {std::move(v[0]), std::move(v[1]), std::move(v[2]), std::move(v[3]), std::move(v[4]), std::move(v[5])};
+    return {StyleValue(std::move(v[0])), StyleValue(std::move(v[1])), StyleValue(std::move(v[2])),
+            StyleValue(std::move(v[3])), StyleValue(std::move(v[4])), std::move(v[5])};
 }
 
 // A styled button is a control whose Tag is the number 1000.
 bool isStyledButton(const q::Control& c) {
+    if (c.Tag().empty()) return false;  // the usual case, and no number
     const std::optional<double> tag = q::NumberValue(c.Tag());
     return tag && *tag == 1000;
 }
 
 void applyButtonStyle(q::Control& c, const ButtonStyle& s) {
     if (!isStyledButton(c)) return;
-    c.trySet("BackColor", s.backColor);
-    c.trySet("ForeColor", s.foreColor);
-    c.trySet("ThemeColor", s.themeColor);
-    c.trySet("UseVisualStyles", s.visualStyle);
-    c.trySet("BorderStyle", s.borderStyle);
+    s.backColor.applyTo(c.known(KnownProp::BackColor));
+    s.foreColor.applyTo(c.known(KnownProp::ForeColor));
+    s.themeColor.applyTo(c.known(KnownProp::ThemeColor));
+    s.visualStyle.applyTo(c.known(KnownProp::UseVisualStyles));
+    s.borderStyle.applyTo(c.known(KnownProp::BorderStyle));
+}
+
+// Sets a property by name, as PropertyOwner::trySet does: a missing
+// property, or a value it refuses, is passed over.
+void trySet(q::PropBase* p, const q::PropValue& v) {
+    if (!p) return;
+    try {
+        p->assign(v);
+    } catch (const q::RuntimeError&) {
+    }
 }
 
 // Multiplies a numeric property; a missing one is skipped.
-void multiply(q::PropertyOwner& o, std::string_view name, double factor) {
-    q::PropBase* p = o.findProperty(name);
+void multiply(q::PropBase* p, double factor) {
     if (!p) return;
     q::tryStep([&] {
         // Sizes and positions are doubles: multiplied with no conversion.
-        if (typeid(*p) == typeid(q::Prop<double>)) {
+        if (p->type() == q::PropType::Number) {
             auto& d = static_cast<q::Prop<double>&>(*p);
             d.set(d.get() * factor);
         } else if (auto n = q::numberOf(p->value())) {
@@ -63,6 +106,8 @@ void multiply(q::PropertyOwner& o, std::string_view name, double factor) {
         }
     });
 }
+void multiply(q::PropertyOwner& o, KnownProp k, double factor) { multiply(o.known(k), factor); }
+void multiply(q::PropertyOwner& o, std::string_view name, double factor) { multiply(o.findProperty(name), factor); }
 
 // The screen figures and the three factors, before the monitor adjustment.
 void measureScreen() {
@@ -89,9 +134,9 @@ void adjustForMonitor() {
 
 void scaleWindowFrame(q::Window& w) {
     const DisplayState& d = displayState();
-    multiply(w, "Width", d.ScaleX);
-    multiply(w, "Height", d.ScaleY);
-    multiply(w, "Top", d.ScaleY);
+    multiply(w, KnownProp::Width, d.ScaleX);
+    multiply(w, KnownProp::Height, d.ScaleY);
+    multiply(w, KnownProp::Top, d.ScaleY);
 }
 
 // How a control's Left is scaled: by ScaleX before the rest of the geometry
@@ -103,13 +148,13 @@ enum class LeftStep { ScaleXFirst, FontScaleLast, None };
 // font factor is at most 1, after it when above.
 void scaleControl(q::Control& c, LeftStep left) {
     const DisplayState& d = displayState();
-    if (d.FontScale <= 1) multiply(c, "FontSize", d.FontScale);
-    if (left == LeftStep::ScaleXFirst) multiply(c, "Left", d.ScaleX);
-    multiply(c, "Top", d.ScaleY);
-    multiply(c, "Width", d.ScaleX);
-    multiply(c, "Height", d.ScaleY);
-    if (left == LeftStep::FontScaleLast) multiply(c, "Left", d.FontScale);
-    if (d.FontScale > 1) multiply(c, "FontSize", d.FontScale);
+    if (d.FontScale <= 1) multiply(c, KnownProp::FontSize, d.FontScale);
+    if (left == LeftStep::ScaleXFirst) multiply(c, KnownProp::Left, d.ScaleX);
+    multiply(c, KnownProp::Top, d.ScaleY);
+    multiply(c, KnownProp::Width, d.ScaleX);
+    multiply(c, KnownProp::Height, d.ScaleY);
+    if (left == LeftStep::FontScaleLast) multiply(c, KnownProp::Left, d.FontScale);
+    if (d.FontScale > 1) multiply(c, KnownProp::FontSize, d.FontScale);
 }
 
 // The windows whose own back colour follows the scheme.
@@ -119,8 +164,8 @@ bool followsScheme(const q::Window& w) {
 }
 
 void setWindowBackColor(q::Window& w, const std::string& scheme) {
-    if (scheme == "MS") w.trySet("BackColor", static_cast<double>(kBeige));
-    else if (scheme == "Sys") w.trySet("BackColor", static_cast<double>(q::SysButtonFace));
+    if (scheme == "MS") trySet(w.known(KnownProp::BackColor), static_cast<double>(kBeige));
+    else if (scheme == "Sys") trySet(w.known(KnownProp::BackColor), static_cast<double>(q::SysButtonFace));
 }
 
 std::string screenScheme() { return q::GetSetting(kButtonApp, kUserPrefs, "ScreenDefault"); }
@@ -148,29 +193,29 @@ namespace {
 // One step of a colour scheme: a property that has the colour `when` gets
 // `becomes`.
 struct SchemeRow {
-    const char* prop;
+    KnownProp prop;
     q::Color when, becomes;
 };
 using SchemeRows = std::array<SchemeRow, 3>;
 
 // The steps of the scheme of that name, nullptr for an unknown one.
 const SchemeRows* schemeRows(const std::string& scheme) {
-    static const SchemeRows ms = {{{"ForeColor", q::SysActiveCaption, kDarkBlue},
-                                   {"BackColor", q::SysButtonFace, kBeige},
-                                   {"ForeColor", q::SysButtonText, kNearBlack}}};
-    static const SchemeRows sys = {{{"ForeColor", kDarkBlue, q::SysActiveCaption},
-                                    {"BackColor", kBeige, q::SysButtonFace},
-                                    {"ForeColor", kNearBlack, q::SysButtonText}}};
+    static const SchemeRows ms = {{{KnownProp::ForeColor, q::SysActiveCaption, kDarkBlue},
+                                   {KnownProp::BackColor, q::SysButtonFace, kBeige},
+                                   {KnownProp::ForeColor, q::SysButtonText, kNearBlack}}};
+    static const SchemeRows sys = {{{KnownProp::ForeColor, kDarkBlue, q::SysActiveCaption},
+                                    {KnownProp::BackColor, kBeige, q::SysButtonFace},
+                                    {KnownProp::ForeColor, kNearBlack, q::SysButtonText}}};
     return scheme == "MS" ? &ms : scheme == "Sys" ? &sys : nullptr;
 }
 
 void applyScheme(q::Control& c, const SchemeRows* rows) {
     if (!rows) return;
     for (const SchemeRow& row : *rows) {
-        q::PropBase* p = c.findProperty(row.prop);
+        q::PropBase* p = c.known(row.prop);
         if (!p) continue;
         q::tryStep([&] {
-            if (typeid(*p) == typeid(q::Prop<q::Color>)) {
+            if (p->type() == q::PropType::Integer) {
                 // A colour property: compared and set with no conversion.
                 auto& colour = static_cast<q::Prop<q::Color>&>(*p);
                 if (colour.get() == row.when) colour.set(row.becomes);
@@ -206,8 +251,8 @@ void ScaleForm(q::Window& w) {
     const std::string& scheme = style.screenScheme;
     const SchemeRows* rows = schemeRows(scheme);
     const bool windowFollowsScheme = followsScheme(w);
-    std::vector<q::Control*> controls = w.Controls();
-    for (q::Control* c : controls) {
+    // The controls are all there once the window is built.
+    for (q::Control* c : w.Controls()) {
         scaleControl(*c, LeftStep::ScaleXFirst);
         q::tryStep([&] { applyButtonStyle(*c, style); });
         applyScheme(*c, rows);
@@ -249,11 +294,11 @@ void ScaleTabbedForm(q::Window& w) {
         q::tryStep([&] { applyButtonStyle(*c, style); });
         // Left is scaled on the first tab, 0 to 3, where it is not negative.
         for (int tab = 0;;) {
-            auto left = c->tryGet("Left");
+            q::PropBase* left = c->known(KnownProp::Left);
             if (!left) break;
-            auto value = q::numberOf(*left);
+            auto value = q::numberOf(left->value());
             if (value && *value >= 0) {
-                multiply(*c, "Left", d.FontScale);
+                multiply(left, d.FontScale);
                 break;
             }
             ++tab;
@@ -265,10 +310,10 @@ void ScaleTabbedForm(q::Window& w) {
     if (tabs) {
         multiply(*tabs, "TabMaxWidth", d.ScaleX);
         multiply(*tabs, "TabHeight", d.ScaleY);
-        multiply(*tabs, "FontSize", d.FontScale);
+        multiply(*tabs, KnownProp::FontSize, d.FontScale);
         // A 640-pixel-wide screen narrows the tab control once more.
-        if (d.ScaleX == 0.8) multiply(*tabs, "Width", 0.8);
-        else if (d.ScaleX == 0.64) multiply(*tabs, "Width", 0.64);
+        if (d.ScaleX == 0.8) multiply(*tabs, KnownProp::Width, 0.8);
+        else if (d.ScaleX == 0.64) multiply(*tabs, KnownProp::Width, 0.64);
     }
     if (w.Name() == "ClaimIncomeDialog" || w.Name() == "PayerIncomeDialog") q::tryStep([&] { w.WindowState = q::vbMaximized; });
     w.markScaled();

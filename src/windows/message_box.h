@@ -22,6 +22,8 @@ public:
 
 protected:
     void design() override;
+    // Designed from constants only; filled anew at every message.
+    bool designIsFixed() const override { return true; }
 };
 
 // The program-wide box, loaded.

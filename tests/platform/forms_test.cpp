@@ -390,6 +390,107 @@ TEST(PropertyLookup, APropertyAddedAfterAFailedLookupIsFound) {
     EXPECT_EQ(owner.findProperty("First"), &first);
 }
 
+TEST_F(FormsTest, KnownPropertiesAreTheOnesFoundByName) {
+    EntryWindow& w = Entry();
+    const char* names[] = {"Left",      "Top",       "Width",      "Height",          "FontSize",
+                           "BackColor", "ForeColor", "ThemeColor", "UseVisualStyles", "BorderStyle"};
+    std::vector<q::PropertyOwner*> owners{&w};
+    for (q::Control* c : w.Controls()) owners.push_back(c);
+    for (q::PropertyOwner* o : owners)
+        for (int k = 0; k < static_cast<int>(q::KnownProp::Count); ++k)
+            EXPECT_EQ(o->known(static_cast<q::KnownProp>(k)), o->findProperty(names[k])) << names[k];
+    // Letter case ignored; the first of a name wins.
+    struct Owner : q::PropertyOwner {
+        void propertyChanged(q::PropBase&) override {}
+    } owner;
+    q::Prop<double> first{owner, "LEFT"};
+    q::Prop<double> second{owner, "Left"};
+    EXPECT_EQ(owner.known(q::KnownProp::Left), &first);
+    EXPECT_EQ(owner.known(q::KnownProp::Top), nullptr);
+}
+
+// The reset visits only what was written since the last one: every way of
+// writing must be seen.
+TEST(PropertyReset, EveryWayOfWritingIsUndone) {
+    struct Owner : q::PropertyOwner {
+        void propertyChanged(q::PropBase&) override { ++changes; }
+        int changes = 0;
+    } owner;
+    q::Prop<double> size{owner, "Size", 5};
+    q::Prop<std::string> text{owner, "Text", "a"};
+    q::Prop<std::string> hooked{owner, "Hooked", "h"};
+    q::Prop<std::int32_t> count{owner, "Count", 1};
+    q::Prop<bool> flag{owner, "Flag"};
+    q::Prop<std::string> quiet{owner, "Quiet"};
+    hooked.setHook([&](const std::string& v) { hooked.store(v + "!"); });
+    for (int round = 0; round < 2; ++round) {
+        size = 7;
+        text = "longer than fifteen characters";
+        hooked = "x";
+        owner.setProperty("Count", std::string("4"));
+        flag.store(true);
+        quiet.storeQuietly("q");
+        EXPECT_EQ(text(), "longer than fifteen characters");
+        EXPECT_EQ(hooked(), "x!");
+        EXPECT_EQ(owner.changes, 5 * (round + 1));
+        text = "longer than fifteen characters";  // the same text: no change
+        EXPECT_EQ(owner.changes, 5 * (round + 1));
+        owner.resetProperties();
+        EXPECT_EQ(size(), 5);
+        EXPECT_EQ(text(), "a");
+        EXPECT_EQ(hooked(), "h");
+        EXPECT_EQ(count(), 1);
+        EXPECT_FALSE(flag);
+        EXPECT_EQ(quiet(), "");
+    }
+}
+
+// A window whose design never changes designs once; each load resets to it.
+TEST_F(FormsTest, AFixedDesignRunsOnceAndEveryLoadResetsToIt) {
+    struct Fixed : q::Window {
+        Fixed() : q::Window("Fixed") {}
+        q::TextBox Box{this, "Box"};
+        int designs = 0;
+        bool designIsFixed() const override { return true; }
+        void design() override {
+            ++designs;
+            Caption = "Fixed";
+            Box.place(100, 200, 300, 400);
+            Box.Text = "designed";
+        }
+    };
+    Fixed& w = q::forms().open<Fixed>();
+    for (int load = 0; load < 3; ++load) {
+        EXPECT_EQ(w.designs, 1);
+        EXPECT_EQ(w.Caption(), "Fixed");
+        EXPECT_EQ(w.Box.Left(), 100);
+        EXPECT_EQ(w.Box.Text(), "designed");
+        EXPECT_EQ(w.Box.Tag(), "");
+        w.Caption = "changed";
+        w.Box.Left = 5;
+        w.Box.Text = "typed";
+        w.Box.Tag = "7";
+        w.Unload();
+        w.Load();
+    }
+}
+
+// Each window class finds its own instance, also after the instances were
+// discarded and made again in another order.
+TEST_F(FormsTest, InstancesByClassAcrossADiscard) {
+    struct Fresh : q::Window {
+        Fresh() : q::Window("Fresh") {}
+    };
+    q::forms().instance<ChildWindow>();
+    q::forms().discardAll();
+    ChildWindow& child = q::forms().instance<ChildWindow>();
+    Fresh& fresh = q::forms().instance<Fresh>();
+    EXPECT_EQ(&q::forms().instance<ChildWindow>(), &child);
+    EXPECT_EQ(&q::forms().instance<Fresh>(), &fresh);
+    EXPECT_EQ(q::forms().instance<ChildWindow>().Name(), "Child");
+    EXPECT_EQ(q::forms().instance<Fresh>().Name(), "Fresh");
+}
+
 TEST_F(FormsTest, ControlsCollectionIsInDeclarationOrderWithSparseArrays) {
     EntryWindow& w = Entry();
     std::vector<std::string> names;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/reload_check.h"
 #include "common/scripted_fixture.h"
 #include "windows/message_box.h"
 
@@ -152,5 +153,8 @@ TEST_F(MessageBoxTest, EveryCallScalesAFreshBoxOnce) {
         EXPECT_EQ(shown.buttonFontSize, 8.25 * 1.8);
     }
 }
+
+// The box designs once; every message starts from that design.
+TEST_F(MessageBoxTest, EveryLoadResetsToTheDesign) { reload_check::reloadsAsDesigned<MessageDialog>(); }
 
 }  // namespace
