@@ -1,6 +1,7 @@
 #include "income/income_dialog.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "case_entry/main_window.h"
@@ -18,6 +19,58 @@
 namespace {
 
 constexpr const char* kItemPattern = "$ ###,###.#0";
+
+// A box of the dialog and the field of the party's income it holds.
+struct ItemBox {
+    q::TextBox IncomeDialog::*box;
+    float PartyIncome::*field;
+};
+
+// The income items in the order the totals show them again; the tips and
+// overtime, which a period conversion takes last, are the last two.
+constexpr ItemBox kIncomeItems[] = {
+    {&IncomeDialog::Earned, &PartyIncome::Earned},
+    {&IncomeDialog::EarnedExempt, &PartyIncome::EarnedExempt},
+    {&IncomeDialog::Self, &PartyIncome::Self},
+    {&IncomeDialog::ST, &PartyIncome::ST},
+    {&IncomeDialog::PT, &PartyIncome::PT},
+    {&IncomeDialog::TotalPension, &PartyIncome::TotalPension},
+    {&IncomeDialog::Gov, &PartyIncome::Gov},
+    {&IncomeDialog::OSMuni, &PartyIncome::OSMuni},
+    {&IncomeDialog::LT, &PartyIncome::LT},
+    {&IncomeDialog::PriorMaint, &PartyIncome::PriorMaint},
+    {&IncomeDialog::SS, &PartyIncome::SS},
+    {&IncomeDialog::Free, &PartyIncome::Free},
+    {&IncomeDialog::Tips, &PartyIncome::Tips},
+    {&IncomeDialog::OT, &PartyIncome::OT},
+};
+constexpr std::size_t kTipsAndOvertime = 2;
+
+// The other boxes the record takes from the dialog, after the income items.
+constexpr ItemBox kOtherBoxes[] = {
+    {&IncomeDialog::PriorMaintPaid, &PartyIncome::PriorMaintPaid},
+    {&IncomeDialog::PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
+    {&IncomeDialog::PriorChildSupport, &PartyIncome::PriorChildSupport},
+    {&IncomeDialog::NumAddChild, &PartyIncome::NumAddChild},
+    {&IncomeDialog::NightsAddChild, &PartyIncome::NightsAddChild},
+    {&IncomeDialog::IRADeduct, &PartyIncome::IRADeduct},
+    {&IncomeDialog::OtherDeduct, &PartyIncome::OtherDeduct},
+    {&IncomeDialog::SelfRetirementDeduct, &PartyIncome::SelfRetirementDeduct},
+    {&IncomeDialog::SelfHealthDeduct, &PartyIncome::SelfHealthDeduct},
+    {&IncomeDialog::OtherCredits, &PartyIncome::OtherCredits},
+    {&IncomeDialog::ItemizedAmount, &PartyIncome::ItemizedAmount},
+    {&IncomeDialog::StateItemizedAmount, &PartyIncome::StateItemizedAmount},
+    {&IncomeDialog::ItemizedNoLimit, &PartyIncome::ItemizedNoLimit},
+};
+
+// What a period conversion takes along with the income items: the total
+// and the support paid.
+constexpr ItemBox kConvertedBoxes[] = {
+    {&IncomeDialog::Total, &PartyIncome::Total},
+    {&IncomeDialog::PriorChildSupport, &PartyIncome::PriorChildSupport},
+    {&IncomeDialog::PriorMaintPaid, &PartyIncome::PriorMaintPaid},
+    {&IncomeDialog::PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
+};
 
 }  // namespace
 
@@ -39,45 +92,12 @@ IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
     wireBoxes();
 }
 
-// In the order the totals show them again.
-std::vector<IncomeDialog::BoxField> IncomeDialog::incomeItems() {
-    return {
-        {&Earned, &PartyIncome::Earned},
-        {&EarnedExempt, &PartyIncome::EarnedExempt},
-        {&Self, &PartyIncome::Self},
-        {&ST, &PartyIncome::ST},
-        {&PT, &PartyIncome::PT},
-        {&TotalPension, &PartyIncome::TotalPension},
-        {&Gov, &PartyIncome::Gov},
-        {&OSMuni, &PartyIncome::OSMuni},
-        {&LT, &PartyIncome::LT},
-        {&PriorMaint, &PartyIncome::PriorMaint},
-        {&SS, &PartyIncome::SS},
-        {&Free, &PartyIncome::Free},
-        {&Tips, &PartyIncome::Tips},
-        {&OT, &PartyIncome::OT},
-    };
-}
-
 ClaimIncomeDialog::ClaimIncomeDialog() : IncomeDialog(Party::Claim, "ClaimIncomeDialog", "Claimant's Income") {}
 PayerIncomeDialog::PayerIncomeDialog() : IncomeDialog(Party::Payer, "PayerIncomeDialog", "Other Party's Income") {}
 
 void IncomeDialog::AssignPopUpVars() {
-    std::vector<BoxField> boxes = incomeItems();
-    boxes.insert(boxes.end(), {{&PriorMaintPaid, &PartyIncome::PriorMaintPaid},
-                               {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
-                               {&PriorChildSupport, &PartyIncome::PriorChildSupport},
-                               {&NumAddChild, &PartyIncome::NumAddChild},
-                               {&NightsAddChild, &PartyIncome::NightsAddChild},
-                               {&IRADeduct, &PartyIncome::IRADeduct},
-                               {&OtherDeduct, &PartyIncome::OtherDeduct},
-                               {&SelfRetirementDeduct, &PartyIncome::SelfRetirementDeduct},
-                               {&SelfHealthDeduct, &PartyIncome::SelfHealthDeduct},
-                               {&OtherCredits, &PartyIncome::OtherCredits},
-                               {&ItemizedAmount, &PartyIncome::ItemizedAmount},
-                               {&StateItemizedAmount, &PartyIncome::StateItemizedAmount},
-                               {&ItemizedNoLimit, &PartyIncome::ItemizedNoLimit}});
-    for (const BoxField& b : boxes) storeBox(b);
+    for (const ItemBox& b : kIncomeItems) storeBox(this->*b.box, b.field);
+    for (const ItemBox& b : kOtherBoxes) storeBox(this->*b.box, b.field);
 
     if (EICCheck.Value == 1) {
         const q::OptionButton* options[] = {&EICNone, &EICOne, &EICTwo, &EICThree};
@@ -95,12 +115,13 @@ void IncomeDialog::AssignPopUpVars() {
 void IncomeDialog::AddIncomeVars() {
     PartyIncome& in = partyIncome(party_);
     double sum = 0;
-    for (const BoxField& b : incomeItems()) {
+    for (const ItemBox& b : kIncomeItems) {
+        q::TextBox& box = this->*b.box;
         float& field = in.*b.field;
-        if (income_bases::BoxAmount(b.box->Text)) {
-            b.box->Text = q::Format(field, kItemPattern);
+        if (income_bases::BoxAmount(box.Text())) {
+            box.Text = q::Format(field, kItemPattern);
         } else {
-            b.box->Text = "";
+            box.Text = "";
             field = 0;
         }
         sum += field;
@@ -206,22 +227,19 @@ void IncomeDialog::ConvertTimePeriod() {
     const float factor = appState().PeriodFactor;
     PartyIncome& in = partyIncome(party_);
     auto convert = [&](float& field) { field = q::f32(double(field) * factor); };
-    // The income items but the tips and overtime (which come last in the
-    // list), the total and the support paid.
-    std::vector<BoxField> shown = incomeItems();
-    const std::vector<BoxField> tipsAndOvertime(shown.end() - 2, shown.end());
-    shown.resize(shown.size() - 2);
-    shown.insert(shown.end(), {{&Total, &PartyIncome::Total},
-                               {&PriorChildSupport, &PartyIncome::PriorChildSupport},
-                               {&PriorMaintPaid, &PartyIncome::PriorMaintPaid},
-                               {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2}});
-    for (const BoxField& b : shown) convert(in.*b.field);
+    // The income items but the tips and overtime, the total and the support
+    // paid; then the bases; then these shown; the tips and overtime last.
+    constexpr auto shownItems = std::size(kIncomeItems) - kTipsAndOvertime;
+    for (std::size_t k = 0; k < shownItems; ++k) convert(in.*kIncomeItems[k].field);
+    for (const ItemBox& b : kConvertedBoxes) convert(in.*b.field);
     convert(in.FedBase);
     convert(in.StateBase);
-    for (const BoxField& b : shown) b.box->Text = q::Format(in.*b.field, kItemPattern);
-    for (const BoxField& b : tipsAndOvertime) {
-        convert(in.*b.field);
-        b.box->Text = q::Format(in.*b.field, kItemPattern);
+    auto show = [&](const ItemBox& b) { (this->*b.box).Text = q::Format(in.*b.field, kItemPattern); };
+    for (std::size_t k = 0; k < shownItems; ++k) show(kIncomeItems[k]);
+    for (const ItemBox& b : kConvertedBoxes) show(b);
+    for (std::size_t k = shownItems; k < std::size(kIncomeItems); ++k) {
+        convert(in.*kIncomeItems[k].field);
+        show(kIncomeItems[k]);
     }
 }
 

@@ -191,15 +191,8 @@ protected:
 private:
     void periodOperation(Period to);
     void ConvertTimePeriod();
-    // A box and the record field its amount goes to.
-    struct BoxField {
-        q::TextBox* box;
-        float PartyIncome::*field;
-    };
-    void storeBox(const BoxField& b);
-    // The fourteen income items of the first tab, in the order the totals
-    // show them again.
-    std::vector<BoxField> incomeItems();
+    // The box's amount, when its text is a number, into the record field.
+    void storeBox(const q::TextBox& box, float PartyIncome::*field);
     q::MenuItem& periodItem(Period p);
     // The main window's "Itemizes" box of the party.
     q::CheckBox& itemizesCheck();

@@ -8,6 +8,9 @@
 
 namespace q {
 
+// The characters RemoveCurrencyChars takes out: ",", "$", "%" and the blank.
+inline bool IsCurrencyChar(char c) { return c == ',' || c == '$' || c == '%' || c == ' '; }
+
 // Removes every ",", "$", "%" and blank from an amount's text in place; the
 // remaining characters move to the front and one NUL is appended for each
 // character removed, so the text keeps its length:

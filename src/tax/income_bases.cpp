@@ -33,14 +33,6 @@ void redisplay(std::string& box, float& field, const char* pattern, const char* 
 
 }  // namespace
 
-std::optional<float> BoxAmount(const std::string& text) {
-    std::string cleaned = text;
-    q::RemoveCurrencyChars(cleaned);
-    const std::optional<double> v = q::NumberValue(cleaned);
-    if (!v) return std::nullopt;
-    return q::f32(*v);
-}
-
 bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices& choices) {
     PartyIncome& in = partyIncome(party);
     takeAmount(boxes.ItemizedAmount, in.ItemizedAmount);

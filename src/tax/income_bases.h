@@ -27,7 +27,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/number_text.h"
+#include "platform/numeric.h"
 #include "tax/business_deduction.h"
 #include "tax/tips_overtime.h"
 #include "state/party.h"
@@ -73,7 +76,11 @@ struct DeductionChoices {
 // A box's amount: its text without the currency characters, when that is a
 // number (nothing for an empty or other text).  Beyond the single-precision
 // range it throws Overflow.
-std::optional<float> BoxAmount(const std::string& text);
+inline std::optional<float> BoxAmount(std::string_view text) {
+    double v = 0;
+    if (!q::ReadAmount(text, v)) return std::nullopt;
+    return q::f32(v);
+}
 
 // The whole operation for one party: reads the boxes into the record,
 // rewrites their texts in their display patterns, derives the bases and the
