@@ -63,10 +63,17 @@ constexpr ItemBox kOtherBoxes[] = {
     {&IncomeDialog::ItemizedNoLimit, &PartyIncome::ItemizedNoLimit},
 };
 
-// What a period conversion takes along with the income items: the total
-// and the support paid.
-constexpr ItemBox kConvertedBoxes[] = {
-    {&IncomeDialog::Total, &PartyIncome::Total},
+// The boxes of the deduction step, in the order of its texts.
+constexpr q::TextBox IncomeDialog::*kDeductionBoxes[income_bases::kDeductionBoxCount] = {
+    &IncomeDialog::ItemizedAmount,  &IncomeDialog::StateItemizedAmount, &IncomeDialog::PriorMaintPaid,
+    &IncomeDialog::PriorMaintPaid2, &IncomeDialog::PriorChildSupport,   &IncomeDialog::NumAddChild,
+    &IncomeDialog::NightsAddChild,  &IncomeDialog::IRADeduct,           &IncomeDialog::OtherDeduct,
+    &IncomeDialog::SelfRetirementDeduct, &IncomeDialog::SelfHealthDeduct, &IncomeDialog::OtherCredits,
+};
+
+// What a period conversion takes along with the income items and the
+// total: the support paid.
+constexpr ItemBox kSupportPaidBoxes[] = {
     {&IncomeDialog::PriorChildSupport, &PartyIncome::PriorChildSupport},
     {&IncomeDialog::PriorMaintPaid, &PartyIncome::PriorMaintPaid},
     {&IncomeDialog::PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
@@ -119,7 +126,7 @@ void IncomeDialog::AddIncomeVars() {
         q::TextBox& box = this->*b.box;
         float& field = in.*b.field;
         if (income_bases::BoxAmount(box.Text())) {
-            box.Text = q::Format(field, kItemPattern);
+            box.Text = itemTexts_[std::size_t(&b - kIncomeItems)].text(field, kItemPattern);
         } else {
             box.Text = "";
             field = 0;
@@ -127,7 +134,7 @@ void IncomeDialog::AddIncomeVars() {
         sum += field;
     }
     in.Total = q::f32(sum);
-    Total.Text = q::Format(in.Total, kItemPattern);
+    Total.Text = totalText_.text(in.Total, kItemPattern);
 
     // Monthly and yearly gross by the period the amounts are held in.
     const double t = in.Total;
@@ -147,14 +154,10 @@ void IncomeDialog::AddIncomeVars() {
     }
     in.YearlyGross = q::f32(yearly);
     q::TextBox& gross = party_ == Party::Claim ? mainWindow().ClaimGrossInc : mainWindow().PayGrossInc;
-    gross.Text = q::Format(monthly, "$ ###,##0");
+    gross.Text = grossText_.text(monthly, "$ ###,##0");
 }
 
 void IncomeDialog::AssignDeductVars() {
-    income_bases::DeductionBoxes texts{ItemizedAmount.Text,    StateItemizedAmount.Text, PriorMaintPaid.Text,
-                                      PriorMaintPaid2.Text,   PriorChildSupport.Text,   NumAddChild.Text,
-                                      NightsAddChild.Text,    IRADeduct.Text,           OtherDeduct.Text,
-                                      SelfRetirementDeduct.Text, SelfHealthDeduct.Text, OtherCredits.Text};
     MainWindow& main = mainWindow();
     const bool claim = party_ == Party::Claim;
     income_bases::DeductionChoices choices;
@@ -168,20 +171,16 @@ void IncomeDialog::AssignDeductVars() {
                                                          main.PayerMarried.Value};
     choices.Trades = businessDialogOf(party_).ServiceTrades();
 
-    const bool business = income_bases::AssignDeductVars(party_, texts, choices);
+    // The boxes' texts as they stand (nothing above changes them).
+    income_bases::DeductionTexts typed;
+    for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) typed[k] = (this->*kDeductionBoxes[k]).Text();
+    income_bases::DeductionShown shown;
+    const bool business = income_bases::AssignDeductVars(party_, typed, choices, shown);
 
-    ItemizedAmount.Text = texts.ItemizedAmount;
-    StateItemizedAmount.Text = texts.StateItemizedAmount;
-    PriorMaintPaid.Text = texts.PriorMaintPaid;
-    PriorMaintPaid2.Text = texts.PriorMaintPaid2;
-    PriorChildSupport.Text = texts.PriorChildSupport;
-    NumAddChild.Text = texts.NumAddChild;
-    NightsAddChild.Text = texts.NightsAddChild;
-    IRADeduct.Text = texts.IRADeduct;
-    OtherDeduct.Text = texts.OtherDeduct;
-    SelfRetirementDeduct.Text = texts.SelfRetirementDeduct;
-    SelfHealthDeduct.Text = texts.SelfHealthDeduct;
-    OtherCredits.Text = texts.OtherCredits;
+    for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) {
+        const income_bases::ShownText& t = shown[k];
+        (this->*kDeductionBoxes[k]).Text = t.fixed ? *t.fixed : deductionTexts_[k].text(t.value, t.pattern);
+    }
     q::CheckBox& selfCheck = claim ? main.ClaimSelfCheck : main.PayerSelfCheck;
     selfCheck.Visible = business;
     selfCheck.Value = business ? 1 : 0;
@@ -231,15 +230,22 @@ void IncomeDialog::ConvertTimePeriod() {
     // paid; then the bases; then these shown; the tips and overtime last.
     constexpr auto shownItems = std::size(kIncomeItems) - kTipsAndOvertime;
     for (std::size_t k = 0; k < shownItems; ++k) convert(in.*kIncomeItems[k].field);
-    for (const ItemBox& b : kConvertedBoxes) convert(in.*b.field);
+    convert(in.Total);
+    for (const ItemBox& b : kSupportPaidBoxes) convert(in.*b.field);
     convert(in.FedBase);
     convert(in.StateBase);
-    auto show = [&](const ItemBox& b) { (this->*b.box).Text = q::Format(in.*b.field, kItemPattern); };
-    for (std::size_t k = 0; k < shownItems; ++k) show(kIncomeItems[k]);
-    for (const ItemBox& b : kConvertedBoxes) show(b);
+    auto showItem = [&](std::size_t k) {
+        (this->*kIncomeItems[k].box).Text = itemTexts_[k].text(in.*kIncomeItems[k].field, kItemPattern);
+    };
+    for (std::size_t k = 0; k < shownItems; ++k) showItem(k);
+    Total.Text = totalText_.text(in.Total, kItemPattern);
+    for (std::size_t k = 0; k < std::size(kSupportPaidBoxes); ++k) {
+        const ItemBox& b = kSupportPaidBoxes[k];
+        (this->*b.box).Text = supportPaidTexts_[k].text(in.*b.field, kItemPattern);
+    }
     for (std::size_t k = shownItems; k < std::size(kIncomeItems); ++k) {
         convert(in.*kIncomeItems[k].field);
-        show(kIncomeItems[k]);
+        showItem(k);
     }
 }
 

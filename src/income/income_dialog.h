@@ -18,11 +18,13 @@
 // yearly; other windows call its public operations in the order
 // Yearly_Click, AssignPopUpVars, AddIncomeVars, AssignDeductVars.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "income/entry_period.h"
 #include "income/party_dialog.h"
+#include "income/shown_amount.h"
 #include "platform/forms.h"
 #include "state/party.h"
 #include "state/party_income.h"
@@ -193,6 +195,14 @@ private:
     void ConvertTimePeriod();
     // The box's amount, when its text is a number, into the record field.
     void storeBox(const q::TextBox& box, float PartyIncome::*field);
+    // The texts last shown from the record: the income items, the total,
+    // the support paid as a conversion shows it, the boxes of the deduction
+    // step, and the main window's gross income box.
+    std::array<ShownAmount<float>, 14> itemTexts_;
+    ShownAmount<float> totalText_;
+    std::array<ShownAmount<float>, 3> supportPaidTexts_;
+    std::array<ShownAmount<float>, 12> deductionTexts_;
+    ShownAmount<double> grossText_;
     q::MenuItem& periodItem(Period p);
     // The main window's "Itemizes" box of the party.
     q::CheckBox& itemizesCheck();

@@ -24,6 +24,7 @@
 // from what the box holds.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -88,6 +89,23 @@ inline std::optional<float> BoxAmount(std::string_view text) {
 // loss counts): the main window's "Business Income" box is then shown and
 // ticked, else hidden and cleared.
 bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices& choices);
+
+// What a box shows after the operation: `value` in `pattern`, or the text
+// `fixed` ("$" or "") when that is set.
+struct ShownText {
+    const std::string* fixed = nullptr;
+    float value = 0;
+    const char* pattern = nullptr;
+};
+
+// The same operation for a caller that keeps the texts itself (the dialog
+// in its boxes): the texts as typed, in the order of DeductionBoxes'
+// members, and what each is to show afterwards, in the same order.
+constexpr std::size_t kDeductionBoxCount = 12;
+using DeductionTexts = std::array<std::string_view, kDeductionBoxCount>;
+using DeductionShown = std::array<ShownText, kDeductionBoxCount>;
+bool AssignDeductVars(Party party, const DeductionTexts& typed, const DeductionChoices& choices,
+                      DeductionShown& shown);
 
 // The step that works on the record alone, once the deduction amounts of the
 // boxes are in it: the standard deduction choice, the self-employed
