@@ -63,13 +63,9 @@ constexpr ItemBox kOtherBoxes[] = {
     {&IncomeDialog::ItemizedNoLimit, &PartyIncome::ItemizedNoLimit},
 };
 
-// The boxes of the deduction step, in the order of its texts.
-constexpr q::TextBox IncomeDialog::*kDeductionBoxes[income_bases::kDeductionBoxCount] = {
-    &IncomeDialog::ItemizedAmount,  &IncomeDialog::StateItemizedAmount, &IncomeDialog::PriorMaintPaid,
-    &IncomeDialog::PriorMaintPaid2, &IncomeDialog::PriorChildSupport,   &IncomeDialog::NumAddChild,
-    &IncomeDialog::NightsAddChild,  &IncomeDialog::IRADeduct,           &IncomeDialog::OtherDeduct,
-    &IncomeDialog::SelfRetirementDeduct, &IncomeDialog::SelfHealthDeduct, &IncomeDialog::OtherCredits,
-};
+// The boxes of the deduction step, in the order of its texts, as places in
+// kOtherBoxes.
+constexpr std::size_t kDeductionBoxes[income_bases::kDeductionBoxCount] = {10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // What a period conversion takes along with the income items and the
 // total: the support paid.
@@ -103,8 +99,12 @@ ClaimIncomeDialog::ClaimIncomeDialog() : IncomeDialog(Party::Claim, "ClaimIncome
 PayerIncomeDialog::PayerIncomeDialog() : IncomeDialog(Party::Payer, "PayerIncomeDialog", "Other Party's Income") {}
 
 void IncomeDialog::AssignPopUpVars() {
-    for (const ItemBox& b : kIncomeItems) storeBox(this->*b.box, b.field);
-    for (const ItemBox& b : kOtherBoxes) storeBox(this->*b.box, b.field);
+    PartyIncome& in = partyIncome(party_);
+    auto store = [&](const ItemBox& b, income_bases::RememberedAmount& reading) {
+        if (const auto amount = reading.of((this->*b.box).Text())) in.*b.field = *amount;
+    };
+    for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) store(kIncomeItems[k], itemReadings_[k]);
+    for (std::size_t k = 0; k < std::size(kOtherBoxes); ++k) store(kOtherBoxes[k], otherReadings_[k]);
 
     if (EICCheck.Value == 1) {
         const q::OptionButton* options[] = {&EICNone, &EICOne, &EICTwo, &EICThree};
@@ -122,11 +122,11 @@ void IncomeDialog::AssignPopUpVars() {
 void IncomeDialog::AddIncomeVars() {
     PartyIncome& in = partyIncome(party_);
     double sum = 0;
-    for (const ItemBox& b : kIncomeItems) {
-        q::TextBox& box = this->*b.box;
-        float& field = in.*b.field;
-        if (income_bases::BoxAmount(box.Text())) {
-            box.Text = itemTexts_[std::size_t(&b - kIncomeItems)].text(field, kItemPattern);
+    for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) {
+        q::TextBox& box = this->*kIncomeItems[k].box;
+        float& field = in.*kIncomeItems[k].field;
+        if (itemReadings_[k].of(box.Text())) {
+            box.Text = itemTexts_[k].text(field, kItemPattern);
         } else {
             box.Text = "";
             field = 0;
@@ -173,13 +173,17 @@ void IncomeDialog::AssignDeductVars() {
 
     // The boxes' texts as they stand (nothing above changes them).
     income_bases::DeductionTexts typed;
-    for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) typed[k] = (this->*kDeductionBoxes[k]).Text();
+    for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) {
+        const std::size_t box = kDeductionBoxes[k];
+        typed[k] = {(this->*kOtherBoxes[box].box).Text(), &otherReadings_[box]};
+    }
     income_bases::DeductionShown shown;
     const bool business = income_bases::AssignDeductVars(party_, typed, choices, shown);
 
     for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) {
         const income_bases::ShownText& t = shown[k];
-        (this->*kDeductionBoxes[k]).Text = t.fixed ? *t.fixed : deductionTexts_[k].text(t.value, t.pattern);
+        (this->*kOtherBoxes[kDeductionBoxes[k]].box).Text =
+            t.fixed ? *t.fixed : deductionTexts_[k].text(t.value, t.pattern);
     }
     q::CheckBox& selfCheck = claim ? main.ClaimSelfCheck : main.PayerSelfCheck;
     selfCheck.Visible = business;

@@ -28,6 +28,7 @@
 #include "platform/forms.h"
 #include "state/party.h"
 #include "state/party_income.h"
+#include "tax/income_bases.h"
 
 class IncomeDialog : public PartyDialog {
 public:
@@ -195,6 +196,10 @@ private:
     void ConvertTimePeriod();
     // The box's amount, when its text is a number, into the record field.
     void storeBox(const q::TextBox& box, float PartyIncome::*field);
+    // The amounts last read from the income items and from the other boxes
+    // the record takes (in the order AssignPopUpVars stores them).
+    std::array<income_bases::RememberedAmount, 14> itemReadings_;
+    std::array<income_bases::RememberedAmount, 13> otherReadings_;
     // The texts last shown from the record: the income items, the total,
     // the support paid as a conversion shows it, the boxes of the deduction
     // step, and the main window's gross income box.

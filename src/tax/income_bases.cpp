@@ -24,8 +24,12 @@ const std::string& noText() {
 // A box whose amount the record takes: the record gets the amount (0 for a
 // text that is not a number) and the box shows it in the amount pattern,
 // or "$" alone.
-ShownText takeAmount(std::string_view box, float& field) {
-    const std::optional<float> amount = BoxAmount(box);
+std::optional<float> amountOf(const TypedText& box) {
+    return box.reading ? box.reading->of(box.text) : BoxAmount(box.text);
+}
+
+ShownText takeAmount(const TypedText& box, float& field) {
+    const std::optional<float> amount = amountOf(box);
     field = amount.value_or(0.0f);
     if (!amount) return {&dollarAlone()};
     return {nullptr, *amount, kAmountPattern};
@@ -33,8 +37,8 @@ ShownText takeAmount(std::string_view box, float& field) {
 
 // A box whose field the dialog already stores: a number is shown again from
 // the field; any other text is replaced by `empty` and the field cleared.
-ShownText redisplay(std::string_view box, float& field, const char* pattern, const std::string& empty) {
-    if (BoxAmount(box)) return {nullptr, field, pattern};
+ShownText redisplay(const TypedText& box, float& field, const char* pattern, const std::string& empty) {
+    if (amountOf(box)) return {nullptr, field, pattern};
     field = 0;
     return {&empty};
 }
@@ -71,7 +75,7 @@ bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices
         &boxes.PriorChildSupport, &boxes.NumAddChild,     &boxes.NightsAddChild,      &boxes.IRADeduct,
         &boxes.OtherDeduct,    &boxes.SelfRetirementDeduct, &boxes.SelfHealthDeduct, &boxes.OtherCredits};
     DeductionTexts typed;
-    for (std::size_t k = 0; k < kDeductionBoxCount; ++k) typed[k] = *texts[k];
+    for (std::size_t k = 0; k < kDeductionBoxCount; ++k) typed[k].text = *texts[k];
     DeductionShown shown;
     const bool business = AssignDeductVars(party, typed, choices, shown);
     for (std::size_t k = 0; k < kDeductionBoxCount; ++k)

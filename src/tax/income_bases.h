@@ -83,6 +83,26 @@ inline std::optional<float> BoxAmount(std::string_view text) {
     return q::f32(v);
 }
 
+// BoxAmount of a box's text, remembered with the text: a box read again
+// with the same text is not read anew.  A text whose reading throws is not
+// remembered (it throws each time).
+class RememberedAmount {
+public:
+    std::optional<float> of(std::string_view text) {
+        if (!known_ || text != text_) {
+            amount_ = BoxAmount(text);
+            text_.assign(text);
+            known_ = true;
+        }
+        return amount_;
+    }
+
+private:
+    bool known_ = false;
+    std::string text_;
+    std::optional<float> amount_;
+};
+
 // The whole operation for one party: reads the boxes into the record,
 // rewrites their texts in their display patterns, derives the bases and the
 // business deduction.  Returns true when the party has business income (a
@@ -100,9 +120,14 @@ struct ShownText {
 
 // The same operation for a caller that keeps the texts itself (the dialog
 // in its boxes): the texts as typed, in the order of DeductionBoxes'
-// members, and what each is to show afterwards, in the same order.
+// members, each with the box's remembered reading when it keeps one, and
+// what each is to show afterwards, in the same order.
+struct TypedText {
+    std::string_view text;
+    RememberedAmount* reading = nullptr;
+};
 constexpr std::size_t kDeductionBoxCount = 12;
-using DeductionTexts = std::array<std::string_view, kDeductionBoxCount>;
+using DeductionTexts = std::array<TypedText, kDeductionBoxCount>;
 using DeductionShown = std::array<ShownText, kDeductionBoxCount>;
 bool AssignDeductVars(Party party, const DeductionTexts& typed, const DeductionChoices& choices,
                       DeductionShown& shown);
