@@ -220,11 +220,13 @@ TEST_F(IncomeBasesTest, BusinessDeductionOfOneParty) {
 }
 
 // A remembered reading answers as BoxAmount of the text of each call,
-// whatever was read before; a text beyond the single range throws each time.
+// whatever was read before (two texts in turn, a third one, one of the
+// two again); a text beyond the single range throws each time.
 TEST(RememberedAmount, ReadsEachNewText) {
     income_bases::RememberedAmount reading;
     for (const char* text : {"$ 42,000.00", "$ 42,000.00", "$ 42,000.01", "", "$", "12 %", "12 %", "abc", "0", "-0",
-                             "$ 1,200", "$ 1,200"}) {
+                             "$ 1,200", "$ 1,200", "$ 0", "$ .00", "$ 0", "$ .00", "$ 7", "$ 0", "$ 8", "$ 7",
+                             "$ .00"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(reading.of(text), income_bases::BoxAmount(text));
     }
