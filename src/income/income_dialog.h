@@ -24,7 +24,7 @@
 
 #include "income/entry_period.h"
 #include "income/party_dialog.h"
-#include "income/shown_amount.h"
+#include "windows/shown_amount.h"
 #include "platform/forms.h"
 #include "state/party.h"
 #include "state/party_income.h"

@@ -61,6 +61,30 @@ inline bool IsNumeric(std::string_view text) {
     return ReadNumber(text, v);
 }
 
+// A reading of a text (Read, such as an amount's value) remembered with the
+// text: a box read again with the same text is not read anew.  A text whose
+// reading throws is not remembered (it throws each time).
+//
+//     q::RememberedReading<double, shown_value::Of> nights;
+//     const double n = nights.of(ClaimDays.Text());
+template <class Value, Value (*Read)(std::string_view)>
+class RememberedReading {
+public:
+    Value of(std::string_view text) {
+        if (!known_ || text != text_) {
+            value_ = Read(text);
+            text_.assign(text);
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    bool known_ = false;
+    std::string text_;
+    Value value_{};
+};
+
 // Whole-text conversion; throws RuntimeError(TypeMismatch) when the text is
 // not numeric.
 double CDbl(std::string_view text);

@@ -83,25 +83,8 @@ inline std::optional<float> BoxAmount(std::string_view text) {
     return q::f32(v);
 }
 
-// BoxAmount of a box's text, remembered with the text: a box read again
-// with the same text is not read anew.  A text whose reading throws is not
-// remembered (it throws each time).
-class RememberedAmount {
-public:
-    std::optional<float> of(std::string_view text) {
-        if (!known_ || text != text_) {
-            amount_ = BoxAmount(text);
-            text_.assign(text);
-            known_ = true;
-        }
-        return amount_;
-    }
-
-private:
-    bool known_ = false;
-    std::string text_;
-    std::optional<float> amount_;
-};
+// BoxAmount of a box's text, remembered with the text.
+using RememberedAmount = q::RememberedReading<std::optional<float>, BoxAmount>;
 
 // The whole operation for one party: reads the boxes into the record,
 // rewrites their texts in their display patterns, derives the bases and the

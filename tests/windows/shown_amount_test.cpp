@@ -1,7 +1,7 @@
 // The remembered text of an amount box: always the text Format makes of
 // the value and pattern of this call, whatever was shown before.
 
-#include "income/shown_amount.h"
+#include "windows/shown_amount.h"
 
 #include <gtest/gtest.h>
 
