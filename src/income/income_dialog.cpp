@@ -126,15 +126,15 @@ void IncomeDialog::AddIncomeVars() {
         q::TextBox& box = this->*kIncomeItems[k].box;
         float& field = in.*kIncomeItems[k].field;
         if (itemReadings_[k].of(box.Text())) {
-            box.Text = itemTexts_[k].text(field, kItemPattern);
+            itemTexts_[k].show(box, field, kItemPattern);
         } else {
-            box.Text = "";
+            if (!box.Text().empty()) box.Text = "";
             field = 0;
         }
         sum += field;
     }
     in.Total = q::f32(sum);
-    Total.Text = totalText_.text(in.Total, kItemPattern);
+    totalText_.show(Total, in.Total, kItemPattern);
 
     // Monthly and yearly gross by the period the amounts are held in.
     const double t = in.Total;
@@ -154,7 +154,7 @@ void IncomeDialog::AddIncomeVars() {
     }
     in.YearlyGross = q::f32(yearly);
     q::TextBox& gross = party_ == Party::Claim ? mainWindow().ClaimGrossInc : mainWindow().PayGrossInc;
-    gross.Text = grossText_.text(monthly, "$ ###,##0");
+    grossText_.show(gross, monthly, "$ ###,##0");
 }
 
 void IncomeDialog::AssignDeductVars() {
@@ -182,8 +182,9 @@ void IncomeDialog::AssignDeductVars() {
 
     for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) {
         const income_bases::ShownText& t = shown[k];
-        (this->*kOtherBoxes[kDeductionBoxes[k]].box).Text =
-            t.fixed ? *t.fixed : deductionTexts_[k].text(t.value, t.pattern);
+        q::TextBox& box = this->*kOtherBoxes[kDeductionBoxes[k]].box;
+        if (t.fixed) ShowText(box, *t.fixed);
+        else deductionTexts_[k].show(box, t.value, t.pattern);
     }
     q::CheckBox& selfCheck = claim ? main.ClaimSelfCheck : main.PayerSelfCheck;
     selfCheck.Visible = business;
@@ -239,13 +240,13 @@ void IncomeDialog::ConvertTimePeriod() {
     convert(in.FedBase);
     convert(in.StateBase);
     auto showItem = [&](std::size_t k) {
-        (this->*kIncomeItems[k].box).Text = itemTexts_[k].text(in.*kIncomeItems[k].field, kItemPattern);
+        itemTexts_[k].show(this->*kIncomeItems[k].box, in.*kIncomeItems[k].field, kItemPattern);
     };
     for (std::size_t k = 0; k < shownItems; ++k) showItem(k);
-    Total.Text = totalText_.text(in.Total, kItemPattern);
+    totalText_.show(Total, in.Total, kItemPattern);
     for (std::size_t k = 0; k < std::size(kSupportPaidBoxes); ++k) {
         const ItemBox& b = kSupportPaidBoxes[k];
-        (this->*b.box).Text = supportPaidTexts_[k].text(in.*b.field, kItemPattern);
+        supportPaidTexts_[k].show(this->*b.box, in.*b.field, kItemPattern);
     }
     for (std::size_t k = shownItems; k < std::size(kIncomeItems); ++k) {
         convert(in.*kIncomeItems[k].field);

@@ -186,12 +186,12 @@ void ParentingTimeDialog::CalculateAvTime() {
     const char* const patterns[] = {kNightsPattern, kNightsPattern, kSharePattern, kSharePattern};
     q::TextBox* const frameBoxes[] = {&ClaimDays[kAverage], &PayerDays[kAverage], &PayerPerCent[kAverage],
                                       &PercentOfTimeValue[kAverage]};
-    for (std::size_t k = 0; k < 4; ++k) frameBoxes[k]->Text = averageTexts_[k].text(values[k], patterns[k]);
+    for (std::size_t k = 0; k < 4; ++k) averageTexts_[k].show(*frameBoxes[k], values[k], patterns[k]);
     // The main window's boxes, in this order: writing the shares runs its
     // own checks.
     MainWindow& main = mainWindow();
     q::TextBox* const mainBoxes[] = {&main.ClaimDays, &main.PayerDays, &main.PayerPerCent, &main.PercentOfTimeValue};
-    for (std::size_t k = 0; k < 4; ++k) mainBoxes[k]->Text = mainWindowTexts_[k].text(values[k], patterns[k]);
+    for (std::size_t k = 0; k < 4; ++k) mainWindowTexts_[k].show(*mainBoxes[k], values[k], patterns[k]);
 }
 
 void ParentingTimeDialog::averageOverChildren() {
@@ -201,7 +201,7 @@ void ParentingTimeDialog::averageOverChildren() {
     double s = 0;
     for (int i = 0; i < n; ++i) s += t.Claim.ChildNights[std::size_t(i)];
     t.Claim.ChildNights[kAverage] = q::f32(s / n);
-    ClaimDays[kAverage].Text = averageNightsText_.text(t.Claim.ChildNights[kAverage], kNightsPattern);
+    averageNightsText_.show(ClaimDays[kAverage], t.Claim.ChildNights[kAverage], kNightsPattern);
 }
 
 void ParentingTimeDialog::CalculateTierTotal() {

@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace q {
 
 // The leading number; throws RuntimeError(Overflow) beyond the double range.
@@ -71,7 +73,7 @@ template <class Value, Value (*Read)(std::string_view)>
 class RememberedReading {
 public:
     Value of(std::string_view text) {
-        if (!known_ || text != text_) {
+        if (!known_ || !SameText(text, text_)) {
             value_ = Read(text);
             text_.assign(text);
             known_ = true;

@@ -3,6 +3,8 @@
 // (an invalid byte counts as one).  Positions are 1-based as in the forms
 // code; a NUL ends a text for every consumer that reads it as a number.
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,22 @@ inline std::string_view UntilNul(std::string_view text) {
     std::size_t n = 0;
     while (n < text.size() && text[n] != '\0') ++n;
     return text.substr(0, n);
+}
+
+// Whether two texts are the same, byte for byte; short texts (amounts, as
+// a rule) are compared in a few whole-word steps rather than by a library
+// call.
+inline bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8 || n > 16) return a == b;
+    // Two words that overlap cover 8 to 16 bytes.
+    std::uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, a.data(), 8);
+    std::memcpy(&b0, b.data(), 8);
+    std::memcpy(&a1, a.data() + n - 8, 8);
+    std::memcpy(&b1, b.data() + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
 }
 
 // Code points in the text.

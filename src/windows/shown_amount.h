@@ -8,7 +8,7 @@
 // event, as before.
 //
 //     ShownAmount<float> earnedText;
-//     Earned.Text = earnedText.text(in.Earned, "$ ###,###.#0");
+//     earnedText.show(Earned, in.Earned, "$ ###,###.#0");
 //
 // A pattern is told by where it lies: pass constant patterns only (a copy
 // of the same pattern elsewhere only formats again).
@@ -19,6 +19,13 @@
 #include <type_traits>
 
 #include "platform/format.h"
+#include "platform/forms.h"
+#include "platform/text.h"
+
+// A box set to a text, unless it holds that text already.
+inline void ShowText(q::TextBox& box, const std::string& text) {
+    if (!q::SameText(box.Text(), text)) box.Text = text;
+}
 
 template <class T>
 class ShownAmount {
@@ -36,6 +43,9 @@ public:
         }
         return text_;
     }
+    // The box set to that text (a box holding it already is left alone:
+    // setting the text it holds raises nothing either).
+    void show(q::TextBox& box, T value, const char* pattern) { ShowText(box, text(value, pattern)); }
 
 private:
     const char* pattern_ = nullptr;  // nothing made yet
