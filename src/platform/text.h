@@ -32,6 +32,20 @@ inline std::string_view UntilNul(std::string_view text) {
     return text.substr(0, n);
 }
 
+namespace detail {
+// The first and the last `Word` of two texts of n bytes, sizeof(Word) <= n
+// <= 2 sizeof(Word), compared: the two words overlap and cover the text.
+template <class Word>
+bool sameEnds(const char* x, const char* y, std::size_t n) {
+    Word x0, x1, y0, y1;
+    std::memcpy(&x0, x, sizeof(Word));
+    std::memcpy(&y0, y, sizeof(Word));
+    std::memcpy(&x1, x + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&y1, y + n - sizeof(Word), sizeof(Word));
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+}
+}  // namespace detail
+
 // Whether two texts are the same, byte for byte; short texts (amounts, as
 // a rule) are compared in a few whole-word steps rather than by a library
 // call.
@@ -40,24 +54,9 @@ inline bool SameText(std::string_view a, std::string_view b) {
     if (n != b.size()) return false;
     const char* x = a.data();
     const char* y = b.data();
-    // Two words (or half-words) that overlap cover 4 to 16 bytes; the
-    // first, middle and last byte cover up to 3.
-    if (n >= 8 && n <= 16) {
-        std::uint64_t a0, a1, b0, b1;
-        std::memcpy(&a0, x, 8);
-        std::memcpy(&b0, y, 8);
-        std::memcpy(&a1, x + n - 8, 8);
-        std::memcpy(&b1, y + n - 8, 8);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
-    if (n >= 4 && n < 8) {
-        std::uint32_t a0, a1, b0, b1;
-        std::memcpy(&a0, x, 4);
-        std::memcpy(&b0, y, 4);
-        std::memcpy(&a1, x + n - 4, 4);
-        std::memcpy(&b1, y + n - 4, 4);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
+    if (n >= 8 && n <= 16) return detail::sameEnds<std::uint64_t>(x, y, n);
+    if (n >= 4 && n < 8) return detail::sameEnds<std::uint32_t>(x, y, n);
+    // The first, middle and last byte cover up to 3.
     if (n < 4) return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
     return a == b;
 }
