@@ -22,6 +22,12 @@
 // The redisplayed texts of the five boxes PriorMaintPaid to NightsAddChild
 // come from the record (the boxes' key handlers store those fields), never
 // from what the box holds.
+//
+// The dialogs themselves pass the boxes' texts in place (DeductionTexts,
+// each with the box's remembered reading) and get back what each box is to
+// show (DeductionShown: a value in a pattern, or a fixed text), which they
+// show from their own remembered texts; the steps and their order are the
+// same.
 
 #include <array>
 #include <cstddef>
