@@ -48,12 +48,9 @@ bool wantsReEntry(const std::string& question) {
     return messages::ShowMessage(question, kYesNoButtons, kEntryWarning) == kYes;
 }
 
-// The box's text with "," "$" "%" and blanks removed.
-std::string cleaned(const q::TextBox& box) {
-    std::string text = box.Text();
-    q::RemoveCurrencyChars(text);
-    return text;
-}
+// The number the box's text is with "," "$" "%" and blanks removed (read
+// in place, without a cleaned copy).
+std::optional<double> cleanedValue(const q::TextBox& box) { return q::AmountValue(box.Text()); }
 
 // The value a text begins with; a number beyond what a single holds reads
 // as 0, like a text that begins with none.
@@ -76,15 +73,15 @@ std::optional<std::int16_t> countIn(std::string_view text, double least, double 
 }
 
 // An amount: a number a single can hold.
-std::optional<float> floatIn(std::string_view text) {
-    const std::optional<double> v = q::NumberValue(text);
+std::optional<float> floatIn(const q::TextBox& box) {
+    const std::optional<double> v = cleanedValue(box);
     if (!v || std::abs(*v) > FLT_MAX) return std::nullopt;
     return q::f32(*v);
 }
 
 // An amount that must be a number of 0 or more.
 std::optional<float> amountIn(const q::TextBox& box) {
-    const std::optional<float> v = floatIn(cleaned(box));
+    const std::optional<float> v = floatIn(box);
     if (!v || *v < 0) return std::nullopt;
     return v;
 }
@@ -324,8 +321,8 @@ bool MainWindow::ValidateCase() {
     }
 
     // Gross incomes: only tested, the amounts come from the income dialogs.
-    if (!q::NumberValue(cleaned(ClaimGrossInc))) return refuse(&ClaimGrossInc, "Please ReEnter Claimant's Gross Monthly Income");
-    if (!q::NumberValue(cleaned(PayGrossInc))) return refuse(&PayGrossInc, "Please ReEnter Other Party's Gross Monthly Income");
+    if (!cleanedValue(ClaimGrossInc)) return refuse(&ClaimGrossInc, "Please ReEnter Claimant's Gross Monthly Income");
+    if (!cleanedValue(PayGrossInc)) return refuse(&PayGrossInc, "Please ReEnter Other Party's Gross Monthly Income");
 
     const PartyBoxes claim = claimBoxes(*this);
     const PartyBoxes payer = payerBoxes(*this);
@@ -417,8 +414,7 @@ bool MainWindow::ValidateDayCare() {
         partOf(c, b->party).DayCare = *cost;
     }
     for (const PartyBoxes* b : {&claim, &payer}) {
-        const std::string text = cleaned(b->numCare);
-        const std::optional<double> n = q::NumberValue(text);
+        const std::optional<double> n = cleanedValue(b->numCare);
         if (!n || *n < 0 || !q::fitsCount(*n)) return refuse(&b->numCare, b->numCareMessage);
         if (*n > c.MinChild) return refuse(&b->numCare, b->numCareOverMinorsMessage);
         partOf(c, b->party).NumCare = q::toCount(*n);
@@ -561,7 +557,7 @@ bool MainWindow::ValidateAlimonyInputs() {
         return false;
     // A child support box without a number is blanked, not refused: the
     // alimony computation estimates the child support itself.
-    if (!q::NumberValue(cleaned(ChildSupport))) ChildSupport.Text = " ";
+    if (!cleanedValue(ChildSupport)) ChildSupport.Text = " ";
     return true;
 }
 
@@ -582,7 +578,7 @@ bool MainWindow::ValidateExpenses() {
     }
 
     // Current alimony: any number, negative ones included; empty is 0.
-    if (const std::optional<float> v = floatIn(cleaned(CurrentMaintTransfer))) {
+    if (const std::optional<float> v = floatIn(CurrentMaintTransfer)) {
         c.CurrentMaintTransfer = *v;
     } else if (CurrentMaintTransfer.Text().empty()) {
         c.CurrentMaintTransfer = 0;

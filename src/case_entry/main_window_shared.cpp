@@ -24,7 +24,7 @@ std::string share(float s) { return q::Format(s, ".###"); }
 // Nights typed for one party: the other party has the rest of the year and
 // both shares follow the nights.
 void MainWindow::NightsTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherNights) {
-    typed = q::f32(shown_value::Of(box.Text));
+    typed = q::f32(shown_value::Of(box.Text()));
     other = q::f32(kNights - typed);
     otherNights.Text = nights(other);
     const CaseData& cd = caseData();
@@ -35,7 +35,7 @@ void MainWindow::NightsTyped(const q::TextBox& box, float& typed, float& other, 
 // A share typed for one party: the other party's nights are the rest of the
 // year, the other share is 1 less the typed one.
 void MainWindow::ShareTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherShare) {
-    const double p = shown_value::Of(box.Text);
+    const double p = shown_value::Of(box.Text());
     other = q::f32(365.0 - 365.0 * p);
     typed = q::f32(kNights - other);
     const CaseData& cd = caseData();

@@ -146,7 +146,7 @@ void ImputeIncomeDialog::WageCombo_Click() {
             break;
         }
     }
-    const double monthly = shown_value::Of(Hourly.Text) * kMonthlyHours;
+    const double monthly = shown_value::Of(Hourly.Text()) * kMonthlyHours;
     MoMin.Text = q::Format(monthly, "$###,##0");
     YrMin.Text = q::Format(12 * monthly, "$###,##0");
 }
@@ -194,11 +194,11 @@ void ImputeIncomeDialog::Form_Unload(int&) {
     if (party != "Claimant" && party != "Other Party") return;
     const Party p = party == "Claimant" ? Party::Claim : Party::Payer;
     if (WageImpute.Value) {
-        const double amount = shown_value::Of(Hourly.Text) * kMonthlyHours;
+        const double amount = shown_value::Of(Hourly.Text()) * kMonthlyHours;
         incomeDialogOf(p).Monthly_Click();
         partyIncome(p).Earned = q::f32(amount);
     } else if (MedianImpute.Value) {
-        const double amount = shown_value::Of(GrossMedianYr.Text);
+        const double amount = shown_value::Of(GrossMedianYr.Text());
         incomeDialogOf(p).Yearly_Click();
         partyIncome(p).Earned = q::f32(amount);
     }

@@ -1,6 +1,7 @@
 #include "income/income_dialog.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "case_entry/main_window.h"
@@ -18,6 +19,61 @@
 namespace {
 
 constexpr const char* kItemPattern = "$ ###,###.#0";
+
+// A box of the dialog and the field of the party's income it holds.
+struct ItemBox {
+    q::TextBox IncomeDialog::*box;
+    float PartyIncome::*field;
+};
+
+// The income items in the order the totals show them again; the tips and
+// overtime, which a period conversion takes last, are the last two.
+constexpr ItemBox kIncomeItems[] = {
+    {&IncomeDialog::Earned, &PartyIncome::Earned},
+    {&IncomeDialog::EarnedExempt, &PartyIncome::EarnedExempt},
+    {&IncomeDialog::Self, &PartyIncome::Self},
+    {&IncomeDialog::ST, &PartyIncome::ST},
+    {&IncomeDialog::PT, &PartyIncome::PT},
+    {&IncomeDialog::TotalPension, &PartyIncome::TotalPension},
+    {&IncomeDialog::Gov, &PartyIncome::Gov},
+    {&IncomeDialog::OSMuni, &PartyIncome::OSMuni},
+    {&IncomeDialog::LT, &PartyIncome::LT},
+    {&IncomeDialog::PriorMaint, &PartyIncome::PriorMaint},
+    {&IncomeDialog::SS, &PartyIncome::SS},
+    {&IncomeDialog::Free, &PartyIncome::Free},
+    {&IncomeDialog::Tips, &PartyIncome::Tips},
+    {&IncomeDialog::OT, &PartyIncome::OT},
+};
+constexpr std::size_t kTipsAndOvertime = 2;
+
+// The other boxes the record takes from the dialog, after the income items.
+constexpr ItemBox kOtherBoxes[] = {
+    {&IncomeDialog::PriorMaintPaid, &PartyIncome::PriorMaintPaid},
+    {&IncomeDialog::PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
+    {&IncomeDialog::PriorChildSupport, &PartyIncome::PriorChildSupport},
+    {&IncomeDialog::NumAddChild, &PartyIncome::NumAddChild},
+    {&IncomeDialog::NightsAddChild, &PartyIncome::NightsAddChild},
+    {&IncomeDialog::IRADeduct, &PartyIncome::IRADeduct},
+    {&IncomeDialog::OtherDeduct, &PartyIncome::OtherDeduct},
+    {&IncomeDialog::SelfRetirementDeduct, &PartyIncome::SelfRetirementDeduct},
+    {&IncomeDialog::SelfHealthDeduct, &PartyIncome::SelfHealthDeduct},
+    {&IncomeDialog::OtherCredits, &PartyIncome::OtherCredits},
+    {&IncomeDialog::ItemizedAmount, &PartyIncome::ItemizedAmount},
+    {&IncomeDialog::StateItemizedAmount, &PartyIncome::StateItemizedAmount},
+    {&IncomeDialog::ItemizedNoLimit, &PartyIncome::ItemizedNoLimit},
+};
+
+// The boxes of the deduction step, in the order of its texts, as places in
+// kOtherBoxes.
+constexpr std::size_t kDeductionBoxes[income_bases::kDeductionBoxCount] = {10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// What a period conversion takes along with the income items and the
+// total: the support paid.
+constexpr ItemBox kSupportPaidBoxes[] = {
+    {&IncomeDialog::PriorChildSupport, &PartyIncome::PriorChildSupport},
+    {&IncomeDialog::PriorMaintPaid, &PartyIncome::PriorMaintPaid},
+    {&IncomeDialog::PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
+};
 
 }  // namespace
 
@@ -39,45 +95,16 @@ IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
     wireBoxes();
 }
 
-// In the order the totals show them again.
-std::vector<IncomeDialog::BoxField> IncomeDialog::incomeItems() {
-    return {
-        {&Earned, &PartyIncome::Earned},
-        {&EarnedExempt, &PartyIncome::EarnedExempt},
-        {&Self, &PartyIncome::Self},
-        {&ST, &PartyIncome::ST},
-        {&PT, &PartyIncome::PT},
-        {&TotalPension, &PartyIncome::TotalPension},
-        {&Gov, &PartyIncome::Gov},
-        {&OSMuni, &PartyIncome::OSMuni},
-        {&LT, &PartyIncome::LT},
-        {&PriorMaint, &PartyIncome::PriorMaint},
-        {&SS, &PartyIncome::SS},
-        {&Free, &PartyIncome::Free},
-        {&Tips, &PartyIncome::Tips},
-        {&OT, &PartyIncome::OT},
-    };
-}
-
 ClaimIncomeDialog::ClaimIncomeDialog() : IncomeDialog(Party::Claim, "ClaimIncomeDialog", "Claimant's Income") {}
 PayerIncomeDialog::PayerIncomeDialog() : IncomeDialog(Party::Payer, "PayerIncomeDialog", "Other Party's Income") {}
 
 void IncomeDialog::AssignPopUpVars() {
-    std::vector<BoxField> boxes = incomeItems();
-    boxes.insert(boxes.end(), {{&PriorMaintPaid, &PartyIncome::PriorMaintPaid},
-                               {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
-                               {&PriorChildSupport, &PartyIncome::PriorChildSupport},
-                               {&NumAddChild, &PartyIncome::NumAddChild},
-                               {&NightsAddChild, &PartyIncome::NightsAddChild},
-                               {&IRADeduct, &PartyIncome::IRADeduct},
-                               {&OtherDeduct, &PartyIncome::OtherDeduct},
-                               {&SelfRetirementDeduct, &PartyIncome::SelfRetirementDeduct},
-                               {&SelfHealthDeduct, &PartyIncome::SelfHealthDeduct},
-                               {&OtherCredits, &PartyIncome::OtherCredits},
-                               {&ItemizedAmount, &PartyIncome::ItemizedAmount},
-                               {&StateItemizedAmount, &PartyIncome::StateItemizedAmount},
-                               {&ItemizedNoLimit, &PartyIncome::ItemizedNoLimit}});
-    for (const BoxField& b : boxes) storeBox(b);
+    PartyIncome& in = partyIncome(party_);
+    auto store = [&](const ItemBox& b, income_bases::RememberedAmount& reading) {
+        if (const auto amount = reading.of((this->*b.box).Text())) in.*b.field = *amount;
+    };
+    for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) store(kIncomeItems[k], itemReadings_[k]);
+    for (std::size_t k = 0; k < std::size(kOtherBoxes); ++k) store(kOtherBoxes[k], otherReadings_[k]);
 
     if (EICCheck.Value == 1) {
         const q::OptionButton* options[] = {&EICNone, &EICOne, &EICTwo, &EICThree};
@@ -95,18 +122,19 @@ void IncomeDialog::AssignPopUpVars() {
 void IncomeDialog::AddIncomeVars() {
     PartyIncome& in = partyIncome(party_);
     double sum = 0;
-    for (const BoxField& b : incomeItems()) {
-        float& field = in.*b.field;
-        if (income_bases::BoxAmount(b.box->Text)) {
-            b.box->Text = q::Format(field, kItemPattern);
+    for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) {
+        q::TextBox& box = this->*kIncomeItems[k].box;
+        float& field = in.*kIncomeItems[k].field;
+        if (itemReadings_[k].of(box.Text())) {
+            itemTexts_[k].show(box, field, kItemPattern);
         } else {
-            b.box->Text = "";
+            if (!box.Text().empty()) box.Text = "";
             field = 0;
         }
         sum += field;
     }
     in.Total = q::f32(sum);
-    Total.Text = q::Format(in.Total, kItemPattern);
+    totalText_.show(Total, in.Total, kItemPattern);
 
     // Monthly and yearly gross by the period the amounts are held in.
     const double t = in.Total;
@@ -126,14 +154,10 @@ void IncomeDialog::AddIncomeVars() {
     }
     in.YearlyGross = q::f32(yearly);
     q::TextBox& gross = party_ == Party::Claim ? mainWindow().ClaimGrossInc : mainWindow().PayGrossInc;
-    gross.Text = q::Format(monthly, "$ ###,##0");
+    grossText_.show(gross, monthly, "$ ###,##0");
 }
 
 void IncomeDialog::AssignDeductVars() {
-    income_bases::DeductionBoxes texts{ItemizedAmount.Text,    StateItemizedAmount.Text, PriorMaintPaid.Text,
-                                      PriorMaintPaid2.Text,   PriorChildSupport.Text,   NumAddChild.Text,
-                                      NightsAddChild.Text,    IRADeduct.Text,           OtherDeduct.Text,
-                                      SelfRetirementDeduct.Text, SelfHealthDeduct.Text, OtherCredits.Text};
     MainWindow& main = mainWindow();
     const bool claim = party_ == Party::Claim;
     income_bases::DeductionChoices choices;
@@ -147,20 +171,21 @@ void IncomeDialog::AssignDeductVars() {
                                                          main.PayerMarried.Value};
     choices.Trades = businessDialogOf(party_).ServiceTrades();
 
-    const bool business = income_bases::AssignDeductVars(party_, texts, choices);
+    // The boxes' texts as they stand (nothing above changes them).
+    income_bases::DeductionTexts typed;
+    for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) {
+        const std::size_t box = kDeductionBoxes[k];
+        typed[k] = {(this->*kOtherBoxes[box].box).Text(), &otherReadings_[box]};
+    }
+    income_bases::DeductionShown shown;
+    const bool business = income_bases::AssignDeductVars(party_, typed, choices, shown);
 
-    ItemizedAmount.Text = texts.ItemizedAmount;
-    StateItemizedAmount.Text = texts.StateItemizedAmount;
-    PriorMaintPaid.Text = texts.PriorMaintPaid;
-    PriorMaintPaid2.Text = texts.PriorMaintPaid2;
-    PriorChildSupport.Text = texts.PriorChildSupport;
-    NumAddChild.Text = texts.NumAddChild;
-    NightsAddChild.Text = texts.NightsAddChild;
-    IRADeduct.Text = texts.IRADeduct;
-    OtherDeduct.Text = texts.OtherDeduct;
-    SelfRetirementDeduct.Text = texts.SelfRetirementDeduct;
-    SelfHealthDeduct.Text = texts.SelfHealthDeduct;
-    OtherCredits.Text = texts.OtherCredits;
+    for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) {
+        const income_bases::ShownText& t = shown[k];
+        q::TextBox& box = this->*kOtherBoxes[kDeductionBoxes[k]].box;
+        if (t.fixed) ShowText(box, *t.fixed);
+        else deductionTexts_[k].show(box, t.value, t.pattern);
+    }
     q::CheckBox& selfCheck = claim ? main.ClaimSelfCheck : main.PayerSelfCheck;
     selfCheck.Visible = business;
     selfCheck.Value = business ? 1 : 0;
@@ -206,22 +231,26 @@ void IncomeDialog::ConvertTimePeriod() {
     const float factor = appState().PeriodFactor;
     PartyIncome& in = partyIncome(party_);
     auto convert = [&](float& field) { field = q::f32(double(field) * factor); };
-    // The income items but the tips and overtime (which come last in the
-    // list), the total and the support paid.
-    std::vector<BoxField> shown = incomeItems();
-    const std::vector<BoxField> tipsAndOvertime(shown.end() - 2, shown.end());
-    shown.resize(shown.size() - 2);
-    shown.insert(shown.end(), {{&Total, &PartyIncome::Total},
-                               {&PriorChildSupport, &PartyIncome::PriorChildSupport},
-                               {&PriorMaintPaid, &PartyIncome::PriorMaintPaid},
-                               {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2}});
-    for (const BoxField& b : shown) convert(in.*b.field);
+    // The income items but the tips and overtime, the total and the support
+    // paid; then the bases; then these shown; the tips and overtime last.
+    constexpr auto shownItems = std::size(kIncomeItems) - kTipsAndOvertime;
+    for (std::size_t k = 0; k < shownItems; ++k) convert(in.*kIncomeItems[k].field);
+    convert(in.Total);
+    for (const ItemBox& b : kSupportPaidBoxes) convert(in.*b.field);
     convert(in.FedBase);
     convert(in.StateBase);
-    for (const BoxField& b : shown) b.box->Text = q::Format(in.*b.field, kItemPattern);
-    for (const BoxField& b : tipsAndOvertime) {
-        convert(in.*b.field);
-        b.box->Text = q::Format(in.*b.field, kItemPattern);
+    auto showItem = [&](std::size_t k) {
+        itemTexts_[k].show(this->*kIncomeItems[k].box, in.*kIncomeItems[k].field, kItemPattern);
+    };
+    for (std::size_t k = 0; k < shownItems; ++k) showItem(k);
+    totalText_.show(Total, in.Total, kItemPattern);
+    for (std::size_t k = 0; k < std::size(kSupportPaidBoxes); ++k) {
+        const ItemBox& b = kSupportPaidBoxes[k];
+        supportPaidTexts_[k].show(this->*b.box, in.*b.field, kItemPattern);
+    }
+    for (std::size_t k = shownItems; k < std::size(kIncomeItems); ++k) {
+        convert(in.*kIncomeItems[k].field);
+        showItem(k);
     }
 }
 

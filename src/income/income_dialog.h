@@ -18,14 +18,17 @@
 // yearly; other windows call its public operations in the order
 // Yearly_Click, AssignPopUpVars, AddIncomeVars, AssignDeductVars.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "income/entry_period.h"
 #include "income/party_dialog.h"
+#include "windows/shown_amount.h"
 #include "platform/forms.h"
 #include "state/party.h"
 #include "state/party_income.h"
+#include "tax/income_bases.h"
 
 class IncomeDialog : public PartyDialog {
 public:
@@ -191,15 +194,20 @@ protected:
 private:
     void periodOperation(Period to);
     void ConvertTimePeriod();
-    // A box and the record field its amount goes to.
-    struct BoxField {
-        q::TextBox* box;
-        float PartyIncome::*field;
-    };
-    void storeBox(const BoxField& b);
-    // The fourteen income items of the first tab, in the order the totals
-    // show them again.
-    std::vector<BoxField> incomeItems();
+    // The box's amount, when its text is a number, into the record field.
+    void storeBox(const q::TextBox& box, float PartyIncome::*field);
+    // The amounts last read from the income items and from the other boxes
+    // the record takes (in the order AssignPopUpVars stores them).
+    std::array<income_bases::RememberedAmount, 14> itemReadings_;
+    std::array<income_bases::RememberedAmount, 13> otherReadings_;
+    // The texts last shown from the record: the income items, the total,
+    // the support paid as a conversion shows it, the boxes of the deduction
+    // step, and the main window's gross income box.
+    std::array<ShownAmount<float>, 14> itemTexts_;
+    ShownAmount<float> totalText_;
+    std::array<ShownAmount<float>, 3> supportPaidTexts_;
+    std::array<ShownAmount<float>, 12> deductionTexts_;
+    ShownAmount<double> grossText_;
     q::MenuItem& periodItem(Period p);
     // The main window's "Itemizes" box of the party.
     q::CheckBox& itemizesCheck();

@@ -70,7 +70,7 @@ void IncomeDialog::wireBoxes() {
             quote_filter::quoteToApostrophe(*box);
             auto it = std::find_if(amountBoxes_.begin(), amountBoxes_.end(),
                                    [box](const AmountBox& b) { return b.box == box; });
-            if (it != amountBoxes_.end()) storeBox({it->box, it->field});
+            if (it != amountBoxes_.end()) storeBox(*it->box, it->field);
         };
     }
     // Entering a box puts the caret after the first character, the "$" of
@@ -95,14 +95,14 @@ const IncomeDialog::AmountBox& IncomeDialog::amountBox(const q::TextBox& box) {
     return *std::find_if(amountBoxes_.begin(), amountBoxes_.end(), [&](const AmountBox& b) { return b.box == &box; });
 }
 
-void IncomeDialog::storeBox(const BoxField& b) {
-    if (const auto amount = income_bases::BoxAmount(b.box->Text)) partyIncome(party_).*b.field = *amount;
+void IncomeDialog::storeBox(const q::TextBox& box, float PartyIncome::*field) {
+    if (const auto amount = income_bases::BoxAmount(box.Text())) partyIncome(party_).*field = *amount;
 }
 
 // Every key release stores the box's value; Enter (whatever Shift, Ctrl or
 // Alt) then moves to the box's successor, after the totals where marked.
 void IncomeDialog::amountKeyUp(const AmountBox& b, int keyCode) {
-    storeBox({b.box, b.field});
+    storeBox(*b.box, b.field);
     if (keyCode != kEnter || !b.next) return;
     if (b.totalsFirst) AddIncomeVars();
     b.next->SetFocus();

@@ -25,10 +25,12 @@ using dialog_design::kLightCyan;
 constexpr double kDesignWidth = 8880;  // the window's outer width on the 800 by 600 design
 
 // A box's value as a single (shown_value::Of).
-float boxValue(const q::TextBox& box) { return q::f32(shown_value::Of(box.Text)); }
+float boxValue(const q::TextBox& box) { return q::f32(shown_value::Of(box.Text())); }
 
-std::string nights(float n) { return q::Format(n, "##0.0"); }
-std::string share(float s) { return q::Format(s, ".##0"); }
+constexpr const char* kNightsPattern = "##0.0";
+constexpr const char* kSharePattern = ".##0";
+std::string nights(float n) { return q::Format(n, kNightsPattern); }
+std::string share(float s) { return q::Format(s, kSharePattern); }
 
 // Single-precision steps, each result stored as a float.
 float nightsLeft(float n) { return q::f32(kNights - n); }
@@ -168,8 +170,9 @@ int ParentingTimeDialog::minors() { return std::min<int>(caseData().MinChild, 6)
 void ParentingTimeDialog::AssignTierVars() {
     ParentingTime& t = parentingTime();
     for (int i = 0; i <= kAverage; ++i) {
-        t.Claim.ChildNights[std::size_t(i)] = boxValue(ClaimDays[i]);
-        t.Payer.ChildNights[std::size_t(i)] = boxValue(PayerDays[i]);
+        const auto k = std::size_t(i);
+        t.Claim.ChildNights[k] = q::f32(claimNightsRead_[k].of(ClaimDays[i].Text()));
+        t.Payer.ChildNights[k] = q::f32(payerNightsRead_[k].of(PayerDays[i].Text()));
     }
 }
 
@@ -177,19 +180,18 @@ void ParentingTimeDialog::CalculateAvTime() {
     const Child average = child(kAverage);
     average.payerNights = nightsLeft(average.claimNights);
     sharesFromNights(average);
-    const std::string texts[] = {nights(nightsLeft(average.payerNights)), nights(average.payerNights),
-                                 share(average.payerShare), share(average.claimShare)};
-    ClaimDays[kAverage].Text = texts[0];
-    PayerDays[kAverage].Text = texts[1];
-    PayerPerCent[kAverage].Text = texts[2];
-    PercentOfTimeValue[kAverage].Text = texts[3];
+    // The values as they stand now; each box shows its own text of them.
+    const float values[] = {nightsLeft(average.payerNights), average.payerNights, average.payerShare,
+                            average.claimShare};
+    const char* const patterns[] = {kNightsPattern, kNightsPattern, kSharePattern, kSharePattern};
+    q::TextBox* const frameBoxes[] = {&ClaimDays[kAverage], &PayerDays[kAverage], &PayerPerCent[kAverage],
+                                      &PercentOfTimeValue[kAverage]};
+    for (std::size_t k = 0; k < 4; ++k) averageTexts_[k].show(*frameBoxes[k], values[k], patterns[k]);
     // The main window's boxes, in this order: writing the shares runs its
     // own checks.
     MainWindow& main = mainWindow();
-    main.ClaimDays.Text = texts[0];
-    main.PayerDays.Text = texts[1];
-    main.PayerPerCent.Text = texts[2];
-    main.PercentOfTimeValue.Text = texts[3];
+    q::TextBox* const mainBoxes[] = {&main.ClaimDays, &main.PayerDays, &main.PayerPerCent, &main.PercentOfTimeValue};
+    for (std::size_t k = 0; k < 4; ++k) mainWindowTexts_[k].show(*mainBoxes[k], values[k], patterns[k]);
 }
 
 void ParentingTimeDialog::averageOverChildren() {
@@ -199,7 +201,7 @@ void ParentingTimeDialog::averageOverChildren() {
     double s = 0;
     for (int i = 0; i < n; ++i) s += t.Claim.ChildNights[std::size_t(i)];
     t.Claim.ChildNights[kAverage] = q::f32(s / n);
-    ClaimDays[kAverage].Text = nights(t.Claim.ChildNights[kAverage]);
+    averageNightsText_.show(ClaimDays[kAverage], t.Claim.ChildNights[kAverage], kNightsPattern);
 }
 
 void ParentingTimeDialog::CalculateTierTotal() {

@@ -22,7 +22,12 @@
 // refreshes the record and hides it.  The main window's "Enter Shared
 // Parenting Time" captions and shows the child frames and opens it modally.
 
+#include <array>
+
 #include "platform/forms.h"
+#include "platform/number_text.h"
+#include "windows/shown_amount.h"
+#include "windows/shown_value.h"
 
 class ParentingTimeDialog : public q::Window {
 public:
@@ -38,7 +43,8 @@ public:
     q::ControlArray<q::Frame> ShareFrame{this, "ShareFrame", 0, 6};
 
 private:
-    // Element i of a control array inside ShareFrame(i).
+    // Element i of a control array inside ShareFrame(i).  The elements live
+    // as long as the window, so each is reached directly by its index.
     template <class T>
     struct PerFrame : q::ControlArray<T> {
         PerFrame(ParentingTimeDialog* w, const char* name)
@@ -48,7 +54,16 @@ private:
                                         {3, w->ShareFrame[3]},
                                         {4, w->ShareFrame[4]},
                                         {5, w->ShareFrame[5]},
-                                        {6, w->ShareFrame[6]}}) {}
+                                        {6, w->ShareFrame[6]}}) {
+            for (int i = 0; i <= kAverage; ++i) at_[std::size_t(i)] = &q::ControlArray<T>::operator[](i);
+        }
+        T& operator[](int index) const {
+            if (index >= 0 && index <= kAverage) return *at_[std::size_t(index)];
+            return q::ControlArray<T>::operator[](index);  // no such element
+        }
+
+    private:
+        std::array<T*, kAverage + 1> at_{};
     };
 
 public:
@@ -112,6 +127,13 @@ private:
     // from typing in the share box itself, the key's release belongs to the
     // message box, not to the share box.
     bool shareRefused_ = false;
+
+    // The nights last read from each row's two boxes, and the texts last
+    // shown in the average frame and the main window's four boxes (claimant's
+    // nights, other party's nights, other party's share, claimant's share).
+    std::array<q::RememberedReading<double, shown_value::Of>, kAverage + 1> claimNightsRead_, payerNightsRead_;
+    ShownAmount<float> averageNightsText_;
+    std::array<ShownAmount<float>, 4> averageTexts_, mainWindowTexts_;
 };
 
 // The program-wide dialog, loaded.

@@ -143,31 +143,50 @@ double Val(std::string_view text) {
     return v;
 }
 
-std::optional<double> NumberValue(std::string_view text) {
+bool ReadNumber(std::string_view text, double& value) {
     text = UntilNul(text);
     // Blanks and tabs around the number are ignored.
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t first = 0, end = text.size();
     while (first < end && blank(text[first])) ++first;
-    if (first == end) return std::nullopt;
+    if (first == end) return false;
     while (blank(text[end - 1])) --end;
     std::string_view body = text.substr(first, end - first);
     double v = 0;
     // The usual amount: a sign, at most 15 digits and a point.
     std::string_view magnitude = body;
     if (magnitude[0] == '+' || magnitude[0] == '-') magnitude.remove_prefix(1);
-    if (exactShortDecimal(magnitude, v)) return body[0] == '-' ? -v : v;
-    if (numberPrefix(body) != body.size()) return std::nullopt;
-    if (!convert(body, v)) return std::nullopt;
-    return v;
+    if (exactShortDecimal(magnitude, v)) {
+        value = body[0] == '-' ? -v : v;
+        return true;
+    }
+    if (numberPrefix(body) != body.size() || !convert(body, v)) return false;
+    value = v;
+    return true;
 }
 
-bool IsNumeric(std::string_view text) { return NumberValue(text).has_value(); }
+bool ReadAmount(std::string_view text, double& value) {
+    // The characters kept, up to the first NUL (which ends the cleaned text
+    // as well: a NUL is kept like any other character).
+    char kept[64];
+    std::size_t n = 0;
+    for (char c : text) {
+        if (c == '\0') break;
+        if (IsCurrencyChar(c)) continue;
+        if (n == sizeof kept) {
+            std::string cleaned(text);
+            RemoveCurrencyChars(cleaned);
+            return ReadNumber(cleaned, value);
+        }
+        kept[n++] = c;
+    }
+    return ReadNumber(std::string_view(kept, n), value);
+}
 
 double CDbl(std::string_view text) {
-    const std::optional<double> v = NumberValue(text);
-    if (!v) throw RuntimeError(ErrorKind::TypeMismatch, "not a number");
-    return *v;
+    double v = 0;
+    if (!ReadNumber(text, v)) throw RuntimeError(ErrorKind::TypeMismatch, "not a number");
+    return v;
 }
 
 std::string Str(float v) { return fromDecimal(decimalOf(v, 7), 7); }

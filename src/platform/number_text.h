@@ -27,16 +27,65 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace q {
 
 // The leading number; throws RuntimeError(Overflow) beyond the double range.
 double Val(std::string_view text);
 
+// The value of a text that is one number (blanks and tabs around it
+// allowed; the same as Val of it), read once, into `value`; false, with
+// `value` left as it was, for any other text.
+bool ReadNumber(std::string_view text, double& value);
+// The same for an amount's text ("$ 42,000.00", "12 %"): what ReadNumber
+// reads once RemoveCurrencyChars has taken out its ",", "$", "%" and
+// blanks; the text itself is neither changed nor copied:
+//     "$ 1,234.50" -> 1234.5, "$" -> no number, "(12)" -> no number.
+bool ReadAmount(std::string_view text, double& value);
+
+// The same as an optional value.  (Inline: a value passed back in memory
+// from another file is slow to read again.)
+inline std::optional<double> NumberValue(std::string_view text) {
+    double v = 0;
+    if (!ReadNumber(text, v)) return std::nullopt;
+    return v;
+}
+inline std::optional<double> AmountValue(std::string_view text) {
+    double v = 0;
+    if (!ReadAmount(text, v)) return std::nullopt;
+    return v;
+}
+
 // The whole text (blanks and tabs around it allowed) is one number.
-bool IsNumeric(std::string_view text);
-// The value of a text that IsNumeric (the same as Val of it), read once;
-// nothing for any other text.
-std::optional<double> NumberValue(std::string_view text);
+inline bool IsNumeric(std::string_view text) {
+    double v = 0;
+    return ReadNumber(text, v);
+}
+
+// A reading of a text (Read, such as an amount's value) remembered with the
+// text: a box read again with the same text is not read anew.  A text whose
+// reading throws is not remembered (it throws each time).
+//
+//     q::RememberedReading<double, shown_value::Of> nights;
+//     const double n = nights.of(ClaimDays.Text());
+template <class Value, Value (*Read)(std::string_view)>
+class RememberedReading {
+public:
+    Value of(std::string_view text) {
+        if (!known_ || !SameText(text, text_)) {
+            value_ = Read(text);
+            text_.assign(text);
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    bool known_ = false;
+    std::string text_;
+    Value value_{};
+};
 
 // Whole-text conversion; throws RuntimeError(TypeMismatch) when the text is
 // not numeric.

@@ -8,8 +8,6 @@
 namespace q {
 namespace {
 
-bool isRemovable(char c) { return c == ',' || c == '$' || c == '%' || c == ' '; }
-
 // Length in bytes of the code point starting at s[i]; an invalid or cut
 // sequence counts as one byte.
 std::size_t codePointSize(std::string_view s, std::size_t i) {
@@ -106,7 +104,7 @@ std::string mapCase(std::string_view text, char32_t (*f)(char32_t)) {
 void RemoveCurrencyChars(std::string& text) {
     std::size_t kept = 0;
     for (char c : text)
-        if (!isRemovable(c)) text[kept++] = c;
+        if (!IsCurrencyChar(c)) text[kept++] = c;
     std::fill(text.begin() + kept, text.end(), '\0');
 }
 

@@ -10,6 +10,9 @@
 
 namespace q {
 
+// The characters RemoveCurrencyChars takes out: ",", "$", "%" and the blank.
+inline bool IsCurrencyChar(char c) { return c == ',' || c == '$' || c == '%' || c == ' '; }
+
 // Removes every ",", "$", "%" and blank from an amount's text in place; the
 // remaining characters move to the front and one NUL is appended for each
 // character removed, so the text keeps its length:
@@ -27,6 +30,35 @@ inline std::string_view UntilNul(std::string_view text) {
     std::size_t n = 0;
     while (n < text.size() && text[n] != '\0') ++n;
     return text.substr(0, n);
+}
+
+namespace detail {
+// The first and the last `Word` of two texts of n bytes, sizeof(Word) <= n
+// <= 2 sizeof(Word), compared: the two words overlap and cover the text.
+template <class Word>
+bool sameEnds(const char* x, const char* y, std::size_t n) {
+    Word x0, x1, y0, y1;
+    std::memcpy(&x0, x, sizeof(Word));
+    std::memcpy(&y0, y, sizeof(Word));
+    std::memcpy(&x1, x + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&y1, y + n - sizeof(Word), sizeof(Word));
+    return ((x0 ^ y0) | (x1 ^ y1)) == 0;
+}
+}  // namespace detail
+
+// Whether two texts are the same, byte for byte; short texts (amounts, as
+// a rule) are compared in a few whole-word steps rather than by a library
+// call.
+inline bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n >= 8 && n <= 16) return detail::sameEnds<std::uint64_t>(x, y, n);
+    if (n >= 4 && n < 8) return detail::sameEnds<std::uint32_t>(x, y, n);
+    // The first, middle and last byte cover up to 3.
+    if (n < 4) return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+    return a == b;
 }
 
 // Code points in the text.

@@ -10,57 +10,77 @@ namespace income_bases {
 namespace {
 
 constexpr const char* kAmountPattern = "$ ###,##0";
+constexpr const char* kSupportPattern = "$ ###,###.#0";
+
+const std::string& dollarAlone() {
+    static const std::string text = "$";
+    return text;
+}
+const std::string& noText() {
+    static const std::string text;
+    return text;
+}
 
 // A box whose amount the record takes: the record gets the amount (0 for a
 // text that is not a number) and the box shows it in the amount pattern,
 // or "$" alone.
-void takeAmount(std::string& box, float& field) {
-    const std::optional<float> amount = BoxAmount(box);
+std::optional<float> amountOf(const TypedText& box) {
+    return box.reading ? box.reading->of(box.text) : BoxAmount(box.text);
+}
+
+ShownText takeAmount(const TypedText& box, float& field) {
+    const std::optional<float> amount = amountOf(box);
     field = amount.value_or(0.0f);
-    box = amount ? q::Format(*amount, kAmountPattern) : "$";
+    if (!amount) return {&dollarAlone()};
+    return {nullptr, *amount, kAmountPattern};
 }
 
 // A box whose field the dialog already stores: a number is shown again from
 // the field; any other text is replaced by `empty` and the field cleared.
-void redisplay(std::string& box, float& field, const char* pattern, const char* empty) {
-    if (BoxAmount(box)) {
-        box = q::Format(field, pattern);
-    } else {
-        box = empty;
-        field = 0;
-    }
+ShownText redisplay(const TypedText& box, float& field, const char* pattern, const std::string& empty) {
+    if (amountOf(box)) return {nullptr, field, pattern};
+    field = 0;
+    return {&empty};
 }
 
 }  // namespace
 
-std::optional<float> BoxAmount(const std::string& text) {
-    std::string cleaned = text;
-    q::RemoveCurrencyChars(cleaned);
-    const std::optional<double> v = q::NumberValue(cleaned);
-    if (!v) return std::nullopt;
-    return q::f32(*v);
-}
-
-bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices& choices) {
+bool AssignDeductVars(Party party, const DeductionTexts& typed, const DeductionChoices& choices,
+                      DeductionShown& shown) {
     PartyIncome& in = partyIncome(party);
-    takeAmount(boxes.ItemizedAmount, in.ItemizedAmount);
-    takeAmount(boxes.StateItemizedAmount, in.StateItemizedAmount);
+    shown[0] = takeAmount(typed[0], in.ItemizedAmount);
+    shown[1] = takeAmount(typed[1], in.StateItemizedAmount);
 
-    redisplay(boxes.PriorMaintPaid, in.PriorMaintPaid, kAmountPattern, "$");
-    redisplay(boxes.PriorMaintPaid2, in.PriorMaintPaid2, kAmountPattern, "$");
+    shown[2] = redisplay(typed[2], in.PriorMaintPaid, kAmountPattern, dollarAlone());
+    shown[3] = redisplay(typed[3], in.PriorMaintPaid2, kAmountPattern, dollarAlone());
     // The other party's dialog empties a prior support box it cannot read.
-    redisplay(boxes.PriorChildSupport, in.PriorChildSupport, "$ ###,###.#0", party == Party::Claim ? "$" : "");
-    redisplay(boxes.NumAddChild, in.NumAddChild, "###", "");
-    redisplay(boxes.NightsAddChild, in.NightsAddChild, "###.0", "");
+    shown[4] = redisplay(typed[4], in.PriorChildSupport, kSupportPattern,
+                         party == Party::Claim ? dollarAlone() : noText());
+    shown[5] = redisplay(typed[5], in.NumAddChild, "###", noText());
+    shown[6] = redisplay(typed[6], in.NightsAddChild, "###.0", noText());
 
-    takeAmount(boxes.IRADeduct, in.IRADeduct);
-    takeAmount(boxes.OtherDeduct, in.OtherDeduct);
-    takeAmount(boxes.SelfRetirementDeduct, in.SelfRetirementDeduct);
-    takeAmount(boxes.SelfHealthDeduct, in.SelfHealthDeduct);
-    takeAmount(boxes.OtherCredits, in.OtherCredits);
+    shown[7] = takeAmount(typed[7], in.IRADeduct);
+    shown[8] = takeAmount(typed[8], in.OtherDeduct);
+    shown[9] = takeAmount(typed[9], in.SelfRetirementDeduct);
+    shown[10] = takeAmount(typed[10], in.SelfHealthDeduct);
+    shown[11] = takeAmount(typed[11], in.OtherCredits);
 
     DeriveIncomeBases(party, choices);
     return in.Self != 0;
+}
+
+bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices& choices) {
+    std::string* const texts[kDeductionBoxCount] = {
+        &boxes.ItemizedAmount, &boxes.StateItemizedAmount, &boxes.PriorMaintPaid,      &boxes.PriorMaintPaid2,
+        &boxes.PriorChildSupport, &boxes.NumAddChild,     &boxes.NightsAddChild,      &boxes.IRADeduct,
+        &boxes.OtherDeduct,    &boxes.SelfRetirementDeduct, &boxes.SelfHealthDeduct, &boxes.OtherCredits};
+    DeductionTexts typed;
+    for (std::size_t k = 0; k < kDeductionBoxCount; ++k) typed[k].text = *texts[k];
+    DeductionShown shown;
+    const bool business = AssignDeductVars(party, typed, choices, shown);
+    for (std::size_t k = 0; k < kDeductionBoxCount; ++k)
+        *texts[k] = shown[k].fixed ? *shown[k].fixed : q::Format(shown[k].value, shown[k].pattern);
+    return business;
 }
 
 void DeriveIncomeBases(Party party, const DeductionChoices& choices) {

@@ -22,12 +22,22 @@
 // The redisplayed texts of the five boxes PriorMaintPaid to NightsAddChild
 // come from the record (the boxes' key handlers store those fields), never
 // from what the box holds.
+//
+// The dialogs themselves pass the boxes' texts in place (DeductionTexts,
+// each with the box's remembered reading) and get back what each box is to
+// show (DeductionShown: a value in a pattern, or a fixed text), which they
+// show from their own remembered texts; the steps and their order are the
+// same.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/number_text.h"
+#include "platform/numeric.h"
 #include "tax/business_deduction.h"
 #include "tax/tips_overtime.h"
 #include "state/party.h"
@@ -73,7 +83,14 @@ struct DeductionChoices {
 // A box's amount: its text without the currency characters, when that is a
 // number (nothing for an empty or other text).  Beyond the single-precision
 // range it throws Overflow.
-std::optional<float> BoxAmount(const std::string& text);
+inline std::optional<float> BoxAmount(std::string_view text) {
+    double v = 0;
+    if (!q::ReadAmount(text, v)) return std::nullopt;
+    return q::f32(v);
+}
+
+// BoxAmount of a box's text, remembered with the text.
+using RememberedAmount = q::RememberedReading<std::optional<float>, BoxAmount>;
 
 // The whole operation for one party: reads the boxes into the record,
 // rewrites their texts in their display patterns, derives the bases and the
@@ -81,6 +98,28 @@ std::optional<float> BoxAmount(const std::string& text);
 // loss counts): the main window's "Business Income" box is then shown and
 // ticked, else hidden and cleared.
 bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices& choices);
+
+// What a box shows after the operation: `value` in `pattern`, or the text
+// `fixed` ("$" or "") when that is set.
+struct ShownText {
+    const std::string* fixed = nullptr;
+    float value = 0;
+    const char* pattern = nullptr;
+};
+
+// The same operation for a caller that keeps the texts itself (the dialog
+// in its boxes): the texts as typed, in the order of DeductionBoxes'
+// members, each with the box's remembered reading when it keeps one, and
+// what each is to show afterwards, in the same order.
+struct TypedText {
+    std::string_view text;
+    RememberedAmount* reading = nullptr;
+};
+constexpr std::size_t kDeductionBoxCount = 12;
+using DeductionTexts = std::array<TypedText, kDeductionBoxCount>;
+using DeductionShown = std::array<ShownText, kDeductionBoxCount>;
+bool AssignDeductVars(Party party, const DeductionTexts& typed, const DeductionChoices& choices,
+                      DeductionShown& shown);
 
 // The step that works on the record alone, once the deduction amounts of the
 // boxes are in it: the standard deduction choice, the self-employed

@@ -3,18 +3,17 @@
 // without ",", "$", "%" and blanks when that is a number, otherwise 0.  The
 // box keeps its text.
 //
-//     const float nights = q::f32(shown_value::Of(ClaimDays.Text));
+//     const float nights = q::f32(shown_value::Of(ClaimDays.Text()));
 
-#include <string>
+#include <string_view>
 
 #include "platform/number_text.h"
-#include "platform/text.h"
 
 namespace shown_value {
 
-inline double Of(std::string text) {
-    q::RemoveCurrencyChars(text);
-    return q::IsNumeric(text) ? q::Val(text) : 0;
+inline double Of(std::string_view text) {
+    double v = 0;
+    return q::ReadAmount(text, v) ? v : 0;
 }
 
 }  // namespace shown_value

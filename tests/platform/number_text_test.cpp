@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 
 using namespace std::string_literals;
 
@@ -61,6 +63,28 @@ TEST(NumberValue, ShortAndLongDecimalsReadToTheNearestDouble) {
     ASSERT_TRUE(minusZero);
     EXPECT_TRUE(std::signbit(*minusZero));
     for (std::string t : {"-"s, "1.2."s, "12a"s, "--1"s, "+-1"s}) EXPECT_FALSE(q::NumberValue(t)) << '"' << t << '"';
+}
+
+// An amount's text reads as the text RemoveCurrencyChars leaves, without
+// the cleaning: NULs end it wherever they stand, a long text reads as well.
+TEST(AmountValue, ReadsAsTheCleanedText) {
+    const std::string longAmount = std::string(70, ' ') + "$1,234.5" + std::string(70, ' ');
+    const std::string longDigits = "1" + std::string(80, '0');
+    for (const std::string& t : {"$ 42,000.00"s, "12 %"s, "$"s, ""s, "(12)"s, "-$ 250"s, "$ .00"s, "\t$5\t"s,
+                                 "1 2"s, "$1\0" "2"s, "\0" "5"s, "5$\0"s, "1,e,5"s, "$ 1e400"s, longAmount,
+                                 longDigits, "1 " + longDigits, "x" + longDigits}) {
+        std::string cleaned = t;
+        q::RemoveCurrencyChars(cleaned);
+        const std::optional<double> expected = q::NumberValue(cleaned);
+        const std::optional<double> v = q::AmountValue(t);
+        ASSERT_EQ(v.has_value(), expected.has_value()) << '"' << t << '"';
+        if (v) {
+            EXPECT_EQ(*v, *expected) << '"' << t << '"';
+        }
+    }
+    EXPECT_EQ(q::AmountValue("$ 42,000.00"), 42000.0);
+    EXPECT_EQ(q::AmountValue(longAmount), 1234.5);
+    EXPECT_FALSE(q::AmountValue("$ ,"));
 }
 
 TEST(CDbl, ConvertsOnlyNumericText) {

@@ -53,6 +53,23 @@ TEST(UntilNul, StopsAtTheFirstNul) {
     EXPECT_EQ(q::UntilNul("\0"s), "");
 }
 
+// Every length, with one byte changed at every place (the words that
+// overlap must not hide a difference), and texts with NULs.
+TEST(SameText, AnyDifferenceAtAnyLength) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        const std::string text = std::string("$ 1,234,567.89 and more").substr(0, n);
+        EXPECT_TRUE(q::SameText(text, std::string(text))) << n;
+        EXPECT_FALSE(q::SameText(text, text + "0")) << n;
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string other = text;
+            other[at] ^= 1;
+            EXPECT_FALSE(q::SameText(text, other)) << n << " at " << at;
+        }
+    }
+    EXPECT_TRUE(q::SameText(std::string("12\0" "34\0\0\0\0", 9), std::string("12\0" "34\0\0\0\0", 9)));
+    EXPECT_FALSE(q::SameText(std::string("12\0" "34\0\0\0\0", 9), std::string("12\0" "35\0\0\0\0", 9)));
+}
+
 TEST(CodePoints, CountAndCut) {
     const std::string s = "Zoë Müller";  // 10 code points, 12 bytes
     EXPECT_EQ(q::Len(s), 10);

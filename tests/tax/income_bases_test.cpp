@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/errors.h"
 #include "state/records.h"
 
 namespace {
@@ -216,6 +217,28 @@ TEST_F(IncomeBasesTest, BusinessDeductionOfOneParty) {
     assign(Party::Payer);
     EXPECT_FLOAT_EQ(partyTax(Party::Payer).BusinessDeduction, 3000);
     EXPECT_FLOAT_EQ(partyTax(Party::Claim).BusinessDeduction, claimDeduction);
+}
+
+// A remembered reading answers as BoxAmount of the text of each call,
+// whatever was read before (two texts in turn, a third one, one of the
+// two again); a text beyond the single range throws each time.
+TEST(RememberedAmount, ReadsEachNewText) {
+    income_bases::RememberedAmount reading;
+    for (const char* text : {"$ 42,000.00", "$ 42,000.00", "$ 42,000.01", "", "$", "12 %", "12 %", "abc", "0", "-0",
+                             "$ 1,200", "$ 1,200", "$ 0", "$ .00", "$ 0", "$ .00", "$ 7", "$ 0", "$ 8", "$ 7",
+                             "$ .00"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(reading.of(text), income_bases::BoxAmount(text));
+    }
+    for (int i = 0; i < 2; ++i) {
+        try {
+            reading.of("1e39");
+            ADD_FAILURE() << "no overflow";
+        } catch (const q::RuntimeError& e) {
+            EXPECT_EQ(e.kind(), q::ErrorKind::Overflow);
+        }
+    }
+    EXPECT_EQ(reading.of("$ 1,200"), 1200.0f);
 }
 
 }  // namespace
