@@ -112,7 +112,7 @@ const Font kNoFont;
 }  // namespace
 
 const Font& PictureBox::currentFont() const {
-    if (!sameText(font_.name, FontName.get())) font_.name = FontName.get();
+    if (!SameText(font_.name, FontName.get())) font_.name = FontName.get();
     font_.size = FontSize;
     font_.bold = FontBold;
     font_.italic = FontItalic;
@@ -149,7 +149,7 @@ namespace {
 
 bool sameFont(const Font& a, const Font& b) {
     return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-           sameText(a.name, b.name);
+           SameText(a.name, b.name);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ const Pattern& parsed(std::string_view text) {
     static std::unordered_map<std::string, Pattern, PatternHash, std::equal_to<>> cache;
     static const Entry* recent[4] = {};  // most recent first
     for (std::size_t i = 0; i < std::size(recent) && recent[i]; ++i) {
-        if (!sameText(recent[i]->first, text)) continue;
+        if (!SameText(recent[i]->first, text)) continue;
         const Entry* found = recent[i];
         std::copy_backward(recent, recent + i, recent + i + 1);
         recent[0] = found;
@@ -172,7 +172,7 @@ public:
         Set& set = sets_[setOf(bits, isFloat, pattern)];
         for (int way = 0; way < kWays; ++way) {
             const Slot& slot = set.slots[way];
-            if (slot.used && slot.bits == bits && slot.isFloat == isFloat && sameText(slot.pattern, pattern)) {
+            if (slot.used && slot.bits == bits && slot.isFloat == isFloat && SameText(slot.pattern, pattern)) {
                 set.older = 1 - way;
                 return slot.text;
             }

@@ -90,28 +90,4 @@ inline bool equalsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Exact equality, quicker than the library's comparison for the short
-// texts (font names, display patterns) compared again and again.
-inline bool sameText(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* x = a.data();
-    const char* y = b.data();
-    auto differ = [&](std::size_t at, auto word) {
-        decltype(word) u, v;
-        std::memcpy(&u, x + at, sizeof u);
-        std::memcpy(&v, y + at, sizeof v);
-        return u != v;
-    };
-    // Two words that overlap cover any length from one word to two.
-    if (n >= 8 && n <= 16) return !differ(0, std::uint64_t{}) && !differ(n - 8, std::uint64_t{});
-    if (n >= 4 && n < 8) return !differ(0, std::uint32_t{}) && !differ(n - 4, std::uint32_t{});
-    if (n < 4) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (x[i] != y[i]) return false;
-        return true;
-    }
-    return a == b;
-}
-
 }  // namespace q

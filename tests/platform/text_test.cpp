@@ -100,19 +100,4 @@ TEST(CodePoints, CountAndCut) {
     EXPECT_THROW(q::Left(s, -1), q::RuntimeError);
 }
 
-// Equal only when every byte is: a difference at any position of texts of
-// every length up to beyond two words is seen, and so is a length apart.
-TEST(SameText, SeesADifferenceAnywhere) {
-    for (std::size_t n = 0; n <= 20; ++n) {
-        const std::string a(n, 'a');
-        EXPECT_TRUE(q::sameText(a, std::string(n, 'a'))) << n;
-        EXPECT_FALSE(q::sameText(a, a + "a")) << n;
-        for (std::size_t i = 0; i < n; ++i) {
-            std::string b = a;
-            b[i] = 'b';
-            EXPECT_FALSE(q::sameText(a, b)) << n << " at " << i;
-        }
-    }
-}
-
 }  // namespace
