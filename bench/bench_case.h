@@ -9,6 +9,7 @@
 
 #include "case_entry/main_window.h"
 #include "income/income_dialog.h"
+#include "parenting/parenting_time_dialog.h"
 #include "platform/forms.h"
 #include "platform/scripted_host.h"
 #include "platform/settings.h"
@@ -83,11 +84,15 @@ private:
         q::ui::pick(f.ClaimLocalTaxCombo, 3);
         q::ui::pick(f.PayerLocalTaxCombo, 5);
         if (custody == Custody::Shared) {
+            // 200 nights a year with the claimant for each child, entered
+            // in the parenting time as a user enters them.
             q::ui::click(f.SharedOption);
-            f.ClaimDays.Text = "200.0";
-            f.PercentOfTimeValue.Text = ".548";
-            parentingTime().Claim.ChildNights[0] = 200;
-            parentingTime().Claim.ChildNights[1] = 200;
+            host_.onModal("ParentingTimeDialog", [](q::Window&) {
+                ParentingTimeDialog& d = parentingTimeDialog();
+                for (int child = 0; child < 2; ++child) q::ui::type(d.ClaimDays[child], "200");
+                q::ui::closeBox(d);
+            });
+            q::ui::click(f.SharedCalc);
         } else if (custody == Custody::Split) {
             q::ui::click(f.SplitOption);
             q::ui::click(f.ClaimChild[0]);
