@@ -137,13 +137,17 @@ TEST_F(TextInputTest, NestedModalRunsEndWhenTheirWindowHidesOrCloses) {
     Entry& outer = q::forms().open<Entry>();
     Question& inner = q::forms().open<Question>();
     bool innerReturned = false;
+    // Each step is queued by the one before it, so that a busy machine
+    // cannot let a later step overtake an earlier one: the answer is
+    // clicked inside the inner run, the close box inside the outer run
+    // once the inner one has returned.
     outer.onGo = [&] {
+        QTimer::singleShot(0, &renderer, [&] { QTest::mouseClick(widgetOf(inner.Answer), Qt::LeftButton); });
         inner.Show(q::vbModal);
         innerReturned = true;
+        QTimer::singleShot(0, &renderer, [&] { renderer.windowWidget(outer)->close(); });
     };
     QTimer::singleShot(0, &renderer, [&] { QTest::mouseClick(widgetOf(outer.Go), Qt::LeftButton); });
-    QTimer::singleShot(20, &renderer, [&] { QTest::mouseClick(widgetOf(inner.Answer), Qt::LeftButton); });
-    QTimer::singleShot(40, &renderer, [&] { renderer.windowWidget(outer)->close(); });
     QTimer::singleShot(2000, &renderer, [&] {
         if (outer.isLoaded()) {
             ADD_FAILURE() << "a modal run did not end";
