@@ -1,6 +1,7 @@
 #include "reports/find_text_dialog.h"
 
 #include "reports/print_preview_window.h"
+#include "windows/dialog_design.h"
 
 FindTextDialog::FindTextDialog() : q::Window("FindTextDialog") {
     for (auto& b : btnFind) b.Click = [this, i = b.Index()] { btnFind_Click(i); };
@@ -22,8 +23,7 @@ void FindTextDialog::design() {
     btnFind[1].Caption = "Find Next";
     Exit.place(2880, 1200, 705, 315);
     Exit.Caption = "Exit";
-    for (q::Control* c : Controls())
-        if (auto* f = dynamic_cast<q::FontProps*>(c)) f->FontName = "Tahoma";
+    dialog_design::tahomaControls(*this, false);
 }
 
 void FindTextDialog::btnFind_Click(int index) {

@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "shell/display_scaling.h"
 #include "state/app_state.h"
+#include "windows/dialog_design.h"
 #include "windows/quote_filter.h"
 
 namespace {
@@ -31,6 +32,7 @@ void PreparerDialog::design() {
     KeyPreview = true;
     FontName = "Tahoma";
     setClientSize(9570, 4050);
+    dialog_design::tahomaControls(*this, false);
     PreparerFrame.place(120, 150, 9315, 3765);
     DefaultNote.place(1200, 330, 8025, 360);
     DefaultNote.Caption = "This Name And Office Will Be Saved As The Program Default Until Changed";
@@ -39,11 +41,9 @@ void PreparerDialog::design() {
     NameLabel.place(180, 900, 2055, 360);
     NameLabel.Caption = "Name of Preparer";
     PreparerName.place(1770, 750, 7275, 360);
-    PreparerName.setFont("Tahoma", 8.25);
     OfficeLabel.place(180, 1455, 2175, 360);
     OfficeLabel.Caption = "Office of Preparer";
     PreparerOffice.place(1770, 1290, 7275, 360);
-    PreparerOffice.setFont("Tahoma", 8.25);
     ShowFrame.place(270, 1815, 8745, 1695);
     PrintNameCheck.place(420, 210, 4305, 360);
     PrintNameCheck.Caption = "Show This Name On Printed  Reports";
@@ -53,9 +53,6 @@ void PreparerDialog::design() {
     PrintDateCheck.Caption = "Show Date On Printed Reports";
     PrintShadedCheck.place(420, 1290, 7215, 285);
     PrintShadedCheck.Caption = "On Shared Worksheet Printouts, Always Shade Out Individual Expenses on Lines 13 a,b,c,d";
-    for (q::Control* c : Controls())
-        if (auto* f = dynamic_cast<q::FontProps*>(c); f && c != &DefaultNote && c != &PreparerName && c != &PreparerOffice)
-            f->FontName = "Tahoma";
 }
 
 void PreparerDialog::Form_Unload(int&) {
