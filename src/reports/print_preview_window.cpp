@@ -1,9 +1,7 @@
 #include "reports/print_preview_window.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "case_entry/main_window.h"
 #include "platform/errors.h"
@@ -213,22 +211,6 @@ q::DocumentView& Begin(const std::string& source, const std::optional<Margins>& 
         d.CurrentY = margins->top;
     }
     return d;
-}
-
-bool ShowRtfFile(const std::string& source, const std::string& path) {
-    // Read whole: the line ends belong to the text (a "\par" at the end of
-    // one line and a word at the start of the next stay two tokens).
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        report("The document " + path + " could not be read.", "Print And Preview Document");
-        return false;
-    }
-    q::DocumentView& d = Begin(source, kDocumentMargins);
-    d.TextRTF(text.str());
-    d.EndDoc();
-    return true;
 }
 
 void PauseBriefly() {

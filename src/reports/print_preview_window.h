@@ -10,9 +10,11 @@
 //   ... d.Text(...); d.Paragraph(...); d.DrawLine(...) ...
 //   d.EndDoc();
 //
-// or, for an RTF document read whole from a file:
+// or, for a whole RTF text with the reference documents' margins:
 //
-//   preview::ShowRtfFile(preview::kFromMainWindow, folder + "/Maryland_User_Manual.rtf");
+//   q::DocumentView& d = preview::Begin(preview::kFromMainWindow, preview::kDocumentMargins);
+//   d.TextRTF(rtf);
+//   d.EndDoc();
 //
 // What leaving shows again is registered once per opener word (the main
 // window's is built in):
@@ -90,10 +92,6 @@ void ShowSource();
 // document and sets the margins when given.  The caller writes the content
 // and ends the document.
 q::DocumentView& Begin(const std::string& source, const std::optional<Margins>& margins);
-
-// Reads an RTF file whole and shows it with the document margins.  A file
-// that cannot be read is reported, and no preview opens; false then.
-bool ShowRtfFile(const std::string& source, const std::string& path);
 
 // The pause while the notice is painted: pending events are processed for
 // up to one second of the steady clock.

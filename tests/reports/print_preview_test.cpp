@@ -6,14 +6,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "common/scripted_fixture.h"
 #include "reports/find_text_dialog.h"
 #include "reports/pdf_notice_window.h"
 #include "reports/print_preview_window.h"
+#include "shell/folders.h"
+#include "shell/help_documents.h"
 #include "state/app_state.h"
 #include "state/display_state.h"
+#include "windows/message_box.h"
 
 namespace fs = std::filesystem;
 
@@ -345,7 +350,9 @@ TEST_F(PrintPreviewTest, ExitSavePrintAndCloseWaitWhileAFileIsWritten) {
 TEST_F(PrintPreviewTest, ReferenceDocumentsAreReadWhole) {
     const fs::path manual = folder / "Maryland_User_Manual.rtf";
     std::ofstream(manual, std::ios::binary) << "{\\rtf1\\ansi One\\par\nTwo\\par\n}";
-    ASSERT_TRUE(preview::ShowRtfFile(preview::kFromMainWindow, manual.string()));
+    const std::optional<std::string> text = help::ReadDocument(manual.string());
+    ASSERT_TRUE(text);
+    help::ShowInPreview(*text);
     q::DocumentView& d = window().Document;
     EXPECT_EQ(appState().PreviewSource, "Manual");
     EXPECT_TRUE(d.isEnded());
@@ -354,11 +361,18 @@ TEST_F(PrintPreviewTest, ReferenceDocumentsAreReadWhole) {
     EXPECT_EQ(d.pageText(1), "One\nTwo");
     q::ui::closeBox(window());
 
-    host.answerMessageBox(q::vbOK);
-    EXPECT_FALSE(preview::ShowRtfFile(preview::kFromMainWindow, (folder / "missing.rtf").string()));
+    // A document that cannot be read is reported, and no preview opens.
+    shell::SetProgramFolder(folder.string());
+    std::vector<std::string> shown;
+    host.onModal("MessageDialog", [&](q::Window&) {
+        shown.push_back(messageDialog().PromptText.Text());
+        q::ui::click(messageDialog().AcceptButton);
+    });
+    help::ViewDocument("missing.rtf");
+    shell::SetProgramFolder("");
     EXPECT_FALSE(window().isLoaded());
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_NE(host.messages[0].prompt.find("missing.rtf"), std::string::npos);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("missing.rtf"), std::string::npos);
 }
 
 }  // namespace
