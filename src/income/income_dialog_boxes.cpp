@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int kEnter = 13;
-constexpr int kDoubleQuote = 34;
-constexpr int kApostrophe = 39;
 
 }  // namespace
 
@@ -121,6 +119,4 @@ void IncomeDialog::NumAddChild_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox
 void IncomeDialog::NightsAddChild_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(NightsAddChild), keyCode); }
 
 // Every character typed in the dialog passes here first.
-void IncomeDialog::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == kDoubleQuote) keyAscii = kApostrophe;
-}
+void IncomeDialog::Form_KeyPress(int& keyAscii) { quote_filter::quoteKeyToApostrophe(keyAscii); }
