@@ -111,7 +111,6 @@ void PensionDialog::GetPensionDeduction() {
     Yearly_Click();
     incomeDialogOf(party_).Yearly_Click();
     PartyIncome& in = partyIncome(party_);
-    in.PensionStateExclusion = 0;
     in.PensionStateExclusion = pension_exclusion::StateExclusion(partyPension(party_), in.SS, ageGroup());
 }
 
