@@ -7,12 +7,6 @@
 #include "tax/income_bases.h"
 #include "windows/quote_filter.h"
 
-namespace {
-
-constexpr int kEnter = 13;
-
-}  // namespace
-
 std::optional<float> AmountOf(const std::string& text) {
     try {
         return income_bases::BoxAmount(text);
@@ -27,12 +21,12 @@ namespace amount_box {
 void wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave) {
     box.GotFocus = [&box] { box.SelStart = std::min(1, q::Len(box.Text())); };
     box.KeyPress = [](int& keyAscii) {
-        if (keyAscii == kEnter) keyAscii = 0;
+        if (keyAscii == q::vbKeyReturn) keyAscii = 0;
         quote_filter::quoteKeyToApostrophe(keyAscii);
     };
     box.KeyUp = [&box, store, next](int& keyCode, int&) {
         if (const auto amount = AmountOf(box.Text)) store(*amount);
-        if (keyCode == kEnter && next) next->SetFocus();
+        if (keyCode == q::vbKeyReturn && next) next->SetFocus();
     };
     // Any edit of the user's own, a paste too: a pasted quote is replaced
     // like a typed one and a number stored.

@@ -34,10 +34,6 @@ constexpr double kRowA = 1260, kTipsA = 1620, kRowB = 1980, kTipsB = 2340;
 constexpr double kRowC = 1020, kRowD = 1380, kTipsC = 1740;
 constexpr double kRowReit = 840;
 
-// The factor of the period conversion under way, shared by both dialogs
-// and always set just before it is used.
-float BusinessPeriodFactor = 1;
-
 // A stacked column heading: one label per line, the last line just above
 // the row of boxes at `rowTop`.
 void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double width, double rowTop,
@@ -328,11 +324,10 @@ entry_period::PeriodMenu BusinessDialog::periodMenu() { return {Yearly, Monthly,
 void BusinessDialog::periodOperation(Period to) {
     AddBusinessVars(0);
     AddBusinessVars(1);
-    BusinessPeriodFactor = periodMenu().choose(to);
-    BusinessTimeAdjust();
+    BusinessTimeAdjust(periodMenu().choose(to));
 }
 
-void BusinessDialog::BusinessTimeAdjust() {
+void BusinessDialog::BusinessTimeAdjust(float factor) {
     PartyBusiness& b = partyBusiness(party_);
     using B = PartyBusiness;
     struct Scaled {
@@ -351,7 +346,7 @@ void BusinessDialog::BusinessTimeAdjust() {
     for (const Scaled& s : scaled) {
         for (int c = 0; c < 2; ++c) {
             float& value = (b.*s.field)[c];
-            value = q::f32(double(value) * BusinessPeriodFactor);
+            value = q::f32(double(value) * factor);
             (*s.boxes)[c].Text = q::Format(value, kAmountPattern);
         }
     }

@@ -141,8 +141,8 @@ public:
     void SemiWeekly_Click();
     void Weekly_Click();
     // Multiplies every amount and total of both columns by the factor of
-    // the period operation under way and shows them again.
-    void BusinessTimeAdjust();
+    // a period operation and shows them again.
+    void BusinessTimeAdjust(float factor);
 
     void ExitOut_Click();
     void HelpBus_Click();

@@ -125,11 +125,7 @@ void ImputeIncomeDialog::design() {
          "or Yearly). \r\n");
 
     // As after "Do Not Impute": both groups disabled.
-    for (q::Control* c : std::initializer_list<q::Control*>{
-             &StateLabel, &HourlyLabel, &MoMinLabel, &YrMinLabel, &WageCombo, &Hourly, &MoMin, &MaleOption,
-             &FemaleOption, &AgeLabel, &GrossMedianLabel, &GrossMedianYrLabel, &GrossMedian, &AgeCombo, &CPSAll,
-             &CPSFull})
-        c->Enabled = false;
+    enableGroups(true, false, false);
 }
 
 void ImputeIncomeDialog::Form_Load() {
@@ -170,7 +166,7 @@ void ImputeIncomeDialog::ShowMedianIncome() {
     if (q::IsNumeric(cleaned)) GrossMedian.Text = q::Format(q::RoundWhole(q::RoundWhole(q::Val(cleaned)) / 12), "$##,###");
 }
 
-void ImputeIncomeDialog::enableChoice(bool note, bool wage, bool median) {
+void ImputeIncomeDialog::enableGroups(bool note, bool wage, bool median) {
     DoNot.Enabled = note;
     for (q::Control* c : std::initializer_list<q::Control*>{&StateLabel, &HourlyLabel, &MoMinLabel, &YrMinLabel,
                                                              &WageCombo, &Hourly, &MoMin})
@@ -179,6 +175,10 @@ void ImputeIncomeDialog::enableChoice(bool note, bool wage, bool median) {
                                                              &GrossMedianYrLabel, &GrossMedian, &AgeCombo, &CPSAll,
                                                              &CPSFull})
         c->Enabled = median;
+}
+
+void ImputeIncomeDialog::enableChoice(bool note, bool wage, bool median) {
+    enableGroups(note, wage, median);
     MaleOption.Value = true;
 }
 

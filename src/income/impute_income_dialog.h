@@ -76,8 +76,9 @@ protected:
 private:
     // The yearly median of the chosen column and age band, and its twelfth.
     void ShowMedianIncome();
-    // Enables the note, the minimum-wage group or the median group, and
-    // selects "Male".
+    // Enables the note, the minimum-wage group or the median group.
+    void enableGroups(bool note, bool wage, bool median);
+    // The same, and selects "Male".
     void enableChoice(bool note, bool wage, bool median);
 };
 

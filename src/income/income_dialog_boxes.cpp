@@ -11,14 +11,6 @@
 #include "tax/income_bases.h"
 #include "windows/quote_filter.h"
 
-namespace {
-
-constexpr int kEnter = 13;
-constexpr int kDoubleQuote = 34;
-constexpr int kApostrophe = 39;
-
-}  // namespace
-
 std::vector<IncomeDialog::AmountBox> IncomeDialog::amountBoxes() {
     const bool claim = party() == Party::Claim;
     return {
@@ -56,7 +48,7 @@ void IncomeDialog::wireBoxes() {
     for (const AmountBox& b : amountBoxes_) {
         q::TextBox* box = b.box;
         box->KeyPress = [](int& keyAscii) {
-            if (keyAscii == kEnter) keyAscii = 0;
+            if (keyAscii == q::vbKeyReturn) keyAscii = 0;
         };
         box->KeyUp = [this, box](int& keyCode, int&) { amountKeyUp(amountBox(*box), keyCode); };
     }
@@ -103,7 +95,7 @@ void IncomeDialog::storeBox(const q::TextBox& box, float PartyIncome::*field) {
 // Alt) then moves to the box's successor, after the totals where marked.
 void IncomeDialog::amountKeyUp(const AmountBox& b, int keyCode) {
     storeBox(*b.box, b.field);
-    if (keyCode != kEnter || !b.next) return;
+    if (keyCode != q::vbKeyReturn || !b.next) return;
     if (b.totalsFirst) AddIncomeVars();
     b.next->SetFocus();
 }
@@ -121,6 +113,4 @@ void IncomeDialog::NumAddChild_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox
 void IncomeDialog::NightsAddChild_KeyUp(int& keyCode, int&) { amountKeyUp(amountBox(NightsAddChild), keyCode); }
 
 // Every character typed in the dialog passes here first.
-void IncomeDialog::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == kDoubleQuote) keyAscii = kApostrophe;
-}
+void IncomeDialog::Form_KeyPress(int& keyAscii) { quote_filter::quoteKeyToApostrophe(keyAscii); }

@@ -49,6 +49,8 @@ void IncomeDialog::design() {
     Impute.Caption = "     Impute Income";
     ExitOut.Caption = "          Exit";
 
+    // Every control in Tahoma, the tab captions bold.
+    dialog_design::tahomaControls(*this, false);
     Tabs.place(60, 60, 11760, 8190);
     Tabs.setFont("Tahoma", 8.25, true);
     Tabs.Tabs = 4;
@@ -57,12 +59,6 @@ void IncomeDialog::design() {
     Tabs.setTabCaption(1, "Adjustments To Gross Income For Fed Tax Calculation");
     Tabs.setTabCaption(2, "Fed Tax Credits And Deductions");
     Tabs.setTabCaption(3, "Other Deductions Applied To Support Worksheet");
-
-    // Every control of the tabs in Tahoma.
-    for (q::Control* c : Controls()) {
-        if (c == &Tabs) continue;
-        if (auto* f = dynamic_cast<q::FontProps*>(c)) f->setFont("Tahoma", 8.25);
-    }
 
     layOutGrossIncome();
     layOutAdjustments();

@@ -11,10 +11,6 @@ namespace {
 using dialog_design::kLightCyan;
 using amount_box::kAmountPattern;
 
-// The factor of the period conversion under way, shared by both dialogs
-// and always set just before it is used.
-float PensionPeriodFactor = 1;
-
 }  // namespace
 
 PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
@@ -111,7 +107,6 @@ void PensionDialog::GetPensionDeduction() {
     Yearly_Click();
     incomeDialogOf(party_).Yearly_Click();
     PartyIncome& in = partyIncome(party_);
-    in.PensionStateExclusion = 0;
     in.PensionStateExclusion = pension_exclusion::StateExclusion(partyPension(party_), in.SS, ageGroup());
 }
 
@@ -148,19 +143,18 @@ entry_period::PeriodMenu PensionDialog::periodMenu() { return {Yearly, Monthly, 
 
 void PensionDialog::periodOperation(Period to) {
     AddPensionVars();
-    PensionPeriodFactor = periodMenu().choose(to);
-    PensionTimeAdjust();
+    PensionTimeAdjust(periodMenu().choose(to));
 }
 
-void PensionDialog::PensionTimeAdjust() {
+void PensionDialog::PensionTimeAdjust(float factor) {
     PartyPension& p = partyPension(party_);
     for (Kind k : {Kind::Private, Kind::Military, Kind::Safety, Kind::Ranger, Kind::RR}) {
         const Amount a = amount(k);
-        p.*a.field = q::f32(double(p.*a.field) * PensionPeriodFactor);
+        p.*a.field = q::f32(double(p.*a.field) * factor);
         a.box->Text = q::Format(p.*a.field, kAmountPattern);
     }
     float& total = partyIncome(party_).TotalPension;
-    total = q::f32(double(total) * PensionPeriodFactor);
+    total = q::f32(double(total) * factor);
     TotalPension.Text = q::Format(total, kAmountPattern);
 }
 

@@ -62,9 +62,9 @@ public:
     // The five boxes into the record: a number is stored, any other text
     // stores 0.
     void AssignPensionVars();
-    // Multiplies the five amounts and the total by the factor of the period
-    // operation under way and shows them again.
-    void PensionTimeAdjust();
+    // Multiplies the five amounts and the total by the factor of a period
+    // operation and shows them again.
+    void PensionTimeAdjust(float factor);
     // The five boxes shown again from the record (a box that is not a
     // number is emptied and its amount cleared) and the total.
     void AddPensionVars();
