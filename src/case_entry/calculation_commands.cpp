@@ -22,7 +22,7 @@ namespace {
 void captionSchedule(q::Frame& frame) {
     const std::string formula = q::GetSetting("Quorell_2026_Md", "UserPrefs", "Formula");
     if (formula == "Prior") frame.Caption = "Using The Child Support Tables In Effect UNTIL 7/1/22";
-    else if (formula == "Proposed") frame.Caption = "Using The Child Support Tables Effective 7/1/22";
+    else if (formula == "Proposed") frame.Caption = MainWindow::kTablesEffectiveCaption;
 }
 
 // The result window shown in place of the case entry and worksheet windows.

@@ -23,6 +23,10 @@ class MainWindow : public q::Window {
 public:
     MainWindow();
 
+    // The caption naming the schedule effective 7/1/22, on this window's
+    // calculation frame and on the frames of both result windows.
+    static constexpr const char* kTablesEffectiveCaption = "Using The Child Support Tables Effective 7/1/22";
+
     // Menu bar, left to right.  Captions keep the blanks that space the bar.
     q::MenuItem File{this, "File"};
     q::MenuItem Save{File, "Save"};

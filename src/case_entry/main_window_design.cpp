@@ -410,7 +410,7 @@ void MainWindow::designAlimony() {
     // The caption, which names the schedule in force, is set at start-up; in
     // the 9.75 point of the other group frames it would not fit the frame's
     // width, so this frame's caption is smaller.
-    group(CalculationFrame, "Using The Child Support Tables Effective 7/1/22", 8205, 6360, 3690, 1575, 7);
+    group(CalculationFrame, kTablesEffectiveCaption, 8205, 6360, 3690, 1575, 7);
     CalculationFrame.ForeColor = kBlue;
     label(CurrentMaintLabel, "Alimony Transfer/Mo: Other Party to Claimant", 90, 225, 2805, 330);
     entry(CurrentMaintTransfer, 2925, 240, 660);

@@ -166,10 +166,9 @@ void MainWindow::Linear_Click() { PickExtrapolation(extrapolation::Choice::Linea
 // windows (which load hidden when they are not loaded yet).
 void MainWindow::ProposedTables_Click() {
     ProposedTables.Checked = true;
-    const char* caption = "Using The Child Support Tables Effective 7/1/22";
-    CalculationFrame.Caption = caption;
-    supportResultWindow().TransferFrame.Caption = caption;
-    alimonyResultWindow().CommentsFrame.Caption = caption;
+    CalculationFrame.Caption = kTablesEffectiveCaption;
+    supportResultWindow().TransferFrame.Caption = kTablesEffectiveCaption;
+    alimonyResultWindow().CommentsFrame.Caption = kTablesEffectiveCaption;
     saveUserPref("Quorell_2026_Md", "Formula", "Proposed");
 }
 

@@ -100,7 +100,8 @@ TEST_F(CaseValidationTest, EachRefusalWithItsMessageTitleAndFocus) {
          "ReEnter This Value?",
          nullptr, 0},
         {"split with one box empty", split("1", ""), Routine::Case, splitCounts, &MainWindow::ClaimantPossessionSplit, 0},
-        {"split count beyond 16 bits", split("1", "40000"), Routine::Case, splitCounts,
+        // Negative: a count above the minors is emptied by the box itself.
+        {"split count beyond 16 bits", split("1", "-40000"), Routine::Case, splitCounts,
          &MainWindow::ClaimantPossessionSplit, 0},
         {"gross income not a number", [](MainWindow& f) { f.PayGrossInc.Text = "n/a"; }, Routine::Case,
          "Entry Error: Please ReEnter Other Party's Gross Monthly Income", &MainWindow::PayGrossInc, 0},
@@ -138,7 +139,7 @@ TEST_F(CaseValidationTest, EachRefusalWithItsMessageTitleAndFocus) {
          &MainWindow::ClaimNumCare, 0},
         {"care children negative", [](MainWindow& f) { f.OtherNumCare.Text = "-1"; }, Routine::Case, payerCare,
          &MainWindow::OtherNumCare, 0},
-        {"care children beyond 16 bits", [](MainWindow& f) { f.ClaimNumCare.Text = "-1e9"; }, Routine::Case, claimCare,
+        {"care children beyond 16 bits", [](MainWindow& f) { f.ClaimNumCare.Text = "40000"; }, Routine::Case, claimCare,
          &MainWindow::ClaimNumCare, 0},
         {"non-custodial party paying care claims a child",
          [](MainWindow& f) {

@@ -86,12 +86,6 @@ protected:
         claimBusinessDialog().BTrade[0].Value = 1;
         payerBusinessDialog().DTrade[1].Value = 1;
     }
-    void answer(bool yes) {
-        host.onModal("MessageDialog", [this, yes](q::Window&) {
-            messages.push_back(messageDialog().Caption() + ": " + messageDialog().PromptText.Text());
-            q::ui::click(yes ? messageDialog().AcceptButton : messageDialog().DeclineButton);
-        });
-    }
 };
 
 TEST_F(ClearAllTest, YesGivesTheBoxesOfAFreshStart) {
@@ -101,7 +95,7 @@ TEST_F(ClearAllTest, YesGivesTheBoxesOfAFreshStart) {
     ASSERT_NE(snapshot(), fresh);
     messages.clear();
 
-    answer(true);
+    answerYes();
     q::ui::click(w().ClearAll);
 
     ASSERT_EQ(messages, (std::vector<std::string>{
@@ -142,7 +136,7 @@ TEST_F(ClearAllTest, NoChangesNothing) {
     const Snapshot entered = snapshot();
     messages.clear();
 
-    answer(false);
+    answerNo();
     q::ui::click(w().ClearAll);
 
     EXPECT_EQ(messages.size(), 1u);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window on a scripted host with a settings store of its own, and
 // what a user does to enter a case: incomes typed into the income dialogs,
-// the boxes a case needs, a question answered No.
+// the boxes a case needs.
 
 #include <string>
 #include <utility>
@@ -65,14 +65,6 @@ protected:
                               &f.OtherNumCare, &f.ClaimHealthCare, &f.OtherHealthCare, &f.ClaimExtraord,
                               &f.OtherExtraord, &f.ClaimMed, &f.OtherMed, &f.ClaimSpecial, &f.OtherSpecial})
             if (b->Text().empty() && b->isShown()) q::ui::type(*b, "0");
-    }
-
-    // The next message box is answered with its second button (No).
-    void answerNo() {
-        host.onModal("MessageDialog", [this](q::Window&) {
-            messages.push_back(messageDialog().Caption() + ": " + messageDialog().PromptText.Text());
-            q::ui::click(messageDialog().DeclineButton);
-        });
     }
 
     q::MemorySettings store;

@@ -1,6 +1,7 @@
 #pragma once
 // The main window shown on a scripted host; every message box is answered
-// with its first button and recorded as "title: prompt".
+// with its first button, unless a test scripts the next answer, and
+// recorded as "title: prompt".
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ protected:
         q::forms().discardAll();
         resetRecords();
         host.onEveryModal("MessageDialog", [this](q::Window&) {
-            messages.push_back(messageDialog().Caption() + ": " + messageDialog().PromptText.Text());
+            recordMessage();
             q::ui::click(messageDialog().AcceptButton);
         });
         mainWindow().Show();
@@ -27,6 +28,20 @@ protected:
 
     MainWindow& w() { return mainWindow(); }
 
+    // The next message box is recorded and answered with its first button
+    // (Yes) or its second (No).
+    void answerYes() { answerNext(true); }
+    void answerNo() { answerNext(false); }
+
     q::ScriptedHost host;
     std::vector<std::string> messages;
+
+private:
+    void recordMessage() { messages.push_back(messageDialog().Caption() + ": " + messageDialog().PromptText.Text()); }
+    void answerNext(bool yes) {
+        host.onModal("MessageDialog", [this, yes](q::Window&) {
+            recordMessage();
+            q::ui::click(yes ? messageDialog().AcceptButton : messageDialog().DeclineButton);
+        });
+    }
 };
