@@ -5,27 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "platform/text.h"
+
 namespace q {
 
 namespace {
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Windows-1252 0x80..0x9F; 0 where the code page has no character.
 constexpr std::uint16_t kCp1252High[32] = {
@@ -221,7 +205,7 @@ private:
         else if (w == "u") {
             int cp = n < 0 ? n + 65536 : n;
             std::string s;
-            appendUtf8(s, static_cast<std::uint32_t>(cp));
+            AppendUtf8(s, static_cast<char32_t>(cp));
             text(s);
             pendingSkip_ = state_.skipCount;
         } else if (w == "emdash") text("\xE2\x80\x94");
@@ -306,9 +290,9 @@ std::string Cp1252ToUtf8(unsigned char c) {
     std::string out;
     if (c >= 0x80 && c < 0xA0) {
         std::uint16_t cp = kCp1252High[c - 0x80];
-        appendUtf8(out, cp ? cp : '?');
+        AppendUtf8(out, cp ? cp : '?');
     } else {
-        appendUtf8(out, c);
+        AppendUtf8(out, c);
     }
     return out;
 }

@@ -19,26 +19,6 @@ void fire(Control& c, const std::function<void()>& handler) {
     if (handler && c.eventsLive()) handler();
 }
 
-std::string utf8(char32_t cp) {
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
-
 // Next code point of a UTF-8 text (an invalid byte stands for itself).
 char32_t nextCodePoint(std::string_view s, size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i++]);
@@ -165,7 +145,9 @@ void applyCharacter(Control& c, int ascii) {
     } else if (ascii == vbKeyReturn) {
         if (e.multiLine) edit(e, "\r\n");
     } else if (ascii >= 32 || ascii == 9) {
-        edit(e, utf8(static_cast<char32_t>(ascii)));
+        std::string typed;
+        AppendUtf8(typed, static_cast<char32_t>(ascii));
+        edit(e, typed);
     }
 }
 
