@@ -309,7 +309,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
                 x = last.x + last.width;
                 return;
             }
-            line.push_back({word, font, color, x, w, host().measurePageText(font, "N").height});
+            line.push_back({word, font, color, x, w, lineHeightOf(font)});
             x += w;
         };
         for (const RtfRun& run : para.runs) {
@@ -322,7 +322,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
                 char c = run.text[i];
                 if (c == '\n') {
                     emit();
-                    if (line.empty()) line.push_back({"", run.font, run.color, 0, 0, host().measurePageText(run.font, "N").height});
+                    if (line.empty()) line.push_back({"", run.font, run.color, 0, 0, lineHeightOf(run.font)});
                     flush();
                 } else if (c == '\t') {
                     emit();
