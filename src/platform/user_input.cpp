@@ -161,15 +161,20 @@ bool typeOne(Control& c, char32_t ch) {
     return c.eventsLive();
 }
 
+// The item after `item` in `order` (before it, backwards), wrapping round;
+// nullptr when `item` is not there or is the only one.
+template <class T>
+T* neighbourOf(const std::vector<T*>& order, const T* item, bool forwards) {
+    auto it = std::find(order.begin(), order.end(), item);
+    if (order.size() < 2 || it == order.end()) return nullptr;
+    const size_t i = static_cast<size_t>(it - order.begin());
+    return order[forwards ? (i + 1) % order.size() : (i + order.size() - 1) % order.size()];
+}
+
 // The next tab stop after `c` (before it, backwards), nullptr when `c` is
 // the only one.
 Control* nextInTabOrder(Control& c, bool backwards) {
-    std::vector<Control*> order = tabStops(c.window(), &c);
-    auto it = std::find(order.begin(), order.end(), &c);
-    if (order.size() < 2 || it == order.end()) return nullptr;
-    size_t i = static_cast<size_t>(it - order.begin());
-    i = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
-    return order[i];
+    return neighbourOf<Control>(tabStops(c.window(), &c), &c, !backwards);
 }
 
 bool isButton(const Control& c) { return c.type() == ControlType::CommandButton || c.type() == ControlType::PlainButton; }
@@ -216,13 +221,10 @@ void press(Control& c) {
 // An arrow key on an option button: the previous or next option of its
 // group (wrapping round) takes the focus and is selected, as a click would.
 void stepOption(OptionButton& o, bool forwards) {
-    std::vector<OptionButton*> group = optionGroup(o);
-    auto it = std::find(group.begin(), group.end(), &o);
-    if (group.size() < 2 || it == group.end()) return;
-    size_t i = static_cast<size_t>(it - group.begin());
-    OptionButton& next = *group[forwards ? (i + 1) % group.size() : (i + group.size() - 1) % group.size()];
-    next.SetFocus();
-    next.Value = true;
+    OptionButton* next = neighbourOf<OptionButton>(optionGroup(o), &o, forwards);
+    if (!next) return;
+    next->SetFocus();
+    next->Value = true;
 }
 
 // Up or Down on a combo box: the previous or next item of the list, as a
