@@ -18,6 +18,18 @@ constexpr std::uint16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// One byte of Windows-1252 as UTF-8; '?' where the code page has no character.
+std::string Cp1252ToUtf8(unsigned char c) {
+    std::string out;
+    if (c >= 0x80 && c < 0xA0) {
+        std::uint16_t cp = kCp1252High[c - 0x80];
+        AppendUtf8(out, cp ? cp : '?');
+    } else {
+        AppendUtf8(out, c);
+    }
+    return out;
+}
+
 // Destinations whose content is not text.
 bool skippedDestination(std::string_view word) {
     static const char* const kSkipped[] = {"stylesheet", "info",     "pict",       "header",    "footer",
@@ -285,17 +297,6 @@ private:
 };
 
 }  // namespace
-
-std::string Cp1252ToUtf8(unsigned char c) {
-    std::string out;
-    if (c >= 0x80 && c < 0xA0) {
-        std::uint16_t cp = kCp1252High[c - 0x80];
-        AppendUtf8(out, cp ? cp : '?');
-    } else {
-        AppendUtf8(out, c);
-    }
-    return out;
-}
 
 std::string RtfParagraph::text() const {
     std::string s;
