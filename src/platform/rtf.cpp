@@ -260,9 +260,8 @@ private:
 
     void finishFontEntry() {
         if (fontEntry_ < 0) return;
-        std::string name = fontName_;
-        while (!name.empty() && (name.back() == ' ' || name.back() == ';')) name.pop_back();
-        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+        // The ';' that ends an entry never reaches its name.
+        std::string name = Trim(fontName_);
         if (!name.empty()) fonts_[fontEntry_] = name;
         fontEntry_ = -1;
         fontName_.clear();
