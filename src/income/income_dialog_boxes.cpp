@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int kEnter = 13;
-constexpr int kDoubleQuote = 34;
-constexpr int kApostrophe = 39;
 
 }  // namespace
 
@@ -122,5 +120,5 @@ void IncomeDialog::NightsAddChild_KeyUp(int& keyCode, int&) { amountKeyUp(amount
 
 // Every character typed in the dialog passes here first.
 void IncomeDialog::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == kDoubleQuote) keyAscii = kApostrophe;
+    quote_filter::quoteKeyToApostrophe(keyAscii);
 }
