@@ -176,19 +176,13 @@ SurfaceItem& Surface::add(SurfaceItem::Kind kind, const Font& font) {
 
 void Surface::addText(double x1, double y1, double x2, double y2, std::string_view text, const Font& font,
                       Color color) {
-    SurfaceItem& item = size_ == items_.size() ? items_.emplace_back() : items_[size_];
-    ++size_;
-    item.kind = SurfaceItem::Kind::Text;
+    SurfaceItem& item = add(SurfaceItem::Kind::Text, font);
     item.x1 = x1;
     item.y1 = y1;
     item.x2 = x2;
     item.y2 = y2;
     item.text.assign(text);
-    if (!sameFont(item.font, font)) item.font = font;
     item.color = color;
-    item.width = 1;
-    item.picture.widthPx = item.picture.heightPx = 0;
-    item.picture.source.clear();
 }
 
 void PictureBox::Cls() {

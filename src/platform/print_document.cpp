@@ -28,6 +28,21 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 double measureWidth(const Font& f, std::string_view s) { return s.empty() ? 0 : host().measurePageText(f, s).width; }
 double lineHeightOf(const Font& f) { return host().measurePageText(f, "N").height; }
 
+// A text at (left, top) of the given extent.
+PageItem textItem(double left, double top, double width, double height, std::string_view text, const Font& font,
+                  Color color) {
+    PageItem item;
+    item.kind = PageItem::Kind::Text;
+    item.x1 = left;
+    item.y1 = top;
+    item.x2 = left + width;
+    item.y2 = top + height;
+    item.text = std::string(text);
+    item.font = font;
+    item.color = color;
+    return item;
+}
+
 constexpr double kTabStep = 720;  // default tab stops, twips
 constexpr double kTwipsPerPixel = 15;
 
@@ -181,16 +196,7 @@ void PrintDocument::writeLine(std::string_view text) {
             if (cut != std::string_view::npos) fragment = rest.substr(0, cut);
         }
         TextExtent e = host().measurePageText(f, fragment);
-        PageItem item;
-        item.kind = PageItem::Kind::Text;
-        item.x1 = x;
-        item.y1 = toTwips(CurrentY);
-        item.x2 = x + e.width;
-        item.y2 = item.y1 + e.height;
-        item.text = std::string(fragment);
-        item.font = f;
-        item.color = TextColor;
-        add(std::move(item));
+        add(textItem(x, toTwips(CurrentY), e.width, e.height, fragment, f, TextColor));
         lineHeight_ = std::max(lineHeight_, e.height);
         CurrentX.store(fromTwips(x + e.width));
         if (fragment.size() == rest.size()) return;
@@ -277,16 +283,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
             if (para.align == RtfParagraph::Align::Right) shift = std::max(0.0, right - left - width);
             for (auto& p : line) {
                 if (p.text.find_first_not_of(' ') == std::string::npos) continue;
-                PageItem item;
-                item.kind = PageItem::Kind::Text;
-                item.x1 = left + shift + p.x;
-                item.y1 = y;
-                item.x2 = item.x1 + p.width;
-                item.y2 = y + p.height;
-                item.text = p.text;
-                item.font = p.font;
-                item.color = p.color;
-                add(std::move(item));
+                add(textItem(left + shift + p.x, y, p.width, p.height, p.text, p.font, p.color));
             }
             y += height;
             line.clear();
@@ -309,7 +306,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
                 x = last.x + last.width;
                 return;
             }
-            line.push_back({word, font, color, x, w, host().measurePageText(font, "N").height});
+            line.push_back({word, font, color, x, w, lineHeightOf(font)});
             x += w;
         };
         for (const RtfRun& run : para.runs) {
@@ -322,7 +319,7 @@ void PrintDocument::TextRTF(std::string_view rtf) {
                 char c = run.text[i];
                 if (c == '\n') {
                     emit();
-                    if (line.empty()) line.push_back({"", run.font, run.color, 0, 0, host().measurePageText(run.font, "N").height});
+                    if (line.empty()) line.push_back({"", run.font, run.color, 0, 0, lineHeightOf(run.font)});
                     flush();
                 } else if (c == '\t') {
                     emit();

@@ -5,27 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "platform/text.h"
+
 namespace q {
 
 namespace {
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Windows-1252 0x80..0x9F; 0 where the code page has no character.
 constexpr std::uint16_t kCp1252High[32] = {
@@ -33,6 +17,18 @@ constexpr std::uint16_t kCp1252High[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+
+// One byte of Windows-1252 as UTF-8; '?' where the code page has no character.
+std::string Cp1252ToUtf8(unsigned char c) {
+    std::string out;
+    if (c >= 0x80 && c < 0xA0) {
+        std::uint16_t cp = kCp1252High[c - 0x80];
+        AppendUtf8(out, cp ? cp : '?');
+    } else {
+        AppendUtf8(out, c);
+    }
+    return out;
+}
 
 // Destinations whose content is not text.
 bool skippedDestination(std::string_view word) {
@@ -221,7 +217,7 @@ private:
         else if (w == "u") {
             int cp = n < 0 ? n + 65536 : n;
             std::string s;
-            appendUtf8(s, static_cast<std::uint32_t>(cp));
+            AppendUtf8(s, static_cast<char32_t>(cp));
             text(s);
             pendingSkip_ = state_.skipCount;
         } else if (w == "emdash") text("\xE2\x80\x94");
@@ -264,9 +260,8 @@ private:
 
     void finishFontEntry() {
         if (fontEntry_ < 0) return;
-        std::string name = fontName_;
-        while (!name.empty() && (name.back() == ' ' || name.back() == ';')) name.pop_back();
-        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+        // The ';' that ends an entry never reaches its name.
+        std::string name = Trim(fontName_);
         if (!name.empty()) fonts_[fontEntry_] = name;
         fontEntry_ = -1;
         fontName_.clear();
@@ -301,17 +296,6 @@ private:
 };
 
 }  // namespace
-
-std::string Cp1252ToUtf8(unsigned char c) {
-    std::string out;
-    if (c >= 0x80 && c < 0xA0) {
-        std::uint16_t cp = kCp1252High[c - 0x80];
-        appendUtf8(out, cp ? cp : '?');
-    } else {
-        appendUtf8(out, c);
-    }
-    return out;
-}
 
 std::string RtfParagraph::text() const {
     std::string s;

@@ -49,7 +49,4 @@ std::vector<RtfParagraph> ReadRtf(std::string_view rtf, const Font& base);
 // The plain text: paragraphs joined with CR LF.
 std::string RtfPlainText(std::string_view rtf);
 
-// One byte of Windows-1252 as UTF-8.
-std::string Cp1252ToUtf8(unsigned char c);
-
 }  // namespace q

@@ -10,7 +10,6 @@ namespace {
 bool reachable(const Control& c) { return c.canTakeFocus() && c.isShown() && c.isEnabledInEffect(); }
 
 bool isTabStop(const Control& c) {
-    if (!c.canTakeFocus()) return false;
     const Focusable* f = c.focusable();
     return f && f->TabStop && reachable(c);
 }

@@ -51,19 +51,6 @@ char32_t decode(std::string_view cp) {
     return b(0);
 }
 
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Lower/upper pairs outside the simple ranges (Windows-1252 letters).
 constexpr std::pair<char32_t, char32_t> kPairs[] = {
     {0x0161, 0x0160}, {0x0153, 0x0152}, {0x017E, 0x017D}, {0x00FF, 0x0178},
@@ -92,7 +79,7 @@ std::string mapCase(std::string_view text, char32_t (*f)(char32_t)) {
         char32_t c = valid ? decode(cp) : 0;
         char32_t m = valid ? f(c) : c;
         if (valid && m != c)
-            encode(m, out);
+            AppendUtf8(out, m);
         else
             out += cp;
     }
@@ -100,6 +87,24 @@ std::string mapCase(std::string_view text, char32_t (*f)(char32_t)) {
 }
 
 }  // namespace
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
 
 void RemoveCurrencyChars(std::string& text) {
     std::size_t kept = 0;

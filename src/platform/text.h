@@ -61,6 +61,9 @@ inline bool SameText(std::string_view a, std::string_view b) {
     return a == b;
 }
 
+// Appends code point `cp` to `out` as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Code points in the text.
 int Len(std::string_view text);
 // The first n code points (all when n >= Len); n < 0 throws InvalidValue.

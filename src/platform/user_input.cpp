@@ -19,26 +19,6 @@ void fire(Control& c, const std::function<void()>& handler) {
     if (handler && c.eventsLive()) handler();
 }
 
-std::string utf8(char32_t cp) {
-    std::string s;
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
-
 // Next code point of a UTF-8 text (an invalid byte stands for itself).
 char32_t nextCodePoint(std::string_view s, size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i++]);
@@ -165,7 +145,9 @@ void applyCharacter(Control& c, int ascii) {
     } else if (ascii == vbKeyReturn) {
         if (e.multiLine) edit(e, "\r\n");
     } else if (ascii >= 32 || ascii == 9) {
-        edit(e, utf8(static_cast<char32_t>(ascii)));
+        std::string typed;
+        AppendUtf8(typed, static_cast<char32_t>(ascii));
+        edit(e, typed);
     }
 }
 
@@ -179,15 +161,20 @@ bool typeOne(Control& c, char32_t ch) {
     return c.eventsLive();
 }
 
+// The item after `item` in `order` (before it, backwards), wrapping round;
+// nullptr when `item` is not there or is the only one.
+template <class T>
+T* neighbourOf(const std::vector<T*>& order, const T* item, bool forwards) {
+    auto it = std::find(order.begin(), order.end(), item);
+    if (order.size() < 2 || it == order.end()) return nullptr;
+    const size_t i = static_cast<size_t>(it - order.begin());
+    return order[forwards ? (i + 1) % order.size() : (i + order.size() - 1) % order.size()];
+}
+
 // The next tab stop after `c` (before it, backwards), nullptr when `c` is
 // the only one.
 Control* nextInTabOrder(Control& c, bool backwards) {
-    std::vector<Control*> order = tabStops(c.window(), &c);
-    auto it = std::find(order.begin(), order.end(), &c);
-    if (order.size() < 2 || it == order.end()) return nullptr;
-    size_t i = static_cast<size_t>(it - order.begin());
-    i = backwards ? (i + order.size() - 1) % order.size() : (i + 1) % order.size();
-    return order[i];
+    return neighbourOf<Control>(tabStops(c.window(), &c), &c, !backwards);
 }
 
 bool isButton(const Control& c) { return c.type() == ControlType::CommandButton || c.type() == ControlType::PlainButton; }
@@ -234,13 +221,10 @@ void press(Control& c) {
 // An arrow key on an option button: the previous or next option of its
 // group (wrapping round) takes the focus and is selected, as a click would.
 void stepOption(OptionButton& o, bool forwards) {
-    std::vector<OptionButton*> group = optionGroup(o);
-    auto it = std::find(group.begin(), group.end(), &o);
-    if (group.size() < 2 || it == group.end()) return;
-    size_t i = static_cast<size_t>(it - group.begin());
-    OptionButton& next = *group[forwards ? (i + 1) % group.size() : (i + group.size() - 1) % group.size()];
-    next.SetFocus();
-    next.Value = true;
+    OptionButton* next = neighbourOf<OptionButton>(optionGroup(o), &o, forwards);
+    if (!next) return;
+    next->SetFocus();
+    next->Value = true;
 }
 
 // Up or Down on a combo box: the previous or next item of the list, as a

@@ -51,21 +51,15 @@ void MessageDialog::Form_KeyDown(int& keyCode, int& shift) {
     }
 }
 
-void MessageDialog::Command1_Click() {
-    if (AcceptButton.Caption == "Yes") {
-        messages::MsgResult = 6;
-        Unload();
-    } else if (AcceptButton.Caption == "OK") {
-        messages::MsgResult = 0;
-        Unload();
-    }
-}
+void MessageDialog::Command1_Click() { answer(AcceptButton, "Yes", 6); }
 
-void MessageDialog::Command2_Click() {
-    if (DeclineButton.Caption == "No") {
-        messages::MsgResult = 7;
+void MessageDialog::Command2_Click() { answer(DeclineButton, "No", 7); }
+
+void MessageDialog::answer(const q::CommandButton& button, const char* question, std::int16_t code) {
+    if (button.Caption == question) {
+        messages::MsgResult = code;
         Unload();
-    } else if (DeclineButton.Caption == "OK") {
+    } else if (button.Caption == "OK") {
         messages::MsgResult = 0;
         Unload();
     }

@@ -24,6 +24,11 @@ protected:
     void design() override;
     // Designed from constants only; filled anew at every message.
     bool designIsFixed() const override { return true; }
+
+private:
+    // A button's click: with the caption `question` ("Yes" or "No") it
+    // answers `code`, with "OK" it answers 0; either closes the box.
+    void answer(const q::CommandButton& button, const char* question, std::int16_t code);
 };
 
 // The program-wide box, loaded.

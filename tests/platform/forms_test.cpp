@@ -590,29 +590,6 @@ TEST_F(FormsTest, PictureBoxPrintsAndMeasuresDeterministically) {
     EXPECT_EQ(w.P.CurrentX, 300);  // the far corner becomes the current point
 }
 
-// Right-aligned amounts end at the edge given; the text read back line by
-// line marks a jump of position with a tab and keeps the lines skipped.
-TEST_F(FormsTest, PictureBoxTextRightAlignedAndReadByLine) {
-    class Pic : public q::Window {
-    public:
-        Pic() : q::Window("Pic") {}
-        q::PictureBox P{this, "P"};
-    };
-    auto& w = q::forms().open<Pic>();
-    w.P.FontSize = 10;  // 100 twips a character, 240 a line
-    w.P.Print(" Gross", false);
-    w.P.PrintRight("$1,000", 2000);
-    w.P.Print("a", false);
-    w.P.Print("b");
-    w.P.Print();
-    w.P.Print("x\r\ny", false);
-    w.P.CurrentX = 500;
-    w.P.Print("z");
-    EXPECT_EQ(w.P.surface()[1].x1, 1400);
-    EXPECT_EQ(w.P.surface()[1].x2, 2000);
-    EXPECT_EQ(w.P.textLines(), (std::vector<std::string>{" Gross\t$1,000", "ab", "", "x", "y\tz"}));
-}
-
 TEST_F(FormsTest, EndingTheProgramIsRecorded) {
     EXPECT_THROW(q::host().endProgram(0), q::EndProgram);
     EXPECT_EQ(host.endedWith, 0);

@@ -120,4 +120,22 @@ TEST_F(PictureBoxTest, PrintingReportsPositionsThenTheDrawing) {
     EXPECT_TRUE(recorder.seen.empty());
 }
 
+// Right-aligned amounts end at the edge given; the text read back line by
+// line marks a jump of position with a tab and keeps the lines skipped.
+TEST_F(PictureBoxTest, TextRightAlignedAndReadByLine) {
+    auto& w = q::forms().open<Pic>();
+    w.P.FontSize = 10;  // 100 twips a character, 240 a line
+    w.P.Print(" Gross", false);
+    w.P.PrintRight("$1,000", 2000);
+    w.P.Print("a", false);
+    w.P.Print("b");
+    w.P.Print();
+    w.P.Print("x\r\ny", false);
+    w.P.CurrentX = 500;
+    w.P.Print("z");
+    EXPECT_EQ(w.P.surface()[1].x1, 1400);
+    EXPECT_EQ(w.P.surface()[1].x2, 2000);
+    EXPECT_EQ(w.P.textLines(), (std::vector<std::string>{" Gross\t$1,000", "ab", "", "x", "y\tz"}));
+}
+
 }  // namespace
