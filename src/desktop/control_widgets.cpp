@@ -105,10 +105,8 @@ void SurfaceWidget::surfaceChanged() {
 const QStaticText& SurfaceWidget::laidOut(const SurfaceItem& item, const QFont& font) {
     // The key is built in a buffer kept from item to item.
     std::string& key = key_;
-    key.assign(item.font.name);
-    key += '\0';
-    key.append(reinterpret_cast<const char*>(&item.font.size), sizeof item.font.size);
-    key += static_cast<char>(item.font.bold | item.font.italic << 1 | item.font.underline << 2);
+    key.clear();
+    appendFontKey(key, item.font);
     key += item.text;
     auto it = laidOut_.find(key);
     if (it != laidOut_.end()) return it->second;
