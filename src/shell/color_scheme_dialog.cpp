@@ -224,9 +224,7 @@ void ColorSchemeDialog::ApplyButtonStyle(q::Window& frm) {
     const StyleLook look = lookOf(selectedStyle());
     for (q::Control* c : frm.Controls()) {
         if (c->Tag() != "1000") continue;
-        c->trySet("BackColor", static_cast<double>(BackColorSwatch.BackColor));
-        c->trySet("ForeColor", static_cast<double>(FontColorSwatch.BackColor));
-        c->trySet("ThemeColor", static_cast<double>(ThemeColorSwatch.BackColor));
+        setColors(*c, ThemeColorSwatch.BackColor, BackColorSwatch.BackColor, FontColorSwatch.BackColor);
         setLook(*c, look);
     }
 }
