@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/control_widgets.h"
 #include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
 #include "platform/forms.h"
@@ -58,24 +57,17 @@ inline std::vector<std::string> captionMisfits(q::desktop::Renderer& renderer, q
         } else if (auto* o = qobject_cast<QAbstractButton*>(widget)) {
             if (o->sizeHint().width() > room.width() || fm.height() > room.height()) problem = "option caption cut";
         } else if (auto* bar = widget->findChild<QTabBar*>(); bar) {
-            // Each line of a tab's caption within the tab, less the style's padding.
+            // A tab control: each line of a tab's caption within the tab,
+            // less the style's padding.
             const QFontMetrics tm(bar->font());
             const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
             for (int i = 0; i < bar->count(); ++i)
                 for (const QString& line : bar->tabText(i).split(QLatin1Char('\n')))
-                    if (tm.horizontalAdvance(line) + padding > bar->tabRect(i).width()) problem = "tab caption cut";
+                    if (tm.horizontalAdvance(line) + padding > bar->tabRect(i).width())
+                        problem = "tab caption cut: " + line.toStdString();
         } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
             if (!g->title().isEmpty() && fm.horizontalAdvance(g->title()) + 10 > room.width())
                 problem = "frame caption cut";
-        } else if (auto* t = dynamic_cast<q::desktop::TabWidget*>(widget)) {
-            // Each line of a tab's caption inside the tab, less the style's padding.
-            QTabBar* bar = t->bar();
-            const QFontMetrics tabFont(bar->font());
-            const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
-            for (int i = 0; i < bar->count(); ++i)
-                for (const QString& line : bar->tabText(i).split(QLatin1Char('\n')))
-                    if (tabFont.horizontalAdvance(line) + padding > bar->tabRect(i).width())
-                        problem = "tab caption cut: " + line.toStdString();
         }
         if (!problem.empty())
             out.push_back(c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") + ": " + problem);
