@@ -128,10 +128,6 @@ void Main() {
     splash.LoadLabel.Visible = false;
 }
 
-}  // namespace startup
-
-namespace startup {
-
 void PrepareForms() {
     displayState().ScreenColor = display::SchemeBackground(q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault"));
 
