@@ -75,23 +75,36 @@ inline std::vector<std::string> captionMisfits(q::desktop::Renderer& renderer, q
     return out;
 }
 
-// The program started on a screen GetParam() pixels wide (4:3) and the
-// main window shown, as "Enter Case Data" shows it.
-class ProgramOnScreen : public ::testing::TestWithParam<int> {
+// The program started on a screen `width` pixels wide (4:3) with its
+// settings in memory, and the main window shown, as "Enter Case Data" shows
+// it; stop() discards every window and uninstalls the settings.
+class StartedProgram {
 protected:
-    void SetUp() override {
+    void start(int width) {
         q::forms().discardAll();
-        host.metrics.widthPx = GetParam();
-        host.metrics.heightPx = GetParam() * 3 / 4;
+        host.metrics.widthPx = width;
+        host.metrics.heightPx = width * 3 / 4;
         q::setSettings(&store);
         renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
         startup::Main();
         q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
     }
-    void TearDown() override {
+    void stop() {
         q::forms().discardAll();
         q::setSettings(nullptr);
     }
+
+    q::MemorySettings store;
+    q::desktop::Renderer renderer;
+    SizedScreenHost host{renderer};
+    std::vector<std::string> failures;
+};
+
+// The program started on a screen GetParam() pixels wide.
+class ProgramOnScreen : public ::testing::TestWithParam<int>, protected StartedProgram {
+protected:
+    void SetUp() override { start(GetParam()); }
+    void TearDown() override { stop(); }
 
     // With QUORELL_SHOT_DIR set, saves the window as <name>_<width>.png there.
     void shot(q::Window& w, const std::string& name) {
@@ -102,9 +115,4 @@ protected:
 
     // Runs `steps` while a modal window the next click opens is shown.
     void whenShown(std::function<void()> steps) { QTimer::singleShot(0, [steps] { steps(); }); }
-
-    q::MemorySettings store;
-    q::desktop::Renderer renderer;
-    SizedScreenHost host{renderer};
-    std::vector<std::string> failures;
 };
