@@ -49,6 +49,21 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     if (hasFocus()) drawFocusMark(this, rect().adjusted(4, 4, -4, -4));
 }
 
+QString wrapAtBlanks(const QString& caption, const QFontMetrics& fm, int room) {
+    if (fm.horizontalAdvance(caption) <= room) return caption;
+    QString text, line;
+    for (const QString& word : caption.split(QLatin1Char(' '))) {
+        QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer.trimmed()) > room) {
+            text += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return text + line;
+}
+
 void markCaptionFocus(QWidget* box, QStyle::SubElement contents, const QStyleOptionButton& option, const QString& text) {
     const QRect room = box->style()->subElementRect(contents, &option, box);
     QRect r = box->fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
@@ -105,10 +120,8 @@ void SurfaceWidget::surfaceChanged() {
 const QStaticText& SurfaceWidget::laidOut(const SurfaceItem& item, const QFont& font) {
     // The key is built in a buffer kept from item to item.
     std::string& key = key_;
-    key.assign(item.font.name);
-    key += '\0';
-    key.append(reinterpret_cast<const char*>(&item.font.size), sizeof item.font.size);
-    key += static_cast<char>(item.font.bold | item.font.italic << 1 | item.font.underline << 2);
+    key.clear();
+    appendFontKey(key, item.font);
     key += item.text;
     auto it = laidOut_.find(key);
     if (it != laidOut_.end()) return it->second;
@@ -286,7 +299,7 @@ void TabWidget::refresh() {
     static_cast<SharedTabBar*>(bar_)->share = shared ? share : 0;
     for (int i = 0; i < tabs_.Tabs; ++i) {
         const QString caption = qs(tabs_.TabCaption(i));
-        bar_->setTabText(i, shared ? wrapped(caption, fm, share - padding - fm.averageCharWidth()) : caption);
+        bar_->setTabText(i, shared ? wrapAtBlanks(caption, fm, share - padding - fm.averageCharWidth()) : caption);
     }
     bar_->setCurrentIndex(tabs_.Tab);
     QPalette tabFaces;  // as the window's, unless the control paints solid
@@ -307,21 +320,6 @@ void TabWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (e->size().width() != e->oldSize().width()) refresh();
     bar_->move(0, 0);
-}
-
-QString TabWidget::wrapped(const QString& caption, const QFontMetrics& fm, int room) {
-    if (fm.horizontalAdvance(caption) <= room) return caption;
-    QString out, line;
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString wider = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(wider) > room) {
-            out += line + QLatin1Char('\n');
-            line = word;
-        } else {
-            line = wider;
-        }
-    }
-    return out + line;
 }
 
 bool TabWidget::paintsSolid() const { return tabs_.bagValue("Hooked") != 0 && tabs_.bagValue("MyStyle") == 0; }

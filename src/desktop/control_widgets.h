@@ -53,6 +53,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// The caption broken at blanks into lines no wider than `room` pixels (a
+// word wider than that keeps a line of its own); the caption as it is when
+// it fits.
+QString wrapAtBlanks(const QString& caption, const QFontMetrics& fm, int room);
+
 // Marks the focus around the caption `text` of a check box or option
 // button whose caption area is `contents`.
 void markCaptionFocus(QWidget* box, QStyle::SubElement contents, const QStyleOptionButton& option, const QString& text);
@@ -165,7 +170,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    static QString wrapped(const QString& caption, const QFontMetrics& fm, int room);
     // Hooked in the solid style: the button face gives way to its colour.
     bool paintsSolid() const;
     TabControl& tabs_;

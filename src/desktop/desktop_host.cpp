@@ -59,19 +59,13 @@ struct DesktopHost::Measures {
         };
         std::unordered_map<std::string, qreal, Hash, std::equal_to<>> widths;
     };
-    // Fonts compared by all they hold: name, size, bold, italic, underline.
-    static std::string key(const Font& f) {
-        std::string k = f.name;
-        k += '\0';
-        k.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
-        k += static_cast<char>(f.bold | f.italic << 1 | f.underline << 2);
-        return k;
-    }
     PerFont& of(const Font& f) {
         // A box prints its texts in one font: the font of the last call
         // is found without building its key.
         if (last && f == lastFont) return *last;
-        std::string k = key(f);
+        // Fonts compared by all they hold: name, size, bold, italic, underline.
+        std::string k;
+        appendFontKey(k, f);
         auto it = fonts.find(k);
         if (it == fonts.end()) it = fonts.emplace(std::move(k), PerFont{QFontMetricsF(toQFont(f)), {}}).first;
         lastFont = f;

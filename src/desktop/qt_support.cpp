@@ -36,6 +36,13 @@ QFont toQFont(const Font& f) {
     return font;
 }
 
+void appendFontKey(std::string& key, const Font& f) {
+    key += f.name;
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(&f.size), sizeof f.size);
+    key += static_cast<char>(f.bold | f.italic << 1 | f.underline << 2);
+}
+
 QFont menuFont() { return toQFont(Font{"Tahoma", 8.25}); }
 
 QString defaultFontFolder() {

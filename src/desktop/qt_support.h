@@ -27,6 +27,11 @@ std::string us(const QString& s);
 // agree on every screen.
 QFont toQFont(const Font& f);
 
+// Appends all a font holds (name, size, bold, italic, underline) to `key`:
+// two fonts append the same bytes exactly when they are equal.  A key for
+// the caches of measures and laid-out texts kept per font.
+void appendFontKey(std::string& key, const Font& f);
+
 // The font of menu bars and menus: the platform's menu font, Tahoma 8.25,
 // whatever the display scaling does to the windows' own fonts.
 QFont menuFont();

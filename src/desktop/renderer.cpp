@@ -92,19 +92,8 @@ void setColors(QWidget* w, Color back, Color fore, bool fill) {
 QString buttonText(const QString& caption, const QFont& font, QSize size) {
     constexpr int kPadding = 8;  // border and padding on both sides, in pixels
     QFontMetrics fm(font);
-    const int room = size.width() - kPadding;
-    if (fm.horizontalAdvance(caption) <= room || size.height() - kPadding / 2 < 2 * fm.height()) return caption;
-    QString text, line;
-    for (const QString& word : caption.split(QLatin1Char(' '))) {
-        QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(longer.trimmed()) > room) {
-            text += line + QLatin1Char('\n');
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    return text + line;
+    if (size.height() - kPadding / 2 < 2 * fm.height()) return caption;
+    return wrapAtBlanks(caption, fm, size.width() - kPadding);
 }
 
 // The caption of a check box or option button, in lines beside its mark

@@ -224,9 +224,7 @@ void ColorSchemeDialog::ApplyButtonStyle(q::Window& frm) {
     const StyleLook look = lookOf(selectedStyle());
     for (q::Control* c : frm.Controls()) {
         if (c->Tag() != "1000") continue;
-        c->trySet("BackColor", static_cast<double>(BackColorSwatch.BackColor));
-        c->trySet("ForeColor", static_cast<double>(FontColorSwatch.BackColor));
-        c->trySet("ThemeColor", static_cast<double>(ThemeColorSwatch.BackColor));
+        setColors(*c, ThemeColorSwatch.BackColor, BackColorSwatch.BackColor, FontColorSwatch.BackColor);
         setLook(*c, look);
     }
 }
@@ -246,9 +244,8 @@ void ColorSchemeDialog::ApplyButton_Click() {
 }
 
 void ColorSchemeDialog::applyScheme(q::Window& frm, const std::string& scheme) {
-    const q::Color background = scheme == "MS" ? display::kBeige : q::SysButtonFace;
     for (q::Control* c : frm.Controls()) display::ApplyColorScheme(*c, scheme);
-    if (frm.Name() == "ParentingTimeDialog") frm.BackColor = background;
+    if (frm.Name() == "ParentingTimeDialog") frm.BackColor = display::SchemeBackground(scheme);
     tab_painting::PaintForScheme(claimIncomeDialog().Tabs, scheme);
     tab_painting::PaintForScheme(payerIncomeDialog().Tabs, scheme);
     q::SaveSetting(kButtonApp, kPrefs, "ScreenDefault", scheme);
@@ -263,7 +260,7 @@ void ColorSchemeDialog::schemeChosen(const std::string& scheme) {
     // The walk over this dialog may have remapped the scheme swatches.
     BeigeSwatch.BackColor = display::kBeige;
     SystemSwatch.BackColor = q::SysButtonFace;
-    displayState().ScreenColor = scheme == "MS" ? display::kBeige : q::SysButtonFace;
+    displayState().ScreenColor = display::SchemeBackground(scheme);
 }
 
 void ColorSchemeDialog::FormDefault_Click() { schemeChosen("MS"); }

@@ -168,8 +168,6 @@ void setWindowBackColor(q::Window& w, const std::string& scheme) {
     else if (scheme == "Sys") trySet(w.known(KnownProp::BackColor), static_cast<double>(q::SysButtonFace));
 }
 
-std::string screenScheme() { return q::GetSetting(kButtonApp, kUserPrefs, "ScreenDefault"); }
-
 void setControlBackColor(q::Window& w, const char* control, q::Color color) {
     if (q::Control* c = w.findControl(control)) c->trySet("BackColor", static_cast<double>(color));
 }
@@ -275,7 +273,8 @@ void ScaleForm(q::Window& w) {
 
 void ScaleTabbedForm(q::Window& w) {
     DisplayState& d = displayState();
-    ButtonStyle style = readButtonStyle();
+    const ButtonStyle style = readButtonStyle();
+    const SchemeRows* rows = schemeRows(style.screenScheme);
     measureScreen();
     w.Load();
     adjustForMonitor();
@@ -305,7 +304,7 @@ void ScaleTabbedForm(q::Window& w) {
             makeCurrent(tab);
             if (tab > 3) break;
         }
-        ApplyColorScheme(*c, screenScheme());
+        applyScheme(*c, rows);
     }
     if (tabs) {
         multiply(*tabs, "TabMaxWidth", d.ScaleX);
@@ -320,7 +319,8 @@ void ScaleTabbedForm(q::Window& w) {
 }
 
 void ScaleDetailForm(q::Window& w) {
-    ButtonStyle style = readButtonStyle();
+    const ButtonStyle style = readButtonStyle();
+    const SchemeRows* rows = schemeRows(style.screenScheme);
     measureScreen();
     w.Load();
     adjustForMonitor();
@@ -328,7 +328,7 @@ void ScaleDetailForm(q::Window& w) {
     std::vector<q::Control*> controls = w.Controls();
     for (q::Control* c : controls) {
         scaleControl(*c, LeftStep::FontScaleLast);
-        ApplyColorScheme(*c, screenScheme());
+        applyScheme(*c, rows);
         // After the map: a styled button ends with exactly the stored style.
         q::tryStep([&] { applyButtonStyle(*c, style); });
     }

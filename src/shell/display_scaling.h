@@ -17,6 +17,10 @@ namespace display {
 // The window background of the beige "MS" colour scheme (&HD8E9ED).
 inline constexpr q::Color kBeige = 14215661;
 
+// The window background of the colour scheme "MS" (beige); the system
+// button face for any other.
+inline q::Color SchemeBackground(const std::string& scheme) { return scheme == "MS" ? kBeige : q::SysButtonFace; }
+
 // Windows told apart by name for extra treatment.
 inline constexpr const char* kPreviewWindow = "PrintPreviewWindow";
 

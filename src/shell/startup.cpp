@@ -128,13 +128,8 @@ void Main() {
     splash.LoadLabel.Visible = false;
 }
 
-}  // namespace startup
-
-namespace startup {
-
 void PrepareForms() {
-    displayState().ScreenColor =
-        q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault") == "MS" ? display::kBeige : q::SysButtonFace;
+    displayState().ScreenColor = display::SchemeBackground(q::GetSetting(kDisplayApp, kPrefs, "ScreenDefault"));
 
     q::tryStep([] { display::ScaleForm(q::forms().instance<MainWindow>()); });
     q::tryStep([] { display::ScaleTabbedForm(q::forms().instance<ClaimIncomeDialog>()); });

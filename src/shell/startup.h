@@ -17,10 +17,6 @@ inline constexpr const char* kResolutionMessage =
     "This Program Will Not Run At 640 X 480 Resolution Using Large Fonts. Please Reset Your Monitor Resolution To "
     "Small Fonts Or Use A Higher Resolution Than 640 X 480";
 
-}  // namespace startup
-
-namespace startup {
-
 // Loads and scales, hidden, the windows case entry needs at once and sets
 // the scheme colour and the main window's starting ticks.
 void PrepareForms();

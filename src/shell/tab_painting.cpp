@@ -18,7 +18,7 @@ q::Color TranslateColor(q::Color color) { return q::rgbOf(color); }
 bool PaintForScheme(q::TabControl& tabs, const std::string& scheme) {
     if (scheme != "MS" && scheme != "Sys") return false;
     SetTabStyle(tabs, 0);
-    SetTabColor(tabs, scheme == "MS" ? display::kBeige : q::SysButtonFace);
+    SetTabColor(tabs, display::SchemeBackground(scheme));
     HookTab(tabs);
     return true;
 }

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/control_widgets.h"
 #include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
 #include "platform/forms.h"
@@ -58,24 +57,17 @@ inline std::vector<std::string> captionMisfits(q::desktop::Renderer& renderer, q
         } else if (auto* o = qobject_cast<QAbstractButton*>(widget)) {
             if (o->sizeHint().width() > room.width() || fm.height() > room.height()) problem = "option caption cut";
         } else if (auto* bar = widget->findChild<QTabBar*>(); bar) {
-            // Each line of a tab's caption within the tab, less the style's padding.
+            // A tab control: each line of a tab's caption within the tab,
+            // less the style's padding.
             const QFontMetrics tm(bar->font());
             const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
             for (int i = 0; i < bar->count(); ++i)
                 for (const QString& line : bar->tabText(i).split(QLatin1Char('\n')))
-                    if (tm.horizontalAdvance(line) + padding > bar->tabRect(i).width()) problem = "tab caption cut";
+                    if (tm.horizontalAdvance(line) + padding > bar->tabRect(i).width())
+                        problem = "tab caption cut: " + line.toStdString();
         } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
             if (!g->title().isEmpty() && fm.horizontalAdvance(g->title()) + 10 > room.width())
                 problem = "frame caption cut";
-        } else if (auto* t = dynamic_cast<q::desktop::TabWidget*>(widget)) {
-            // Each line of a tab's caption inside the tab, less the style's padding.
-            QTabBar* bar = t->bar();
-            const QFontMetrics tabFont(bar->font());
-            const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
-            for (int i = 0; i < bar->count(); ++i)
-                for (const QString& line : bar->tabText(i).split(QLatin1Char('\n')))
-                    if (tabFont.horizontalAdvance(line) + padding > bar->tabRect(i).width())
-                        problem = "tab caption cut: " + line.toStdString();
         }
         if (!problem.empty())
             out.push_back(c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") + ": " + problem);
@@ -83,23 +75,36 @@ inline std::vector<std::string> captionMisfits(q::desktop::Renderer& renderer, q
     return out;
 }
 
-// The program started on a screen GetParam() pixels wide (4:3) and the
-// main window shown, as "Enter Case Data" shows it.
-class ProgramOnScreen : public ::testing::TestWithParam<int> {
+// The program started on a screen `width` pixels wide (4:3) with its
+// settings in memory, and the main window shown, as "Enter Case Data" shows
+// it; stop() discards every window and uninstalls the settings.
+class StartedProgram {
 protected:
-    void SetUp() override {
+    void start(int width) {
         q::forms().discardAll();
-        host.metrics.widthPx = GetParam();
-        host.metrics.heightPx = GetParam() * 3 / 4;
+        host.metrics.widthPx = width;
+        host.metrics.heightPx = width * 3 / 4;
         q::setSettings(&store);
         renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
         startup::Main();
         q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
     }
-    void TearDown() override {
+    void stop() {
         q::forms().discardAll();
         q::setSettings(nullptr);
     }
+
+    q::MemorySettings store;
+    q::desktop::Renderer renderer;
+    SizedScreenHost host{renderer};
+    std::vector<std::string> failures;
+};
+
+// The program started on a screen GetParam() pixels wide.
+class ProgramOnScreen : public ::testing::TestWithParam<int>, protected StartedProgram {
+protected:
+    void SetUp() override { start(GetParam()); }
+    void TearDown() override { stop(); }
 
     // With QUORELL_SHOT_DIR set, saves the window as <name>_<width>.png there.
     void shot(q::Window& w, const std::string& name) {
@@ -110,9 +115,4 @@ protected:
 
     // Runs `steps` while a modal window the next click opens is shown.
     void whenShown(std::function<void()> steps) { QTimer::singleShot(0, [steps] { steps(); }); }
-
-    q::MemorySettings store;
-    q::desktop::Renderer renderer;
-    SizedScreenHost host{renderer};
-    std::vector<std::string> failures;
 };

@@ -12,8 +12,7 @@
 #include "common/support_from_windows.h"
 #include "case_entry/main_window.h"
 #include "case_entry/support_run.h"
-#include "desktop/desktop_host.h"
-#include "desktop/renderer.h"
+#include "desktop/program_on_screen.h"
 #include "engines/alimony_score.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
@@ -23,40 +22,22 @@
 #include "results/support_result_window.h"
 #include "results/tax_credits_window.h"
 #include "shell/display_scaling.h"
-#include "shell/start_screen_window.h"
-#include "shell/startup.h"
 #include "state/records.h"
 
 namespace {
-
-class SizedScreenHost : public q::desktop::DesktopHost {
-public:
-    using DesktopHost::DesktopHost;
-    q::ScreenMetrics screen() override { return metrics; }
-    q::ScreenMetrics metrics;
-};
 
 struct Screen {
     int width;
     bool shared;
 };
 
-class ResultWindowsOnScreen : public ::testing::TestWithParam<Screen> {
+class ResultWindowsOnScreen : public ::testing::TestWithParam<Screen>, protected StartedProgram {
 protected:
     void SetUp() override {
-        q::forms().discardAll();
-        host.metrics.widthPx = GetParam().width;
-        host.metrics.heightPx = GetParam().width * 3 / 4;
-        q::setSettings(&store);
-        renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
-        startup::Main();
-        q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);
+        start(GetParam().width);
         enterCase();
     }
-    void TearDown() override {
-        q::forms().discardAll();
-        q::setSettings(nullptr);
-    }
+    void TearDown() override { stop(); }
 
     // A case with a child, or three shared 220 / 145 nights, both parties
     // with wages; the incomes entered and the dialogs closed.
@@ -125,11 +106,6 @@ protected:
                                  (s.shared ? "-shared" : "-custodial") + ".png";
         renderer.windowWidget(w)->grab().save(QString::fromStdString(file));
     }
-
-    q::MemorySettings store;
-    q::desktop::Renderer renderer;
-    SizedScreenHost host{renderer};
-    std::vector<std::string> failures;
 };
 
 TEST_P(ResultWindowsOnScreen, EveryLineInsideItsBox) {

@@ -64,6 +64,39 @@ TEST(HelpMarkupTest, HtmlHasTheSameBlocksEscaped) {
               std::string::npos);
 }
 
+// A fresh folder of its own under the temporary folder, and environment
+// variables set for one test; both are put back as they were when the test
+// ends, whether it passed or not.
+class TestEnvironment {
+public:
+    explicit TestEnvironment(const char* prefix) {
+        std::string tmpl = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+        if (::mkdtemp(tmpl.data())) folder = tmpl;
+    }
+    ~TestEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else ::unsetenv(it->first.c_str());
+        }
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+
+    // Sets the variable, or removes it when `value` is nullopt.
+    void set(const char* name, std::optional<std::string> value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+
+    std::string folder;  // "" when it could not be made
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 class HelpMenuTest : public ScriptedFixture<> {
 protected:
     void SetUp() override {
@@ -152,11 +185,10 @@ TEST_F(HelpMenuTest, AMissingDocumentIsReportedAndNothingShown) {
 }
 
 TEST_F(HelpMenuTest, InteractiveHelpOpensTheManualAsAWebPage) {
-    std::string tmpl = (fs::temp_directory_path() / "quorell-cache-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    const char* old = std::getenv("XDG_CACHE_HOME");
-    const std::string saved = old ? old : "";
-    ::setenv("XDG_CACHE_HOME", tmpl.c_str(), 1);
+    TestEnvironment env("quorell-cache");
+    ASSERT_FALSE(env.folder.empty());
+    const std::string& tmpl = env.folder;
+    env.set("XDG_CACHE_HOME", tmpl);
 
     q::ui::menu(mainWindow().NewHelp);
     const std::string page = tmpl + "/Quorell/Maryland_User_Manual.html";
@@ -167,23 +199,16 @@ TEST_F(HelpMenuTest, InteractiveHelpOpensTheManualAsAWebPage) {
     std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(html.find("<h2>Case files</h2>"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(tmpl + "/Quorell"), fs::directory_iterator()), 1);
-
-    if (old) ::setenv("XDG_CACHE_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_CACHE_HOME");
-    fs::remove_all(tmpl);
 }
 
 TEST(SpecialFolderTest, XdgFoldersEndInASeparatorAndVirtualOnesHaveNoPath) {
-    std::string tmpl = (fs::temp_directory_path() / "quorell-home-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    // The variables the folders come from, saved and set for the test.
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-        const char* value = std::getenv(v);
-        saved.emplace_back(v, value ? std::optional<std::string>(value) : std::nullopt);
-        ::unsetenv(v);
-    }
-    ::setenv("HOME", tmpl.c_str(), 1);
+    TestEnvironment env("quorell-home");
+    ASSERT_FALSE(env.folder.empty());
+    const std::string& tmpl = env.folder;
+    // The variables the folders come from.
+    env.set("HOME", tmpl);
+    env.set("XDG_CONFIG_HOME", std::nullopt);
+    env.set("XDG_DATA_HOME", std::nullopt);
     fs::create_directories(tmpl + "/.config");
 
     EXPECT_EQ(shell::GetSpecialFolder(shell::kProfileFolder), tmpl + "/");
@@ -191,12 +216,6 @@ TEST(SpecialFolderTest, XdgFoldersEndInASeparatorAndVirtualOnesHaveNoPath) {
     EXPECT_EQ(shell::GetSpecialFolder(shell::kComputerFolder), "");
     EXPECT_EQ(shell::GetSpecialFolder(shell::kLocalAppDataFolder), "");  // ~/.local/share does not exist
     EXPECT_EQ(shell::GetSpecialFolder(999), "");
-
-    for (const auto& [name, value] : saved) {
-        if (value) ::setenv(name.c_str(), value->c_str(), 1);
-        else ::unsetenv(name.c_str());
-    }
-    fs::remove_all(tmpl);
 }
 
 }  // namespace
