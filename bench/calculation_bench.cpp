@@ -21,20 +21,26 @@ namespace {
 using bench::Custody;
 using bench::Program;
 
-// The child support computation of the validated case: both parties' tax
-// runs, the schedule lookups, the custody method, the hand-over with the
-// summary painted.  Each run is one user action, as within the command
+// The child support computation of the validated case, its window side
+// given by `Windows`.  Each run is one user action, as within the command
 // (the settings files are looked at once per action).
-void Computation(benchmark::State& state, Custody custody) {
+template <class Windows>
+void computeEachAction(benchmark::State& state, Custody custody) {
     Program program(custody);
     program.w().ChildSupportButton_Click();
     if (!supportResultWindow().Visible) state.SkipWithError("the case did not pass the checks");
-    support_run::AppSupportWindows windows;
+    Windows windows;
     child_support::AppSupportEnvironment env(windows);
     for (auto _ : state) {
         q::DispatchScope action;
         child_support::CalculateChildSupport(env);
     }
+}
+
+// Both parties' tax runs, the schedule lookups, the custody method, the
+// hand-over with the summary painted.
+void Computation(benchmark::State& state, Custody custody) {
+    computeEachAction<support_run::AppSupportWindows>(state, custody);
 }
 
 // The same computation with the on-screen summary left out: the tax runs,
@@ -55,15 +61,7 @@ private:
 };
 
 void ComputationWithoutSummary(benchmark::State& state, Custody custody) {
-    Program program(custody);
-    program.w().ChildSupportButton_Click();
-    if (!supportResultWindow().Visible) state.SkipWithError("the case did not pass the checks");
-    EnginesOnly windows;
-    child_support::AppSupportEnvironment env(windows);
-    for (auto _ : state) {
-        q::DispatchScope action;
-        child_support::CalculateChildSupport(env);
-    }
+    computeEachAction<EnginesOnly>(state, custody);
 }
 
 // The whole "Child Support Calculator" command, clicked as a user clicks
