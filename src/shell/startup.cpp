@@ -93,7 +93,7 @@ void Main() {
     if (q::GetSetting(kScheduleApp, kPrefs, "Formula") != "Proposed")
         q::SaveSetting(kScheduleApp, kPrefs, "Formula", "Proposed");
     mainWindow().ProposedTables.Checked = true;
-    mainWindow().CalculationFrame.Caption = "Using The Child Support Tables Effective 7/1/22";
+    mainWindow().CalculationFrame.Caption = MainWindow::kTablesEffectiveCaption;
 
     // 9. The default data folder (created when first used).
     defaultIfEmpty(kScheduleApp, "DataLoc", shell::DefaultDataFolder());
