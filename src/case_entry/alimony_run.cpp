@@ -137,6 +137,7 @@ void pass(Run run, double& share, child_support::SupportEnvironment& env) {
         partyTax(p).HalfSETax = 0;
     }
     r.PVResult = 0;
+    r.PVComputed = false;
     r.AlimonyNote.assign(1, ' ');  // one blank
     r.EstChildSupport = r.BaseChildSupport;
 

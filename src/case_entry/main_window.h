@@ -303,6 +303,17 @@ public:
     void Linear_Click();
     void ProposedTables_Click();
     void PrinterSetup_Click();
+    // "Print Income PopUp": the printer dialog, then both parties' income page.
+    void PrintPopUp_Click();
+    // "Print Screen Image": the window captured in its white look into the
+    // screen-image window, which gives it back.
+    void PrintScreenImage_Click();
+    // The look of a screen image: buttons hidden, the product frame shown,
+    // labels, frames, options, check boxes and computed boxes white.
+    void MakeScreenWhite();
+    // The look on screen again, the custody layout run; the entries and the
+    // caregiver choice stay as they were.  Safe to run twice.
+    void MakeScreenGrey();
     void Quit_Click();
     void USerDefault_Click();
     void Colors_Click();

@@ -94,6 +94,8 @@ MainWindow::MainWindow() : q::Window("MainWindow") {
     Linear.Click = [this] { Linear_Click(); };
     ProposedTables.Click = [this] { ProposedTables_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    PrintPopUp.Click = [this] { PrintPopUp_Click(); };
+    PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     Quit.Click = [this] { Quit_Click(); };
     wireCommands();
     // Change handlers of text boxes and combos, behind the quote filter.

@@ -5,6 +5,7 @@
 
 #include "case_entry/main_window.h"
 #include "reports/preparer_dialog.h"
+#include "reports/printing.h"
 #include "windows/message_box.h"
 #include "platform/errors.h"
 #include "platform/host.h"
@@ -173,11 +174,10 @@ void MainWindow::ProposedTables_Click() {
 }
 
 // The print set-up dialog; a cancel or a failure goes unreported.
-void MainWindow::PrinterSetup_Click() {
-    q::tryStep([this] { SystemDialog.Flags = 64; });
-    q::tryStep([this] { SystemDialog.ShowPrinter(); });
-    q::tryStep([] { q::printer().FollowDefaultPrinter = true; });
-    q::tryStep([this] { SystemDialog.Flags = 0; });
+void MainWindow::PrinterSetup_Click() { printing::PrinterSetup(SystemDialog); }
+
+void MainWindow::PrintPopUp_Click() {
+    printing::PrinterCommand(SystemDialog, printing::kPageDialogFlags, [] { printing::PrintIncomePopUp(); });
 }
 
 void MainWindow::Quit_Click() { ConfirmQuit(); }

@@ -40,6 +40,7 @@ void ComputePresentValue(const PresentValueEntries& entries, AlimonyResult& resu
     result.PVDuration = q::f32(entries.Duration.value);
     result.PVTaxRate = q::f32(entries.TaxRate.value);
     result.PVDiscount = q::f32(entries.Discount.value);
+    result.PVYearlyDiscount = result.PVDiscount;
 
     const double monthly = (1 - static_cast<double>(result.PVTaxRate)) * result.SuggestedAward / 12;
     result.PVDiscount = q::f32(result.PVDiscount / 12.0);
@@ -51,6 +52,7 @@ void ComputePresentValue(const PresentValueEntries& entries, AlimonyResult& resu
     double sum = 0;
     for (int k = 1; k <= months; ++k) sum += monthly * q::pow(factor, k - 1);
     result.PVResult = sum;
+    result.PVComputed = true;
 }
 
 std::string PresentValueText(double pvResult) { return "  " + q::Format(pvResult, "$##,###,##0"); }

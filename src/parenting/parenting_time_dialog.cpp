@@ -9,7 +9,9 @@
 #include "platform/host.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
+#include "platform/printer_object.h"
 #include "platform/text.h"
+#include "reports/printing.h"
 #include "state/case_data.h"
 #include "state/display_state.h"
 #include "state/parenting_time.h"
@@ -77,6 +79,7 @@ void fromShare(float& typedShare, float& otherShare, float& typedNights, float& 
 }  // namespace
 
 ParentingTimeDialog::ParentingTimeDialog() : q::Window("ParentingTimeDialog") {
+    PrintParentingTime.Click = [this] { PrintParentingTime_Click(); };
     for (int i = 0; i <= kAverage; ++i) {
         ClaimDays[i].KeyUp = [this, i](int& k, int& s) { ClaimDays_KeyUp(i, k, s); };
         PayerDays[i].KeyUp = [this, i](int& k, int& s) { PayerDays_KeyUp(i, k, s); };
@@ -320,3 +323,109 @@ void ParentingTimeDialog::Form_Resize() { restoreSize(); }
 void ParentingTimeDialog::Form_KeyPress(int& keyAscii) { quote_filter::quoteKeyToApostrophe(keyAscii); }
 
 ParentingTimeDialog& parentingTimeDialog() { return q::forms().open<ParentingTimeDialog>(); }
+
+void ParentingTimeDialog::PrintParentingTime_Click() {
+    printing::PrinterCommand(PrinterDialog, printing::kImageDialogFlags, [this] { PrintTime(); });
+}
+
+namespace {
+
+// Columns of the parenting-time page, millimetres.
+constexpr double kFrameLeft = 15, kLabels = 17, kClaimColumn = 75, kPayerColumn = 115;
+
+// Row label of child i (0 the youngest) among m minor children.
+const char* childRowLabel(int i, int m) {
+    switch (i) {
+        case 5: return m == 6 ? "Oldest Child" : "Oldest Child(ren)";
+        case 4: return m == 5 ? "Oldest Child" : "2nd Oldest Child";
+        case 3: return m == 4 ? "Oldest Child" : m == 5 ? "2nd Oldest Child" : "3rd Oldest Child";
+        case 2: return m == 3 ? "Oldest Child" : m == 4 ? "2nd Oldest Child" : "Middle Child";
+        case 1: return m == 2 ? "Oldest Child" : m == 3 ? "Middle Child" : "2nd Youngest Child";
+        default: return m == 1 ? "Only Child" : "Youngest Child";
+    }
+}
+
+const char* familySizeLabel(int k) {
+    static constexpr const char* kLabels[] = {"", "1 Child", "2 Children", "3 Children", "4 Children", "5 Children"};
+    return k >= 6 ? "6 or More Children" : kLabels[k];
+}
+
+void columns(const std::string& label, const std::string& claim, const std::string& payer) {
+    printing::ThreeColumns{kLabels, kClaimColumn, kPayerColumn}.print(label, claim, payer);
+}
+
+// The bold heading of a table, its second line and, when the main window
+// offers the Parent 1 choice, each party's parent label.
+void tableHeading(const char* title, const char* claim, const char* payer, const char* subtitle) {
+    q::PrinterObject& p = q::printer();
+    p.FontBold = true;
+    columns(title, claim, payer);
+    p.CurrentX = kLabels;
+    p.Print(subtitle, false);
+    MainWindow& main = mainWindow();
+    if (main.OptionMother.Visible) {
+        const bool parent1 = main.OptionMother.Value;
+        p.CurrentX = kClaimColumn;
+        p.Print(parent1 ? "(Parent 1)" : "(Parent 2)", false);
+        p.CurrentX = kPayerColumn;
+        p.Print(parent1 ? "(Parent 2)" : "(Parent 1)");
+    }
+    p.Print();
+    p.FontBold = false;
+}
+
+}  // namespace
+
+void ParentingTimeDialog::PrintTime() {
+    AssignTierVars();
+    CalculateAvTime();
+    CalculateTierTotal();
+    q::PrinterJob job;
+    q::PrinterObject& p = q::printer();
+    printing::StartPage();
+    printing::PageHeading(true);
+    p.FontSize = 8.0;
+    p.DrawWidth = printing::LineWidth(p.PrintResolution());
+    const double frameTop = p.CurrentY;
+    p.Print();
+
+    const int m = caseData().MinChild;
+    const ParentingTime& t = parentingTime();
+    auto nights = [](float n) { return q::Format(n, "###.0"); };
+    tableHeading("Parenting Time", "Claimant's Nights", "Other Party's Nights", "(By Child)");
+    for (int i = 5; i >= 0; --i)
+        if (m >= i + 1)
+            columns(childRowLabel(i, m), nights(t.Claim.ChildNights[std::size_t(i)]),
+                    nights(t.Payer.ChildNights[std::size_t(i)]));
+    p.Print();
+    p.Print();
+
+    tableHeading("Average Parenting Time", "Claimant's Av. Nights", "Other Party's Av. Nights", "(By Family Size)");
+    for (int k = 6; k >= 1; --k)
+        if (m >= k)
+            columns(familySizeLabel(k), nights(t.Claim.TierNights[std::size_t(k)]),
+                    nights(t.Payer.TierNights[std::size_t(k)]));
+    p.Print();
+    p.Print();
+
+    tableHeading("Shared Sum of Days Factor", "Claimant's Factor", "Other Party's Factor", "(By Family Size)");
+    for (int k = 6; k >= 1; --k) {
+        if (m < k) continue;
+        const float claim = t.Claim.TierNights[std::size_t(k)], payer = t.Payer.TierNights[std::size_t(k)];
+        const float sum = q::f32(claim + payer);
+        columns(k == 6 && m == 6 ? "6 Children" : familySizeLabel(k), q::Format(q::f32(claim / sum), "###.##0"),
+                q::Format(q::f32(payer / sum), "###.##0"));
+    }
+    p.Print();
+    p.Print();
+
+    printing::FrameTable(frameTop);
+    p.Print();
+    p.Print();
+    p.FontSize = 8.0;
+    p.CurrentX = kFrameLeft;
+    p.Print("Note: Claimant's Factor Equals: (Claimant's Av. Nights) Divided By (365 Nights)");
+    p.CurrentX = kFrameLeft;
+    p.Print("Note: Other Party's Factor Equals: (Other Party's Av. Nights) Divided By (365 Nights)");
+    job.end();
+}

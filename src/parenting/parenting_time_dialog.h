@@ -101,6 +101,12 @@ public:
     void PercentOfTimeValue_KeyUp(int index, int& keyCode, int& shift);
     void PercentOfTimeValue_Change(int index);
     void CopyTime_Click();
+    // "Print Parenting Time": the printer dialog, then PrintTime.
+    void PrintParentingTime_Click();
+    // One page on the printer: each minor child's nights with each parent,
+    // the average nights by family size and each party's sum-of-days
+    // factor, from the record refreshed from the boxes.
+    void PrintTime();
 
     void Form_Activate() override;
     void Form_Resize() override;

@@ -8,6 +8,8 @@
 #include "platform/settings.h"
 #include "reports/find_text_dialog.h"
 #include "reports/pdf_notice_window.h"
+#include "results/alimony_result_window.h"
+#include "results/support_result_window.h"
 #include "shell/display_scaling.h"
 #include "state/app_state.h"
 #include "state/display_state.h"
@@ -16,9 +18,17 @@ namespace {
 
 constexpr const char* kSaveTitle = "Save As PDF";
 
+void showIfLoaded(q::Window& w) {
+    if (w.isLoaded()) w.Show();
+}
+
 std::map<std::string, std::function<void()>>& returns() {
+    // A result window closed while its report was shown has brought the
+    // main window back itself; it is not opened again empty.
     static std::map<std::string, std::function<void()>> table{
         {preview::kFromMainWindow, [] { mainWindow().Show(); }},
+        {preview::kFromAlimonyResult, [] { showIfLoaded(q::forms().instance<AlimonyResultWindow>()); }},
+        {preview::kFromSupportResult, [] { showIfLoaded(q::forms().instance<SupportResultWindow>()); }},
     };
     return table;
 }

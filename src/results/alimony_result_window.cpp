@@ -14,6 +14,8 @@
 #include "platform/numeric.h"
 #include "platform/text.h"
 #include "results/present_value_note_window.h"
+#include "reports/print_preview_window.h"
+#include "reports/alimony_report.h"
 #include "results/result_design.h"
 #include "results/tax_credits_window.h"
 #include "shell/display_scaling.h"
@@ -232,5 +234,16 @@ void AlimonyResultWindow::HideButtonsForImage() {
         b->Visible = false;
     TradeMark.Visible = true;
 }
+
+void AlimonyResultWindow::RestoreButtonsAfterImage() {
+    for (q::CommandButton* b : {&ChangeAward, &PresentValueButton, &ReturnToDataCommand, &UseSuggested})
+        b->Visible = true;
+    TradeMark.Visible = false;
+    for (q::CommandButton* b : {&PVHelp, &ClaimCreditButton, &OtherCreditButton}) b->Visible = true;
+}
+
+const char* AlimonyResultWindow::previewSource() const { return preview::kFromAlimonyResult; }
+
+void AlimonyResultWindow::writeReport() { alimony::PrintAlimonyReport(printPreviewWindow().Document); }
 
 AlimonyResultWindow& alimonyResultWindow() { return q::forms().open<AlimonyResultWindow>(); }

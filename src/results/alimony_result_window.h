@@ -82,10 +82,14 @@ public:
     void ReturnToDataCommand_Click();
 
     void HideButtonsForImage() override;
+    void RestoreButtonsAfterImage() override;
 
 protected:
     void design() override;
     q::CommonDialog& printerDialog() override { return SystemDialog; }
+    ReturnWindow imageReturn() const override { return ReturnWindow::AlimonyResult; }
+    const char* previewSource() const override;
+    void writeReport() override;
     // The frames and the labels on them.
     void setPanelColor(q::Color color) override;
 

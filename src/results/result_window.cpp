@@ -5,6 +5,9 @@
 #include "case_entry/main_window.h"
 #include "platform/errors.h"
 #include "reports/preparer_dialog.h"
+#include "reports/print_preview_window.h"
+#include "reports/printing.h"
+#include "reports/screen_image_window.h"
 #include "results/tax_credits_window.h"
 #include "state/display_state.h"
 #include "windows/quote_filter.h"
@@ -12,6 +15,8 @@
 ResultWindow::ResultWindow(std::string name) : q::Window(std::move(name)) {
     QuitProgram.Click = [this] { QuitProgram_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
+    PreviewReport.Click = [this] { PreviewReport_Click(); };
     ChangeName.Click = [] { preparer::OpenPreparerDialog(); };
 }
 
@@ -52,12 +57,31 @@ void ResultWindow::designSharedMenus(const char* indent, const char* pensionCalc
 
 void ResultWindow::QuitProgram_Click() { ConfirmQuit(); }
 
-// The print set-up dialog; a cancel or a failure goes unreported.
-void ResultWindow::PrinterSetup_Click() {
-    q::CommonDialog& dialog = printerDialog();
-    q::tryStep([&] { dialog.Flags = 64; });
-    q::tryStep([&] { dialog.ShowPrinter(); });
-    q::tryStep([&] { dialog.Flags = 0; });
+// The print set-up dialog; printing follows the printer chosen there, as
+// on the main window.
+void ResultWindow::PrinterSetup_Click() { printing::PrinterSetup(printerDialog()); }
+
+void ResultWindow::PrintScreenImage_Click() {
+    screen_image::TakeScreenImage({
+        .window = *this,
+        .returnTo = imageReturn(),
+        .prepare =
+            [this] {
+                HideButtonsForImage();
+                MakeWhite();
+            },
+        .giveBack =
+            [this] {
+                RestoreButtonsAfterImage();
+                MakeGrey();
+            },
+    });
+}
+
+void ResultWindow::PreviewReport_Click() {
+    q::DocumentView& d = preview::Begin(previewSource(), preview::Margins{720, 720, 700, 360});
+    writeReport();
+    d.EndDoc();
 }
 
 void ResultWindow::ClaimCreditButton_Click() { tax_credits::ShowTaxCredits(Party::Claim); }

@@ -7,6 +7,7 @@
 // their own controls and menus after these four.
 
 #include "platform/forms.h"
+#include "state/app_state.h"
 
 class ResultWindow : public q::Window {
 public:
@@ -33,6 +34,13 @@ public:
 
     void QuitProgram_Click();
     void PrinterSetup_Click();
+    // "Print Screen Image": the window in its print look captured into the
+    // screen-image window, which gives it back.
+    void PrintScreenImage_Click();
+    // "Print/Preview ... Report Or Save As PDF": the window's report built
+    // in the preview (margins 720 top and bottom, 700 left, 360 right);
+    // leaving the preview shows this window again.
+    void PreviewReport_Click();
     // "Show Tax Credits" of either party.
     void ClaimCreditButton_Click();
     void OtherCreditButton_Click();
@@ -51,6 +59,8 @@ public:
     // The buttons hidden for a screen image, with the product label shown
     // in their place.
     virtual void HideButtonsForImage() = 0;
+    // The buttons shown again and the product label hidden.
+    virtual void RestoreButtonsAfterImage() = 0;
 
 protected:
     // Both result windows are designed from constants only.
@@ -67,4 +77,9 @@ protected:
     virtual q::CommonDialog& printerDialog() = 0;
     // The background of the window's frames (and labels) to `color`.
     virtual void setPanelColor(q::Color color) = 0;
+    // This window as a screen image's source, and as the preview's opener.
+    virtual ReturnWindow imageReturn() const = 0;
+    virtual const char* previewSource() const = 0;
+    // Writes the window's printed report into the started document.
+    virtual void writeReport() = 0;
 };

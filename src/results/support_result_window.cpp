@@ -7,6 +7,8 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/settings.h"
+#include "reports/print_preview_window.h"
+#include "reports/support_report.h"
 #include "results/result_design.h"
 #include "results/tax_credits_window.h"
 #include "state/records.h"
@@ -132,5 +134,17 @@ void SupportResultWindow::HideButtonsForImage() {
     ClaimCreditButton.Visible = false;
     OtherCreditButton.Visible = false;
 }
+
+void SupportResultWindow::RestoreButtonsAfterImage() {
+    ReturnToDataCommand.Visible = true;
+    TierButton.Visible = true;
+    ClaimCreditButton.Visible = true;
+    OtherCreditButton.Visible = true;
+    TradeMark.Visible = false;
+}
+
+const char* SupportResultWindow::previewSource() const { return preview::kFromSupportResult; }
+
+void SupportResultWindow::writeReport() { child_support::PrintSupportReport(printPreviewWindow().Document); }
 
 SupportResultWindow& supportResultWindow() { return q::forms().open<SupportResultWindow>(); }

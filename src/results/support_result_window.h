@@ -73,10 +73,14 @@ public:
 
     // The product label stands in the return button's place.
     void HideButtonsForImage() override;
+    void RestoreButtonsAfterImage() override;
 
 protected:
     void design() override;
     q::CommonDialog& printerDialog() override { return SystemDialog; }
+    ReturnWindow imageReturn() const override { return ReturnWindow::SupportResult; }
+    const char* previewSource() const override;
+    void writeReport() override;
     // The frames only.
     void setPanelColor(q::Color color) override;
 

@@ -5,11 +5,15 @@
 #include "case_entry/main_window.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "platform/printer_object.h"
+#include "reports/printing.h"
 #include "shell/display_scaling.h"
 #include "state/party_income.h"
 #include "state/party_tax.h"
 
-TaxCreditsWindow::TaxCreditsWindow() : q::Window("TaxCreditsWindow") {}
+TaxCreditsWindow::TaxCreditsWindow() : q::Window("TaxCreditsWindow") {
+    PrintCredits.Click = [this] { PrintCredits_Click(); };
+}
 
 void TaxCreditsWindow::design() {
     Caption = "TAX CREDITS";
@@ -26,6 +30,74 @@ void TaxCreditsWindow::design() {
     CreditsBox.setFont("Tahoma", 8.25);
     PrintCred.Caption = "Print";
     PrintCredits.Caption = "Print Tax Credits";
+}
+
+void TaxCreditsWindow::PrintCredits_Click() {
+    printing::PrinterCommand(SystemDialog, printing::kPageDialogFlags, [this] { PrintTaxCredits(); });
+}
+
+namespace {
+
+// The printed page's wording, which differs from the window's in a few
+// blanks: one party's block of lines.
+struct PrintedTexts {
+    const char* heading[2];  // the claimant is Parent 1 / Parent 2
+    const char* careCredit;
+};
+constexpr PrintedTexts kPrintedClaim{{"Claimant - Parent 1's Tax Credits", "Claimant - Parent 2's Tax Credits"},
+                                     " Child Care Credit = "};
+constexpr PrintedTexts kPrintedPayer{
+    {"Other Parent - Parent 2's Tax Credits", "Other Parent - Parent 1's Tax Credits"}, " Child Care Credit  = "};
+
+void printPartyCredits(Party party) {
+    const PrintedTexts& t = party == Party::Claim ? kPrintedClaim : kPrintedPayer;
+    const PartyTax& tax = partyTax(party);
+    const PartyIncome& income = partyIncome(party);
+    q::PrinterObject& p = q::printer();
+    auto line = [&](const std::string& text) {
+        p.CurrentX = 0.0;
+        p.Print(text);
+    };
+    auto amount = [&](const char* text, float value) { line(text + q::Format(value, "$##,###,##0")); };
+    line(t.heading[mainWindow().OptionMother.Value ? 0 : 1]);
+    line("");
+    line(" Tax Credits Not Refundable Beyond Fed Tax Owed: ");
+    amount(t.careCredit, tax.CareCredit);
+    amount(" Other Entered Credits = ", income.OtherCredits);
+    amount(" Child Tax Credit = ",
+           tax_credits::ChildTaxCreditWithinTax(tax.FedTax, income.OtherCredits, tax.CareCredit, tax.ChildTaxCredit));
+    line("");
+    amount(" SubTotal - NonRefundable Credits (Limited To Amt Of Fed Tax) = ",
+           tax_credits::NonRefundableSubtotal(tax.FedTax, income.OtherCredits, tax.CareCredit, tax.ChildTaxCredit));
+    line("");
+    line(" Tax Credits Refundable Beyond Fed Tax Owed: ");
+    line(" Note: The Refundable Portion Of The Child Tax Credit Is Called The Additional Child Tax Credit ");
+    amount(" Additional Child Tax Credit = ", tax.AddChildTaxCredit);
+    amount(" Earned Income Tax Credit = ", tax.EIC);
+    line("");
+    amount(" Total - All Tax Credits = ", tax.FedCredits);
+}
+
+}  // namespace
+
+void TaxCreditsWindow::PrintTaxCredits() {
+    q::PrinterJob job;
+    q::PrinterObject& p = q::printer();
+    printing::StartPage();
+    printing::PageHeading(true);
+    p.FontSize = 8.0;
+    p.CurrentY = 40.0;
+    for (int i = 0; i < 4; ++i) p.Print();
+    p.FontBold = true;
+    p.CurrentX = 0.0;
+    p.Print("Federal Tax Credits");
+    p.FontBold = false;
+    p.Print();
+    p.Print();
+    printPartyCredits(Party::Claim);
+    for (int i = 0; i < 6; ++i) p.Print();
+    printPartyCredits(Party::Payer);
+    job.end();
 }
 
 TaxCreditsWindow& taxCreditsWindow() { return q::forms().open<TaxCreditsWindow>(); }

@@ -17,6 +17,12 @@ public:
     q::MenuItem PrintCred{this, "PrintCred"};
     q::MenuItem PrintCredits{PrintCred, "PrintCredits"};
 
+    // "Print Tax Credits": the printer dialog, then PrintTaxCredits.
+    void PrintCredits_Click();
+    // One page on the printer: both parties' credits from the records as
+    // they are now, whichever party the window shows.
+    void PrintTaxCredits();
+
 protected:
     void design() override;
 };

@@ -49,6 +49,11 @@ struct AlimonyResult {
     float PVTaxRate = 0;
     float PVDiscount = 0;
     double PVResult = 0;
+    // Whether PVResult belongs to the award computed last (every alimony
+    // computation clears it), and the yearly discount rate it was computed
+    // with, for the printed report.
+    bool PVComputed = false;
+    float PVYearlyDiscount = 0;
 };
 
 // The program-wide instance.

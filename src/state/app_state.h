@@ -4,10 +4,23 @@
 #include <cstdint>
 #include <string>
 
+// The window to show again when a calculator or a screen image closes.
+enum class ReturnWindow : std::int16_t {
+    None,
+    MainWindow,
+    AlimonyResult,
+    SupportResult,
+    PensionValue,
+    TimeValue,
+    IraWithdrawal,
+    OvernightEstimator,
+    DependencyChange,
+};
+
 struct AppState {
-    std::int16_t QuitFlag = 0;         // 1 once the user has confirmed quitting
-    std::int16_t CalcReturnCode = 0;   // window that opened a financial calculator (1, 3, 5)
-    std::int16_t ImageReturnCode = 0;  // window that asked for a screen image
+    std::int16_t QuitFlag = 0;  // 1 once the user has confirmed quitting
+    ReturnWindow CalcReturnCode = ReturnWindow::None;   // window that opened a financial calculator
+    ReturnWindow ImageReturnCode = ReturnWindow::None;  // window whose screen image is shown
     std::string PreviewSource;         // what the print-preview window shows
     std::string DataFolder;            // the default data folder
     std::string PreparerName;          // for printouts
