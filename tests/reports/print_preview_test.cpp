@@ -24,6 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An opener of the tests' own, whose way back counts the returns.
+constexpr const char* kOpener = "PreviewTestOpener";
+
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
@@ -39,7 +42,7 @@ protected:
         folder = fs::temp_directory_path() / ("quorell-preview-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        preview::SetReturn(preview::kFromSupportResult, [this] { ++sourceShown; });
+        preview::SetReturn(kOpener, [this] { ++sourceShown; });
         put("Quorell_Md", "FileSaveDefault", "WindowsDefault");
     }
     void TearDown() override {
@@ -51,7 +54,7 @@ protected:
     // A report of `pages` pages with "needle" on the pages listed, and page
     // numbers on the overlays as the court forms write them.
     q::DocumentView& openReport(int pages, std::initializer_list<int> needlePages) {
-        q::DocumentView& d = preview::Begin(preview::kFromSupportResult, preview::Margins{720, 720, 700, 360});
+        q::DocumentView& d = preview::Begin(kOpener, preview::Margins{720, 720, 700, 360});
         for (int p = 1; p <= pages; ++p) {
             if (p > 1) d.NewPage();
             d.Paragraph("Page body " + std::to_string(p));
@@ -82,7 +85,7 @@ TEST_F(PrintPreviewTest, OpenerBuildsTheDocumentAndExitPutsBackTheMonitorAdjustm
         SCOPED_TRACE(c.monAdj);
         put("Quorell_Md", "MonAdj", c.monAdj);
         q::DocumentView& d = openReport(2, {});
-        EXPECT_EQ(appState().PreviewSource, preview::kFromSupportResult);
+        EXPECT_EQ(appState().PreviewSource, kOpener);
         EXPECT_TRUE(window().Visible);
         EXPECT_DOUBLE_EQ(d.MarginLeft, 700);
         EXPECT_DOUBLE_EQ(d.MarginRight, 360);
