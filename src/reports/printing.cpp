@@ -36,7 +36,9 @@ bool PrinterCommand(q::CommonDialog& dialog, std::int32_t flags, const std::func
         page();
         printed = true;
     } catch (const std::exception&) {
-        // Cancel or a failure: no message.  The page's job was dropped.
+        // Cancel or a failure: no message, and whatever the page had drawn
+        // is dropped rather than sent with the next printout.
+        q::printer().KillDoc();
     }
     dialog.CancelError = false;
     return printed;
