@@ -7,8 +7,13 @@
 
 #include <QApplication>
 
+#include <filesystem>
+
 #include "bench_case.h"
+#include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
+#include "reports/print_preview_window.h"
+#include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 
 namespace {
@@ -49,7 +54,43 @@ void run(benchmark::State& state, bench::Custody custody, bool newFigures) {
 void CommandOnWidgets(benchmark::State& state, bench::Custody custody) { run(state, custody, false); }
 void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody) { run(state, custody, true); }
 
+enum class Report { Support, Alimony };
+
+// A result window's report, from its menu command through the preview
+// drawn on screen to the PDF file written by the front end (the notice's
+// pause of "Save As PDF" left out), then the preview left.
+void ReportPdf(benchmark::State& state, Report report) {
+    application();
+    q::desktop::Renderer renderer;
+    bench::Program program(bench::Custody::Custodial);
+    if (report == Report::Alimony) program.w().AlimonyButton_Click();
+    else program.w().ChildSupportButton_Click();
+    ResultWindow& w = report == Report::Alimony ? static_cast<ResultWindow&>(alimonyResultWindow())
+                                                 : static_cast<ResultWindow&>(supportResultWindow());
+    q::desktop::DesktopHost host(renderer);
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("quorell-bench-report-" + std::to_string(::getpid()) + ".pdf"))
+                                 .string();
+    for (auto _ : state) {
+        {
+            q::DispatchScope click;
+            w.PreviewReport_Click();
+        }
+        QApplication::processEvents();  // the preview painted
+        const std::string failure = host.savePdf(printPreviewWindow().Document, file);
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
+        }
+        printPreviewWindow().Exit_Click();
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
 BENCHMARK_CAPTURE(CommandOnWidgets, Custodial, bench::Custody::Custodial);
 BENCHMARK_CAPTURE(CommandOnWidgetsNewFigures, Custodial, bench::Custody::Custodial);
+BENCHMARK_CAPTURE(ReportPdf, Support, Report::Support)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportPdf, Alimony, Report::Alimony)->Unit(benchmark::kMillisecond);
 
 }  // namespace
