@@ -133,6 +133,18 @@ TEST_F(ReportTest, SupportReportPrintsBothColumnsCaseFactsObligationsAndTiers) {
     EXPECT_TRUE(supportResultWindow().Visible);
 }
 
+TEST_F(ReportTest, LeavingThePreviewAfterTheResultWindowClosedDoesNotReopenItEmpty) {
+    custodialCase();
+    supportReport();
+    // The preview leaves the result window usable: the user returns to data
+    // entry, then leaves the preview.
+    q::ui::click(supportResultWindow().ReturnToDataCommand);
+    ASSERT_FALSE(q::forms().instance<SupportResultWindow>().isLoaded());
+    q::ui::menu(printPreviewWindow().Exit);
+    EXPECT_FALSE(q::forms().instance<SupportResultWindow>().isLoaded());
+    EXPECT_TRUE(mainWindow().Visible);
+}
+
 TEST_F(ReportTest, SplitTiersPrintTheCountsOfTheirOwnNumberOfChildren) {
     custodialCase();
     CaseData& c = caseData();
