@@ -104,6 +104,38 @@ TEST_F(ScreenImageTest, EveryWayOutGivesTheSourceBackExactlyOnce) {
     }
 }
 
+// Records the source's window state at the moment it is captured.
+struct StateAtCapture : q::ScriptedHost {
+    q::Picture captureWindow(q::Window& window) override {
+        states.push_back(window.WindowState());
+        return ScriptedHost::captureWindow(window);
+    }
+    std::vector<std::int32_t> states;
+};
+
+TEST_F(ScreenImageTest, MonitorAdjustmentDecidesTheStateAtCaptureAndTheWindowComesBackMaximised) {
+    StateAtCapture capture;
+    for (auto [adjustment, atCapture] : {std::pair{"1", q::vbMaximized}, std::pair{"0.9", q::vbNormal}}) {
+        SCOPED_TRACE(adjustment);
+        q::SaveSetting("Quorell_Md", "UserPrefs", "MonAdj", adjustment);
+        SupportResultWindow& w = supportResultWindow();
+        w.Show();
+        w.WindowState = q::vbNormal;
+        q::ui::menu(w.PrintScreenImage);
+        ASSERT_FALSE(capture.states.empty());
+        EXPECT_EQ(capture.states.back(), atCapture);
+        q::ui::closeBox(image());
+        EXPECT_EQ(w.WindowState(), q::vbMaximized);
+    }
+    // A source that keeps its state is captured and given back as it was.
+    PresentValueNoteWindow& note = presentValueNoteWindow();
+    note.Show();
+    screen_image::TakeScreenImage({.window = note, .keepsWindowState = true});
+    EXPECT_EQ(capture.states.back(), q::vbNormal);
+    q::ui::closeBox(image());
+    EXPECT_EQ(note.WindowState(), q::vbNormal);
+}
+
 TEST_F(ScreenImageTest, PreviewsHoldTheCaptureSqueezedIntoTheirShapes) {
     PresentValueNoteWindow& source = presentValueNoteWindow();
     source.Show();
