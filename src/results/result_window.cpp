@@ -3,6 +3,7 @@
 #include <string>
 
 #include "case_entry/main_window.h"
+#include "parenting/overnight_estimator_window.h"
 #include "platform/errors.h"
 #include "reports/preparer_dialog.h"
 #include "results/tax_credits_window.h"
@@ -13,6 +14,7 @@ ResultWindow::ResultWindow(std::string name) : q::Window(std::move(name)) {
     QuitProgram.Click = [this] { QuitProgram_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     ChangeName.Click = [] { preparer::OpenPreparerDialog(); };
+    OvernightEstimator.Click = [] { OpenOvernightEstimator(); };
 }
 
 void ResultWindow::designWindow(const char* caption, double width, double height) {
