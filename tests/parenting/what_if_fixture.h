@@ -5,6 +5,8 @@
 // after a calculation.
 
 #include <cstring>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -90,3 +92,12 @@ private:
     q::ScriptedHost& host_;
     bool armed_ = false;
 };
+
+// What differs, for the failure message.
+inline void PrintTo(const CaseSnapshot& s, std::ostream* os) {
+    for (std::size_t i = 0; i < s.records.size(); ++i) {
+        std::size_t h = std::hash<std::string>{}(s.records[i]);
+        *os << "record " << i << " #" << h << "\n";
+    }
+    for (const std::string& b : s.boxes) *os << b << "\n";
+}
