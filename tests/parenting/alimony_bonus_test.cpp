@@ -21,14 +21,8 @@ protected:
         enterIncome(Party::Claim, {{&IncomeDialog::Earned, "36000"}});
         enterIncome(Party::Payer, {{&IncomeDialog::Earned, payerEarned}});
         custodialFacts();
-        MainWindow& f = w();
-        q::ui::type(f.ClaimAge, "45");
-        q::ui::type(f.YrsMarriage, "20");
-        q::ui::type(f.EdSkillScore, "5");
-        if (f.CharacterizationFrame.Enabled) q::ui::click(f.ClaimCaregiverOption);
-        zerosInEmptyBoxes();
-        messages.clear();
-        q::ui::click(f.AlimonyButton);
+        alimonyFacts();
+        q::ui::click(w().AlimonyButton);
         ASSERT_TRUE(alimonyResultWindow().Visible);
     }
 
