@@ -84,7 +84,7 @@ void AlimonyBonusWindow::restoreCase() {
     caseData().CurrentMaintTransfer = 0;
     if (!insideAlimony) {
         m.ChildSupport.Text = q::Str(ChildSupportBefore);
-        alimonyResult().EstChildSupport = q::f32(LeadingAmount(m.ChildSupport.Text()));
+        alimonyResult().EstChildSupport = q::f32(what_if::LeadingAmount(m.ChildSupport.Text()));
     }
     what_if::SetPayerEarned(SavedPayerEarned);
     if (insideAlimony) support_run::RunChildSupport();

@@ -5,7 +5,6 @@
 #include "platform/format.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
-#include "platform/text.h"
 #include "windows/dialog_design.h"
 
 namespace {
@@ -14,12 +13,6 @@ namespace {
 constexpr q::Color kLightCyan = 128 + 255 * 256 + 255 * 65536;
 
 }  // namespace
-
-double LeadingAmount(const std::string& text) {
-    std::string cleaned = text;
-    q::RemoveCurrencyChars(cleaned);
-    return q::Val(cleaned);
-}
 
 BonusCalculatorWindow::BonusCalculatorWindow(std::string name, const char* percentCaption)
     : q::Window(std::move(name)), percentCaption_(percentCaption) {

@@ -16,7 +16,6 @@
 // closing unloads it.  The results of the last calculation are the class's
 // own values and stay for the whole run.
 
-#include <optional>
 #include <string>
 
 #include "platform/forms.h"
@@ -62,6 +61,3 @@ private:
     const char* percentCaption_;
 };
 
-// The number a box's text begins with once "," "$" "%" and blanks are taken
-// out; 0 when it begins with none.
-double LeadingAmount(const std::string& text);

@@ -26,15 +26,15 @@ void SupportBonusWindow::Calculate() {
     const float savedAlimony = c.CurrentMaintTransfer;
     const std::string savedChildSupportText = m.ChildSupport.Text;
 
-    ChildSupportBefore = q::f32(LeadingAmount(m.ChildSupport.Text()));
-    AlimonyAssumed = q::f32(LeadingAmount(m.CurrentMaintTransfer.Text()));
+    ChildSupportBefore = q::f32(what_if::LeadingAmount(m.ChildSupport.Text()));
+    AlimonyAssumed = q::f32(what_if::LeadingAmount(m.CurrentMaintTransfer.Text()));
     c.CurrentMaintTransfer = AlimonyAssumed;
     SavedPayerEarned = payerIncomeDialog().PayerEarned.Text;
 
     try {
         what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(BonusAmount));
         support_run::RunChildSupport();
-        ChildSupportAfter = q::f32(LeadingAmount(m.ChildSupport.Text()));
+        ChildSupportAfter = q::f32(what_if::LeadingAmount(m.ChildSupport.Text()));
         ChildSupportChange = q::f32(double(ChildSupportAfter) - ChildSupportBefore);
         showPercent(double(ChildSupportChange) * 12);
 

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
+#include "platform/text.h"
 #include "state/records.h"
 #include "windows/message_box.h"
 
@@ -15,6 +16,12 @@ void refuse(q::Control* box, const std::string& message, bool beep) {
     if (box) box->SetFocus();
     if (beep) q::host().beep();
     messages::ShowMessage(message, 0, "Entry Error");
+}
+
+double LeadingAmount(const std::string& text) {
+    std::string cleaned = text;
+    q::RemoveCurrencyChars(cleaned);
+    return q::Val(cleaned);
 }
 
 std::string Dollars(double amount) { return q::Format(amount, "$####0"); }

@@ -14,6 +14,10 @@ namespace what_if {
 // `beep`, then `message` under "Entry Error" with the OK button.
 void refuse(q::Control* box, const std::string& message, bool beep = true);
 
+// The number a box's text begins with once "," "$" "%" and blanks are taken
+// out; 0 when it begins with none.
+double LeadingAmount(const std::string& text);
+
 // An amount in whole dollars without separators, a leading minus sign when
 // negative: "$1050", "-$500".
 std::string Dollars(double amount);

@@ -4,6 +4,7 @@
 #include "case_entry/support_run.h"
 #include "engines/child_support.h"
 #include "engines/support_environment.h"
+#include "parenting/dependency_change_window.h"
 #include "parenting/support_bonus_window.h"
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -33,6 +34,7 @@ SupportResultWindow::SupportResultWindow() : ResultWindow("SupportResultWindow")
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
     wireCreditButtons(ClaimCreditButton, OtherCreditButton);
     RunCSBonus.Click = [] { OpenSupportBonusWindow(); };
+    FlipCalc.Click = [] { OpenDependencyChangeWindow(); };
 }
 
 void SupportResultWindow::design() {

@@ -28,7 +28,7 @@ protected:
     }
 
     // The monthly child support of the case as the main window shows it.
-    float childSupport() { return q::f32(LeadingAmount(mainWindow().ChildSupport.Text())); }
+    float childSupport() { return q::f32(what_if::LeadingAmount(mainWindow().ChildSupport.Text())); }
 
     SupportBonusWindow& calculate(const char* bonus) {
         SupportBonusWindow& w = supportBonusWindow();
