@@ -102,17 +102,17 @@ void OvernightEstimatorWindow::design() {
     label(OtherNightsLabel, "Number of Other Overnights Not Indicated Above", 240, 270, 7200);
     box(OtherNights, "0", 8280, 270);
 
-    TotalFrame.place(120, 6600, 5280, 780);
+    TotalFrame.place(120, 6600, 5040, 780);
     TotalFrame.Caption = "Total Overnights ";
     label(TotalNightsLabel, "Total Overnights Based on Above Schedule", 240, 300, 3600);
     box(TotalNights, "", 3960, 300, 1080);
     TotalNights.Locked = true;
     TotalNights.FontBold = true;
 
-    ButtonFrame.place(5520, 6600, 3960, 780);
-    Clear.place(120, 270, 1680, 405);
+    ButtonFrame.place(5280, 6600, 4200, 780);
+    Clear.place(120, 270, 1440, 405);
     Clear.Caption = "Clear Data";
-    OvernightCalc.place(1920, 270, 1920, 405);
+    OvernightCalc.place(1680, 270, 2400, 405);
     OvernightCalc.Caption = "Calculate Total Overnights";
 
     Print.Caption = "Print";
