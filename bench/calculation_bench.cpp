@@ -5,6 +5,9 @@
 //
 //   scripts/bench                       all of them
 //   scripts/bench --benchmark_filter=Computation
+//
+// The what-if calculators are measured the same way: one calculation as its
+// button runs it, the case put back and computed again included.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +15,10 @@
 #include "case_entry/support_run.h"
 #include "engines/child_support.h"
 #include "engines/support_environment.h"
+#include "parenting/dependency_change_window.h"
+#include "parenting/support_bonus_window.h"
 #include "platform/format.h"
+#include "platform/number_text.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 
@@ -88,6 +94,39 @@ void Alimony(benchmark::State& state, Custody custody) {
     if (!alimonyResultWindow().Visible) state.SkipWithError("the command showed no result");
 }
 
+enum class Calculator { SupportBonus, DependencyChange };
+
+// One what-if over the child support of the case, with a bonus or revised
+// overnights that change from run to run as typing does.
+void WhatIf(benchmark::State& state, Calculator calculator) {
+    const bool bonus = calculator == Calculator::SupportBonus;
+    Program program(bonus ? Custody::Custodial : Custody::Shared);
+    program.w().ChildSupportButton_Click();
+    if (!supportResultWindow().Visible) state.SkipWithError("the case did not pass the checks");
+    SupportBonusWindow& bonusWindow = supportBonusWindow();
+    if (bonus) bonusWindow.Show();
+    else OpenDependencyChangeWindow();
+    DependencyChangeWindow& change = dependencyChangeWindow();
+    unsigned i = 0;
+    for (auto _ : state) {
+        q::DispatchScope action;
+        const unsigned step = i++ % 400;
+        if (bonus) {
+            bonusWindow.BonusBox.Text = q::Str(float(2500 + 25 * step));
+            bonusWindow.CalculateButton_Click();
+        } else {
+            const float nights = 120.5f + float(step % 120);
+            change.ClaimNights.Text = q::Str(nights);
+            change.PayerNights.Text = q::Str(365 - nights);
+            change.Calculate_Click();
+        }
+    }
+    const bool calculated = bonus ? bonusWindow.BonusAmount > 0 : !change.SupportLinesBox.textLines().empty();
+    if (!calculated) state.SkipWithError("the calculator computed nothing");
+}
+
+BENCHMARK_CAPTURE(WhatIf, SupportBonus, Calculator::SupportBonus);
+BENCHMARK_CAPTURE(WhatIf, DependencyChange, Calculator::DependencyChange);
 BENCHMARK_CAPTURE(Computation, Custodial, Custody::Custodial);
 BENCHMARK_CAPTURE(Computation, Shared, Custody::Shared);
 BENCHMARK_CAPTURE(Computation, Split, Custody::Split);

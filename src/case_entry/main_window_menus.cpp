@@ -20,6 +20,7 @@
 #include "shell/folders.h"
 #include "shell/help_documents.h"
 #include "shell/skills_table_window.h"
+#include "parenting/overnight_estimator_window.h"
 #include "state/app_state.h"
 #include "state/calc_options.h"
 #include "windows/quote_filter.h"
@@ -147,6 +148,7 @@ void MainWindow::wireCommands() {
     ViewManual.Click = [this] { ViewManual_Click(); };
     WSInstructions.Click = [this] { WSInstructions_Click(); };
     EdSkillsCommand.Click = [this] { EdSkillsCommand_Click(); };
+    OnightE.Click = [] { OpenOvernightEstimator(); };
     ClearAll.Click = [this] { ClearAll_Click(); };
 }
 

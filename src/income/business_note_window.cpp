@@ -1,7 +1,6 @@
 #include "income/business_note_window.h"
 
 #include "shell/display_scaling.h"
-#include "state/display_state.h"
 #include "windows/dialog_design.h"
 
 BusinessNoteWindow::BusinessNoteWindow() : q::Window("BusinessNoteWindow") {}
@@ -14,13 +13,7 @@ void BusinessNoteWindow::design() {
 }
 
 void BusinessNoteWindow::ShowNote() {
-    display::ScaleForm(*this);
-    NoteText.SelStart = 0;
-    NoteText.SelLength = 40000;
-    NoteText.SelFontSize = 10 * displayState().FontScale;
-    NoteText.SelStart = 0;
-    NoteText.SelLength = 0;
-    Show(q::vbModal);
+    display::ShowNote(*this, NoteText, 10);
 }
 
 BusinessNoteWindow& businessNoteWindow() { return q::forms().open<BusinessNoteWindow>(); }

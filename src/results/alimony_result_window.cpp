@@ -7,6 +7,7 @@
 #include "case_entry/main_window.h"
 #include "case_entry/alimony_run.h"
 #include "engines/alimony_present_value.h"
+#include "parenting/alimony_bonus_window.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -56,6 +57,7 @@ AlimonyResultWindow::AlimonyResultWindow() : ResultWindow("AlimonyResultWindow")
     PVHelp.Click = [this] { PVHelp_Click(); };
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
     wireCreditButtons(ClaimCreditButton, OtherCreditButton);
+    RunAlmBonus.Click = [] { OpenAlimonyBonusWindow(); };
 }
 
 void AlimonyResultWindow::design() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "case_entry/main_window.h"
+#include "parenting/overnight_estimator_window.h"
 #include "platform/errors.h"
 #include "reports/preparer_dialog.h"
 #include "reports/print_preview_window.h"
@@ -18,6 +19,7 @@ ResultWindow::ResultWindow(std::string name) : q::Window(std::move(name)) {
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     PreviewReport.Click = [this] { PreviewReport_Click(); };
     ChangeName.Click = [] { preparer::OpenPreparerDialog(); };
+    OvernightEstimator.Click = [] { OpenOvernightEstimator(); };
 }
 
 void ResultWindow::designWindow(const char* caption, double width, double height) {

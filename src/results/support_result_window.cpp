@@ -4,6 +4,8 @@
 #include "case_entry/support_run.h"
 #include "engines/child_support.h"
 #include "engines/support_environment.h"
+#include "parenting/dependency_change_window.h"
+#include "parenting/support_bonus_window.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/settings.h"
@@ -33,6 +35,8 @@ SupportResultWindow::SupportResultWindow() : ResultWindow("SupportResultWindow")
     TierButton.Click = [this] { TierButton_Click(); };
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
     wireCreditButtons(ClaimCreditButton, OtherCreditButton);
+    RunCSBonus.Click = [] { OpenSupportBonusWindow(); };
+    FlipCalc.Click = [] { OpenDependencyChangeWindow(); };
 }
 
 void SupportResultWindow::design() {

@@ -335,4 +335,14 @@ void ScaleDetailForm(q::Window& w) {
     w.markScaled();
 }
 
+void ShowNote(q::Window& window, q::RichTextBox& note, double points) {
+    ScaleForm(window);
+    note.SelStart = 0;
+    note.SelLength = 40000;
+    note.SelFontSize = points * displayState().FontScale;
+    note.SelStart = 0;
+    note.SelLength = 0;
+    window.Show(q::vbModal);
+}
+
 }  // namespace display

@@ -29,17 +29,6 @@ protected:
         alimonyFacts();
     }
 
-    // The facts only the alimony recommendation reads.
-    void alimonyFacts() {
-        MainWindow& f = w();
-        q::ui::type(f.ClaimAge, "45");
-        q::ui::type(f.YrsMarriage, "20");
-        q::ui::type(f.EdSkillScore, "5");
-        if (f.CharacterizationFrame.Enabled) q::ui::click(f.ClaimCaregiverOption);
-        zerosInEmptyBoxes();
-        messages.clear();
-    }
-
     void resultShownInstead(q::Window& result) {
         EXPECT_TRUE(result.Visible);
         EXPECT_FALSE(w().Visible);

@@ -67,5 +67,17 @@ protected:
             if (b->Text().empty() && b->isShown()) q::ui::type(*b, "0");
     }
 
+    // The facts only the alimony recommendation reads, then zeros in the
+    // empty boxes.
+    void alimonyFacts() {
+        MainWindow& f = w();
+        q::ui::type(f.ClaimAge, "45");
+        q::ui::type(f.YrsMarriage, "20");
+        q::ui::type(f.EdSkillScore, "5");
+        if (f.CharacterizationFrame.Enabled) q::ui::click(f.ClaimCaregiverOption);
+        zerosInEmptyBoxes();
+        messages.clear();
+    }
+
     q::MemorySettings store;
 };

@@ -1,0 +1,49 @@
+#include "parenting/what_if.h"
+
+#include "income/business_dialog.h"
+#include "income/income_dialog.h"
+#include "platform/format.h"
+#include "platform/host.h"
+#include "platform/number_text.h"
+#include "platform/numeric.h"
+#include "platform/text.h"
+#include "state/records.h"
+#include "windows/message_box.h"
+
+namespace what_if {
+
+void refuse(q::Control* box, const std::string& message, bool beep) {
+    if (box) box->SetFocus();
+    if (beep) q::host().beep();
+    messages::ShowMessage(message, 0, "Entry Error");
+}
+
+double LeadingAmount(const std::string& text) {
+    std::string cleaned = text;
+    q::RemoveCurrencyChars(cleaned);
+    return q::Val(cleaned);
+}
+
+std::string Dollars(double amount) { return q::Format(amount, "$####0"); }
+
+void PauseForRepaint() {
+    q::Clock& clock = q::host().clock();
+    const double until = clock.steadySeconds() + 0.25;
+    while (clock.steadySeconds() <= until) q::host().doEvents(false);
+}
+
+void SetPayerEarned(const std::string& text) {
+    PayerIncomeDialog& payer = payerIncomeDialog();
+    payer.PayerEarned.Text = text;
+    payer.AssignPopUpVars();
+    payer.AddIncomeVars();
+    payer.AssignDeductVars();
+    claimBusinessDialog().AssignNewVars();
+    payerBusinessDialog().AssignNewVars();
+}
+
+std::string PayerEarnedWithBonus(float bonus) {
+    return q::Str(q::f32(double(partyIncome(Party::Payer).Earned) + bonus));
+}
+
+}  // namespace what_if

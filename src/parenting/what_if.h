@@ -1,0 +1,40 @@
+#pragma once
+// What the what-if calculators (the overnight estimator, the two bonus
+// calculators and the dependency change calculator) share: their refusal
+// of an entry, the whole-dollar amounts they show, the short pause before a
+// screen image, and the other party's earned wages raised for a moment.
+
+#include <string>
+
+#include "platform/forms.h"
+
+namespace what_if {
+
+// A refused entry: the focus into `box` (when one is named), a beep when
+// `beep`, then `message` under "Entry Error" with the OK button.
+void refuse(q::Control* box, const std::string& message, bool beep = true);
+
+// The number a box's text begins with once "," "$" "%" and blanks are taken
+// out; 0 when it begins with none.
+double LeadingAmount(const std::string& text);
+
+// An amount in whole dollars without separators, a leading minus sign when
+// negative: "$1050", "-$500".
+std::string Dollars(double amount);
+
+// Processes pending events for a quarter second, so that a window repaints
+// (without its buttons) before it is captured.  Timed on the steady clock:
+// a wall clock passing midnight or set back cannot make it hang.
+void PauseForRepaint();
+
+// The other party's earned-wages box set to `text` and the records built
+// from it again: the income record, its totals and deduction bases, and
+// both parties' business splits.  The other party's income dialog holds
+// yearly amounts whenever it is hidden, so a yearly text fits the box.
+void SetPayerEarned(const std::string& text);
+
+// The other party's yearly earned wages with `bonus` added, written as a
+// plain number for the earned-wages box.
+std::string PayerEarnedWithBonus(float bonus);
+
+}  // namespace what_if

@@ -1,0 +1,71 @@
+// The overnight estimator, the two bonus calculators with their note and
+// the dependency change calculator on screen, after the program's own
+// start-up and scaling for an 800 by 600 and a 1024 by 768 screen: every
+// caption fits its control with the Tahoma that is really drawn.  With
+// QUORELL_SHOT_DIR set, each window is saved as a picture.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "desktop/program_on_screen.h"
+#include "parenting/alimony_bonus_window.h"
+#include "parenting/bonus_note_window.h"
+#include "parenting/dependency_change_window.h"
+#include "parenting/overnight_estimator_window.h"
+#include "parenting/support_bonus_window.h"
+#include "shell/display_scaling.h"
+#include "state/records.h"
+
+namespace {
+
+class WhatIfWindowsOnScreen : public ProgramOnScreen {
+protected:
+    void look(q::Window& w) {
+        QApplication::processEvents();
+        ASSERT_NE(renderer.windowWidget(w), nullptr) << w.Name();
+        shot(w, w.Name());
+        EXPECT_EQ(captionMisfits(renderer, w), std::vector<std::string>{}) << w.Name();
+    }
+};
+
+TEST_P(WhatIfWindowsOnScreen, EveryCaptionWhole) {
+    OpenOvernightEstimator();
+    OvernightEstimatorWindow& estimator = overnightEstimatorWindow();
+    q::ui::type(estimator.SchoolNights, "6");
+    for (q::OptionButton* o : {&estimator.XMassHalf, &estimator.BreakCon, &estimator.SummerConPlus})
+        q::ui::click(*o);
+    q::ui::type(estimator.SummerConWeeks, "2");
+    q::ui::click(estimator.OvernightCalc);
+    EXPECT_EQ(estimator.TotalNights.Text(), "159.0");
+    look(estimator);
+
+    for (BonusCalculatorWindow* w : std::vector<BonusCalculatorWindow*>{
+             &q::forms().instance<SupportBonusWindow>(), &q::forms().instance<AlimonyBonusWindow>()}) {
+        display::ScaleForm(*w);
+        w->Show();
+        q::ui::type(w->BonusBox, "10000");
+        look(*w);
+        w->Unload();
+    }
+
+    BonusNoteWindow& note = q::forms().instance<BonusNoteWindow>();
+    display::ScaleForm(note);
+    note.Show();
+    look(note);
+
+    CaseData& c = caseData();
+    c.CaseType = "Shared";
+    c.MinChild = 2;
+    c.Claim = {.Days = 200, .Dependents = 3, .Depend17 = 2};
+    c.Payer = {.Days = 165, .Dependents = 1, .Depend17 = 0};
+    OpenDependencyChangeWindow();
+    look(dependencyChangeWindow());
+    EXPECT_TRUE(failures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WhatIfWindowsOnScreen, ::testing::Values(800, 1024));
+
+}  // namespace
