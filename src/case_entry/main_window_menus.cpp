@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "case_entry/main_window.h"
+#include "calculators/calculator_window.h"
 #include "reports/preparer_dialog.h"
 #include "windows/message_box.h"
 #include "platform/errors.h"
@@ -147,6 +148,7 @@ void MainWindow::wireCommands() {
     WSInstructions.Click = [this] { WSInstructions_Click(); };
     EdSkillsCommand.Click = [this] { EdSkillsCommand_Click(); };
     ClearAll.Click = [this] { ClearAll_Click(); };
+    calculators::WireToolsMenu(DB, FinCalc, IRA, *this, CalculatorCaller::MainWindow);
 }
 
 // The extrapolation choice, ticked alike on the worksheet form, this window

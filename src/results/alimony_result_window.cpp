@@ -5,6 +5,7 @@
 #include <string>
 
 #include "case_entry/main_window.h"
+#include "calculators/calculator_window.h"
 #include "case_entry/alimony_run.h"
 #include "engines/alimony_present_value.h"
 #include "platform/errors.h"
@@ -54,6 +55,8 @@ AlimonyResultWindow::AlimonyResultWindow() : ResultWindow("AlimonyResultWindow")
     PVHelp.Click = [this] { PVHelp_Click(); };
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
     wireCreditButtons(ClaimCreditButton, OtherCreditButton);
+    calculators::WireToolsMenu(DefinedBenefitCalculator, FinCalc, WithdrawalCalculator, *this,
+                               CalculatorCaller::AlimonyResult);
 }
 
 void AlimonyResultWindow::design() {

@@ -1,6 +1,7 @@
 #include "results/support_result_window.h"
 
 #include "case_entry/main_window.h"
+#include "calculators/calculator_window.h"
 #include "case_entry/support_run.h"
 #include "engines/child_support.h"
 #include "engines/support_environment.h"
@@ -31,6 +32,8 @@ SupportResultWindow::SupportResultWindow() : ResultWindow("SupportResultWindow")
     TierButton.Click = [this] { TierButton_Click(); };
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
     wireCreditButtons(ClaimCreditButton, OtherCreditButton);
+    calculators::WireToolsMenu(DefinedBenefitCalculator, FinCalc, WithdrawalCalculator, *this,
+                               CalculatorCaller::SupportResult);
 }
 
 void SupportResultWindow::design() {

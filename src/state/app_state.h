@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <string>
 
+// The window a financial calculator returns to: the one whose Tools menu
+// opened it.
+enum class CalculatorCaller { MainWindow, AlimonyResult, SupportResult };
+
 struct AppState {
     std::int16_t QuitFlag = 0;         // 1 once the user has confirmed quitting
-    std::int16_t CalcReturnCode = 0;   // window that opened a financial calculator (1, 3, 5)
+    CalculatorCaller CalcReturnCode = CalculatorCaller::MainWindow;
     std::int16_t ImageReturnCode = 0;  // window that asked for a screen image
     std::string PreviewSource;         // what the print-preview window shows
     std::string DataFolder;            // the default data folder
