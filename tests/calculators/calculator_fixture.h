@@ -42,5 +42,19 @@ protected:
         q::ui::paste(box, text);
     }
 
+    // What a picture box shows: the texts of one line joined, lines
+    // separated by "|".
+    static std::string printed(const q::PictureBox& box) {
+        std::string out;
+        double y = -1;
+        for (const q::SurfaceItem& item : box.surface()) {
+            if (item.kind != q::SurfaceItem::Kind::Text) continue;
+            if (y >= 0 && item.y1 != y) out += "|";
+            y = item.y1;
+            out += item.text;
+        }
+        return out;
+    }
+
     q::MemorySettings store;
 };
