@@ -106,12 +106,12 @@ void PensionValueWindow::design() {
 
     result_design::frame(ReportFrame, "Defined Benefit Report", 8160, 120, 3720, 5160);
     InnerFrame(ExpectationsFrame, "Pension Payment Expectations", 120, 300, 3480, 2160);
-    label(DeathChanceLabel, "Pre-Payout Death Possibility (As a Percentage Likelihood)", 120, 300, 2040, 660);
+    label(DeathChanceLabel, "Pre-Payout Death Possibility (As a Percentage Likelihood)", 120, 300, 1800, 660);
     DeathChanceLabel.WordWrap = true;
-    result(DeathChanceBox, 2220, 360, 1140, 375);
-    label(PeriodLabel, kExpectedPeriod, 120, 1200, 2040, 660);
+    result(DeathChanceBox, 1980, 360, 1380, 375);
+    label(PeriodLabel, kExpectedPeriod, 120, 1200, 1800, 660);
     PeriodLabel.WordWrap = true;
-    result(PeriodBox, 2220, 1260, 1140, 375);
+    result(PeriodBox, 1980, 1260, 1380, 375);
     InnerFrame(GrossValueFrame, "Present Value of Gross Pension", 120, 2580, 3480, 1140);
     result(GrossValueBox, 240, 390, 3000, 495);
     InnerFrame(AfterTaxFrame, "Post Tax Present Value of Pension", 120, 3840, 3480, 1140);
