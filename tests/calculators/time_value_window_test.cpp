@@ -88,6 +88,12 @@ TEST_F(TimeValueTest, EntryChecksReportTheFirstFailingBox) {
                                                 "Try changing your entries.", 0},
         // Payments that repay less than the amount: a negative rate.
         {2, {"100000", "360", "100"}, "Cannot calculate a valid answer. Try changing your entries.", 0},
+        // A rate that no guess finds: 199 tries, then the message.
+        {2, {"1", "360", "1000000"}, "Calculated interest rate seems illogical. Try changing your entries.", 0},
+        // A count of payments no mortgage has: refused at once, not summed
+        // payment by payment.
+        {3, {"100000", "1000000000000", "599.55", "1000000000000"},
+         "Cannot calculate a valid answer. Try changing your entries.", 0},
         // An answer beyond the double range.
         {7, {"10000", "100", "1000000", "12"}, "Cannot calculate a valid answer. Try changing your entries.", 0},
     };
