@@ -13,8 +13,8 @@
 //     calculators::WireToolsMenu(DB, FinCalc, IRA, *this, CalculatorCaller::MainWindow);
 //
 // The screen-image command of the Print menu does nothing yet; the window
-// that shows and prints the image will call HideButtons, MakeWhite and,
-// on the way back, RestoreButtons and MakeGrey.
+// that shows and prints the image will call HideButtonsForImage, MakeWhite and,
+// on the way back, RestoreButtonsAfterImage and MakeGrey.
 
 #include <cstdint>
 #include <string>
@@ -45,8 +45,8 @@ public:
     // Screen images: the command buttons hidden (the product frame shown
     // where the window has one) and back; the frames, labels and option
     // buttons white and back in the scheme colour in force.
-    virtual void HideButtons() = 0;
-    virtual void RestoreButtons() = 0;
+    virtual void HideButtonsForImage() = 0;
+    virtual void RestoreButtonsAfterImage() = 0;
     void MakeWhite();
     void MakeGrey();
 

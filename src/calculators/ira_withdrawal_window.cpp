@@ -242,12 +242,12 @@ void IraWithdrawalWindow::ProjectionScroll_Change() {
 void IraWithdrawalWindow::About_Click() { showNote<IraMethodsNoteWindow>(); }
 void IraWithdrawalWindow::AboutInterest_Click() { showNote<IraInterestNoteWindow>(); }
 
-void IraWithdrawalWindow::HideButtons() {
+void IraWithdrawalWindow::HideButtonsForImage() {
     for (q::CommandButton* b : {&About, &AboutInterest}) b->Visible = false;
     TradeMark.Visible = true;
 }
 
-void IraWithdrawalWindow::RestoreButtons() {
+void IraWithdrawalWindow::RestoreButtonsAfterImage() {
     for (q::CommandButton* b : {&About, &AboutInterest}) b->Visible = true;
     TradeMark.Visible = false;
 }

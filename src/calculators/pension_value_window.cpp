@@ -274,12 +274,12 @@ void PensionValueWindow::Form_Unload(int& cancel) {
     CalculatorWindow::Form_Unload(cancel);
 }
 
-void PensionValueWindow::HideButtons() {
+void PensionValueWindow::HideButtonsForImage() {
     for (q::CommandButton* b : {&About, &Return, &RunDBReport}) b->Visible = false;
     TradeMark.Visible = true;
 }
 
-void PensionValueWindow::RestoreButtons() {
+void PensionValueWindow::RestoreButtonsAfterImage() {
     for (q::CommandButton* b : {&About, &RunDBReport, &Return}) b->Visible = true;
     TradeMark.Visible = false;
 }

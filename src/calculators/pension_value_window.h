@@ -93,8 +93,8 @@ public:
     // message shown), 0 when every one passed.
     std::int16_t ValidateInputs();
 
-    void HideButtons() override;
-    void RestoreButtons() override;
+    void HideButtonsForImage() override;
+    void RestoreButtonsAfterImage() override;
 
 protected:
     void design() override;

@@ -320,11 +320,11 @@ bool TimeValueWindow::mortgageRate(bool withBalance) {
     }
 }
 
-void TimeValueWindow::HideButtons() {
+void TimeValueWindow::HideButtonsForImage() {
     for (q::CommandButton* b : {&CmdAnswer, &CmdClear, &cmdReturn}) b->Visible = false;
 }
 
-void TimeValueWindow::RestoreButtons() {
+void TimeValueWindow::RestoreButtonsAfterImage() {
     for (q::CommandButton* b : {&CmdAnswer, &CmdClear, &cmdReturn}) b->Visible = true;
 }
 

@@ -51,8 +51,8 @@ public:
     // Something besides blanks, made only of digits with at most one ".".
     static bool IsAmountEntry(const std::string& text);
 
-    void HideButtons() override;
-    void RestoreButtons() override;
+    void HideButtonsForImage() override;
+    void RestoreButtonsAfterImage() override;
 
 protected:
     void design() override;

@@ -157,14 +157,14 @@ TEST_F(FrameTest, MenusAndScreenImageColours) {
     EXPECT_EQ(p.FileMenu.Caption(), "     File");
     EXPECT_EQ(p.WindowState(), q::vbMaximized);
     // The screen-image preparation and its way back.
-    p.HideButtons();
+    p.HideButtonsForImage();
     p.MakeWhite();
     EXPECT_FALSE(p.RunDBReport.Visible);
     EXPECT_TRUE(p.TradeMark.Visible);
     EXPECT_EQ(p.ModelFrame.BackColor(), q::White);
     EXPECT_EQ(p.CurrentAgeYrs.BackColor(), q::SysWindow);  // boxes keep theirs
     displayState().ScreenColor = display::kBeige;
-    p.RestoreButtons();
+    p.RestoreButtonsAfterImage();
     p.MakeGrey();
     EXPECT_TRUE(p.RunDBReport.Visible);
     EXPECT_FALSE(p.TradeMark.Visible);
