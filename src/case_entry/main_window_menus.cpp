@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "case_entry/main_window.h"
+#include "calculators/calculator_window.h"
 #include "reports/preparer_dialog.h"
 #include "reports/printing.h"
 #include "windows/message_box.h"
@@ -150,6 +151,7 @@ void MainWindow::wireCommands() {
     EdSkillsCommand.Click = [this] { EdSkillsCommand_Click(); };
     OnightE.Click = [] { OpenOvernightEstimator(); };
     ClearAll.Click = [this] { ClearAll_Click(); };
+    calculators::WireToolsMenu(DB, FinCalc, IRA, *this, ReturnWindow::MainWindow);
 }
 
 // The extrapolation choice, ticked alike on the worksheet form, this window

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "case_entry/main_window.h"
+#include "calculators/calculator_window.h"
 #include "case_entry/alimony_run.h"
 #include "engines/alimony_present_value.h"
 #include "parenting/alimony_bonus_window.h"
@@ -58,6 +59,8 @@ AlimonyResultWindow::AlimonyResultWindow() : ResultWindow("AlimonyResultWindow")
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
     wireCreditButtons(ClaimCreditButton, OtherCreditButton);
     RunAlmBonus.Click = [] { OpenAlimonyBonusWindow(); };
+    calculators::WireToolsMenu(DefinedBenefitCalculator, FinCalc, WithdrawalCalculator, *this,
+                               ReturnWindow::AlimonyResult);
 }
 
 void AlimonyResultWindow::design() {

@@ -1,6 +1,7 @@
 #include "results/support_result_window.h"
 
 #include "case_entry/main_window.h"
+#include "calculators/calculator_window.h"
 #include "case_entry/support_run.h"
 #include "engines/child_support.h"
 #include "engines/support_environment.h"
@@ -37,6 +38,8 @@ SupportResultWindow::SupportResultWindow() : ResultWindow("SupportResultWindow")
     wireCreditButtons(ClaimCreditButton, OtherCreditButton);
     RunCSBonus.Click = [] { OpenSupportBonusWindow(); };
     FlipCalc.Click = [] { OpenDependencyChangeWindow(); };
+    calculators::WireToolsMenu(DefinedBenefitCalculator, FinCalc, WithdrawalCalculator, *this,
+                               ReturnWindow::SupportResult);
 }
 
 void SupportResultWindow::design() {

@@ -1,0 +1,120 @@
+#include "calculators/calculator_window.h"
+
+#include "calculators/ira_withdrawal_window.h"
+#include "calculators/pension_value_window.h"
+#include "calculators/time_value_window.h"
+#include "case_entry/main_window.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
+#include "platform/printer_object.h"
+#include "results/alimony_result_window.h"
+#include "results/support_result_window.h"
+#include "shell/display_scaling.h"
+#include "state/display_state.h"
+#include "windows/message_box.h"
+#include "worksheets/worksheet_page_window.h"
+
+CalculatorWindow::CalculatorWindow(std::string name) : q::Window(std::move(name)) {
+    QuitProgram.Click = [this] { QuitProgram_Click(); };
+    PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+}
+
+void CalculatorWindow::designFrame(const char* caption, double width, double height, const char* fileCaption) {
+    Caption = caption;
+    setClientSize(width, height);
+    WindowState = q::vbMaximized;
+    FontName = "Tahoma";
+    FontSize = 8.25;
+    FileMenu.Caption = fileCaption;
+    QuitProgram.Caption = "Quit Program";
+    PrintMenu.Caption = "     Print";
+    PrintScreenImage.Caption = "Print Screen Image";
+    PrintSep.Caption = "-";
+    PrinterSetup.Caption = "Printer Setup";
+}
+
+void CalculatorWindow::Return_Click() {
+    calculators::ShowCaller(appState().CalcReturnCode);
+    Unload();
+}
+
+void CalculatorWindow::Form_Unload(int& cancel) {
+    (void)cancel;
+    calculators::ShowCaller(appState().CalcReturnCode);
+}
+
+void CalculatorWindow::QuitProgram_Click() { ConfirmQuit(); }
+
+// The print set-up dialog; a cancel or a failure goes unreported, and
+// printing follows the printer chosen.
+void CalculatorWindow::PrinterSetup_Click() {
+    q::tryStep([this] { PrinterDialog.Flags = 64; });
+    q::tryStep([this] { PrinterDialog.ShowPrinter(); });
+    q::tryStep([] { q::printer().FollowDefaultPrinter = true; });
+    q::tryStep([this] { PrinterDialog.Flags = 0; });
+}
+
+void CalculatorWindow::MakeWhite() { setPanelColor(q::White); }
+void CalculatorWindow::MakeGrey() { setPanelColor(displayState().ScreenColor); }
+
+namespace calculators {
+
+// The caller's instance, not its accessor: a window the quit sweep has
+// unloaded already is not loaded again.
+void ShowCaller(ReturnWindow caller) {
+    switch (caller) {
+    case ReturnWindow::AlimonyResult: q::forms().instance<AlimonyResultWindow>().Show(); break;
+    case ReturnWindow::SupportResult: q::forms().instance<SupportResultWindow>().Show(); break;
+    default: q::forms().instance<MainWindow>().Show(); break;
+    }
+}
+
+void Open(CalculatorWindow& calculator, ReturnWindow caller, q::Window& opener) {
+    appState().CalcReturnCode = caller;
+    display::ScaleForm(calculator);
+    calculator.Show();
+    opener.Hide();
+}
+
+void WireToolsMenu(q::MenuItem& pension, q::MenuItem& timeValue, q::MenuItem& withdrawal, q::Window& opener,
+                   ReturnWindow caller) {
+    pension.Click = [&opener, caller] {
+        Open(q::forms().instance<PensionValueWindow>(), caller, opener);
+        if (caller == ReturnWindow::MainWindow) q::forms().instance<WorksheetPageWindow>().Hide();
+    };
+    timeValue.Click = [&opener, caller] { Open(q::forms().instance<TimeValueWindow>(), caller, opener); };
+    withdrawal.Click = [&opener, caller] { Open(q::forms().instance<IraWithdrawalWindow>(), caller, opener); };
+}
+
+void PrepareNote(q::Window& note, q::RichTextBox& text) {
+    display::ScaleForm(note);
+    text.SelStart = 0;
+    text.SelLength = 40000;
+    text.SelFontSize = 12 * displayState().FontScale;
+    text.SelStart = 0;
+    text.SelLength = 0;
+}
+
+void EntryMessage(const std::string& prompt) { messages::ShowMessage(prompt, 0, "Entry Error"); }
+
+std::int16_t RefuseEntry(q::Control* box, const std::string& prompt) {
+    if (box) box->SetFocus();
+    q::host().beep();
+    EntryMessage(prompt);
+    return 1;
+}
+
+NumberEntry ReadEntry(const std::string& text) {
+    NumberEntry e;
+    if (!q::tryStep([&] { e.value = q::Val(text); })) return e;
+    e.numeric = q::IsNumeric(text);
+    return e;
+}
+
+void InnerFrame(q::Frame& frame, const char* caption, double left, double top, double width, double height) {
+    frame.place(left, top, width, height);
+    frame.Caption = caption;
+    frame.setFont("Tahoma", 8.25, true);
+}
+
+}  // namespace calculators
