@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/printer_object.h"
+#include "reports/screen_image_window.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "shell/display_scaling.h"
@@ -14,9 +15,10 @@
 #include "windows/message_box.h"
 #include "worksheets/worksheet_page_window.h"
 
-CalculatorWindow::CalculatorWindow(std::string name) : q::Window(std::move(name)) {
+CalculatorWindow::CalculatorWindow(std::string name, ReturnWindow image) : q::Window(std::move(name)), image_(image) {
     QuitProgram.Click = [this] { QuitProgram_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
 }
 
 void CalculatorWindow::designFrame(const char* caption, double width, double height, const char* fileCaption) {
@@ -53,6 +55,8 @@ void CalculatorWindow::PrinterSetup_Click() {
     q::tryStep([] { q::printer().FollowDefaultPrinter = true; });
     q::tryStep([this] { PrinterDialog.Flags = 0; });
 }
+
+void CalculatorWindow::PrintScreenImage_Click() { screen_image::TakeScreenImageOf(*this, image_, 0.25); }
 
 void CalculatorWindow::MakeWhite() { setPanelColor(q::White); }
 void CalculatorWindow::MakeGrey() { setPanelColor(displayState().ScreenColor); }

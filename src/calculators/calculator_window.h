@@ -12,9 +12,9 @@
 //     class TimeValueWindow : public CalculatorWindow { ... };
 //     calculators::WireToolsMenu(DB, FinCalc, IRA, *this, ReturnWindow::MainWindow);
 //
-// The screen-image command of the Print menu does nothing yet; the window
-// that shows and prints the image will call HideButtonsForImage, MakeWhite and,
-// on the way back, RestoreButtonsAfterImage and MakeGrey.
+// "Print Screen Image" hands the window, maximised, without its buttons and
+// on white panels, to the screen-image window, which gives it back with its
+// buttons and the scheme's colours however the image is left.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +24,8 @@
 
 class CalculatorWindow : public q::Window {
 public:
-    explicit CalculatorWindow(std::string name);
+    // `image` names this window as the source of a screen image.
+    CalculatorWindow(std::string name, ReturnWindow image);
 
     q::MenuItem FileMenu{this, "FileMenu"};
     q::MenuItem QuitProgram{FileMenu, "QuitProgram"};
@@ -38,6 +39,9 @@ public:
     void Return_Click();
     void QuitProgram_Click();
     void PrinterSetup_Click();
+    // "Print Screen Image": the window in its print look into the
+    // screen-image window; this window is hidden until it is given back.
+    void PrintScreenImage_Click();
     // Every close, by "Return", the close box or the quit sweep, shows the
     // caller; the close is never refused.
     void Form_Unload(int& cancel) override;
@@ -56,6 +60,9 @@ protected:
     void designFrame(const char* caption, double width, double height, const char* fileCaption);
     // The background of the window's frames, labels and option buttons.
     virtual void setPanelColor(q::Color color) = 0;
+
+private:
+    ReturnWindow image_;
 };
 
 namespace calculators {

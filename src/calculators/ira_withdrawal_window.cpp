@@ -62,7 +62,7 @@ void showNote() {
 
 }  // namespace
 
-IraWithdrawalWindow::IraWithdrawalWindow() : CalculatorWindow("IraWithdrawalWindow") {
+IraWithdrawalWindow::IraWithdrawalWindow() : CalculatorWindow("IraWithdrawalWindow", ReturnWindow::IraWithdrawal) {
     Run72TReport.Click = [this] { Run72TReport_Click(); };
     About.Click = [this] { About_Click(); };
     AboutInterest.Click = [this] { AboutInterest_Click(); };

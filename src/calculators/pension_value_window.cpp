@@ -57,7 +57,7 @@ void result(q::PictureBox& p, double l, double t, double w, double h) {
 
 }  // namespace
 
-PensionValueWindow::PensionValueWindow() : CalculatorWindow("PensionValueWindow") {
+PensionValueWindow::PensionValueWindow() : CalculatorWindow("PensionValueWindow", ReturnWindow::PensionValue) {
     AtAge.Click = [this] { AtAge_Click(); };
     AtDeath.Click = [this] { AtDeath_Click(); };
     ModelDB.Click = [this] { ModelDB_Click(); };

@@ -73,7 +73,7 @@ struct Refusal {
 
 }  // namespace
 
-TimeValueWindow::TimeValueWindow() : CalculatorWindow("TimeValueWindow") {
+TimeValueWindow::TimeValueWindow() : CalculatorWindow("TimeValueWindow", ReturnWindow::TimeValue) {
     for (auto& o : QuestionOption) o.Click = [this, i = o.Index()] { QuestionOption_Click(i); };
     for (auto& b : EntryBox) b.KeyPress = [](int& k) { FilterAmountKey(k); };
     TxtAnswer.KeyPress = [](int& k) { FilterAmountKey(k); };

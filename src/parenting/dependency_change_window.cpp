@@ -8,6 +8,7 @@
 #include "case_entry/main_window.h"
 #include "case_entry/support_run.h"
 #include "parenting/what_if.h"
+#include "reports/screen_image_window.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/host.h"
@@ -362,18 +363,28 @@ void DependencyChangeWindow::setPanelColor(q::Color color) {
 void DependencyChangeWindow::MakeFormDependsGrey() { setPanelColor(displayState().ScreenColor); }
 void DependencyChangeWindow::MakeFormDependsWhite() { setPanelColor(q::White); }
 
-// The window without its buttons on white panels, repainted; the screen
-// image window is not part of the program yet, so the window is handed
-// back at once as that window hands it back when cancelled.
+// The window without its buttons on white panels into the screen-image
+// window, at the size it has; the image window gives it back with its
+// buttons and the scheme's colours.
 void DependencyChangeWindow::PrintRevised_Click() {
-    Calculate.Visible = false;
-    Reset.Visible = false;
-    MakeFormDependsWhite();
-    what_if::PauseForRepaint();
-    Calculate.Visible = true;
-    Reset.Visible = true;
-    MakeFormDependsGrey();
-    Show();
+    screen_image::TakeScreenImage({
+        .window = *this,
+        .returnTo = ReturnWindow::DependencyChange,
+        .keepsWindowState = true,
+        .prepare =
+            [this] {
+                Calculate.Visible = false;
+                Reset.Visible = false;
+                MakeFormDependsWhite();
+            },
+        .giveBack =
+            [this] {
+                Calculate.Visible = true;
+                Reset.Visible = true;
+                MakeFormDependsGrey();
+            },
+        .pause = 0.25,
+    });
 }
 
 DependencyChangeWindow& dependencyChangeWindow() { return q::forms().open<DependencyChangeWindow>(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "parenting/what_if.h"
+#include "reports/screen_image_window.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
 #include "shell/display_scaling.h"
@@ -250,16 +251,23 @@ std::vector<q::Colors*> OvernightEstimatorWindow::imagePanels() {
             &BreakOther,        &SummerCon,        &SummerHalf,       &SummerOther,    &SummerConPlus};
 }
 
-// The window without its buttons on white panels, repainted; the screen
-// image window is not part of the program yet, so the window is handed
-// back at once as that window hands it back when cancelled.
+// The window without its buttons on white panels into the screen-image
+// window, at the size it has; the image window gives it back through
+// MakeFormOnightGrey.
 void OvernightEstimatorWindow::PrintImage_Click() {
-    Clear.Visible = false;
-    OvernightCalc.Visible = false;
-    for (q::Colors* c : imagePanels()) c->BackColor = q::White;
-    what_if::PauseForRepaint();
-    MakeFormOnightGrey();
-    Show();
+    screen_image::TakeScreenImage({
+        .window = *this,
+        .returnTo = ReturnWindow::OvernightEstimator,
+        .keepsWindowState = true,
+        .prepare =
+            [this] {
+                Clear.Visible = false;
+                OvernightCalc.Visible = false;
+                for (q::Colors* c : imagePanels()) c->BackColor = q::White;
+            },
+        .giveBack = [this] { MakeFormOnightGrey(); },
+        .pause = 0.25,
+    });
 }
 
 void OvernightEstimatorWindow::MakeFormOnightGrey() {

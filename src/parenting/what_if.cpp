@@ -26,12 +26,6 @@ double LeadingAmount(const std::string& text) {
 
 std::string Dollars(double amount) { return q::Format(amount, "$####0"); }
 
-void PauseForRepaint() {
-    q::Clock& clock = q::host().clock();
-    const double until = clock.steadySeconds() + 0.25;
-    while (clock.steadySeconds() <= until) q::host().doEvents(false);
-}
-
 void SetPayerEarned(const std::string& text) {
     PayerIncomeDialog& payer = payerIncomeDialog();
     payer.PayerEarned.Text = text;

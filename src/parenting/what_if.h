@@ -1,8 +1,8 @@
 #pragma once
 // What the what-if calculators (the overnight estimator, the two bonus
 // calculators and the dependency change calculator) share: their refusal
-// of an entry, the whole-dollar amounts they show, the short pause before a
-// screen image, and the other party's earned wages raised for a moment.
+// of an entry, the whole-dollar amounts they show, and the other party's
+// earned wages raised for a moment.
 
 #include <string>
 
@@ -21,11 +21,6 @@ double LeadingAmount(const std::string& text);
 // An amount in whole dollars without separators, a leading minus sign when
 // negative: "$1050", "-$500".
 std::string Dollars(double amount);
-
-// Processes pending events for a quarter second, so that a window repaints
-// (without its buttons) before it is captured.  Timed on the steady clock:
-// a wall clock passing midnight or set back cannot make it hang.
-void PauseForRepaint();
 
 // The other party's earned-wages box set to `text` and the records built
 // from it again: the income record, its totals and deduction bases, and

@@ -118,10 +118,11 @@ void ScriptedHost::runModal(Window& window) {
     if (window.isLoaded() && window.Visible) fail("the modal window " + name + " is still open after its script");
 }
 
-void ScriptedHost::doEvents(bool) {
+void ScriptedHost::doEvents(bool includeUserInput) {
     ++doEventsCalls;
     fakeClock.advance(doEventsStep);
     if (duringEvents) duringEvents();
+    if (includeUserInput && userInput) userInput();
 }
 
 OpenUrlResult ScriptedHost::openUrl(const std::string& url) {

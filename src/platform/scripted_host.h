@@ -95,6 +95,9 @@ public:
     std::function<TextExtent(const Font&, std::string_view)> measure;
     // Runs inside every doEvents: what the user does during a wait.
     std::function<void()> duringEvents;
+    // A click or a key pressed during a wait: delivered only by a doEvents
+    // that lets the user's input through.
+    std::function<void()> userInput;
 
     // Printing and PDF files.  Each printout is kept as the text of its
     // pages; a PDF file is written as "%PDF-scripted" and the text of its

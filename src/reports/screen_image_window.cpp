@@ -1,8 +1,8 @@
 #include "reports/screen_image_window.h"
 
 #include "platform/errors.h"
+#include "platform/host.h"
 #include "platform/printer_object.h"
-#include "reports/print_preview_window.h"
 #include "reports/printing.h"
 #include "results/result_design.h"
 #include "shell/display_scaling.h"
@@ -107,7 +107,7 @@ void TakeScreenImage(const ImageSource& source) {
     const bool windowState = !source.keepsWindowState;
     if (windowState) w.WindowState = q::vbMaximized;
     if (source.prepare) source.prepare();
-    preview::PauseBriefly();
+    PauseForRepaint(source.pause);
     image.Load();
     display::ScaleForm(image);
     if (windowState && display::MonitorAdjustment() != 1) w.WindowState = q::vbNormal;
@@ -128,6 +128,14 @@ void TakeScreenImage(const ImageSource& source) {
     w.Hide();
     appState().ImageReturnCode = source.returnTo;
     if (windowState) w.WindowState = q::vbMaximized;
+}
+
+void PauseForRepaint(double seconds) {
+    q::Clock& clock = q::host().clock();
+    const double started = clock.steadySeconds();
+    do {
+        q::host().doEvents(false);
+    } while (clock.steadySeconds() - started < seconds);
 }
 
 }  // namespace screen_image

@@ -14,7 +14,7 @@
 //   });
 //
 // TakeScreenImage maximises the window (unless keepsWindowState), runs
-// prepare, pauses for up to a second of the steady clock while the window
+// prepare, pauses (`pause` seconds of the steady clock) while the window
 // repaints, captures the window's client area through the host (the front
 // end renders the window's own widgets), paints the two previews, shows
 // the image window and hides the source.  AppState.ImageReturnCode names
@@ -94,9 +94,42 @@ struct ImageSource {
     // The screen look back: buttons, panel hidden, colours.  The image
     // window shows the source window itself afterwards.
     std::function<void()> giveBack;
+    // How long the prepared window repaints before it is captured: a
+    // second for the main and result windows, a quarter second for the
+    // calculators.
+    double pause = 1.0;
 };
 
 void TakeScreenImage(const ImageSource& source);
+
+// The screen image of a window that has its own four operations for it:
+// HideButtonsForImage and MakeWhite prepare it, RestoreButtonsAfterImage
+// and MakeGrey give its look back.  Captured maximised.
+template <class W>
+void TakeScreenImageOf(W& w, ReturnWindow returnTo, double pause) {
+    TakeScreenImage({
+        .window = w,
+        .returnTo = returnTo,
+        .prepare =
+            [&w] {
+                w.HideButtonsForImage();
+                w.MakeWhite();
+            },
+        .giveBack =
+            [&w] {
+                w.RestoreButtonsAfterImage();
+                w.MakeGrey();
+            },
+        .pause = pause,
+    });
+}
+
+// Processes pending events other than the user's input (repaints above
+// all) for `seconds` of the steady clock, so that a window prepared for its
+// picture is drawn before it is captured.  A click or a key pressed
+// meanwhile waits for the end of the pause: it cannot start a second
+// capture, nor change the window, half-way.
+void PauseForRepaint(double seconds);
 
 // The previews' rectangles inside their boxes, in design twips before the
 // display factors: 100 from the top and left, 3680 by 2840 (landscape) and

@@ -63,22 +63,7 @@ void ResultWindow::QuitProgram_Click() { ConfirmQuit(); }
 // on the main window.
 void ResultWindow::PrinterSetup_Click() { printing::PrinterSetup(printerDialog()); }
 
-void ResultWindow::PrintScreenImage_Click() {
-    screen_image::TakeScreenImage({
-        .window = *this,
-        .returnTo = imageReturn(),
-        .prepare =
-            [this] {
-                HideButtonsForImage();
-                MakeWhite();
-            },
-        .giveBack =
-            [this] {
-                RestoreButtonsAfterImage();
-                MakeGrey();
-            },
-    });
-}
+void ResultWindow::PrintScreenImage_Click() { screen_image::TakeScreenImageOf(*this, imageReturn(), 1.0); }
 
 void ResultWindow::PreviewReport_Click() {
     q::DocumentView& d = preview::Begin(previewSource(), preview::Margins{720, 720, 700, 360});

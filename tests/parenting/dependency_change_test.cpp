@@ -8,6 +8,7 @@
 
 #include "parenting/dependency_change_window.h"
 #include "parenting/what_if.h"
+#include "reports/screen_image_window.h"
 #include "what_if_fixture.h"
 
 namespace {
@@ -347,7 +348,8 @@ TEST_F(DependencyChangeTest, ResetEmptiesTheResultsAndRefillsTheBoxes) {
 }
 
 // The screen image repaints the window without its buttons on white panels
-// before it is handed back in the scheme's colours.
+// before it is captured; the image window hands it back in the scheme's
+// colours.
 TEST_F(DependencyChangeTest, ScreenImageWithoutButtonsOnWhite) {
     DependencyChangeWindow& w = open(custodial());
     bool bare = true;
@@ -356,8 +358,11 @@ TEST_F(DependencyChangeTest, ScreenImageWithoutButtonsOnWhite) {
                w.ExemptionNote.BackColor == q::White;
     };
     q::ui::menu(w.PrintRevised);
+    host.duringEvents = nullptr;
     EXPECT_GE(host.doEventsCalls, 1);
     EXPECT_TRUE(bare);
+    EXPECT_FALSE(w.Visible);
+    q::ui::click(q::forms().instance<ScreenImageWindow>().ReturnButton);
     EXPECT_TRUE(w.Calculate.Visible && w.Reset.Visible && w.Visible);
     EXPECT_EQ(w.DifferenceFrame.BackColor, displayState().ScreenColor);
 }

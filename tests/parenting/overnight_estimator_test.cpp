@@ -9,6 +9,7 @@
 
 #include "case_entry/main_window_fixture.h"
 #include "parenting/overnight_estimator_window.h"
+#include "reports/screen_image_window.h"
 #include "results/support_result_window.h"
 #include "shell/display_scaling.h"
 #include "state/display_state.h"
@@ -213,8 +214,8 @@ TEST_F(OvernightEstimatorTest, ClearRestoresTheOpeningTexts) {
 }
 
 // The screen image repaints the window without its buttons on white panels
-// for a quarter second on the steady clock, then hands it back in the
-// scheme's colours.  A wall clock that stands still meanwhile (set back at
+// for a quarter second on the steady clock; the image window hands it back
+// in the scheme's colours.  A wall clock that stands still meanwhile (set back at
 // midnight) does not hold the pause.
 TEST_F(OvernightEstimatorTest, ScreenImagePauseEndsOnTheSteadyClock) {
     W& w = open();
@@ -229,9 +230,12 @@ TEST_F(OvernightEstimatorTest, ScreenImagePauseEndsOnTheSteadyClock) {
         if (++calls > 100) throw std::runtime_error("the pause does not end");
     };
     q::ui::menu(w.PrintImage);
+    host.duringEvents = nullptr;
     EXPECT_GE(calls, 1);
     EXPECT_LE(calls, 3);
     EXPECT_TRUE(bare);
+    EXPECT_FALSE(w.Visible);
+    q::ui::click(q::forms().instance<ScreenImageWindow>().ReturnButton);
     EXPECT_TRUE(w.Clear.Visible);
     EXPECT_TRUE(w.OvernightCalc.Visible);
     EXPECT_EQ(w.SchoolFrame.BackColor, scheme);

@@ -1,14 +1,21 @@
 // Screen images: the source window captured into the screen-image window,
 // the two previews, printing in either orientation, and the way back to the
 // source, exactly once on every way out, with its look and the main
-// window's caregiver choice as they were.
+// window's caregiver choice as they were; the calculators' images, and
+// the pause before a capture, which lets no click through.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "calculators/ira_withdrawal_window.h"
+#include "calculators/pension_value_window.h"
+#include "calculators/time_value_window.h"
 #include "case_entry/main_window.h"
+#include "parenting/dependency_change_window.h"
+#include "parenting/overnight_estimator_window.h"
 #include "common/scripted_fixture.h"
 #include "platform/printer_object.h"
 #include "reports/screen_image_window.h"
@@ -243,6 +250,188 @@ TEST_F(ScreenImageTest, AnImageStartedWhileOneIsShownFinishesTheFirst) {
     q::ui::click(image().ReturnButton);
     EXPECT_TRUE(second.Visible);
     EXPECT_TRUE(second.ReturnToDataCommand.Visible);
+}
+
+// A window whose screen image is taken from its own Print menu, with what
+// the image must not show and what must come back.
+struct ImageSourceWindow {
+    const char* name;
+    std::function<q::Window&()> open;  // as the user opens it
+    std::function<q::MenuItem&(q::Window&)> command;
+    ReturnWindow code;
+    bool maximised;                      // captured and given back maximised
+    std::function<std::vector<q::Control*>(q::Window&)> hidden;  // hidden in the image, back after
+    std::function<q::Control*(q::Window&)> mark;                 // the product frame, or null
+    std::function<std::vector<q::Colors*>(q::Window&)> panels;   // white in the image
+    std::function<q::TextBox&(q::Window&)> input;                // keeps what was typed
+};
+
+template <class W>
+W& as(q::Window& w) {
+    return static_cast<W&>(w);
+}
+
+const ImageSourceWindow kImageSources[] = {
+    {"pension",
+     [] () -> q::Window& {
+         q::ui::menu(mainWindow().DB);
+         return q::forms().instance<PensionValueWindow>();
+     },
+     [](q::Window& w) -> q::MenuItem& { return as<PensionValueWindow>(w).PrintScreenImage; },
+     ReturnWindow::PensionValue, true,
+     [](q::Window& w) -> std::vector<q::Control*> {
+         auto& p = as<PensionValueWindow>(w);
+         return {&p.About, &p.Return, &p.RunDBReport};
+     },
+     [](q::Window& w) -> q::Control* { return &as<PensionValueWindow>(w).TradeMark; },
+     [](q::Window& w) -> std::vector<q::Colors*> {
+         auto& p = as<PensionValueWindow>(w);
+         return {&p.ModelFrame, &p.RunFrame, &p.TerminateYrsLabel, &p.SexFemale};
+     },
+     [](q::Window& w) -> q::TextBox& { return as<PensionValueWindow>(w).CurrentAgeYrs; }},
+    {"time value",
+     [] () -> q::Window& {
+         q::ui::menu(mainWindow().FinCalc);
+         return q::forms().instance<TimeValueWindow>();
+     },
+     [](q::Window& w) -> q::MenuItem& { return as<TimeValueWindow>(w).PrintScreenImage; },
+     ReturnWindow::TimeValue, true,
+     [](q::Window& w) -> std::vector<q::Control*> {
+         auto& t = as<TimeValueWindow>(w);
+         return {&t.CmdAnswer, &t.CmdClear, &t.cmdReturn};
+     },
+     [](q::Window&) -> q::Control* { return nullptr; },
+     [](q::Window& w) -> std::vector<q::Colors*> {
+         auto& t = as<TimeValueWindow>(w);
+         return {&t.OptionsFrame, &t.EntryLabel[4], &t.lblAnswerNote, &t.QuestionOption[7]};
+     },
+     [](q::Window& w) -> q::TextBox& { return as<TimeValueWindow>(w).EntryBox[1]; }},
+    {"72(t)",
+     [] () -> q::Window& {
+         q::ui::menu(mainWindow().IRA);
+         return q::forms().instance<IraWithdrawalWindow>();
+     },
+     [](q::Window& w) -> q::MenuItem& { return as<IraWithdrawalWindow>(w).PrintScreenImage; },
+     ReturnWindow::IraWithdrawal, true,
+     [](q::Window& w) -> std::vector<q::Control*> {
+         auto& i = as<IraWithdrawalWindow>(w);
+         return {&i.About, &i.AboutInterest};
+     },
+     [](q::Window& w) -> q::Control* { return &as<IraWithdrawalWindow>(w).TradeMark; },
+     [](q::Window& w) -> std::vector<q::Colors*> {
+         auto& i = as<IraWithdrawalWindow>(w);
+         return {&i.CommandFrame, &i.ProjectionFrame, &i.AnnuityMethodLabel, &i.MethodAnnuity};
+     },
+     [](q::Window& w) -> q::TextBox& { return as<IraWithdrawalWindow>(w).IRAAmount; }},
+    {"overnight estimator",
+     [] () -> q::Window& {
+         q::ui::menu(mainWindow().OnightE);
+         return q::forms().instance<OvernightEstimatorWindow>();
+     },
+     [](q::Window& w) -> q::MenuItem& { return as<OvernightEstimatorWindow>(w).PrintImage; },
+     ReturnWindow::OvernightEstimator, false,
+     [](q::Window& w) -> std::vector<q::Control*> {
+         auto& o = as<OvernightEstimatorWindow>(w);
+         return {&o.Clear, &o.OvernightCalc};
+     },
+     [](q::Window&) -> q::Control* { return nullptr; },
+     [](q::Window& w) -> std::vector<q::Colors*> {
+         auto& o = as<OvernightEstimatorWindow>(w);
+         return {&o.SchoolFrame, &o.ButtonFrame, &o.TotalNightsLabel, &o.SummerConPlus};
+     },
+     [](q::Window& w) -> q::TextBox& { return as<OvernightEstimatorWindow>(w).SchoolWeeks; }},
+    {"dependency change",
+     [] () -> q::Window& {
+         SupportResultWindow& s = supportResultWindow();
+         s.Show();
+         q::ui::menu(s.FlipCalc);
+         return q::forms().instance<DependencyChangeWindow>();
+     },
+     [](q::Window& w) -> q::MenuItem& { return as<DependencyChangeWindow>(w).PrintRevised; },
+     ReturnWindow::DependencyChange, false,
+     [](q::Window& w) -> std::vector<q::Control*> {
+         auto& d = as<DependencyChangeWindow>(w);
+         return {&d.Calculate, &d.Reset};
+     },
+     [](q::Window&) -> q::Control* { return nullptr; },
+     [](q::Window& w) -> std::vector<q::Colors*> {
+         auto& d = as<DependencyChangeWindow>(w);
+         return {&d.InitialFrame, &d.DifferenceFrame, &d.ExemptionNote};
+     },
+     [](q::Window& w) -> q::TextBox& { return as<DependencyChangeWindow>(w).ClaimDependents; }},
+};
+
+// From its Print menu each calculator goes into the image in its print
+// look, hidden, and comes back on every way out of the image window: shown
+// (maximised where it opens so, whatever state the user left it in), with
+// its buttons, without the product frame, in the scheme colour in force
+// at the return, and with what the user had typed.
+TEST_F(ScreenImageTest, CalculatorsGoToTheImageAndComeBackOnEveryWayOut) {
+    mainWindow().Show();
+    for (const ImageSourceWindow& src : kImageSources) {
+        for (const ExitPath& exit : kExits) {
+            SCOPED_TRACE(std::string(src.name) + ", " + exit.name);
+            host.printouts.clear();
+            host.log.clear();
+            displayState().ScreenColor = 14215661;
+            q::Window& w = src.open();
+            ASSERT_TRUE(w.Visible);
+            src.input(w).Text = "42";
+            if (src.maximised) w.WindowState = q::vbNormal;
+            const std::int32_t state = w.WindowState();
+
+            q::ui::menu(src.command(w));
+            EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "capture " + w.Name()), 1);
+            EXPECT_TRUE(image().Visible);
+            EXPECT_EQ(image().CapturedImage.picture().source, "capture of " + w.Name());
+            EXPECT_EQ(appState().ImageReturnCode, src.code);
+            EXPECT_FALSE(w.Visible);
+            for (q::Control* c : src.hidden(w)) EXPECT_FALSE(c->Visible) << c->Name();
+            if (q::Control* mark = src.mark(w)) EXPECT_TRUE(mark->Visible);
+            for (q::Colors* c : src.panels(w)) EXPECT_EQ(c->BackColor(), q::White);
+
+            displayState().ScreenColor = 0x8000000F;  // the scheme changed meanwhile
+            exit.leave(host, image());
+            EXPECT_FALSE(image().isLoaded());
+            EXPECT_TRUE(w.Visible);
+            EXPECT_EQ(w.WindowState(), src.maximised ? q::vbMaximized : state);
+            EXPECT_EQ(static_cast<int>(host.printouts.size()), exit.printouts);
+            for (q::Control* c : src.hidden(w)) EXPECT_TRUE(c->Visible) << c->Name();
+            if (q::Control* mark = src.mark(w)) EXPECT_FALSE(mark->Visible);
+            for (q::Colors* c : src.panels(w)) EXPECT_EQ(c->BackColor(), 0x8000000F);
+            EXPECT_EQ(src.input(w).Text(), "42");
+            EXPECT_TRUE(host.leftovers().empty());
+            w.Unload();
+        }
+    }
+}
+
+// The pause before the capture repaints the prepared window but holds the
+// user's input back: a second "Print Screen Image" chosen meanwhile does
+// not start a capture inside the first, and the window is captured once,
+// in its print look.
+TEST_F(ScreenImageTest, InputDuringTheCaptureWaitWaitsForTheCapture) {
+    mainWindow().Show();
+    for (const ImageSourceWindow& src : kImageSources) {
+        SCOPED_TRACE(src.name);
+        host.log.clear();
+        q::Window& w = src.open();
+        int clicks = 0, repaints = 0;
+        host.userInput = [&] {
+            if (clicks++ == 0) q::ui::menu(src.command(w));
+        };
+        host.duringEvents = [&] { ++repaints; };
+        q::ui::menu(src.command(w));
+        host.userInput = nullptr;
+        host.duringEvents = nullptr;
+        EXPECT_GE(repaints, 1);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "capture " + w.Name()), 1);
+        q::ui::click(image().ReturnButton);
+        EXPECT_TRUE(w.Visible);
+        for (q::Control* c : src.hidden(w)) EXPECT_TRUE(c->Visible) << c->Name();
+        w.Unload();
+    }
 }
 
 }  // namespace
