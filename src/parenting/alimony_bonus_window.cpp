@@ -91,6 +91,29 @@ void AlimonyBonusWindow::restoreCase() {
     runAlimony();
 }
 
+void AlimonyBonusWindow::PrintBonusCalc() {
+    auto alimony = [](const char* label, float yearly) {
+        return label + Dollars(yearly / 12.0) + " (" + Dollars(yearly) + "/Yr)";
+    };
+    auto childSupport = [](const std::string& label, float monthly) {
+        return label + " (" + Dollars(12.0 * monthly) + "/Yr)";
+    };
+    printPage({
+        .title = "ALIMONY BONUS CALCULATOR",
+        .lineAfterName = false,
+        .percentLabel = "PerCent Of Yearly Bonus To Transfer As Alimony To Claimant = ",
+        .lines = {alimony("Alimony Per Mo. Without Bonus = ", AlimonyBefore),
+                  alimony("Alimony Per Mo. With Estimated Bonus = ", AlimonyAfter), "",
+                  alimony("Difference In Alimony Amounts Per Mo. = ", AlimonyChange), "", "",
+                  "Child Support Amounts Used In The Alimony/Maintenance Calculations ",
+                  childSupport("Child Support/Mo Without Bonus = " + q::Format(ChildSupportBefore, "$##0"),
+                               ChildSupportBefore),
+                  childSupport("Child Support/Mo With Bonus = " + Dollars(ChildSupportAfter), ChildSupportAfter)},
+        .lastNoteLine = " impacting one party (a priori) more than the other. See the program documentation for "
+                        "additional information about bonus calculations.",
+    });
+}
+
 AlimonyBonusWindow& alimonyBonusWindow() { return q::forms().open<AlimonyBonusWindow>(); }
 
 void OpenAlimonyBonusWindow() {

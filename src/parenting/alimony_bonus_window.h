@@ -22,6 +22,7 @@ public:
 
 protected:
     void Calculate() override;
+    void PrintBonusCalc() override;
 
 private:
     // The case without the bonus computed again, also after a failure.

@@ -17,6 +17,7 @@
 // own values and stay for the whole run.
 
 #include <string>
+#include <vector>
 
 #include "platform/forms.h"
 
@@ -39,6 +40,10 @@ public:
     void CalculateButton_Click();
     // "About This Calculator": the bonus note.
     void AboutButton_Click();
+    // "Print This Calculation": the printer dialog, then the page of the
+    // last calculation (zeros before the first).  Cancel and a failed
+    // printout end it without a message.
+    void PrintCalculation_Click();
 
     // The results of the last calculation of the run.
     float BonusAmount = 0;      // per year
@@ -56,6 +61,22 @@ protected:
 
     // The share shown: TransferPercent := change / bonus, in the box.
     void showPercent(double yearlyChange);
+
+    // The printed page, portrait, in millimetres: the title, the case name
+    // (an empty line after it when `lineAfterName`), the preparer block in
+    // 8-point type, then at 17 mm in 10-point type the bonus, the share
+    // ("###.#0" percent) and the calculator's own lines ("" an empty line),
+    // then the bonus note, whose last line is `lastNoteLine`.
+    struct Page {
+        const char* title;
+        bool lineAfterName;
+        const char* percentLabel;
+        std::vector<std::string> lines;
+        const char* lastNoteLine;
+    };
+    void printPage(const Page& page);
+    // The page of the last calculation.
+    virtual void PrintBonusCalc() = 0;
 
 private:
     const char* percentCaption_;

@@ -62,6 +62,22 @@ void SupportBonusWindow::Calculate() {
     support_run::RunChildSupport();
 }
 
+void SupportBonusWindow::PrintBonusCalc() {
+    auto amounts = [](const char* label, float monthly) {
+        return label + Dollars(monthly) + " (" + Dollars(12.0 * monthly) + "/Yr)";
+    };
+    printPage({
+        .title = "CHILD SUPPORT BONUS CALCULATOR",
+        .lineAfterName = true,
+        .percentLabel = "PerCent Of Yearly Bonus To Transfer As Child Support To Claimant = ",
+        .lines = {amounts("Child Support/Mo Without Bonus = ", ChildSupportBefore),
+                  amounts("Child Support/Mo With Estimated Bonus = ", ChildSupportAfter), "",
+                  amounts("Difference In Support Amounts/Mo = ", ChildSupportChange)},
+        .lastNoteLine = "impacting one party (a priori) more than the other. See the program documentation for "
+                        "additional information about bonus calculations.",
+    });
+}
+
 SupportBonusWindow& supportBonusWindow() { return q::forms().open<SupportBonusWindow>(); }
 
 void OpenSupportBonusWindow() {

@@ -21,6 +21,7 @@ public:
 
 protected:
     void Calculate() override;
+    void PrintBonusCalc() override;
 };
 
 SupportBonusWindow& supportBonusWindow();

@@ -130,9 +130,9 @@ void PrintBlock(q::PrintDocument& document) {
     }
 }
 
-void PrintBlock(q::PrinterObject& printer) {
+void PrintBlock(q::PrinterObject& printer, double fontSize) {
     const std::vector<BlockLine> lines = blockLines();
-    printer.FontSize = 10.0;
+    printer.FontSize = fontSize;
     // 15 mm in the printer's scale.
     const double left = 15 * 1440 / 25.4 * printer.PageWidth() / printer.pageWidth();
     for (const auto& line : lines) {

@@ -61,9 +61,9 @@ std::string ShortDate();
 // date, each line only when its option is on; the stored name and office
 // go into AppState first.  In a preview document each label is written
 // with Text and its value with Paragraph, in the document's font; on the
-// printer, in 10-point type, each line 15 mm from the left edge at the
-// current height.
+// printer, in `fontSize`-point type, each line 15 mm from the left edge at
+// the current height.
 void PrintBlock(q::PrintDocument& document);
-void PrintBlock(q::PrinterObject& printer);
+void PrintBlock(q::PrinterObject& printer, double fontSize = 10.0);
 
 }  // namespace preparer
