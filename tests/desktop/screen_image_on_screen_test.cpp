@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <string>
+#include <utility>
+
+#include "calculators/pension_value_window.h"
 #include "case_entry/main_window.h"
 #include "program_on_screen.h"
 #include "reports/screen_image_window.h"
@@ -48,6 +52,43 @@ TEST_P(ScreenImageOnScreen, MainWindowIsCapturedWhiteShownAndGivenBack) {
     EXPECT_TRUE(w.Visible);
     EXPECT_FALSE(w.TradeMark.Visible);
     EXPECT_EQ(w.CustodyFrame.BackColor(), displayState().ScreenColor);
+    EXPECT_TRUE(failures.empty());
+}
+
+// A calculator's image: the pension calculator with an answer, captured
+// maximised in its print look with the product frame, shown, and given
+// back with its buttons and its figures.
+TEST_P(ScreenImageOnScreen, CalculatorIsCapturedWhiteShownAndGivenBack) {
+    q::ui::menu(mainWindow().DB);
+    PensionValueWindow& w = q::forms().instance<PensionValueWindow>();
+    ASSERT_TRUE(w.Visible);
+    for (auto [box, text] : {std::pair{&w.CurrentAgeYrs, "50"}, std::pair{&w.AgePayableYrs, "65"},
+                             std::pair{&w.HolderName, "John Smith"}, std::pair{&w.PensionAmount, "$1,000"},
+                             std::pair{&w.DiscountRate, "0.06"}, std::pair{&w.TaxRate, "0.25"}})
+        q::ui::type(*box, text);
+    q::ui::click(w.SexMale);
+    q::ui::click(w.ModelTarnWisk);
+    q::ui::click(w.RunDBReport);
+    const auto value = w.GrossValueBox.textLines();
+    ASSERT_FALSE(value.empty());
+    q::ui::menu(w.PrintScreenImage);
+    ScreenImageWindow& image = q::forms().instance<ScreenImageWindow>();
+    ASSERT_TRUE(image.Visible);
+    EXPECT_FALSE(w.Visible);
+    const QImage pixels = renderer.pixmapFor(image.CapturedImage.picture()).toImage();
+    ASSERT_FALSE(pixels.isNull());
+    EXPECT_GT(whiteShare(pixels), 0.5);
+    shot(image, "calculator_screen_image");
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+        pixels.save(QString::fromUtf8(dir) + "/calculator_capture.png");
+
+    q::ui::click(image.ReturnButton);
+    EXPECT_TRUE(w.Visible);
+    EXPECT_EQ(w.WindowState(), q::vbMaximized);
+    EXPECT_TRUE(w.RunDBReport.Visible);
+    EXPECT_FALSE(w.TradeMark.Visible);
+    EXPECT_EQ(w.HolderName.Text(), "John Smith");
+    EXPECT_EQ(w.GrossValueBox.textLines(), value);
     EXPECT_TRUE(failures.empty());
 }
 
