@@ -147,6 +147,7 @@ void MainWindow::wireCommands() {
     WSInstructions.Click = [this] { WSInstructions_Click(); };
     EdSkillsCommand.Click = [this] { EdSkillsCommand_Click(); };
     ClearAll.Click = [this] { ClearAll_Click(); };
+    RunWaWs.Click = [this] { RunWaWs_Click(); };
 }
 
 // The extrapolation choice, ticked alike on the worksheet form, this window
@@ -172,12 +173,13 @@ void MainWindow::ProposedTables_Click() {
     saveUserPref("Quorell_2026_Md", "Formula", "Proposed");
 }
 
-// The print set-up dialog; a cancel or a failure goes unreported.
-void MainWindow::PrinterSetup_Click() {
-    q::tryStep([this] { SystemDialog.Flags = 64; });
-    q::tryStep([this] { SystemDialog.ShowPrinter(); });
+void MainWindow::PrinterSetup_Click() { PrinterSetupDialog(SystemDialog); }
+
+void PrinterSetupDialog(q::CommonDialog& dialog) {
+    q::tryStep([&] { dialog.Flags = 64; });
+    q::tryStep([&] { dialog.ShowPrinter(); });
     q::tryStep([] { q::printer().FollowDefaultPrinter = true; });
-    q::tryStep([this] { SystemDialog.Flags = 0; });
+    q::tryStep([&] { dialog.Flags = 0; });
 }
 
 void MainWindow::Quit_Click() { ConfirmQuit(); }
