@@ -315,7 +315,11 @@ Renderer::Renderer() {
 Renderer::~Renderer() {
     if (forms().observer() == this) forms().setObserver(nullptr);
     if (qApp) qApp->removeEventFilter(this);
-    for (auto& [w, v] : views_) delete v->top;
+    // Pages first: a frame's widgets hold its pages'.
+    for (auto& [w, v] : views_)
+        if (v->scroll) delete v->top;
+    for (auto& [w, v] : views_)
+        if (!v->scroll) delete v->top;
 }
 
 void Renderer::setTwipsPerPixel(double x, double y) {
@@ -613,6 +617,7 @@ void Renderer::layoutWindow(View& v) {
     if (v.scroll) {
         // A page: its own size; the frame places it and its menu bar.
         v.top->setFixedSize(cw, ch);
+        v.client->setGeometry(0, 0, cw, ch);
         if (View* frame = viewOf(*w.frameWindow())) layoutWindow(*frame);
         return;
     }
@@ -908,6 +913,13 @@ void Renderer::windowUnloaded(Window& w) {
         if (&i->second->window() == &w) i = controlOf_.erase(i);
         else ++i;
     }
+    // A frame's pages leave its widgets; a page's scroll area goes with it.
+    for (View* p : pagesOf(w)) {
+        p->scroll->takeWidget();
+        p->scroll = nullptr;
+        p->top->hide();
+    }
+    if (v.scroll) v.scroll->deleteLater();
     v.top->hide();
     v.top->deleteLater();  // a handler of one of its widgets may still be running
     views_.erase(it);

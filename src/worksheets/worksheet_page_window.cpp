@@ -296,23 +296,23 @@ void WorksheetPageWindow::designHeader() {
             b.place(left, t, width, 285);
             b.setFont("Tahoma", 9.75);
         };
-        styleText(texts[0], "IN THE CIRCUIT COURT FOR", 120, top, 2300, 285, 8.25, true);
-        box(County[court], 2460, top, 3400);
-        styleText(texts[1], "Case No.", 6000, top, 900, 285, 8.25, true);
-        box(CaseNumber[court], 6900, top, 2500);
-        styleText(texts[2], "Court address", 120, top + 360, 2300, 285);
-        box(CourtAddress[court], 2460, top + 360, 3400);
-        styleText(texts[3], "Court phone", 6000, top + 360, 900, 285);
-        box(CourtPhone[court], 6900, top + 360, 2500);
+        styleText(texts[0], "IN THE CIRCUIT COURT FOR", 120, top, 2700, 285, 8.25, true);
+        box(County[court], 2860, top, 3000);
+        styleText(texts[1], "Case No.", 6000, top, 1300, 285, 8.25, true);
+        box(CaseNumber[court], 7300, top, 2400);
+        styleText(texts[2], "Court address", 120, top + 360, 2700, 285);
+        box(CourtAddress[court], 2860, top + 360, 3000);
+        styleText(texts[3], "Court phone", 6000, top + 360, 1300, 285);
+        box(CourtPhone[court], 7300, top + 360, 2400);
         const char* lines[] = {"Name", "Address", "City, State, Zip", "Phone", "E-mail"};
         for (int side = 0; side < 2; ++side) {
             const double left = side == 0 ? 120 : 5900;
-            styleText(texts[4 + side], side == 0 ? "Plaintiff" : "Defendant", left, top + 780, 1300, 285, 8.25, true);
+            styleText(texts[4 + side], side == 0 ? "Plaintiff" : "Defendant", left, top + 780, 1600, 285, 8.25, true);
             q::ControlArray<q::TextBox>* boxes[] = {&CaseName, &CaseAdd, &CaseCity, &CasePhone, &CaseEmail};
             for (int row = 0; row < 5; ++row) {
-                if (side == 0) styleText(texts[6 + row], lines[row], 120, top + 1080 + row * 330, 1300, 285);
-                box((*boxes[row])[party + side], left + (side == 0 ? 1300 : 0), top + 1080 + row * 330,
-                    side == 0 ? 4300 : 5600);
+                if (side == 0) styleText(texts[6 + row], lines[row], 120, top + 1080 + row * 330, 1600, 285);
+                box((*boxes[row])[party + side], left + (side == 0 ? 1600 : 0), top + 1080 + row * 330,
+                    side == 0 ? 4000 : 5600);
             }
         }
         styleText(texts[11], "Name of Child", 120, top + 2800, 3600, 285, 8.25, true);
