@@ -27,6 +27,7 @@
 #include "windows/message_box.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
+#include "worksheets/worksheet_rules.h"
 #include "worksheets/worksheet_values.h"
 
 WorksheetValues& worksheetValues() {
@@ -186,17 +187,6 @@ Payers payers(const MainWindow& m) {
     return p;
 }
 
-// The factor of Worksheet B line 10 for a parent's overnights.
-double sharedCustodyFactor(double n) {
-    if (n < 92) return 0;
-    if (n <= 94) return 0.10;
-    if (n <= 98) return 0.08;
-    if (n <= 102) return 0.06;
-    if (n <= 105) return 0.04;
-    if (n <= 109) return 0.02;
-    return 0;
-}
-
 void Run::sheetsBC() const {
     WorksheetPageWindow& p = page;
     WorksheetACells& a = v.A;
@@ -241,7 +231,7 @@ void Run::sheetsBC() const {
         {"B  ", a.A4b.Parent2, v.B9.Parent2, v.B10.Parent2, a.A6.Parent2, p.BLine10.Parent2, p.BLine11.Parent2},
     };
     for (const Side& s : sides) {
-        const double factor = sharedCustodyFactor(num(s.nights));
+        const double factor = worksheet_rules::SharedCustodyFactor(num(s.nights));
         if (factor == 0) {
             s.line10 = 0.0;
             s.box10.Text = s.prefix;
@@ -323,25 +313,11 @@ void Run::sheetsBC() const {
 
     // Line 16: lines 14 and 15 added when the same parent owes both, the
     // lesser taken from the greater when different parents owe them.
-    const double l15[] = {num(v.B15.Parent1), num(v.B15.Parent2)};
-    const double l14[] = {num(v.B14.Parent1), num(v.B14.Parent2)};
-    int owner = 0;  // 0 Parent 1, 1 Parent 2
-    double line16 = 0;
-    if (l15[0] != l15[1]) {
-        const int pp = l15[0] > l15[1] ? 0 : 1, o = 1 - pp;
-        if (l14[pp] > l14[o]) owner = pp, line16 = l15[pp] + l14[pp];
-        else if (l14[pp] < l14[o] && l15[pp] > l14[o]) owner = pp, line16 = l15[pp] - l14[o];
-        else if (l14[pp] < l14[o]) owner = o, line16 = l14[o] - l15[pp];
-        else owner = pp, line16 = l15[pp];
-    } else if (l14[0] > 0 || l14[1] > 0) {
-        // No net basic obligation: the parent owing line 14 pays it.
-        owner = l14[0] > 0 ? 0 : 1;
-        line16 = l14[owner];
-    } else {
-        owner = 1;  // all zero: under the parent line 12 chose
-    }
-    (owner == 0 ? v.B16.Parent1 : v.B16.Parent2) = line16;
-    show(owner == 0 ? p.BLine16.Parent1 : p.BLine16.Parent2, line16);
+    const worksheet_rules::LineSixteen line16 =
+        worksheet_rules::Line16(num(v.B15.Parent1), num(v.B15.Parent2), num(v.B14.Parent1), num(v.B14.Parent2));
+    const int owner = line16.parent - 1;
+    (owner == 0 ? v.B16.Parent1 : v.B16.Parent2) = line16.amount;
+    show(owner == 0 ? p.BLine16.Parent1 : p.BLine16.Parent2, line16.amount);
     (owner == 0 ? p.BLine16.Parent2 : p.BLine16.Parent1).Text = "$";
 }
 
@@ -446,3 +422,33 @@ void WorksheetFrameWindow::CalculateWS() {
     if (m.dont.Checked)
         for (q::TextBox& marker : page.ExtrapolatedMarker) marker.Visible = false;
 }
+
+namespace worksheet_rules {
+
+double SharedCustodyFactor(double n) {
+    if (n < 92) return 0;
+    if (n <= 94) return 0.10;
+    if (n <= 98) return 0.08;
+    if (n <= 102) return 0.06;
+    if (n <= 105) return 0.04;
+    if (n <= 109) return 0.02;
+    return 0;
+}
+
+LineSixteen Line16(double line15Parent1, double line15Parent2, double line14Parent1, double line14Parent2) {
+    const double l15[] = {line15Parent1, line15Parent2};
+    const double l14[] = {line14Parent1, line14Parent2};
+    if (l15[0] != l15[1]) {
+        // P has the greater line 15, O the other.
+        const int p = l15[0] > l15[1] ? 0 : 1, o = 1 - p;
+        if (l14[p] > l14[o]) return {p + 1, l15[p] + l14[p]};
+        if (l14[p] < l14[o] && l15[p] > l14[o]) return {p + 1, l15[p] - l14[o]};
+        if (l14[p] < l14[o]) return {o + 1, l14[o] - l15[p]};
+        return {p + 1, l15[p]};
+    }
+    if (l14[0] > 0) return {1, l14[0]};
+    if (l14[1] > 0) return {2, l14[1]};
+    return {2, 0};
+}
+
+}  // namespace worksheet_rules
