@@ -1,8 +1,10 @@
 // Clearing the worksheet: the cell boxes back to their empty markers ("$"
 // for money, "%" for a percentage, nothing where a cell shows nothing), and
-// the court header emptied.  The boxes of the court form's shaded cells,
-// the multifamily boxes of line 1d and the markers keep what they show; the
-// cells themselves (worksheet_values.h) are not touched.
+// the court header emptied.  The boxes of the court form's shaded cells and
+// the markers keep what they show; the cells themselves
+// (worksheet_values.h) are not touched.  The multifamily adjustment of line
+// 1d is emptied with the other entries: left there, one case's adjustment
+// would reduce the next case's line 2.
 
 #include <initializer_list>
 
@@ -19,6 +21,7 @@ void set(std::initializer_list<q::TextBox*> boxes, const char* text) {
 
 void WorksheetFrameWindow::ClearData1() {
     WorksheetPageWindow& p = worksheetPageWindow();
+    for (int i : {0, 1, 2}) set({&p.Line1d.Parent1[i], &p.Line1d.Parent2[i]}, "$");
     for (int i : {0, 1}) {
         for (CellRow* r : {&p.Line1, &p.Line1a, &p.Line1b, &p.Line1c}) set({&r->Parent1[i], &r->Parent2[i]}, "$");
         set({&p.Line2.Parent1[i], &p.Line2.Parent2[i], &p.Line2.Combined[i]}, "$");

@@ -10,6 +10,7 @@
 
 #include "case_entry/main_window.h"
 #include "common/scripted_fixture.h"
+#include "state/records.h"
 #include "windows/message_box.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
@@ -167,6 +168,81 @@ TEST_F(Worksheet, ReadingTheBoxes) {
     P().Line1a.Parent1[0].Text = "abc";
     F().AssignWSVars();
     EXPECT_EQ(worksheetValues().A.A1a.Parent1.kind(), q::VariantKind::Int16);
+}
+
+TEST_F(Worksheet, MarkerAtTheTopOfTheScheduleInUse) {
+    M().OptionMother.Value = true;
+    M().CustodialOption.Value = true;
+    P().Line1.Parent1[0].Text = "6000";
+    P().Curve_Click();  // extrapolation on, and a run
+    struct Row {
+        const char* formula;
+        const char* income;
+        bool shown;
+    };
+    // The cell takes the amount typed (the box then shows whole dollars).
+    const Row rows[] = {{"Proposed", "15000.01", false}, {"Proposed", "30000", false}, {"Proposed", "30000.01", true},
+                        {"Prior", "15000", false},       {"Prior", "15000.01", true}};
+    for (const Row& r : rows) {
+        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", r.formula);
+        P().Line1.Parent1[0].Text = r.income;
+        P().Line1.Parent2[0].Text = "0";
+        calculate();
+        EXPECT_EQ(P().ExtrapolatedMarker[0].Visible(), r.shown) << r.formula << " " << r.income;
+    }
+    P().dont_Click();
+    P().Line1.Parent1[0].Text = "40000";
+    calculate();
+    EXPECT_FALSE(P().ExtrapolatedMarker[0].Visible());
+}
+
+TEST_F(Worksheet, EntryChecks) {
+    M().CustodialOption.Value = true;
+    host.onEveryModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().AcceptButton); });
+    P().Line1.Parent1[0].Text = "6000";
+    // Minor children that are no count of the 16-bit range are refused as
+    // letters are.
+    M().NumChild.Text = "40000";
+    for (const char* kids : {"", "abc", "-1", "40000"}) {
+        M().MinChild.Text = kids;
+        calculate();
+        EXPECT_EQ(F().CalcFlag, 1) << kids;
+    }
+    M().NumChild.Text = "4";
+    M().MinChild.Text = "3";
+    calculate();
+    EXPECT_EQ(F().CalcFlag, 0);
+    EXPECT_EQ(caseData().MinChild, 3);
+    P().Line1.Parent1[0].Text = "";
+    calculate();
+    EXPECT_EQ(F().CalcFlag, 1);
+}
+
+TEST_F(Worksheet, ClearingOnlyOnYes) {
+    int answer = 0;  // 0: the message box's close box, 6 Yes, 7 No
+    host.onEveryModal("MessageDialog", [&](q::Window& w) {
+        if (answer == 6) q::ui::click(messageDialog().AcceptButton);
+        else if (answer == 7) q::ui::click(messageDialog().DeclineButton);
+        else q::ui::closeBox(w);
+    });
+    for (int sheet : {0, 1, 2}) P().Line1d.Parent1[sheet].Text = "$300";
+    for (int a : {0, 7}) {
+        answer = a;
+        P().Line1.Parent1[0].Text = "$5,000";
+        P().County[0].Text = "Howard";
+        F().Clear_Click();
+        EXPECT_EQ(P().Line1.Parent1[0].Text(), "$5,000") << a;
+        EXPECT_EQ(P().County[0].Text(), "Howard") << a;
+    }
+    answer = 6;
+    F().Clear_Click();
+    EXPECT_EQ(P().Line1.Parent1[0].Text(), "$");
+    EXPECT_EQ(P().County[0].Text(), "");
+    EXPECT_EQ(P().BLine6.Combined.Text(), "365");
+    EXPECT_EQ(P().BLine7.Parent1.Text(), "A  %");
+    // The multifamily adjustment goes too: it would reduce the next case's
+    // line 2.
+    for (int sheet : {0, 1, 2}) EXPECT_EQ(P().Line1d.Parent1[sheet].Text(), "$");
 }
 
 }  // namespace
