@@ -63,6 +63,31 @@ TEST_F(Worksheet, SheetAOfTheWorkedCase) {
     EXPECT_EQ(P().Line1.Parent1[0].Text(), "$6,000");
 }
 
+// Split custody: each family's sheet on its own, one child each; the
+// claimant, Parent 2, keeps the first family.  One child at a combined
+// $10,000 is $1,345 and at $8,000 $1,221.
+TEST_F(Worksheet, SplitCaseWithTwoFamilies) {
+    M().OptionFather.Value = true;
+    M().SplitOption.Value = true;
+    M().ClaimantPossessionSplit.Text = "1";
+    M().OtherPossessionSplit.Text = "1";
+    P().Line1.Parent1[0].Text = "6000";
+    P().Line1.Parent2[0].Text = "4000";
+    P().Line1.Parent1[1].Text = "5000";
+    P().Line1.Parent2[1].Text = "3000";
+    calculate();
+    const std::pair<q::TextBox*, const char*> boxes[] = {
+        {&P().Line4.Combined[0], "$ 1,345"}, {&P().Line5.Combined[0], "$ 1,345"}, {&P().Line6.Parent1[0], "$ 807"},
+        {&P().Line6.Parent2[0], "$ 538"},    {&P().Line9.Parent1[0], "$ 807"},   {&P().Line9.Parent2[0], "$"},
+        {&P().Line2.Combined[1], "$ 8,000"}, {&P().Line3.Parent1[1], "62.50%"},  {&P().Line3.Parent2[1], "37.50%"},
+        {&P().Line4.Combined[1], "$ 1,221"}, {&P().Line6.Parent1[1], "$ 763"},   {&P().Line6.Parent2[1], "$ 458"},
+        {&P().Line9.Parent2[1], "$ 458"},    {&P().Line9.Parent1[1], "$"},
+    };
+    for (auto [box, text] : boxes) EXPECT_EQ(box->Text(), text) << box->Name() << " " << box->Index();
+    EXPECT_EQ(caseData().Claim.PossessionSplit, 1);
+    EXPECT_EQ(caseData().Payer.PossessionSplit, 1);
+}
+
 TEST_F(Worksheet, WhoPaysLineNine) {
     struct Row {
         bool mother, custodial, noncustodial, split;
