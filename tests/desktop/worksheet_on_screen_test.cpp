@@ -1,6 +1,8 @@
 // The worksheet window on screen after the program's own start-up, on an
 // 800 by 600 and a 1024 by 768 screen: the page sits under the button bar
-// inside the frame and scrolls there, and no button caption is cut.  With QUORELL_SHOT_DIR set, the frame and the whole page are saved as
+// inside the frame, the wheel, the scroll bar and the keyboard scroll it
+// there (a box the focus reaches below the fold comes into view), and no
+// button caption is cut.  With QUORELL_SHOT_DIR set, the frame and the whole page are saved as
 // pictures for Worksheet A, a split case and Worksheet B, at full and
 // reduced size.
 
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "case_entry/main_window.h"
 #include "desktop/program_on_screen.h"
@@ -83,6 +86,38 @@ TEST_P(WorksheetOnScreen, EachSheetAtFullAndReducedSize) {
         q::ui::menu(worksheetPageWindow().ZoomOut);
         q::ui::click(worksheetFrameWindow().Return);
     }
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_P(WorksheetOnScreen, WheelScrollBarAndKeyboardScrollThePage) {
+    open(mainWindow().CustodialOption, 0);
+    QScrollArea* area = scrollArea();
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    // A wheel notch towards the user over the page scrolls down (a wheel
+    // over a box comes to the page's viewport: no box takes it).
+    QWidget* viewport = area->viewport();
+    const QPoint at = viewport->rect().center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_GT(bar->value(), 0);
+    // The scroll bar and the focus: back to the top, then Tab from the last
+    // box of line 4e onward reaches boxes below the fold, which come into
+    // view.
+    bar->setValue(0);
+    q::TextBox& low = worksheetPageWindow().Comments[0];
+    q::ui::focus(worksheetPageWindow().Line4e.Parent2[0]);
+    q::ui::key(worksheetPageWindow().Line4e.Parent2[0], 9);  // Tab
+    QApplication::processEvents();
+    EXPECT_EQ(q::forms().focused(), &low);
+    QWidget* lowWidget = renderer.controlWidget(low);
+    const QPoint inArea = lowWidget->mapTo(area->viewport(), QPoint(0, 0));
+    EXPECT_GE(inArea.y(), 0);
+    // Its first line, where the caret stands, is in view.
+    EXPECT_LE(inArea.y() + lowWidget->fontMetrics().height(), area->viewport()->height());
+    q::ui::click(worksheetFrameWindow().Return);
     EXPECT_TRUE(failures.empty());
 }
 
