@@ -342,8 +342,10 @@ void WorksheetPageWindow::designRows() {
         for (q::Label* l : {&parent1, &parent2, &combined}) l->Alignment = 2;
     };
     auto roles = [](q::Label& parent1, q::Label& parent2, double top) {
-        styleText(parent1, "Custodial Parent", kParent1Left, top, kBoxWidth, 255);
-        styleText(parent2, "Non-Custodial Parent", kParent2Left, top, kBoxWidth, 255);
+        // Wider than their columns: "Non-Custodial Parent" fits at the
+        // worksheet font's full size too.
+        styleText(parent1, "Custodial Parent", kParent1Left - 150, top, kBoxWidth + 300, 255);
+        styleText(parent2, "Non-Custodial Parent", kParent2Left - 150, top, kBoxWidth + 300, 255);
         parent1.Alignment = 2;
         parent2.Alignment = 2;
     };

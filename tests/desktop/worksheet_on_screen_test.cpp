@@ -26,8 +26,8 @@ protected:
     // computes a filled sheet.
     void open(q::OptionButton& option, int sheet) {
         MainWindow& m = mainWindow();
-        q::ui::type(m.NumChild, "2");
-        q::ui::type(m.MinChild, "2");
+        m.NumChild.Text = "2";
+        m.MinChild.Text = "2";
         q::ui::click(option);
         if (&option == &m.SplitOption) {
             m.ClaimantPossessionSplit.Text = "1";
