@@ -201,6 +201,8 @@ void PrepareWorksheetForm() {
         }
     // The frame and its buttons, in the stored button style.
     q::tryStep([&] { display::ScaleForm(frame); });
+    // The cells start with their empty markers, as after clearing.
+    frame.ClearData1();
     // The comment boxes hold about the same text on every screen: the
     // sample line in their scaled font, and a margin.
     q::tryStep([&] {
