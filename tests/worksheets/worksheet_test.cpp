@@ -96,11 +96,15 @@ TEST_F(Worksheet, WhoPaysLineNine) {
     const Row rows[] = {
         {false, true, false, false, 1, 0}, {false, false, true, false, 2, 0}, {true, true, false, false, 2, 0},
         {true, false, true, false, 1, 0},  {false, false, false, true, 1, 2}, {true, false, false, true, 2, 1},
+        // no custody option: no one
+        {true, false, false, false, 0, 0}, {false, false, false, false, 0, 0},
     };
     M().ClaimantPossessionSplit.Text = "1";
     M().OtherPossessionSplit.Text = "1";
     for (const Row& r : rows) {
         (r.mother ? M().OptionMother : M().OptionFather).Value = true;
+        for (q::OptionButton* o : {&M().CustodialOption, &M().NonCustodialOption, &M().SplitOption})
+            o->Value = false;
         if (r.custodial) M().CustodialOption.Value = true;
         if (r.noncustodial) M().NonCustodialOption.Value = true;
         if (r.split) M().SplitOption.Value = true;
@@ -114,7 +118,8 @@ TEST_F(Worksheet, WhoPaysLineNine) {
         const int expected[] = {r.family1, r.family2};
         for (int fam : {0, 1}) {
             if (expected[fam] == 0) {
-                EXPECT_EQ(P().Line9.Parent1[fam].Text(), "");
+                EXPECT_EQ(P().Line9.Parent1[fam].Text(), "") << r.mother << fam;
+                EXPECT_EQ(P().Line9.Parent2[fam].Text(), "") << r.mother << fam;
                 continue;
             }
             q::TextBox& paid = expected[fam] == 1 ? P().Line9.Parent1[fam] : P().Line9.Parent2[fam];
