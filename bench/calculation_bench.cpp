@@ -21,6 +21,8 @@
 #include "platform/number_text.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
+#include "worksheets/worksheet_frame_window.h"
+#include "worksheets/worksheet_page_window.h"
 
 namespace {
 
@@ -127,6 +129,44 @@ void WhatIf(benchmark::State& state, Calculator calculator) {
 
 BENCHMARK_CAPTURE(WhatIf, SupportBonus, Calculator::SupportBonus);
 BENCHMARK_CAPTURE(WhatIf, DependencyChange, Calculator::DependencyChange);
+
+// One "Calculate WorkSheet" on a filled page: the entered boxes read, every
+// line computed and written.  The first parent's income changes from run to
+// run, as from case to case.
+void Worksheet(benchmark::State& state, Custody custody) {
+    Program program(custody);
+    WorksheetPageWindow& page = worksheetPageWindow();
+    WorksheetFrameWindow& frame = worksheetFrameWindow();
+    const int sheet = custody == Custody::Shared ? 2 : 0;
+    page.Line1.Parent2[sheet].Text = "4000";
+    page.Line1a.Parent2[sheet].Text = "250";
+    if (custody == Custody::Shared) {
+        page.BLine6.Parent1.Text = "200";
+        page.BLine6.Parent2.Text = "165";
+        page.BLine13a.Parent1.Text = "500";
+        page.BLine13b.Parent2.Text = "120";
+    } else {
+        page.Line4a.Parent1[0].Text = "500";
+        page.Line4b.Parent2[0].Text = "120";
+    }
+    if (custody == Custody::Split) {
+        page.Line1.Parent1[1].Text = "5000";
+        page.Line1.Parent2[1].Text = "3000";
+        page.Line4a.Parent2[1].Text = "300";
+    }
+    const char* incomes[] = {"6000", "6125.50", "7310", "5890"};
+    int run = 0;
+    for (auto _ : state) {
+        page.Line1.Parent1[sheet].Text = incomes[run++ % 4];
+        q::DispatchScope action;
+        frame.CalculateWSCommand_Click();
+    }
+    if (frame.CalcFlag != 0) state.SkipWithError("the worksheet stopped at an entry check");
+}
+
+BENCHMARK_CAPTURE(Worksheet, A, Custody::Custodial);
+BENCHMARK_CAPTURE(Worksheet, Split, Custody::Split);
+BENCHMARK_CAPTURE(Worksheet, B, Custody::Shared);
 BENCHMARK_CAPTURE(Computation, Custodial, Custody::Custodial);
 BENCHMARK_CAPTURE(Computation, Shared, Custody::Shared);
 BENCHMARK_CAPTURE(Computation, Split, Custody::Split);

@@ -13,6 +13,7 @@
 #include "results/support_result_window.h"
 #include "shell/display_scaling.h"
 #include "state/records.h"
+#include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
 
 namespace {
@@ -30,6 +31,7 @@ void showInstead(q::Window& result) {
     result.Show();
     mainWindow().Hide();
     worksheetPageWindow().Hide();
+    worksheetFrameWindow().Hide();
 }
 
 // The alimony tax treatment both commands take from the two options; with

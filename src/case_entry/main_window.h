@@ -329,6 +329,13 @@ public:
     void Form_Unload(int& cancel) override;
     void Form_KeyPress(int& keyAscii) override;
 
+    // The extrapolation choice, ticked alike on the worksheet page, this
+    // window and the child support window.
+    void PickExtrapolation(extrapolation::Choice choice);
+    // "Run A Maryland Worksheet": lays the worksheet out for the case and
+    // shows it.
+    void RunWaWs_Click();
+
 protected:
     void design() override;
 
@@ -359,7 +366,6 @@ private:
     void UpdateCustodyLayout();
     void ShowSharedPart(bool shown);
     void ShowSplitPart(bool shown);
-    void PickExtrapolation(extrapolation::Choice choice);
 
     void CountSplitGrid();
     void CheckSplitCount(q::TextBox& box, q::TextBox& other, const char* message);
@@ -381,3 +387,5 @@ MainWindow& mainWindow();
 // The quit confirmation shared by every quit command: asks whether to quit;
 // on Yes every loaded window is asked to close and the program ends.
 void ConfirmQuit();
+// The print set-up dialog of `dialog`; a cancel or a failure goes
+// unreported.

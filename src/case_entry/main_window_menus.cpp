@@ -152,6 +152,7 @@ void MainWindow::wireCommands() {
     OnightE.Click = [] { OpenOvernightEstimator(); };
     ClearAll.Click = [this] { ClearAll_Click(); };
     calculators::WireToolsMenu(DB, FinCalc, IRA, *this, ReturnWindow::MainWindow);
+    RunWaWs.Click = [this] { RunWaWs_Click(); };
 }
 
 // The extrapolation choice, ticked alike on the worksheet form, this window

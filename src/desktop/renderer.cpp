@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -40,6 +41,9 @@ struct Renderer::View {
     FormWidget* top = nullptr;
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
+    // A page's scroll area in its frame's client area (nullptr for a window
+    // of its own).  The page's menu bar sits in the frame, over its client.
+    QScrollArea* scroll = nullptr;
     std::map<const Control*, Item> items;
     // Controls changed while the window was hidden: their widgets catch up
     // with the model, every property at once, before anyone sees them.
@@ -311,7 +315,11 @@ Renderer::Renderer() {
 Renderer::~Renderer() {
     if (forms().observer() == this) forms().setObserver(nullptr);
     if (qApp) qApp->removeEventFilter(this);
-    for (auto& [w, v] : views_) delete v->top;
+    // Pages first: a frame's widgets hold its pages'.
+    for (auto& [w, v] : views_)
+        if (v->scroll) delete v->top;
+    for (auto& [w, v] : views_)
+        if (!v->scroll) delete v->top;
 }
 
 void Renderer::setTwipsPerPixel(double x, double y) {
@@ -410,8 +418,16 @@ QWidget* Renderer::build(Window& w) {
     View& v = *view;
     views_[&w] = std::move(view);
     v.window = &w;
-    v.top = new FormWidget(*this, w, flagsFor(w));
+    v.top = new FormWidget(*this, w, w.frameWindow() ? Qt::Widget : flagsFor(w));
     v.top->setObjectName(qs(w.Name()));
+    if (Window* frame = w.frameWindow()) {
+        build(*frame);
+        v.scroll = new QScrollArea(clientWidget(*frame));
+        v.scroll->setObjectName(qs(w.Name() + "Scroll"));
+        v.scroll->setFrameShape(QFrame::NoFrame);
+        v.scroll->setWidget(v.top);
+        v.scroll->hide();
+    }
     v.client = new QWidget(v.top);
     v.client->setObjectName(QStringLiteral("client"));
     v.client->setFont(toQFont(Font{w.FontName, w.FontSize}));
@@ -534,7 +550,7 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
             if (c.Container())
                 if (Item* p = itemOf(*c.Container())) parentMenu = p->menu;
             if (!c.Container() && !v.menuBar) {
-                v.menuBar = new QMenuBar(v.top);
+                v.menuBar = new QMenuBar(v.scroll ? windowWidget(*v.window->frameWindow()) : v.top);
                 v.menuBar->setFont(menuFont());
             }
             if (hasChildren) {
@@ -578,23 +594,54 @@ void Renderer::applyWindow(View& v, std::string_view what) {
     if (all || what == "BackColor" || what == "ForeColor") setColors(v.client, w.BackColor, w.ForeColor, true);
     if (all || what == "Enabled") v.top->setEnabled(w.Enabled);
     if (all || what == "Width" || what == "Height" || what == "BorderStyle") layoutWindow(v);
-    if (what == "Left" || what == "Top") v.top->move(px(w.Left, tppX_), px(w.Top, tppY_));
+    if (v.scroll) {
+        // A page's Top is its place in the frame: 0 brings its top into view.
+        if (what == "Top") v.scroll->verticalScrollBar()->setValue(std::max(0, -px(w.Top, tppY_)));
+    } else if (what == "Left" || what == "Top") {
+        v.top->move(px(w.Left, tppX_), px(w.Top, tppY_));
+    }
     if (what == "WindowState" && v.top->isVisible()) showInState(v.top, w.WindowState);
+}
+
+std::vector<Renderer::View*> Renderer::pagesOf(const Window& frame) const {
+    std::vector<View*> pages;
+    for (const auto& [w, view] : views_)
+        if (w->frameWindow() == &frame && view->scroll) pages.push_back(view.get());
+    return pages;
 }
 
 void Renderer::layoutWindow(View& v) {
     Window& w = *v.window;
     int cw = std::max(1, px(w.ScaleWidth(), tppX_));
     int ch = std::max(1, px(w.ScaleHeight(), tppY_));
-    int mh = 0;
-    if (v.menuBar) {
-        bool anyVisible = false;
-        for (QAction* a : v.menuBar->actions()) anyVisible = anyVisible || a->isVisible();
-        v.menuBar->setVisible(anyVisible);
-        if (anyVisible) mh = v.menuBar->sizeHint().height();
-        v.menuBar->setGeometry(0, 0, cw, mh);
+    if (v.scroll) {
+        // A page: its own size; the frame places it and its menu bar.
+        v.top->setFixedSize(cw, ch);
+        v.client->setGeometry(0, 0, cw, ch);
+        if (View* frame = viewOf(*w.frameWindow())) layoutWindow(*frame);
+        return;
     }
+    const std::vector<View*> pages = pagesOf(w);
+    int mh = 0;
+    // A menu bar shows when it has a visible menu; a page's only while the
+    // page is shown.
+    auto measureBar = [&mh](QMenuBar* bar, bool shown) {
+        bool anyVisible = false;
+        for (QAction* a : bar->actions()) anyVisible = anyVisible || a->isVisible();
+        bar->setVisible(shown && anyVisible);
+        if (shown && anyVisible) mh = std::max(mh, bar->sizeHint().height());
+    };
+    if (v.menuBar) measureBar(v.menuBar, true);
+    for (View* p : pages)
+        if (p->menuBar) measureBar(p->menuBar, p->window->Visible);
+    if (v.menuBar) v.menuBar->setGeometry(0, 0, cw, mh);
     v.client->setGeometry(0, mh, cw, ch);
+    const int pagesTop = std::clamp(px(w.pageAreaTop(), tppY_), 0, ch);
+    for (View* p : pages) {
+        if (p->menuBar) p->menuBar->setGeometry(0, 0, cw, mh);
+        p->scroll->setGeometry(0, pagesTop, cw, ch - pagesTop);
+        p->scroll->setVisible(p->window->Visible);
+    }
     if (fixedBorder(w)) {
         v.top->setFixedSize(cw, ch + mh);
     } else {
@@ -810,6 +857,16 @@ void Renderer::windowShown(Window& w, bool modal) {
 void Renderer::showView(View& v, bool modal) {
     Window& w = *v.window;
     QScopedValueRollback<bool> guard(applying_, true);
+    if (v.scroll) {
+        catchUp(v);
+        v.top->show();
+        layoutWindow(v);
+        v.scroll->verticalScrollBar()->setValue(std::max(0, -px(w.Top, tppY_)));
+        if (View* frame = viewOf(*w.frameWindow()); frame && frame->top->isVisible()) bringToFront(frame->top);
+        giveFocus(w.ActiveControl());
+        return;
+    }
+    for (View* p : pagesOf(w)) catchUp(*p);
     Qt::WindowModality wanted = modal ? Qt::ApplicationModal : v.top->windowModality();
     if (v.top->windowModality() != wanted) {
         if (v.top->isVisible()) v.top->hide();
@@ -836,6 +893,7 @@ void Renderer::windowHidden(Window& w) {
     if (View* v = viewOf(w)) {
         v->top->hide();
         v->top->setWindowModality(Qt::NonModal);
+        if (v->scroll) layoutWindow(*v);
     }
     for (auto& l : loops_)
         if (l.window == &w) l.loop->quit();
@@ -855,6 +913,13 @@ void Renderer::windowUnloaded(Window& w) {
         if (&i->second->window() == &w) i = controlOf_.erase(i);
         else ++i;
     }
+    // A frame's pages leave its widgets; a page's scroll area goes with it.
+    for (View* p : pagesOf(w)) {
+        p->scroll->takeWidget();
+        p->scroll = nullptr;
+        p->top->hide();
+    }
+    if (v.scroll) v.scroll->deleteLater();
     v.top->hide();
     v.top->deleteLater();  // a handler of one of its widgets may still be running
     views_.erase(it);
@@ -907,6 +972,8 @@ void Renderer::giveFocus(Control* c) {
     QWidget* w = controlWidget(*c);
     if (!w || !w->window()->isVisible()) return;
     QScopedValueRollback<bool> guard(applying_, true);
+    // A box of a page below the fold comes into view.
+    if (View* v = viewOf(c->window()); v && v->scroll) v->scroll->ensureWidgetVisible(w);
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->setFocus(Qt::OtherFocusReason);
     else w->setFocus(Qt::OtherFocusReason);
 }

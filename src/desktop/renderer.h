@@ -104,6 +104,8 @@ private:
         QMenu* menu = nullptr;
     };
     View* viewOf(const Window& w) const;
+    // The built pages of a frame window.
+    std::vector<View*> pagesOf(const Window& frame) const;
     Item* itemOf(const Control& c) const;
     void buildControl(View& v, Control& c, bool hasChildren);
     QWidget* parentFor(View& v, Control& c);

@@ -94,6 +94,15 @@ public:
     // The control with the focus in this window (nullptr when none).
     Control* ActiveControl() const { return activeControl_; }
 
+    // A page: a window shown inside the client area of a frame window, under
+    // the frame's own controls, and scrolled there when it does not fit; or
+    // nullptr for a window of its own.  Set once, by the page's constructor.
+    Window* frameWindow() const { return frame_; }
+    void setFrameWindow(Window& frame) { frame_ = &frame; }
+    // For a frame window: where the area of its pages begins, in twips from
+    // the top of its client area (below a button bar along its top edge).
+    virtual double pageAreaTop() const { return 0; }
+
     // An opaque handle, new at every load (0 while not loaded).
     std::uint64_t hWnd() const { return hwnd_; }
     // True once the display scaling has run since the last load.
@@ -140,6 +149,7 @@ private:
     std::string name_;
     std::vector<Control*> controls_;
     Control* activeControl_ = nullptr;
+    Window* frame_ = nullptr;
     bool loaded_ = false;
     bool unloading_ = false;
     bool building_ = false;

@@ -13,6 +13,7 @@
 #include "shell/tab_painting.h"
 #include "state/display_state.h"
 #include "windows/dialog_design.h"
+#include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
 
 namespace {
@@ -253,7 +254,7 @@ void ColorSchemeDialog::applyScheme(q::Window& frm, const std::string& scheme) {
 
 void ColorSchemeDialog::schemeChosen(const std::string& scheme) {
     std::vector<q::Window*> windows = {&mainWindow(),          &claimIncomeDialog(),   &payerIncomeDialog(),
-                                       &parentingTimeDialog(), &worksheetPageWindow(), this,
+                                       &parentingTimeDialog(), &worksheetPageWindow(), &worksheetFrameWindow(), this,
                                        &claimBusinessDialog(), &payerBusinessDialog()};
     addLoaded(windows);
     for (q::Window* w : windows) q::tryStep([&] { applyScheme(*w, scheme); });

@@ -16,7 +16,11 @@
 #include "state/app_state.h"
 #include "state/calc_options.h"
 #include "state/display_state.h"
+#include "platform/printer_object.h"
+#include "state/worksheet_display.h"
+#include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
+#include <cmath>
 
 namespace {
 
@@ -145,10 +149,20 @@ void PrepareForms() {
     q::tryStep([] { display::ScaleDetailForm(q::forms().instance<PayerPensionDialog>()); });
     q::tryStep([] { display::ScaleDetailForm(q::forms().instance<ClaimBusinessDialog>()); });
     q::tryStep([] { display::ScaleDetailForm(q::forms().instance<PayerBusinessDialog>()); });
-    q::tryStep([] { display::ScaleForm(q::forms().instance<WorksheetPageWindow>()); });
+    q::tryStep([] { PrepareWorksheetForm(); });
+
+    // The printer's default font.
+    q::tryStep([] {
+        q::PrinterObject& p = q::printer();
+        p.FontSize = 10;
+        p.FontName = "Tahoma";
+        p.FontItalic = false;
+        p.FontBold = false;
+    });
 
     q::tryStep([] { mainWindow().ClaimStateTaxCombo.SelStart = 0; });
     q::tryStep([] { mainWindow().PayerStateTaxCombo.SelStart = 0; });
+    worksheetDisplay().WSSize = "Large";
     q::tryStep([] { mainWindow().ClaimLocalTaxCombo.SelStart = 0; });
     q::tryStep([] { mainWindow().PayerLocalTaxCombo.SelStart = 0; });
 
@@ -157,6 +171,48 @@ void PrepareForms() {
             check(mainWindow().LastLocation, mainWindow().USerDefault);
         else
             check(mainWindow().USerDefault, mainWindow().LastLocation);
+    });
+}
+
+void PrepareWorksheetForm() {
+    WorksheetPageWindow& page = q::forms().instance<WorksheetPageWindow>();
+    WorksheetFrameWindow& frame = q::forms().instance<WorksheetFrameWindow>();
+    frame.Load();
+    page.Load();
+    // The worksheet font: Tahoma at the page's design size.
+    WorksheetDisplay& ws = worksheetDisplay();
+    ws.WSFont = q::Font{"Tahoma", std::round(page.Parent1Caption.FontSize * 10000) / 10000};
+    ws.WSFontSizeCy = ws.WSFont.size;
+    ws.WSFontSize = 10;
+    display::ScaleForm(page);
+    const DisplayState& d = displayState();
+    q::tryStep([&] {
+        page.Left = 0;
+        page.Top = 0;
+        page.FontName = ws.WSFont.name;
+        page.FontSize = page.FontSize * d.FontScale;
+    });
+    for (q::Control* c : page.Controls())
+        if (auto* line = dynamic_cast<q::Line*>(c)) {
+            line->X1 = line->X1 * d.ScaleX;
+            line->X2 = line->X2 * d.ScaleX;
+            line->Y1 = line->Y1 * d.ScaleY;
+            line->Y2 = line->Y2 * d.ScaleY;
+        }
+    // The frame and its buttons, in the stored button style.
+    q::tryStep([&] { display::ScaleForm(frame); });
+    // The cells start with their empty markers, as after clearing.
+    frame.ClearData1();
+    // The comment boxes hold about the same text on every screen: the
+    // sample line in their scaled font, and a margin.
+    q::tryStep([&] {
+        page.MeasureBox.FontSize = page.Comments[0].FontSize;
+        page.MeasureBox.FontName = "Tahoma";
+        const double width = page.MeasureBox.TextWidth(
+                                 "The quick Red Fox jumped over the lazy Brown Dog. The quick Red Fox jumped over "
+                                 "the lazy Brown Dog. Bad Doggy.") +
+                             340;
+        for (q::TextBox& box : page.Comments) box.Width = width;
     });
 }
 

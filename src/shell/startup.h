@@ -20,6 +20,10 @@ inline constexpr const char* kResolutionMessage =
 // Loads and scales, hidden, the windows case entry needs at once and sets
 // the scheme colour and the main window's starting ticks.
 void PrepareForms();
+// The worksheet window, loaded hidden and laid out for the screen: the
+// worksheet font, the page scaled, the frame and its buttons, the comment
+// boxes' width.
+void PrepareWorksheetForm();
 
 }  // namespace startup
 

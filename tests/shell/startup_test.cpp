@@ -20,6 +20,9 @@
 #include "state/app_state.h"
 #include "state/calc_options.h"
 #include "state/display_state.h"
+#include "platform/printer_object.h"
+#include "state/worksheet_display.h"
+#include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
 
 namespace fs = std::filesystem;
@@ -97,7 +100,7 @@ TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady)
     EXPECT_LE(host.doEventsCalls, 4);  // the pause ends at the next second
 
     // Every window case entry needs at once is loaded, hidden and scaled.
-    for (const char* name : {"MainWindow", "ClaimIncomeDialog", "PayerIncomeDialog", "ParentingTimeDialog", "ClaimBusinessDialog", "PayerBusinessDialog", "ClaimPensionDialog", "PayerPensionDialog", "WorksheetPageWindow"}) {
+    for (const char* name : {"MainWindow", "ClaimIncomeDialog", "PayerIncomeDialog", "ParentingTimeDialog", "ClaimBusinessDialog", "PayerBusinessDialog", "ClaimPensionDialog", "PayerPensionDialog", "WorksheetPageWindow", "WorksheetFrameWindow"}) {
         const q::Window* w = q::forms().find(name);
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(w->isLoaded() && w->scaledSinceLoad()) << name;
@@ -119,6 +122,22 @@ TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady)
     EXPECT_EQ(calcOptions().LowIncomeAmount, 20);
     EXPECT_EQ(appState().PeriodFactor, 1);
     EXPECT_EQ(displayState().ScreenColor, 14215661);
+    // The worksheet: its font, full size, the comment boxes as wide as the
+    // sample line and a margin, the printer's font.
+    const WorksheetDisplay& ws = worksheetDisplay();
+    EXPECT_EQ(ws.WSFont.name, "Tahoma");
+    EXPECT_EQ(ws.WSFont.size, 9.75);
+    EXPECT_EQ(ws.WSFontSize, 10);
+    EXPECT_EQ(ws.WSSize, "Large");
+    WorksheetPageWindow& page = worksheetPageWindow();
+    EXPECT_EQ(page.Comments[0].Width(),
+              page.MeasureBox.TextWidth("The quick Red Fox jumped over the lazy Brown Dog. The quick Red Fox jumped "
+                                        "over the lazy Brown Dog. Bad Doggy.") +
+                  340);
+    EXPECT_EQ(page.Comments[2].Width(), page.Comments[0].Width());
+    EXPECT_EQ(q::printer().FontName(), "Tahoma");
+    EXPECT_EQ(q::printer().FontSize(), 10);
+    EXPECT_EQ(worksheetFrameWindow().Clear.Tag(), "1000");
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.leftovers().empty());
 }

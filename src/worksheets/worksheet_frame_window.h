@@ -1,0 +1,48 @@
+#pragma once
+// The worksheet window "Maryland Child Support Worksheet": a frame with a
+// button bar along its top edge, holding the worksheet page (and, beside
+// it, the synopsis) as pages that it scrolls.  Its commands compute the
+// worksheet from the page's boxes (worksheet_arithmetic.cpp), clear it and
+// return to the main window.
+
+#include <cstdint>
+
+#include "platform/forms.h"
+
+class WorksheetFrameWindow : public q::Window {
+public:
+    WorksheetFrameWindow();
+
+    q::PictureBox ButtonBar{this, "ButtonBar"};
+    q::CommandButton Clear{ButtonBar, "Clear"};
+    q::CommandButton GetDataFromCommand{ButtonBar, "GetDataFromCommand"};
+    q::CommandButton TransferDataToCommand{ButtonBar, "TransferDataToCommand"};
+    q::CommandButton Return{ButtonBar, "Return"};
+    q::CommandButton CalculateWSCommand{ButtonBar, "CalculateWSCommand"};
+
+    // 1 after a computation stopped at an entry error, 0 after one that ran.
+    std::int16_t CalcFlag = 0;
+
+    // Empties the cell boxes to their markers ("$", "%", ...).
+    void ClearData1();
+    // Empties the court header, comment, preparer and date boxes.
+    void ClearData2();
+    void CalculateWSCommand_Click();
+    // Computes the worksheet from the page's entered boxes.
+    void CalculateWS();
+    // Reads the page's entered boxes into the cells and shows each again in
+    // its display pattern.
+    void AssignWSVars();
+
+    void Clear_Click();
+    void Return_Click();
+
+    void Form_Unload(int& cancel) override;
+    double pageAreaTop() const override { return ButtonBar.Top + ButtonBar.Height; }
+
+protected:
+    void design() override;
+};
+
+// The program-wide worksheet window, loaded.
+WorksheetFrameWindow& worksheetFrameWindow();

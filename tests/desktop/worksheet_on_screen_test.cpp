@@ -1,0 +1,127 @@
+// The worksheet window on screen after the program's own start-up, on an
+// 800 by 600 and a 1024 by 768 screen: the page sits under the button bar
+// inside the frame, the wheel, the scroll bar and the keyboard scroll it
+// there (a box the focus reaches below the fold comes into view), and no
+// button caption is cut.  With QUORELL_SHOT_DIR set, the frame and the whole page are saved as
+// pictures for Worksheet A, a split case and Worksheet B, at full and
+// reduced size.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "case_entry/main_window.h"
+#include "desktop/program_on_screen.h"
+#include "worksheets/worksheet_frame_window.h"
+#include "worksheets/worksheet_page_window.h"
+
+namespace {
+
+class WorksheetOnScreen : public ProgramOnScreen {
+protected:
+    // Opens the worksheet for a case of the custody given by `option` and
+    // computes a filled sheet.
+    void open(q::OptionButton& option, int sheet) {
+        MainWindow& m = mainWindow();
+        m.NumChild.Text = "2";
+        m.MinChild.Text = "2";
+        q::ui::click(option);
+        if (&option == &m.SplitOption) {
+            m.ClaimantPossessionSplit.Text = "1";
+            m.OtherPossessionSplit.Text = "1";
+        }
+        q::ui::click(m.RunWaWs);
+        QApplication::processEvents();
+        WorksheetPageWindow& p = worksheetPageWindow();
+        p.Line1.Parent1[sheet].Text = "6000";
+        p.Line1.Parent2[sheet].Text = "4000";
+        if (sheet == 2) {
+            p.BLine6.Parent1.Text = "200";
+            p.BLine6.Parent2.Text = "165";
+            p.BLine13a.Parent1.Text = "500";
+        } else {
+            p.Line4a.Parent1[sheet].Text = "500";
+        }
+        if (sheet == 0 && &option == &m.SplitOption) p.Line1.Parent1[1].Text = "5000", p.Line1.Parent2[1].Text = "3000";
+        q::ui::click(worksheetFrameWindow().CalculateWSCommand);
+        QApplication::processEvents();
+    }
+    QScrollArea* scrollArea() {
+        return renderer.windowWidget(worksheetFrameWindow())->findChild<QScrollArea*>("WorksheetPageWindowScroll");
+    }
+    void shots(const std::string& name) {
+        shot(worksheetFrameWindow(), "worksheet_" + name);
+        if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+            renderer.windowWidget(worksheetPageWindow())
+                ->grab()
+                .save(dir + "/worksheet_page_" + QString::fromStdString(name) + "_" + QString::number(GetParam()) +
+                      ".png");
+    }
+};
+
+TEST_P(WorksheetOnScreen, EachSheetAtFullAndReducedSize) {
+    struct Case {
+        const char* name;
+        q::OptionButton* option;
+        int sheet;
+    };
+    MainWindow& m = mainWindow();
+    for (const Case& c : {Case{"A", &m.CustodialOption, 0}, Case{"split", &m.SplitOption, 0},
+                          Case{"B", &m.SharedOption, 2}}) {
+        open(*c.option, c.sheet);
+        shots(c.name);
+        // The page sits under the button bar and scrolls there.
+        QScrollArea* area = scrollArea();
+        ASSERT_NE(area, nullptr);
+        EXPECT_TRUE(area->isVisible());
+        EXPECT_GE(area->geometry().top(), renderer.controlWidget(worksheetFrameWindow().ButtonBar)->geometry().bottom());
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(captionMisfits(renderer, worksheetFrameWindow()), std::vector<std::string>{}) << c.name;
+        q::ui::menu(worksheetPageWindow().ZoomIn);
+        QApplication::processEvents();
+        shots(std::string(c.name) + "_reduced");
+        q::ui::menu(worksheetPageWindow().ZoomOut);
+        q::ui::click(worksheetFrameWindow().Return);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_P(WorksheetOnScreen, WheelScrollBarAndKeyboardScrollThePage) {
+    open(mainWindow().CustodialOption, 0);
+    QScrollArea* area = scrollArea();
+    ASSERT_NE(area, nullptr);
+    QScrollBar* bar = area->verticalScrollBar();
+    EXPECT_EQ(bar->value(), 0);
+    // A wheel notch towards the user over the page scrolls down (a wheel
+    // over a box comes to the page's viewport: no box takes it).
+    QWidget* viewport = area->viewport();
+    const QPoint at = viewport->rect().center();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_GT(bar->value(), 0);
+    // The scroll bar and the focus: back to the top, then Tab from the last
+    // box of line 4e onward reaches boxes below the fold, which come into
+    // view.
+    bar->setValue(0);
+    q::TextBox& low = worksheetPageWindow().Comments[0];
+    q::ui::focus(worksheetPageWindow().Line4e.Parent2[0]);
+    q::ui::key(worksheetPageWindow().Line4e.Parent2[0], 9);  // Tab
+    QApplication::processEvents();
+    EXPECT_EQ(q::forms().focused(), &low);
+    QWidget* lowWidget = renderer.controlWidget(low);
+    const QPoint inArea = lowWidget->mapTo(area->viewport(), QPoint(0, 0));
+    EXPECT_GE(inArea.y(), 0);
+    // Its first line, where the caret stands, is in view.
+    EXPECT_LE(inArea.y() + lowWidget->fontMetrics().height(), area->viewport()->height());
+    q::ui::click(worksheetFrameWindow().Return);
+    EXPECT_TRUE(failures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WorksheetOnScreen, ::testing::Values(800, 1024),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+}  // namespace
