@@ -78,16 +78,17 @@ void fromShare(float& typedShare, float& otherShare, float& typedNights, float& 
 
 ParentingTimeDialog::ParentingTimeDialog() : q::Window("ParentingTimeDialog") {
     for (int i = 0; i <= kAverage; ++i) {
-        ClaimDays[i].KeyUp = [this, i](int& k, int& s) { ClaimDays_KeyUp(i, k, s); };
-        PayerDays[i].KeyUp = [this, i](int& k, int& s) { PayerDays_KeyUp(i, k, s); };
-        PayerPerCent[i].KeyUp = [this, i](int& k, int& s) { PayerPerCent_KeyUp(i, k, s); };
-        PercentOfTimeValue[i].KeyUp = [this, i](int& k, int& s) { PercentOfTimeValue_KeyUp(i, k, s); };
-        for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]}) {
-            box->KeyDown = [this](int&, int&) { shareRefused_ = false; };
+        // An edit of the user's own, typed or pasted, completes the child;
+        // a key that edits nothing (Tab, an arrow, End) changes no value.
+        ClaimDays[i].Edited = [this, i] { ClaimDays_Edited(i); };
+        PayerDays[i].Edited = [this, i] { PayerDays_Edited(i); };
+        PayerPerCent[i].Edited = [this, i] { PayerPerCent_Edited(i); };
+        PercentOfTimeValue[i].Edited = [this, i] { PercentOfTimeValue_Edited(i); };
+        for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]})
             box->Change = [box] { quote_filter::quoteToApostrophe(*box); };
-        }
         q::TextBox& claimShare = PercentOfTimeValue[i];
         claimShare.Change = [this, &claimShare, i] {
+            shareRefused_ = false;
             if (!quote_filter::quoteToApostrophe(claimShare)) PercentOfTimeValue_Change(i);
         };
     }
@@ -233,31 +234,37 @@ void ParentingTimeDialog::afterKey() {
     CalculateAvTime();
 }
 
-// Each key handler stores the typed value, derives the child's other three
-// values and shows them, the claimant's share last (its check runs on it).
+// Each edit handler stores the typed value, derives the child's other
+// three values and shows them, the claimant's share last (its check runs
+// on it).
 
-void ParentingTimeDialog::ClaimDays_KeyUp(int i, int&, int&) {
+void ParentingTimeDialog::ClaimDays_Edited(int i) {
+    const double typed = shown_value::Of(ClaimDays[i].Text());
     const Child c = child(i);
-    fromNights(c, c.claimNights, c.payerNights, boxValue(ClaimDays[i]));
+    fromNights(c, c.claimNights, c.payerNights, q::f32(typed));
     showChild(i, {&PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
-void ParentingTimeDialog::PayerDays_KeyUp(int i, int&, int&) {
+void ParentingTimeDialog::PayerDays_Edited(int i) {
+    const double typed = shown_value::Of(PayerDays[i].Text());
     const Child c = child(i);
-    fromNights(c, c.payerNights, c.claimNights, boxValue(PayerDays[i]));
+    fromNights(c, c.payerNights, c.claimNights, q::f32(typed));
     showChild(i, {&ClaimDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
-void ParentingTimeDialog::PayerPerCent_KeyUp(int i, int&, int&) {
+void ParentingTimeDialog::PayerPerCent_Edited(int i) {
+    const double typed = shown_value::Of(PayerPerCent[i].Text());
     const Child c = child(i);
-    fromShare(c.payerShare, c.claimShare, c.payerNights, c.claimNights, boxValue(PayerPerCent[i]));
+    fromShare(c.payerShare, c.claimShare, c.payerNights, c.claimNights, q::f32(typed));
     showChild(i, {&ClaimDays[i], &PayerDays[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
-void ParentingTimeDialog::PercentOfTimeValue_KeyUp(int i, int&, int&) {
+// The share's own check (PercentOfTimeValue_Change) has refused a share
+// outside 0 to 1 by the time the edit arrives here.
+void ParentingTimeDialog::PercentOfTimeValue_Edited(int i) {
     if (!shareRefused_) {
         const Child c = child(i);
         fromShare(c.claimShare, c.payerShare, c.claimNights, c.payerNights, boxValue(PercentOfTimeValue[i]));
@@ -275,8 +282,12 @@ void ParentingTimeDialog::PercentOfTimeValue_Change(int i) {
     const std::string text = PercentOfTimeValue[i].Text;
     if (text == "." || text == "\x1b" || text.empty()) return;
     if (q::IsNumeric(text) && q::Val(text) >= 0 && q::Val(text) <= 1) return;
-    shareRefused_ = true;
+    emptyChildWithMessage(i);
+}
+
+void ParentingTimeDialog::emptyChildWithMessage(int i) {
     for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]}) box->Text = "";
+    shareRefused_ = true;  // after the emptied share's own change
     PercentOfTimeValue[i].SetFocus();
     q::host().beep();
     messages::ShowMessage("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)", 0,

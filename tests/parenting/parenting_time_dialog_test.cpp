@@ -125,6 +125,40 @@ TEST_F(ParentingTimeDialogTest, KeyCompletesTheChildOrRefusesIt) {
     }
 }
 
+// Moving through the boxes changes no value: with 180 nights typed, Tab
+// through the row and End in a share box leave the texts and the record as
+// they were (re-reading the share shown to three decimals would not).
+// A paste, by keyboard, menu or mouse, completes the child as typing does.
+TEST_F(ParentingTimeDialogTest, OnlyAnEditDerivesTheOtherValues) {
+    ParentingTimeDialog& d = open(2);
+    q::ui::type(d.ClaimDays[0], "180");
+    q::ui::type(d.ClaimDays[1], "180");
+    const Texts typed{"180", ".493", "185.0", ".507"};
+    ASSERT_EQ(texts(d, 0), typed);
+    for (Box b : {ClaimNights, ClaimShare, PayerNights, PayerShare}) q::ui::key(box(d, b, 0), q::vbKeyTab, 0);
+    for (Box b : {ClaimShare, PayerShare}) q::ui::key(box(d, b, 1), q::vbKeyEnd, 0);
+    q::ui::key(d.PayerDays[1], q::vbKeyLeft, 0);
+    EXPECT_EQ(texts(d, 0), typed);
+    EXPECT_EQ(texts(d, 1), typed);
+    EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[0], 180);
+    EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], 180);
+
+    d.ClaimDays[1].Text = "";
+    q::ui::paste(d.ClaimDays[1], "250");
+    EXPECT_EQ(texts(d, 1), (Texts{"250", ".685", "115.0", ".315"}));
+    EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], 215);
+    EXPECT_EQ(mainTexts()[0], "215.0");
+    // A pasted share outside 0 to 1 is refused like a typed one, and the
+    // next paste is taken again.
+    messages.clear();
+    q::ui::paste(d.PayerPerCent[1], "7");
+    EXPECT_EQ(texts(d, 1), (Texts{"", "", "", ""}));
+    EXPECT_EQ(messages, std::vector<std::string>{kShareMessage});
+    q::ui::paste(d.PercentOfTimeValue[1], ".5");
+    EXPECT_EQ(texts(d, 1), (Texts{"182.5", ".5", "182.5", ".500"}));
+    EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], 181.25);
+}
+
 // Only the claimant's nights of the youngest child are copied, to the
 // other minor children; children above the minors and the youngest
 // child's own boxes keep their texts.
