@@ -236,10 +236,19 @@ void ParentingTimeDialog::afterKey() {
 
 // Each edit handler stores the typed value, derives the child's other
 // three values and shows them, the claimant's share last (its check runs
-// on it).
+// on it).  Nights outside 0 to 365 and a share outside 0 to 1 are refused
+// in every box, also where the claimant's share would still show 1.000 or
+// .000 (365.1 nights) and where the value is beyond the single range.
+
+namespace {
+
+bool within(double value, double top) { return value >= 0 && value <= top; }
+
+}  // namespace
 
 void ParentingTimeDialog::ClaimDays_Edited(int i) {
     const double typed = shown_value::Of(ClaimDays[i].Text());
+    if (!within(typed, kNights)) return refuseChild(i);
     const Child c = child(i);
     fromNights(c, c.claimNights, c.payerNights, q::f32(typed));
     showChild(i, {&PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
@@ -248,6 +257,7 @@ void ParentingTimeDialog::ClaimDays_Edited(int i) {
 
 void ParentingTimeDialog::PayerDays_Edited(int i) {
     const double typed = shown_value::Of(PayerDays[i].Text());
+    if (!within(typed, kNights)) return refuseChild(i);
     const Child c = child(i);
     fromNights(c, c.payerNights, c.claimNights, q::f32(typed));
     showChild(i, {&ClaimDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
@@ -256,6 +266,7 @@ void ParentingTimeDialog::PayerDays_Edited(int i) {
 
 void ParentingTimeDialog::PayerPerCent_Edited(int i) {
     const double typed = shown_value::Of(PayerPerCent[i].Text());
+    if (!within(typed, 1)) return refuseChild(i);
     const Child c = child(i);
     fromShare(c.payerShare, c.claimShare, c.payerNights, c.claimNights, q::f32(typed));
     showChild(i, {&ClaimDays[i], &PayerDays[i], &PercentOfTimeValue[i]});
@@ -292,6 +303,11 @@ void ParentingTimeDialog::emptyChildWithMessage(int i) {
     q::host().beep();
     messages::ShowMessage("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)", 0,
                           "Entry Error");
+}
+
+void ParentingTimeDialog::refuseChild(int i) {
+    emptyChildWithMessage(i);
+    afterKey();
 }
 
 // The youngest child's claimant nights to every other minor child; the

@@ -11,8 +11,8 @@
 // other three values (the nights add up to 365, the shares to 1), and
 // brings the average frame and the main window's four shared-time boxes up
 // to date; a key that changes no text (Tab, an arrow, End) changes nothing.
-// A claimant share outside 0 to 1, however it arises, empties the child's
-// four boxes with a message.
+// Nights outside 0 to 365 or a share outside 0 to 1, however they arise,
+// empty the child's four boxes with a message.
 //
 // The boxes' texts are the dialog's lasting state (the case file saves
 // them); ParentingTime is rebuilt from them by AssignTierVars,
@@ -125,8 +125,9 @@ private:
     // After an edit: the record from the boxes, the average, the main window.
     void afterKey();
     // The child's four boxes emptied, the focus in the claimant's share,
-    // the message.
+    // the message; refuseChild then brings the average up to date.
     void emptyChildWithMessage(int i);
+    void refuseChild(int i);
     // Normal size at the scaled design width.
     void restoreSize();
 

@@ -107,7 +107,17 @@ TEST_F(ParentingTimeDialogTest, KeyCompletesTheChildOrRefusesIt) {
         {PayerNights, "400", {"", "", "", ""}, 0, 0, true},
         {PayerShare, "1.5", {"", "", "", ""}, 0, 0, true},
         {ClaimShare, "1.5", {"", "", "", ""}, 0, 0, true},
+        // Nights beyond the year whose share still shows as 1.000 or .000.
+        {ClaimNights, "365.1", {"", "", "", ""}, 0, 0, true},
+        {PayerNights, "-.1", {"", "", "", ""}, 0, 0, true},
+        {PayerShare, "-.0001", {"", "", "", ""}, 0, 0, true},
     };
+    // Beyond the single range, pasted whole: refused the same way.
+    ParentingTimeDialog& d = open(1);
+    messages.clear();
+    q::ui::paste(d.PayerPerCent[0], "1e39");
+    EXPECT_EQ(texts(d, 0), (Texts{"", "", "", ""}));
+    EXPECT_EQ(messages, std::vector<std::string>{kShareMessage});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ParentingTimeDialog& d = open(2);
