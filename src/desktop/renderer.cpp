@@ -1136,11 +1136,24 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (!applying_ && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
                 Control* cp = &c;
+                auto* box = dynamic_cast<TextBox*>(cp);
+                const auto selection = [box] { return box ? std::pair(box->SelStart(), box->SelLength()) : std::pair(0, 0); };
+                const auto before = selection();
                 dispatch([cp] { ui::focus(*cp); });
+                if (box && reason == Qt::MouseFocusReason && selection() != before) selectedOnEntry_ = box;
             }
             return false;
         }
         case QEvent::MouseButtonPress:
+            // The press that entered a box whose GotFocus selected its
+            // amount leaves that selection (typing then replaces it); the
+            // widget would put the caret where the press fell.  The next
+            // press places the caret as usual.
+            if (selectedOnEntry_ == &c) {
+                selectedOnEntry_ = nullptr;
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) return true;
+            }
+            selectedOnEntry_ = nullptr;
             if (c.type() == ControlType::TabControl) {
                 auto* bar = qobject_cast<QTabBar*>(widget);
                 if (!bar) return false;

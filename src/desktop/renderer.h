@@ -143,6 +143,9 @@ private:
     int exitCode_ = 0;
     quint64 lastMouseStamp_ = 0;
     int lastMouseType_ = 0;
+    // A text box that a mouse press has just entered and whose GotFocus
+    // placed the selection: that press leaves the selection as placed.
+    const Control* selectedOnEntry_ = nullptr;
     std::function<void(const std::string&)> reportFailure_;
 };
 

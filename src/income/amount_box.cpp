@@ -1,6 +1,5 @@
 #include "income/amount_box.h"
 
-#include <algorithm>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -18,8 +17,15 @@ std::optional<float> AmountOf(const std::string& text) {
 
 namespace amount_box {
 
+void selectAmount(q::TextBox& box) {
+    const std::string text = box.Text;
+    const int start = text.starts_with("$") ? 1 : 0;
+    box.SelStart = start;
+    box.SelLength = q::Len(text) - start;
+}
+
 void wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave) {
-    box.GotFocus = [&box] { box.SelStart = std::min(1, q::Len(box.Text())); };
+    box.GotFocus = [&box] { selectAmount(box); };
     box.KeyPress = [](int& keyAscii) {
         if (keyAscii == q::vbKeyReturn) keyAscii = 0;
         quote_filter::quoteKeyToApostrophe(keyAscii);

@@ -1,9 +1,17 @@
 #pragma once
-// The amount boxes of the business and pension dialogs.  A box takes what
-// is typed; at every key release, and at every edit the user makes without
-// a key (a paste, a drop), its text is cleaned of currency characters and,
-// when it is a number, stored into the box's field.  Entering a box puts
-// the caret after its first character (after the "$" of a shown amount),
+// The amount boxes of every dialog: the income, business, pension and
+// parenting-time dialogs use these rules, and so does every window built
+// later that takes an amount, by calling the functions below from its
+// boxes' handlers (or wire() for a box that stores at every edit):
+//
+// - Entering a box (by Tab, by a click, by code) selects the amount after
+//   the "$" (the whole text when there is none), so that what the user
+//   types replaces it; an arrow key or a second click places the caret.
+//
+// The business and pension dialogs' boxes are wired whole here.  A box
+// takes what is typed; at every key release, and at every edit the user
+// makes without a key (a paste, a drop), its text is cleaned of currency
+// characters and, when it is a number, stored into the box's field.
 // Enter inserts nothing and moves the focus to a fixed successor, and
 // leaving a box runs the dialog's recomputation, which shows the box again
 // from its field.  A double quote, typed or pasted, becomes an apostrophe:
@@ -32,6 +40,10 @@ namespace amount_box {
 
 // How a box shows its amount again after the recomputation.
 inline constexpr const char* kAmountPattern = "$ ###,###.#0";
+
+// Selects the amount after the "$" of the box's text, or the whole text
+// when it does not start with one: the box's GotFocus.
+void selectAmount(q::TextBox& box);
 
 using Store = std::function<void(float)>;
 

@@ -1,4 +1,5 @@
-// The income dialogs' boxes as the user types: the caret on entering, the
+// The income dialogs' boxes as the user types: the amount selected on
+// entering (the rule of every amount box, income/amount_box.h), the
 // amount stored at each key release and each edit of the user's own, Enter
 // moving through a fixed cycle, the first tab rewritten on leaving, and the
 // double quote, which a case file cannot hold, turned into an apostrophe.
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "income/amount_box.h"
 #include "income/income_dialog.h"
 #include "platform/text.h"
 #include "tax/income_bases.h"
@@ -65,17 +67,13 @@ void IncomeDialog::wireBoxes() {
             if (it != amountBoxes_.end()) storeBox(*it->box, it->field);
         };
     }
-    // Entering a box puts the caret after the first character, the "$" of
-    // an amount shown in its pattern.
+    // Entering a box selects the amount after its "$", so that typing
+    // replaces it.
     for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
                             &Free, &PriorMaint, &SS, &IRADeduct, &OtherDeduct, &SelfRetirementDeduct,
                             &SelfHealthDeduct, &ItemizedAmount, &StateItemizedAmount, &OtherCredits, &PriorMaintPaid,
-                            &PriorMaintPaid2, &PriorChildSupport}) {
-        box->GotFocus = [this] {
-            if (auto* active = dynamic_cast<q::TextBox*>(ActiveControl()))
-                active->SelStart = std::min(1, q::Len(active->Text()));
-        };
-    }
+                            &PriorMaintPaid2, &PriorChildSupport})
+        box->GotFocus = [box] { amount_box::selectAmount(*box); };
     // Leaving a box of the first tab shows the whole tab again from the
     // record, with the totals.
     for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,

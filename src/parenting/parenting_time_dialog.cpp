@@ -5,6 +5,7 @@
 #include <string>
 
 #include "case_entry/main_window.h"
+#include "income/amount_box.h"
 #include "platform/format.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
@@ -84,8 +85,11 @@ ParentingTimeDialog::ParentingTimeDialog() : q::Window("ParentingTimeDialog") {
         PayerDays[i].Edited = [this, i] { PayerDays_Edited(i); };
         PayerPerCent[i].Edited = [this, i] { PayerPerCent_Edited(i); };
         PercentOfTimeValue[i].Edited = [this, i] { PercentOfTimeValue_Edited(i); };
-        for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]})
+        // Entering a box selects its value, so that typing replaces it.
+        for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]}) {
             box->Change = [box] { quote_filter::quoteToApostrophe(*box); };
+            box->GotFocus = [box] { amount_box::selectAmount(*box); };
+        }
         q::TextBox& claimShare = PercentOfTimeValue[i];
         claimShare.Change = [this, &claimShare, i] {
             shareRefused_ = false;

@@ -1,6 +1,6 @@
 // The amount boxes as the user types: storing at each key release and at
 // each paste, the display on leaving, the Enter cycle of each twin, the
-// caret on entering, and the double quote turned into an apostrophe.
+// amount selected on entering, and the double quote turned into an apostrophe.
 
 #include <string>
 #include <vector>
@@ -119,15 +119,40 @@ TEST_F(AmountBoxTest, EnterMovesThroughEachTwinsCycle) {
     }
 }
 
-TEST_F(AmountBoxTest, EnteringABoxPutsTheCaretAfterTheDollarSign) {
+// Entering a box by Tab or by a click selects the amount after the "$", so
+// that what the user types replaces it (with the caret after the "$" the
+// typed digits went in front of the amount shown, "$60000 52,142.86");
+// an arrow key places the caret as usual.
+TEST_F(AmountBoxTest, EnteringABoxSelectsTheAmountSoTypingReplacesIt) {
     IncomeDialog& d = claimIncomeDialog();
     whileShown(host, d, [&] {
-        q::ui::focus(d.Tips);  // shows "$ 0.00" after the activation
+        d.Tips.Text = "$ 52,142.86";
+        q::ui::key(d.Earned, q::vbKeyTab);
+        ASSERT_EQ(q::forms().focused(), &d.Tips);
         EXPECT_EQ(d.Tips.SelStart(), 1);
+        EXPECT_EQ(d.Tips.SelLength(), 10);
+        q::ui::type(d.Tips, "60000");
+        EXPECT_EQ(d.Tips.Text(), "$60000");
+        EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Tips, 60000);
+
+        d.OT.Text = "$ .00";
+        q::ui::click(d.OT);
+        q::ui::type(d.OT, "4000");
+        q::ui::focus(d.ST);
+        EXPECT_EQ(d.OT.Text(), "$ 4,000.00");
+        EXPECT_FLOAT_EQ(partyIncome(Party::Claim).OT, 4000);
+
+        q::ui::key(d.ST, q::vbKeyLeft);
+        EXPECT_EQ(d.ST.SelLength(), 0);
         q::ui::selectTab(d.Tabs, 2);
         d.OtherCredits.Text = "";
         q::ui::focus(d.OtherCredits);
         EXPECT_EQ(d.OtherCredits.SelStart(), 0);
+        d.IRADeduct.Text = "1500";  // no "$": the whole text
+        q::ui::selectTab(d.Tabs, 1);  // the focus to the tab's first box
+        ASSERT_EQ(q::forms().focused(), &d.IRADeduct);
+        EXPECT_EQ(d.IRADeduct.SelStart(), 0);
+        EXPECT_EQ(d.IRADeduct.SelLength(), 4);
     });
 }
 

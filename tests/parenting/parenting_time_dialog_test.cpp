@@ -153,7 +153,10 @@ TEST_F(ParentingTimeDialogTest, OnlyAnEditDerivesTheOtherValues) {
     EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[0], 180);
     EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], 180);
 
-    d.ClaimDays[1].Text = "";
+    // Entering a box selects its value: typing replaces it.
+    q::ui::key(d.PayerPerCent[0], q::vbKeyTab);
+    ASSERT_EQ(q::forms().focused(), &d.ClaimDays[1]);
+    EXPECT_EQ(d.ClaimDays[1].SelLength(), 3);
     q::ui::paste(d.ClaimDays[1], "250");
     EXPECT_EQ(texts(d, 1), (Texts{"250", ".685", "115.0", ".315"}));
     EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], 215);
