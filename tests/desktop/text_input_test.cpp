@@ -139,7 +139,7 @@ TEST_F(TextInputTest, PastingKeepsOneLineInAOneLineBoxAndCrLfInAMultiLineBox) {
 TEST_F(TextInputTest, EnteringAnAmountBoxSelectsTheAmount) {
     Entry& w = q::forms().open<Entry>();
     float stored = -1;
-    amount_box::wire(w.Amount, [&stored](float v) { stored = v; }, nullptr, [] {});
+    amount_box::wire(w.Amount, "Amount", [&stored]() -> float& { return stored; }, nullptr, [] {});
     w.Show();
     auto* edit = widgetOf<QLineEdit>(w.Amount);
     ASSERT_NE(edit, nullptr);
