@@ -909,6 +909,10 @@ void Renderer::giveFocus(Control* c) {
     QScopedValueRollback<bool> guard(applying_, true);
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->setFocus(Qt::OtherFocusReason);
     else w->setFocus(Qt::OtherFocusReason);
+    // The edit widget dropped its selection when it last lost the focus;
+    // the model's selection, which a GotFocus may set again to the same
+    // values without a change to report, is shown again.
+    if (c->type() == ControlType::TextBox) apply(*c, "SelStart");
 }
 
 // ---------------------------------------------------------------------------
@@ -1159,11 +1163,12 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (!applying_ && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
                 Control* cp = &c;
+                // A box with an entering rule of its own (GotFocus) that the
+                // press enters keeps the selection the rule places.
                 auto* box = dynamic_cast<TextBox*>(cp);
-                const auto selection = [box] { return box ? std::pair(box->SelStart(), box->SelLength()) : std::pair(0, 0); };
-                const auto before = selection();
+                const bool entering = box && box->GotFocus && forms().focused() != box;
                 dispatch([cp] { ui::focus(*cp); });
-                if (box && reason == Qt::MouseFocusReason && selection() != before) selectedOnEntry_ = box;
+                if (entering && reason == Qt::MouseFocusReason && forms().focused() == box) selectedOnEntry_ = box;
             }
             return false;
         }

@@ -169,6 +169,29 @@ TEST_F(TextInputTest, EnteringAnAmountBoxSelectsTheAmount) {
     EXPECT_EQ(edit->selectedText(), " 52,142.86");
     QTest::keyClicks(edit, "60000");
     EXPECT_EQ(w.Amount.Text(), "$60000");
+
+    // Entered again with the same amount, by a click and by Shift+Tab from
+    // the next box: the widget, which dropped its selection on leaving,
+    // shows it again although the model's selection did not change.
+    w.Amount.Text = "$ 52,142.86";
+    for (int round = 0; round < 2; ++round) {
+        q::ui::focus(w.Go);
+        QApplication::processEvents();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        EXPECT_EQ(edit->selectedText(), " 52,142.86") << round;
+    }
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(q::forms().focused(), &w.Notes);
+    QTest::keyClick(widgetOf(w.Notes), Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(q::forms().focused(), &w.Amount);
+    EXPECT_EQ(edit->selectedText(), " 52,142.86");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTest::keyClick(widgetOf(w.Notes), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), " 52,142.86");  // the same selection again
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(w.Amount.Text(), "$7");
     EXPECT_TRUE(failures.empty());
 }
 

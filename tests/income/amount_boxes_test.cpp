@@ -136,6 +136,13 @@ TEST_F(AmountBoxTest, EnteringABoxSelectsTheAmountSoTypingReplacesIt) {
         q::ui::type(d.Tips, "60000");
         EXPECT_EQ(d.Tips.Text(), "$60000");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Tips, 60000);
+        // Back by Shift+Tab, after leaving rewrote the tab: selected again.
+        q::ui::key(d.Tips, q::vbKeyTab);
+        q::ui::key(d.OT, q::vbKeyTab, 1);
+        ASSERT_EQ(q::forms().focused(), &d.Tips);
+        EXPECT_EQ(d.Tips.Text(), "$ 60,000.00");
+        EXPECT_EQ(d.Tips.SelStart(), 1);
+        EXPECT_EQ(d.Tips.SelLength(), 10);
 
         d.OT.Text = "$ .00";
         q::ui::click(d.OT);
