@@ -6,12 +6,17 @@
 // Nothing of the last case stays in the next one unnoticed: the county
 // boxes read "Select County", whose own handling empties the county tax
 // codes, and the exempt earned income of the income dialogs is emptied.
+// The records the dialogs fill when they close (the business split for
+// the tax run, the pension exclusion, the number of earned income credit
+// children) are set back to zero with the rest of the entered case, so a
+// party whose dialog is not opened again is computed on nothing.
 
 #include "case_entry/main_window.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
 #include "income/pension_dialog.h"
 #include "parenting/parenting_time_dialog.h"
+#include "state/records.h"
 #include "windows/message_box.h"
 
 namespace {
@@ -124,4 +129,6 @@ void MainWindow::ClearAll_Click() {
     clearPensionDialog(claimPensionDialog());
     clearPensionDialog(payerPensionDialog());
     clearParentingTime(parentingTimeDialog());
+
+    resetCaseRecords();
 }

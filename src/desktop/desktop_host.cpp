@@ -339,16 +339,23 @@ void DesktopHost::doEvents(bool includeUserInput) {
 
 OpenUrlResult DesktopHost::openUrl(const std::string& url) {
     // The address goes to the browser as one argument, unchanged, with no
-    // shell and no file written on the way.
+    // shell and no file written on the way.  An address that is a path (a
+    // page the program wrote, such as the help) opens in the program that
+    // shows web pages.
     const QString address = qs(url);
+    const bool page = address.startsWith(QLatin1Char('/'));
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) return QDesktopServices::openUrl(QUrl(address)) ? OpenUrlResult::Opened : OpenUrlResult::NoBrowser;
+    if (opener.isEmpty()) {
+        const QUrl target = page ? QUrl::fromLocalFile(address) : QUrl(address);
+        return QDesktopServices::openUrl(target) ? OpenUrlResult::Opened : OpenUrlResult::NoBrowser;
+    }
     const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (!mime.isEmpty()) {
         QString scheme = address.section(':', 0, 0).toLower();
         if (scheme.isEmpty() || scheme.contains('/')) scheme = QStringLiteral("https");
+        const QString handler = page ? QStringLiteral("text/html") : "x-scheme-handler/" + scheme;
         QProcess query;
-        query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), "x-scheme-handler/" + scheme});
+        query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), handler});
         if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
             query.readAllStandardOutput().trimmed().isEmpty())
             return OpenUrlResult::NoBrowser;

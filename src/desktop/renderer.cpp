@@ -976,6 +976,10 @@ void Renderer::giveFocus(Control* c) {
     if (View* v = viewOf(c->window()); v && v->scroll) v->scroll->ensureWidgetVisible(w);
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->setFocus(Qt::OtherFocusReason);
     else w->setFocus(Qt::OtherFocusReason);
+    // The edit widget dropped its selection when it last lost the focus;
+    // the model's selection, which a GotFocus may set again to the same
+    // values without a change to report, is shown again.
+    if (c->type() == ControlType::TextBox) apply(*c, "SelStart");
 }
 
 // ---------------------------------------------------------------------------
@@ -1049,10 +1053,6 @@ bool Renderer::handleWindowKey(Control& c, QWidget* widget, QKeyEvent* e) {
         return true;
     }
     View* v = viewOf(c.window());
-    if (key == Qt::Key_F10 && mods == Qt::NoModifier) {
-        if (v && v->menuBar && v->menuBar->isVisible()) enterMenuBar(*v->menuBar);
-        return true;
-    }
     if (!alt) return false;
     if (key == Qt::Key_F4) {  // the close command, as the close box
         Window* w = &c.window();
@@ -1123,8 +1123,32 @@ bool Renderer::handleKey(Control& c, QWidget* widget, QKeyEvent* e) {
     return true;
 }
 
+// F10, and a tap of Alt (pressed and released with no key between), open
+// the first menu of the window's menu bar, wherever the focus is in the
+// window: in any control, or in none (the window itself).  Qt's own
+// keyboard mode of the menu bar after a tap of Alt marks nothing that the
+// style draws, so the tap does what F10 does.
+bool Renderer::menuKey(QWidget* widget, QKeyEvent* e) {
+    auto* top = dynamic_cast<FormWidget*>(widget->window());
+    if (!top || e->isAutoRepeat()) return false;
+    View* v = viewOf(top->window());
+    QMenuBar* bar = v && v->menuBar && v->menuBar->isVisible() ? v->menuBar : nullptr;
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->type() == QEvent::KeyPress) {
+        altTapped_ = e->key() == Qt::Key_Alt && (mods & ~Qt::AltModifier) == 0;
+        if (e->key() != Qt::Key_F10 || mods != Qt::NoModifier) return false;
+        if (bar) enterMenuBar(*bar);
+        return true;
+    }
+    if (e->key() != Qt::Key_Alt || !altTapped_) return false;
+    altTapped_ = false;
+    if (bar && !QApplication::activePopupWidget()) enterMenuBar(*bar);
+    return false;
+}
+
 bool Renderer::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) altTapped_ = false;
     // A mouse press in another window of the model makes it the active one.
     if (type == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto* top = dynamic_cast<FormWidget*>(static_cast<QWidget*>(watched)->window());
@@ -1133,6 +1157,9 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
             dispatch([w] { ui::activate(*w); });
         }
     }
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType() &&
+        menuKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     auto it = controlOf_.find(watched);
     if (it == controlOf_.end()) return QObject::eventFilter(watched, event);
     // A mouse event a child ignored comes again for its parent: one click
@@ -1203,11 +1230,25 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (!applying_ && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
                 Control* cp = &c;
+                // A box with an entering rule of its own (GotFocus) that the
+                // press enters keeps the selection the rule places.
+                auto* box = dynamic_cast<TextBox*>(cp);
+                const bool entering = box && box->GotFocus && forms().focused() != box;
                 dispatch([cp] { ui::focus(*cp); });
+                if (entering && reason == Qt::MouseFocusReason && forms().focused() == box) selectedOnEntry_ = box;
             }
             return false;
         }
         case QEvent::MouseButtonPress:
+            // The press that entered a box whose GotFocus selected its
+            // amount leaves that selection (typing then replaces it); the
+            // widget would put the caret where the press fell.  The next
+            // press places the caret as usual.
+            if (selectedOnEntry_ == &c) {
+                selectedOnEntry_ = nullptr;
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) return true;
+            }
+            selectedOnEntry_ = nullptr;
             if (c.type() == ControlType::TabControl) {
                 auto* bar = qobject_cast<QTabBar*>(widget);
                 if (!bar) return false;

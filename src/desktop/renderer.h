@@ -122,10 +122,13 @@ private:
     // handed to the model before an edit.
     void click(Control& c);
     bool handleKey(Control& c, QWidget* widget, QKeyEvent* e);
-    // Keys of the window rather than the control: Alt combinations and F10
-    // (the menu bar), Alt+F4 (the close command), F4 and Alt+Down (a list
+    // Keys of the window rather than the control: Alt combinations (the
+    // menu bar), Alt+F4 (the close command), F4 and Alt+Down (a list
     // opens).  True when the key was used up.
     bool handleWindowKey(Control& c, QWidget* widget, QKeyEvent* e);
+    // F10 and a tap of Alt in any widget of a window: its first menu opens.
+    // True when the key was used up.
+    bool menuKey(QWidget* widget, QKeyEvent* e);
     void syncSelection(Control& c, QWidget* widget);
 
     double tppX_ = 15, tppY_ = 15;
@@ -145,6 +148,11 @@ private:
     int exitCode_ = 0;
     quint64 lastMouseStamp_ = 0;
     int lastMouseType_ = 0;
+    // A text box that a mouse press has just entered and whose GotFocus
+    // placed the selection: that press leaves the selection as placed.
+    const Control* selectedOnEntry_ = nullptr;
+    // Alt went down with no key after it yet: its release opens the menu.
+    bool altTapped_ = false;
     std::function<void(const std::string&)> reportFailure_;
 };
 

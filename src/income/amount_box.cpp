@@ -1,10 +1,14 @@
 #include "income/amount_box.h"
 
-#include <algorithm>
+
+#include <cmath>
 
 #include "platform/errors.h"
+#include "platform/format.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 #include "tax/income_bases.h"
+#include "windows/message_box.h"
 #include "windows/quote_filter.h"
 
 std::optional<float> AmountOf(const std::string& text) {
@@ -18,21 +22,42 @@ std::optional<float> AmountOf(const std::string& text) {
 
 namespace amount_box {
 
-void wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave) {
-    box.GotFocus = [&box] { box.SelStart = std::min(1, q::Len(box.Text())); };
+void selectAmount(q::TextBox& box) {
+    const std::string text = box.Text;
+    const int start = text.starts_with("$") ? 1 : 0;
+    box.SelStart = start;
+    box.SelLength = q::Len(text) - start;
+}
+
+bool RefuseTooLarge(q::TextBox& box, const std::string& name, float stored, const char* pattern) {
+    double typed = 0;
+    if (!q::ReadAmount(box.Text(), typed) || std::fabs(typed) <= kLargestAmount) return false;
+    box.Text = q::Format(stored, pattern);
+    selectAmount(box);
+    messages::ShowMessage(name + " is too large", 0, "Entry Error");
+    return true;
+}
+
+void TakeTyped(q::TextBox& box, const std::string& name, float& field, const char* pattern) {
+    if (RefuseTooLarge(box, name, field, pattern)) return;
+    if (const auto amount = AmountOf(box.Text)) field = *amount;
+}
+
+void wire(q::TextBox& box, const std::string& name, Field field, q::TextBox* next, std::function<void()> leave) {
+    box.GotFocus = [&box] { selectAmount(box); };
     box.KeyPress = [](int& keyAscii) {
         if (keyAscii == q::vbKeyReturn) keyAscii = 0;
         quote_filter::quoteKeyToApostrophe(keyAscii);
     };
-    box.KeyUp = [&box, store, next](int& keyCode, int&) {
-        if (const auto amount = AmountOf(box.Text)) store(*amount);
+    box.KeyUp = [&box, name, field, next](int& keyCode, int&) {
+        TakeTyped(box, name, field());
         if (keyCode == q::vbKeyReturn && next) next->SetFocus();
     };
     // Any edit of the user's own, a paste too: a pasted quote is replaced
     // like a typed one and a number stored.
-    box.Edited = [&box, store] {
+    box.Edited = [&box, name, field] {
         quote_filter::quoteToApostrophe(box);
-        if (const auto amount = AmountOf(box.Text)) store(*amount);
+        TakeTyped(box, name, field());
     };
     // A dialog's close recomputes from the fields before it hides; the
     // focus leaves with the hidden window only afterwards, when the income

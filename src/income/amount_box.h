@@ -1,9 +1,23 @@
 #pragma once
-// The amount boxes of the business and pension dialogs.  A box takes what
-// is typed; at every key release, and at every edit the user makes without
-// a key (a paste, a drop), its text is cleaned of currency characters and,
-// when it is a number, stored into the box's field.  Entering a box puts
-// the caret after its first character (after the "$" of a shown amount),
+// The amount boxes of every dialog: the income, business, pension and
+// parenting-time dialogs use these rules, and so does every window built
+// later that takes an amount, by calling the functions below from its
+// boxes' handlers (or wire() for a box that stores at every edit):
+//
+// - Entering a box (by Tab, by a click, by code) selects the amount after
+//   the "$" (the whole text when there is none), so that what the user
+//   types replaces it; an arrow key or a second click places the caret.
+// - An amount the user enters beyond kLargestAmount (either sign) is
+//   refused at the edit, typed or pasted: one message names the box
+//   ("Overtime is too large", titled "Entry Error"), the box shows its
+//   last stored amount again and the field keeps it.  So no box holds a
+//   text the dialog's totals, period conversions or closing cannot take,
+//   and the dialog can always be left.
+//
+// The business and pension dialogs' boxes are wired whole here.  A box
+// takes what is typed; at every key release, and at every edit the user
+// makes without a key (a paste, a drop), its text is cleaned of currency
+// characters and, when it is a number, stored into the box's field.
 // Enter inserts nothing and moves the focus to a fixed successor, and
 // leaving a box runs the dialog's recomputation, which shows the box again
 // from its field.  A double quote, typed or pasted, becomes an apostrophe:
@@ -13,7 +27,8 @@
 // runs for the user's edits only), so showing a rounded amount leaves the
 // unrounded field as it is:
 //
-//     amount_box::wire(RRPension, [this](float v) { partyPension(party_).RRPension = v; },
+//     amount_box::wire(RRPension, "Railroad Retirement Income",
+//                      [this]() -> float& { return partyPension(party_).RRPension; },
 //                      &MilitaryPension, [this] { AddPensionVars(); });
 //     RRPension.Text = q::Format(value, "$ ###,###.#0");
 
@@ -33,11 +48,33 @@ namespace amount_box {
 // How a box shows its amount again after the recomputation.
 inline constexpr const char* kAmountPattern = "$ ###,###.#0";
 
-using Store = std::function<void(float)>;
+// The largest amount a box takes from the user.  Far above any real
+// figure, and far enough below the single-precision range (3.4e38) that
+// the dialogs' totals and the conversion between entry periods (up to
+// 2,086 times, hourly to yearly) stay inside it.
+inline constexpr double kLargestAmount = 1e30;
 
-// Wires the box's handlers: `store` receives each number the user enters,
-// Enter moves the focus to `next` (nothing when null), `leave` runs when
-// the focus leaves the box.
-void wire(q::TextBox& box, Store store, q::TextBox* next, std::function<void()> leave);
+// The user's own edit of a box: when its text is a number beyond
+// kLargestAmount, shows "<name> is too large", shows `stored` in the box
+// again in `pattern` and returns true; otherwise returns false and changes
+// nothing.
+bool RefuseTooLarge(q::TextBox& box, const std::string& name, float stored, const char* pattern = kAmountPattern);
+
+// The user's own edit of a box into its field: an amount is stored, a text
+// that is no number leaves the field as it is, a number too large is
+// refused (RefuseTooLarge).
+void TakeTyped(q::TextBox& box, const std::string& name, float& field, const char* pattern = kAmountPattern);
+
+// Selects the amount after the "$" of the box's text, or the whole text
+// when it does not start with one: the box's GotFocus.
+void selectAmount(q::TextBox& box);
+
+// The box's field: a float of a program-wide record.
+using Field = std::function<float&()>;
+
+// Wires the box's handlers: each number the user enters goes into
+// `field` (TakeTyped, named `name` in its message), Enter moves the focus
+// to `next` (nothing when null), `leave` runs when the focus leaves the box.
+void wire(q::TextBox& box, const std::string& name, Field field, q::TextBox* next, std::function<void()> leave);
 
 }  // namespace amount_box

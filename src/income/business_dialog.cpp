@@ -59,7 +59,7 @@ BusinessDialog::BusinessDialog(Party party, const char* name, const char* captio
         for (q::TextBox& box : *a.boxes) {
             const int column = box.Index() == 0 ? 0 : 1;
             amount_box::wire(
-                box, [this, field = a.field, column](float v) { (partyBusiness(party_).*field)[column] = v; },
+                box, a.name, [this, field = a.field, column]() -> float& { return (partyBusiness(party_).*field)[column]; },
                 &(*a.next)[box.Index()], [this, column] { AddBusinessVars(column); });
         }
     }
@@ -73,13 +73,26 @@ PayerBusinessDialog::PayerBusinessDialog()
 std::vector<BusinessDialog::Amount> BusinessDialog::amounts() {
     using B = PartyBusiness;
     return {
-        {&AWages, &B::AWages, &BWages}, {&BWages, &B::BWages, &CWages}, {&CWages, &B::CWages, &DWages},
-        {&DWages, &B::DWages, &AWages}, {&CPass, &B::CPass, &DPass},    {&DPass, &B::DPass, &ANot},
-        {&REIT, &B::REIT, &AWages},     {&AW2, &B::AW2, &BW2},          {&BW2, &B::BW2, &CW2},
-        {&CW2, &B::CW2, &DW2},          {&DW2, &B::DW2, &AW2},          {&ACap, &B::ACap, &BCap},
-        {&BCap, &B::BCap, &CCap},       {&CCap, &B::CCap, &DCap},       {&DCap, &B::DCap, &ACap},
-        {&ANot, &B::ANot, &BNot},       {&BNot, &B::BNot, &CPass},      {&ATips, &B::ATips, &BTips},
-        {&BTips, &B::BTips, &CTips},    {&CTips, &B::CTips, &ATips},
+        {&AWages, &B::AWages, &BWages, "Business A Qualified Income"},
+        {&BWages, &B::BWages, &CWages, "Business B Qualified Income"},
+        {&CWages, &B::CWages, &DWages, "S Corporation C Wages"},
+        {&DWages, &B::DWages, &AWages, "S Corporation D Wages"},
+        {&CPass, &B::CPass, &DPass, "S Corporation C Distributions"},
+        {&DPass, &B::DPass, &ANot, "S Corporation D Distributions"},
+        {&REIT, &B::REIT, &AWages, "REIT and PTP Income"},
+        {&AW2, &B::AW2, &BW2, "Business A W-2 Wages Paid"},
+        {&BW2, &B::BW2, &CW2, "Business B W-2 Wages Paid"},
+        {&CW2, &B::CW2, &DW2, "S Corporation C W-2 Wages Paid"},
+        {&DW2, &B::DW2, &AW2, "S Corporation D W-2 Wages Paid"},
+        {&ACap, &B::ACap, &BCap, "Business A Depreciable Assets"},
+        {&BCap, &B::BCap, &CCap, "Business B Depreciable Assets"},
+        {&CCap, &B::CCap, &DCap, "S Corporation C Depreciable Assets"},
+        {&DCap, &B::DCap, &ACap, "S Corporation D Depreciable Assets"},
+        {&ANot, &B::ANot, &BNot, "Business A Non-Qualified Income"},
+        {&BNot, &B::BNot, &CPass, "Business B Non-Qualified Income"},
+        {&ATips, &B::ATips, &BTips, "Business A Tips"},
+        {&BTips, &B::BTips, &CTips, "Business B Tips"},
+        {&CTips, &B::CTips, &ATips, "S Corporation C Tips"},
     };
 }
 

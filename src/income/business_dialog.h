@@ -160,6 +160,7 @@ private:
         Boxes* boxes;
         PartyBusiness::Columns PartyBusiness::*field;
         Boxes* next;
+        const char* name;  // in the message of an amount too large
     };
     // The twenty amounts in the order the recomputation takes them.
     std::vector<Amount> amounts();

@@ -194,8 +194,6 @@ protected:
 private:
     void periodOperation(Period to);
     void ConvertTimePeriod();
-    // The box's amount, when its text is a number, into the record field.
-    void storeBox(const q::TextBox& box, float PartyIncome::*field);
     // The amounts last read from the income items and from the other boxes
     // the record takes (in the order AssignPopUpVars stores them).
     std::array<income_bases::RememberedAmount, 14> itemReadings_;
@@ -220,12 +218,24 @@ private:
         float PartyIncome::*field;
         q::TextBox* next;  // nullptr: Enter does nothing
         bool totalsFirst;
+        const char* name;  // in the message of an amount too large
+    };
+    // The boxes the record takes only when the dialog's values are
+    // assigned: while the user types, an amount too large is refused.
+    struct AssignedBox {
+        q::TextBox* box;
+        float PartyIncome::*field;
+        const char* name;
     };
     std::vector<AmountBox> amountBoxes();
     const AmountBox& amountBox(const q::TextBox& box);
     void amountKeyUp(const AmountBox& b, int keyCode);
     void wireBoxes();
     std::vector<AmountBox> amountBoxes_;
+    std::vector<AssignedBox> assignedBoxes();
+    // The box's amount, when its text is a number, into the record field;
+    // an amount too large is refused (amount_box::TakeTyped).
+    void storeBox(const AmountBox& b);
     void layOutGrossIncome();
     void layOutAdjustments();
     void layOutCredits();

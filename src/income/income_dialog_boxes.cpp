@@ -1,45 +1,60 @@
-// The income dialogs' boxes as the user types: the caret on entering, the
+// The income dialogs' boxes as the user types: the amount selected on
+// entering (the rule of every amount box, income/amount_box.h), the
 // amount stored at each key release and each edit of the user's own, Enter
 // moving through a fixed cycle, the first tab rewritten on leaving, and the
 // double quote, which a case file cannot hold, turned into an apostrophe.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "income/amount_box.h"
 #include "income/income_dialog.h"
 #include "platform/text.h"
-#include "tax/income_bases.h"
 #include "windows/quote_filter.h"
 
 std::vector<IncomeDialog::AmountBox> IncomeDialog::amountBoxes() {
     const bool claim = party() == Party::Claim;
     return {
         // "Gross Income", top to bottom; the cycle ends in the total.
-        {&Earned, &PartyIncome::Earned, &Tips, false},
-        {&Tips, &PartyIncome::Tips, &OT, false},
-        {&OT, &PartyIncome::OT, &EarnedExempt, false},
-        {&EarnedExempt, &PartyIncome::EarnedExempt, &Self, false},
-        {&Self, &PartyIncome::Self, &ST, true},
-        {&ST, &PartyIncome::ST, &LT, true},
-        {&LT, &PartyIncome::LT, &PT, true},
-        {&PT, &PartyIncome::PT, &TotalPension, true},
-        {&TotalPension, &PartyIncome::TotalPension, &Gov, true},
-        {&Gov, &PartyIncome::Gov, &OSMuni, true},
-        {&OSMuni, &PartyIncome::OSMuni, &Free, true},
-        {&Free, &PartyIncome::Free, &PriorMaint, true},
-        {&PriorMaint, &PartyIncome::PriorMaint, &SS, true},
-        {&SS, &PartyIncome::SS, &Total, true},
+        {&Earned, &PartyIncome::Earned, &Tips, false, "Wages and Salaries"},
+        {&Tips, &PartyIncome::Tips, &OT, false, "Tips"},
+        {&OT, &PartyIncome::OT, &EarnedExempt, false, "Overtime"},
+        {&EarnedExempt, &PartyIncome::EarnedExempt, &Self, false, "Earned Income Only Subject to FICA"},
+        {&Self, &PartyIncome::Self, &ST, true, "Business Income"},
+        {&ST, &PartyIncome::ST, &LT, true, "Short Term Capital Gains, Annuities, Interest"},
+        {&LT, &PartyIncome::LT, &PT, true, "Long Term Capital Gains"},
+        {&PT, &PartyIncome::PT, &TotalPension, true, "Unemployment and Other Income"},
+        {&TotalPension, &PartyIncome::TotalPension, &Gov, true, "Pensions"},
+        {&Gov, &PartyIncome::Gov, &OSMuni, true, "Income Subject to Fed Tax but not State Tax"},
+        {&OSMuni, &PartyIncome::OSMuni, &Free, true, "Income Subject to State Tax but not Fed Tax"},
+        {&Free, &PartyIncome::Free, &PriorMaint, true, "Income Not Subject to Fed/State Tax"},
+        {&PriorMaint, &PartyIncome::PriorMaint, &SS, true, "Alimony Received From Prior Marriages"},
+        {&SS, &PartyIncome::SS, &Total, true, "Social Security Benefits"},
         // Adjustments: Enter in the second box keeps the focus.
-        {&IRADeduct, &PartyIncome::IRADeduct, &OtherDeduct, false},
-        {&OtherDeduct, &PartyIncome::OtherDeduct, nullptr, false},
+        {&IRADeduct, &PartyIncome::IRADeduct, &OtherDeduct, false, "IRA Deduction"},
+        {&OtherDeduct, &PartyIncome::OtherDeduct, nullptr, false, "Other Income Adjustments"},
         // Support paid.  The claimant's cycle leaves out the number of
         // additional children; the hidden overnights box, and the number
         // of children after it, lead back to the first box.
-        {&PriorMaintPaid, &PartyIncome::PriorMaintPaid, &PriorMaintPaid2, false},
-        {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2, &PriorChildSupport, false},
-        {&PriorChildSupport, &PartyIncome::PriorChildSupport, claim ? &PriorMaintPaid : &NumAddChild, false},
-        {&NumAddChild, &PartyIncome::NumAddChild, &PriorMaintPaid, false},
-        {&NightsAddChild, &PartyIncome::NightsAddChild, &PriorMaintPaid, false},
+        {&PriorMaintPaid, &PartyIncome::PriorMaintPaid, &PriorMaintPaid2, false, "Alimony Paid (Orders Before 2019)"},
+        {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2, &PriorChildSupport, false,
+         "Alimony Paid (Orders After 2018)"},
+        {&PriorChildSupport, &PartyIncome::PriorChildSupport, claim ? &PriorMaintPaid : &NumAddChild, false,
+         "Child Support Paid For Prior-Born Children"},
+        {&NumAddChild, &PartyIncome::NumAddChild, &PriorMaintPaid, false, "Number of Additional Children"},
+        {&NightsAddChild, &PartyIncome::NightsAddChild, &PriorMaintPaid, false, "Overnights With Additional Children"},
+    };
+}
+
+std::vector<IncomeDialog::AssignedBox> IncomeDialog::assignedBoxes() {
+    return {
+        {&SelfRetirementDeduct, &PartyIncome::SelfRetirementDeduct, "Self-Employed Retirement Deduction"},
+        {&SelfHealthDeduct, &PartyIncome::SelfHealthDeduct, "Self-Employed Health Insurance Deduction"},
+        {&ItemizedAmount, &PartyIncome::ItemizedAmount, "Federal Itemized Amount"},
+        {&StateItemizedAmount, &PartyIncome::StateItemizedAmount, "State Itemized Amount"},
+        {&ItemizedNoLimit, &PartyIncome::ItemizedNoLimit, "Itemized Amount Without Limit"},
+        {&OtherCredits, &PartyIncome::OtherCredits, "Other Federal Credits"},
     };
 }
 
@@ -53,29 +68,30 @@ void IncomeDialog::wireBoxes() {
         box->KeyUp = [this, box](int& keyCode, int&) { amountKeyUp(amountBox(*box), keyCode); };
     }
     // A pasted amount is stored as a typed one is; text set by code is not
-    // (the display pattern would round the stored amount).
+    // (the display pattern would round the stored amount).  The boxes
+    // assigned later refuse an amount too large at once.
+    const std::vector<AssignedBox> assigned = assignedBoxes();
     for (q::Control* c : Controls()) {
         auto* box = dynamic_cast<q::TextBox*>(c);
         if (!box) continue;
-        box->Edited = [this, box] {
+        const auto kept = std::find_if(assigned.begin(), assigned.end(),
+                                       [box](const AssignedBox& b) { return b.box == box; });
+        box->Edited = [this, box, kept = kept == assigned.end() ? std::optional<AssignedBox>() : *kept] {
             // A pasted double quote becomes an apostrophe like a typed one.
             quote_filter::quoteToApostrophe(*box);
             auto it = std::find_if(amountBoxes_.begin(), amountBoxes_.end(),
                                    [box](const AmountBox& b) { return b.box == box; });
-            if (it != amountBoxes_.end()) storeBox(*it->box, it->field);
+            if (it != amountBoxes_.end()) storeBox(*it);
+            else if (kept) amount_box::RefuseTooLarge(*box, kept->name, partyIncome(party_).*kept->field);
         };
     }
-    // Entering a box puts the caret after the first character, the "$" of
-    // an amount shown in its pattern.
+    // Entering a box selects the amount after its "$", so that typing
+    // replaces it.
     for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
                             &Free, &PriorMaint, &SS, &IRADeduct, &OtherDeduct, &SelfRetirementDeduct,
                             &SelfHealthDeduct, &ItemizedAmount, &StateItemizedAmount, &OtherCredits, &PriorMaintPaid,
-                            &PriorMaintPaid2, &PriorChildSupport}) {
-        box->GotFocus = [this] {
-            if (auto* active = dynamic_cast<q::TextBox*>(ActiveControl()))
-                active->SelStart = std::min(1, q::Len(active->Text()));
-        };
-    }
+                            &PriorMaintPaid2, &PriorChildSupport})
+        box->GotFocus = [box] { amount_box::selectAmount(*box); };
     // Leaving a box of the first tab shows the whole tab again from the
     // record, with the totals.
     for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
@@ -87,14 +103,14 @@ const IncomeDialog::AmountBox& IncomeDialog::amountBox(const q::TextBox& box) {
     return *std::find_if(amountBoxes_.begin(), amountBoxes_.end(), [&](const AmountBox& b) { return b.box == &box; });
 }
 
-void IncomeDialog::storeBox(const q::TextBox& box, float PartyIncome::*field) {
-    if (const auto amount = income_bases::BoxAmount(box.Text())) partyIncome(party_).*field = *amount;
+void IncomeDialog::storeBox(const AmountBox& b) {
+    amount_box::TakeTyped(*b.box, b.name, partyIncome(party_).*b.field);
 }
 
 // Every key release stores the box's value; Enter (whatever Shift, Ctrl or
 // Alt) then moves to the box's successor, after the totals where marked.
 void IncomeDialog::amountKeyUp(const AmountBox& b, int keyCode) {
-    storeBox(*b.box, b.field);
+    storeBox(b);
     if (keyCode != q::vbKeyReturn || !b.next) return;
     if (b.totalsFirst) AddIncomeVars();
     b.next->SetFocus();

@@ -22,20 +22,21 @@ PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
     for (int i = 0; i < 5; ++i) {
         const Amount a = amount(cycle[i]);
         amount_box::wire(
-            *a.box, [this, field = a.field](float v) { partyPension(party_).*field = v; },
+            *a.box, a.name, [this, field = a.field]() -> float& { return partyPension(party_).*field; },
             amount(cycle[(i + 1) % 5]).box, [this] { AddPensionVars(); });
     }
 }
 
 PensionDialog::Amount PensionDialog::amount(Kind kind) {
     switch (kind) {
-        case Kind::RR: return {&RRPension, &PartyPension::RRPension};
-        case Kind::Military: return {&MilitaryPension, &PartyPension::MilitaryPension};
-        case Kind::Safety: return {&SafetyPension, &PartyPension::SafetyPension};
-        case Kind::Ranger: return {&RangerPension, &PartyPension::RangerPension};
+        case Kind::RR: return {&RRPension, &PartyPension::RRPension, "Railroad Retirement Income"};
+        case Kind::Military: return {&MilitaryPension, &PartyPension::MilitaryPension, "Military Retirement Income"};
+        case Kind::Safety:
+            return {&SafetyPension, &PartyPension::SafetyPension, "Public Safety Retirement Income"};
+        case Kind::Ranger: return {&RangerPension, &PartyPension::RangerPension, "Ranger Retirement Income"};
         case Kind::Private: break;
     }
-    return {&PrivatePension, &PartyPension::PrivatePension};
+    return {&PrivatePension, &PartyPension::PrivatePension, "Other Pension and Retirement Income"};
 }
 
 ClaimPensionDialog::ClaimPensionDialog() : PensionDialog(Party::Claim, "ClaimPensionDialog", "Claimant's Pensions") {}

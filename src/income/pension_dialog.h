@@ -92,6 +92,7 @@ private:
     struct Amount {
         q::TextBox* box;
         float PartyPension::*field;
+        const char* name;  // in the message of an amount too large
     };
     enum class Kind { RR, Military, Safety, Ranger, Private };
     Amount amount(Kind kind);

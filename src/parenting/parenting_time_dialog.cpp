@@ -5,6 +5,7 @@
 #include <string>
 
 #include "case_entry/main_window.h"
+#include "income/amount_box.h"
 #include "platform/format.h"
 #include "platform/host.h"
 #include "platform/number_text.h"
@@ -81,16 +82,20 @@ void fromShare(float& typedShare, float& otherShare, float& typedNights, float& 
 ParentingTimeDialog::ParentingTimeDialog() : q::Window("ParentingTimeDialog") {
     PrintParentingTime.Click = [this] { PrintParentingTime_Click(); };
     for (int i = 0; i <= kAverage; ++i) {
-        ClaimDays[i].KeyUp = [this, i](int& k, int& s) { ClaimDays_KeyUp(i, k, s); };
-        PayerDays[i].KeyUp = [this, i](int& k, int& s) { PayerDays_KeyUp(i, k, s); };
-        PayerPerCent[i].KeyUp = [this, i](int& k, int& s) { PayerPerCent_KeyUp(i, k, s); };
-        PercentOfTimeValue[i].KeyUp = [this, i](int& k, int& s) { PercentOfTimeValue_KeyUp(i, k, s); };
+        // An edit of the user's own, typed or pasted, completes the child;
+        // a key that edits nothing (Tab, an arrow, End) changes no value.
+        ClaimDays[i].Edited = [this, i] { ClaimDays_Edited(i); };
+        PayerDays[i].Edited = [this, i] { PayerDays_Edited(i); };
+        PayerPerCent[i].Edited = [this, i] { PayerPerCent_Edited(i); };
+        PercentOfTimeValue[i].Edited = [this, i] { PercentOfTimeValue_Edited(i); };
+        // Entering a box selects its value, so that typing replaces it.
         for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]}) {
-            box->KeyDown = [this](int&, int&) { shareRefused_ = false; };
             box->Change = [box] { quote_filter::quoteToApostrophe(*box); };
+            box->GotFocus = [box] { amount_box::selectAmount(*box); };
         }
         q::TextBox& claimShare = PercentOfTimeValue[i];
         claimShare.Change = [this, &claimShare, i] {
+            shareRefused_ = false;
             if (!quote_filter::quoteToApostrophe(claimShare)) PercentOfTimeValue_Change(i);
         };
     }
@@ -236,31 +241,48 @@ void ParentingTimeDialog::afterKey() {
     CalculateAvTime();
 }
 
-// Each key handler stores the typed value, derives the child's other three
-// values and shows them, the claimant's share last (its check runs on it).
+// Each edit handler stores the typed value, derives the child's other
+// three values and shows them, the claimant's share last (its check runs
+// on it).  Nights outside 0 to 365 and a share outside 0 to 1 are refused
+// in every box, also where the claimant's share would still show 1.000 or
+// .000 (365.1 nights) and where the value is beyond the single range.
 
-void ParentingTimeDialog::ClaimDays_KeyUp(int i, int&, int&) {
+namespace {
+
+bool within(double value, double top) { return value >= 0 && value <= top; }
+
+}  // namespace
+
+void ParentingTimeDialog::ClaimDays_Edited(int i) {
+    const double typed = shown_value::Of(ClaimDays[i].Text());
+    if (!within(typed, kNights)) return refuseChild(i);
     const Child c = child(i);
-    fromNights(c, c.claimNights, c.payerNights, boxValue(ClaimDays[i]));
+    fromNights(c, c.claimNights, c.payerNights, q::f32(typed));
     showChild(i, {&PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
-void ParentingTimeDialog::PayerDays_KeyUp(int i, int&, int&) {
+void ParentingTimeDialog::PayerDays_Edited(int i) {
+    const double typed = shown_value::Of(PayerDays[i].Text());
+    if (!within(typed, kNights)) return refuseChild(i);
     const Child c = child(i);
-    fromNights(c, c.payerNights, c.claimNights, boxValue(PayerDays[i]));
+    fromNights(c, c.payerNights, c.claimNights, q::f32(typed));
     showChild(i, {&ClaimDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
-void ParentingTimeDialog::PayerPerCent_KeyUp(int i, int&, int&) {
+void ParentingTimeDialog::PayerPerCent_Edited(int i) {
+    const double typed = shown_value::Of(PayerPerCent[i].Text());
+    if (!within(typed, 1)) return refuseChild(i);
     const Child c = child(i);
-    fromShare(c.payerShare, c.claimShare, c.payerNights, c.claimNights, boxValue(PayerPerCent[i]));
+    fromShare(c.payerShare, c.claimShare, c.payerNights, c.claimNights, q::f32(typed));
     showChild(i, {&ClaimDays[i], &PayerDays[i], &PercentOfTimeValue[i]});
     afterKey();
 }
 
-void ParentingTimeDialog::PercentOfTimeValue_KeyUp(int i, int&, int&) {
+// The share's own check (PercentOfTimeValue_Change) has refused a share
+// outside 0 to 1 by the time the edit arrives here.
+void ParentingTimeDialog::PercentOfTimeValue_Edited(int i) {
     if (!shareRefused_) {
         const Child c = child(i);
         fromShare(c.claimShare, c.payerShare, c.claimNights, c.payerNights, boxValue(PercentOfTimeValue[i]));
@@ -278,12 +300,21 @@ void ParentingTimeDialog::PercentOfTimeValue_Change(int i) {
     const std::string text = PercentOfTimeValue[i].Text;
     if (text == "." || text == "\x1b" || text.empty()) return;
     if (q::IsNumeric(text) && q::Val(text) >= 0 && q::Val(text) <= 1) return;
-    shareRefused_ = true;
+    emptyChildWithMessage(i);
+}
+
+void ParentingTimeDialog::emptyChildWithMessage(int i) {
     for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]}) box->Text = "";
+    shareRefused_ = true;  // after the emptied share's own change
     PercentOfTimeValue[i].SetFocus();
     q::host().beep();
     messages::ShowMessage("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)", 0,
                           "Entry Error");
+}
+
+void ParentingTimeDialog::refuseChild(int i) {
+    emptyChildWithMessage(i);
+    afterKey();
 }
 
 // The youngest child's claimant nights to every other minor child; the

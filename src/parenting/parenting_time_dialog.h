@@ -5,12 +5,14 @@
 //
 // One frame per minor child (index 0 the youngest, up to 5) and the
 // average frame (index 6), each with four boxes: the claimant's nights per
-// year and share of the year as a decimal above the other party's.  A key
-// released in any box of a child stores that value, completes the child's
+// year and share of the year as a decimal above the other party's.  An edit
+// of the user's own in any box of a child (a key that changed the text, or
+// a paste by keyboard or mouse) stores that value, completes the child's
 // other three values (the nights add up to 365, the shares to 1), and
 // brings the average frame and the main window's four shared-time boxes up
-// to date.  A claimant share outside 0 to 1, however it arises, empties the
-// child's four boxes with a message.
+// to date; a key that changes no text (Tab, an arrow, End) changes nothing.
+// Nights outside 0 to 365 or a share outside 0 to 1, however they arise,
+// empty the child's four boxes with a message.
 //
 // The boxes' texts are the dialog's lasting state (the case file saves
 // them); ParentingTime is rebuilt from them by AssignTierVars,
@@ -95,10 +97,12 @@ public:
     // CalculateAvTime.  Reads the boxes first (AssignTierVars).
     void CalculateTierTotal();
 
-    void ClaimDays_KeyUp(int index, int& keyCode, int& shift);
-    void PayerDays_KeyUp(int index, int& keyCode, int& shift);
-    void PayerPerCent_KeyUp(int index, int& keyCode, int& shift);
-    void PercentOfTimeValue_KeyUp(int index, int& keyCode, int& shift);
+    // An edit of the user's own in a child's box (a key that changed the
+    // text, a paste): the value stored, the child's other three derived.
+    void ClaimDays_Edited(int index);
+    void PayerDays_Edited(int index);
+    void PayerPerCent_Edited(int index);
+    void PercentOfTimeValue_Edited(int index);
     void PercentOfTimeValue_Change(int index);
     void CopyTime_Click();
     // "Print Parenting Time": the printer dialog, then PrintTime.
@@ -124,14 +128,17 @@ private:
     void averageOverChildren();
     // Shows child i's four values from the record, the boxes listed in order.
     void showChild(int i, std::initializer_list<q::TextBox*> boxes);
-    // After a key: the record from the boxes, the average, the main window.
+    // After an edit: the record from the boxes, the average, the main window.
     void afterKey();
+    // The child's four boxes emptied, the focus in the claimant's share,
+    // the message; refuseChild then brings the average up to date.
+    void emptyChildWithMessage(int i);
+    void refuseChild(int i);
     // Normal size at the scaled design width.
     void restoreSize();
 
-    // A share refused since the last key went down.  When the refusal came
-    // from typing in the share box itself, the key's release belongs to the
-    // message box, not to the share box.
+    // The child emptied since the claimant's share last changed: the
+    // share's edit then derives nothing from the emptied box.
     bool shareRefused_ = false;
 
     // The nights last read from each row's two boxes, and the texts last

@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "reports/print_preview_window.h"
 #include "shell/folders.h"
+#include "shell/startup.h"
 #include "windows/message_box.h"
 
 namespace help {
@@ -254,7 +255,7 @@ void OpenHelpPage() {
                               "Help Not Opened");
         return;
     }
-    q::host().showHelp(page, 0);
+    browser::OpenWebPage(page);
 }
 
 }  // namespace help

@@ -36,3 +36,14 @@ CalcOptions& calcOptions() { return records().options; }
 AppState& appState() { return records().app; }
 
 void resetRecords() { records() = Records{}; }
+
+void resetCaseRecords() {
+    Records& r = records();
+    r.caseData = {};
+    for (int i = 0; i < 2; ++i) {
+        r.income[i] = {};
+        r.business[i] = {};
+        r.pension[i] = {};
+    }
+    r.nights = {};
+}

@@ -17,3 +17,9 @@
 // scaling factors and the colour scheme, which start-up and the colour
 // dialog write and no case changes.
 void resetRecords();
+
+// Puts the records of the case as entered (the case facts, both parties'
+// income, business and pension records, the overnights) back to their
+// state at program start, for a cleared case.  Settings, the options and
+// the last results stay.
+void resetCaseRecords();

@@ -77,9 +77,12 @@ constexpr double kButtonGap = 750;    // between Yes and No, and the margin of a
 constexpr double kBottomMargin = 700;  // below the buttons
 constexpr double kTextMargin = 100;    // below the lines of the prompt
 constexpr double kSideMargin = 240;    // least room beside the Yes and No buttons
-// The title bar beside its text: the close button, the margins and the
-// borders.  The title is measured in the platform's caption font.
-constexpr double kTitleBarRoom = 900;
+// The title bar beside its text: an icon, up to three buttons (a window
+// manager may show them all on a fixed box), the margins and the borders.
+// The title is measured in the platform's caption font and given a quarter
+// more for a window manager's own, larger font.
+constexpr double kTitleBarRoom = 1800;
+constexpr double kTitleFontAllowance = 1.25;
 const q::Font kCaptionFont{"Tahoma", 8.25, true};
 
 }  // namespace
@@ -120,8 +123,11 @@ std::int16_t ShowMessage(const std::string& prompt, std::int16_t buttonCode, con
         if (box.Width < least) box.Width = least;
     }
     // Nor narrower than its title, which a short prompt would cut off.
-    const float titled = q::f32(q::host().measureText(kCaptionFont, title).width + kTitleBarRoom);
+    const float titled =
+        q::f32(q::host().measureText(kCaptionFont, title).width * kTitleFontAllowance + kTitleBarRoom);
     if (box.Width < titled) box.Width = titled;
+    // The prompt's frame within the box, with its left margin on the right.
+    box.PromptText.Width = q::f32(box.ScaleWidth() - 2 * box.PromptText.Left);
     box.PromptText.Height = q::f32(h * lines + kTextMargin);
     const float buttonTop = q::f32(box.PromptText.Top + box.PromptText.Height);
     box.AcceptButton.Top = buttonTop;

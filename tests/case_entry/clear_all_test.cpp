@@ -3,12 +3,15 @@
 
 #include <map>
 
+#include "case_entry/command_fixture.h"
 #include "case_entry/main_window_fixture.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
 #include "income/pension_dialog.h"
 #include "parenting/parenting_time_dialog.h"
 #include "state/case_data.h"
+#include "state/party_business.h"
+#include "state/party_tax.h"
 
 namespace {
 
@@ -142,6 +145,29 @@ TEST_F(ClearAllTest, NoChangesNothing) {
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(snapshot(), entered);
     EXPECT_EQ(caseData().Claim.LocalTaxCode, claimCode);
+}
+
+// The business split for the tax run is made when an income dialog
+// closes; a case entered after Clear All without opening a party's dialog
+// must not be taxed on the last case's income.
+class ClearAllRunTest : public CommandFixture {};
+
+TEST_F(ClearAllRunTest, NextCaseCarriesNoIncomeOfTheLastOne) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "30000"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "78000"}});
+    ASSERT_FLOAT_EQ(partyBusiness(Party::Payer).FicaWages[0], 78000);
+
+    answerYes();
+    q::ui::click(w().ClearAll);
+    custodialFacts();
+    zerosInEmptyBoxes();
+    q::ui::click(w().ChildSupportButton);
+
+    for (Party p : {Party::Claim, Party::Payer}) {
+        EXPECT_EQ(partyBusiness(p).FicaWages[0], 0);
+        EXPECT_EQ(partyTax(p).FicaTax, 0);
+        EXPECT_EQ(partyTax(p).FedTax, 0);
+    }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,44 @@ TEST_P(MainWindowOnScreen, MenusUseTheMenuFontWhateverTheScaling) {
     ASSERT_NE(file, nullptr);
     ASSERT_NE(file->menu(), nullptr);
     EXPECT_DOUBLE_EQ(file->menu()->font().pointSizeF(), 8.25);
+}
+
+// F10, and a tap of Alt, open the main window's first menu from the
+// keyboard with the focus in any kind of control (a box, an option, a
+// list, a button) or in none, as in the dialogs.  (Qt's own
+// answer to a tap of Alt marked nothing that could be seen.)
+TEST_P(MainWindowOnScreen, F10AndATapOfAltOpenTheFirstMenuFromAnyFocus) {
+    MainWindow& f = q::forms().instance<MainWindow>();
+    QWidget* top = renderer.windowWidget(f);
+    auto* bar = top->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* file = renderer.menuAction(f.File)->menu();
+    top->activateWindow();
+    QApplication::processEvents();
+    std::vector<std::string> missed;
+    std::vector<q::Control*> focused{nullptr};  // nullptr: the window itself
+    for (q::Control* c : std::vector<q::Control*>{&f.ClaimantName, &f.CustodialOption, &f.ClaimSingle,
+                                                  &f.ClaimLocalTaxCombo, &f.ClearAll, &f.EnterClaimIncome})
+        focused.push_back(c);
+    for (q::Control* c : focused) {
+        for (bool f10 : {true, false}) {
+            const std::string name = (c ? c->Name() : "window") + (f10 ? " F10" : " Alt");
+            if (c) ASSERT_TRUE(q::ui::focus(*c)) << name;
+            else top->setFocus();
+            QApplication::processEvents();
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr) << name;
+            if (f10) QTest::keyClick(target, Qt::Key_F10);
+            else QTest::keyClick(target, Qt::Key_Alt, Qt::AltModifier);
+            QApplication::processEvents();
+            if (!file->isVisible()) missed.push_back(name);
+            file->hide();
+            bar->setActiveAction(nullptr);
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(missed, std::vector<std::string>{});
+    EXPECT_TRUE(failures.empty());
 }
 
 // A command button's caption breaks into centred lines when the button is

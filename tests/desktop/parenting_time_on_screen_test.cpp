@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,32 @@ TEST_P(ParentingTimeOnScreen, ShownAtItsSizeWithEveryCaptionWhole) {
     // The outer design width scaled, less the frame: the client area.
     EXPECT_NEAR(top->width(), (8880.0 * GetParam() / 800 - 2 * q::NonClient::border) / 15, 1);
     EXPECT_EQ(captionMisfits(renderer, d), std::vector<std::string>{});
+    EXPECT_TRUE(failures.empty());
+}
+
+// A paste by the keyboard or, where the platform has a primary selection,
+// by the middle button completes the child as typing does (the middle
+// button's paste was seen only when the dialog closed).
+TEST_P(ParentingTimeOnScreen, APasteCompletesTheChild) {
+    ParentingTimeDialog& d = q::forms().instance<ParentingTimeDialog>();
+    caseData().MinChild = 2;
+    d.Show();
+    QApplication::processEvents();
+    auto* payerNights = qobject_cast<QLineEdit*>(renderer.controlWidget(d.PayerDays[0]));
+    ASSERT_NE(payerNights, nullptr);
+    q::ui::focus(d.PayerDays[0]);
+    QGuiApplication::clipboard()->setText("115");
+    QTest::keyClick(payerNights, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d.ClaimDays[0].Text(), "250.0");
+    EXPECT_EQ(d.PercentOfTimeValue[0].Text(), ".685");
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        auto* claimNights = qobject_cast<QLineEdit*>(renderer.controlWidget(d.ClaimDays[1]));
+        d.ClaimDays[1].Text = "";
+        QGuiApplication::clipboard()->setText("100", QClipboard::Selection);
+        QTest::mouseClick(claimNights, Qt::MiddleButton, {}, QPoint(4, claimNights->height() / 2));
+        EXPECT_EQ(d.PayerDays[1].Text(), "265.0");
+        EXPECT_EQ(d.ClaimDays[6].Text(), "175.0");
+    }
     EXPECT_TRUE(failures.empty());
 }
 

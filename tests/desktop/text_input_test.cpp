@@ -14,6 +14,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
+#include "income/amount_box.h"
 #include "platform/settings.h"
 #include "widget_fixture.h"
 
@@ -128,6 +129,69 @@ TEST_F(TextInputTest, PastingKeepsOneLineInAOneLineBoxAndCrLfInAMultiLineBox) {
     }
     QTest::mouseClick(edit, Qt::MiddleButton);
     EXPECT_EQ(edit->text(), QString::fromUtf8(w.Amount.Text()));
+    EXPECT_TRUE(failures.empty());
+}
+
+// An amount box entered by a click or by Tab has its amount after the "$"
+// selected, so that what the user types replaces it; a second click places
+// the caret where it falls.  (The widget's own placing of the caret at the
+// first click used to win: "$ .00" clicked and 4000 typed read "$ .004000".)
+TEST_F(TextInputTest, EnteringAnAmountBoxSelectsTheAmount) {
+    Entry& w = q::forms().open<Entry>();
+    float stored = -1;
+    amount_box::wire(w.Amount, "Amount", [&stored]() -> float& { return stored; }, nullptr, [] {});
+    w.Show();
+    auto* edit = widgetOf<QLineEdit>(w.Amount);
+    ASSERT_NE(edit, nullptr);
+    w.Amount.Text = "$ .00";
+    q::ui::focus(w.Go);
+    QApplication::processEvents();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    EXPECT_EQ(w.Amount.SelStart(), 1);
+    EXPECT_EQ(w.Amount.SelLength(), 4);
+    EXPECT_EQ(edit->selectedText(), " .00");
+    QTest::keyClicks(edit, "4000");
+    EXPECT_EQ(w.Amount.Text(), "$4000");
+    EXPECT_FLOAT_EQ(stored, 4000);
+
+    // A second click places the caret.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    EXPECT_EQ(w.Amount.SelLength(), 0);
+    EXPECT_FALSE(edit->hasSelectedText());
+
+    // Tab from the button back round to the box.
+    w.Amount.Text = "$ 52,142.86";
+    q::ui::focus(w.Go);
+    QApplication::processEvents();
+    QTest::keyClick(widgetOf(w.Go), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(q::forms().focused(), &w.Amount);
+    EXPECT_EQ(edit->selectedText(), " 52,142.86");
+    QTest::keyClicks(edit, "60000");
+    EXPECT_EQ(w.Amount.Text(), "$60000");
+
+    // Entered again with the same amount, by a click and by Shift+Tab from
+    // the next box: the widget, which dropped its selection on leaving,
+    // shows it again although the model's selection did not change.
+    w.Amount.Text = "$ 52,142.86";
+    for (int round = 0; round < 2; ++round) {
+        q::ui::focus(w.Go);
+        QApplication::processEvents();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        EXPECT_EQ(edit->selectedText(), " 52,142.86") << round;
+    }
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(q::forms().focused(), &w.Notes);
+    QTest::keyClick(widgetOf(w.Notes), Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(q::forms().focused(), &w.Amount);
+    EXPECT_EQ(edit->selectedText(), " 52,142.86");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTest::keyClick(widgetOf(w.Notes), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), " 52,142.86");  // the same selection again
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(w.Amount.Text(), "$7");
     EXPECT_TRUE(failures.empty());
 }
 

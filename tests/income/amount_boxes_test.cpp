@@ -1,11 +1,13 @@
 // The amount boxes as the user types: storing at each key release and at
 // each paste, the display on leaving, the Enter cycle of each twin, the
-// caret on entering, and the double quote turned into an apostrophe.
+// amount selected on entering, and the double quote turned into an apostrophe.
 
 #include <string>
 #include <vector>
 
 #include "income_fixture.h"
+#include "income/business_dialog.h"
+#include "income/pension_dialog.h"
 #include "platform/text.h"
 
 namespace {
@@ -119,16 +121,124 @@ TEST_F(AmountBoxTest, EnterMovesThroughEachTwinsCycle) {
     }
 }
 
-TEST_F(AmountBoxTest, EnteringABoxPutsTheCaretAfterTheDollarSign) {
+// Entering a box by Tab or by a click selects the amount after the "$", so
+// that what the user types replaces it (with the caret after the "$" the
+// typed digits went in front of the amount shown, "$60000 52,142.86");
+// an arrow key places the caret as usual.
+TEST_F(AmountBoxTest, EnteringABoxSelectsTheAmountSoTypingReplacesIt) {
     IncomeDialog& d = claimIncomeDialog();
     whileShown(host, d, [&] {
-        q::ui::focus(d.Tips);  // shows "$ 0.00" after the activation
+        d.Tips.Text = "$ 52,142.86";
+        q::ui::key(d.Earned, q::vbKeyTab);
+        ASSERT_EQ(q::forms().focused(), &d.Tips);
         EXPECT_EQ(d.Tips.SelStart(), 1);
+        EXPECT_EQ(d.Tips.SelLength(), 10);
+        q::ui::type(d.Tips, "60000");
+        EXPECT_EQ(d.Tips.Text(), "$60000");
+        EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Tips, 60000);
+        // Back by Shift+Tab, after leaving rewrote the tab: selected again.
+        q::ui::key(d.Tips, q::vbKeyTab);
+        q::ui::key(d.OT, q::vbKeyTab, 1);
+        ASSERT_EQ(q::forms().focused(), &d.Tips);
+        EXPECT_EQ(d.Tips.Text(), "$ 60,000.00");
+        EXPECT_EQ(d.Tips.SelStart(), 1);
+        EXPECT_EQ(d.Tips.SelLength(), 10);
+
+        d.OT.Text = "$ .00";
+        q::ui::click(d.OT);
+        q::ui::type(d.OT, "4000");
+        q::ui::focus(d.ST);
+        EXPECT_EQ(d.OT.Text(), "$ 4,000.00");
+        EXPECT_FLOAT_EQ(partyIncome(Party::Claim).OT, 4000);
+
+        q::ui::key(d.ST, q::vbKeyLeft);
+        EXPECT_EQ(d.ST.SelLength(), 0);
         q::ui::selectTab(d.Tabs, 2);
         d.OtherCredits.Text = "";
         q::ui::focus(d.OtherCredits);
         EXPECT_EQ(d.OtherCredits.SelStart(), 0);
+        d.IRADeduct.Text = "1500";  // no "$": the whole text
+        q::ui::selectTab(d.Tabs, 1);  // the focus to the tab's first box
+        ASSERT_EQ(q::forms().focused(), &d.IRADeduct);
+        EXPECT_EQ(d.IRADeduct.SelStart(), 0);
+        EXPECT_EQ(d.IRADeduct.SelLength(), 4);
     });
+}
+
+// An amount beyond what a box takes, typed or pasted into any amount box of
+// the income, business or pension dialogs, is refused with one message
+// naming the box; the box shows its last stored amount and the dialog's
+// totals, period changes and closing go on.  (Beyond the single range it
+// used to fail on every key, on Exit and on a period change; the business
+// and pension boxes emptied it silently.)
+TEST_F(AmountBoxTest, AnAmountTooLargeIsRefusedAndTheDialogCanBeLeft) {
+    std::vector<std::string> messages;
+    host.onEveryModal("MessageDialog", [&messages](q::Window&) {
+        messages.push_back(messageDialog().Caption() + ": " + messageDialog().PromptText.Text());
+        q::ui::click(messageDialog().AcceptButton);
+    });
+    IncomeDialog& d = claimIncomeDialog();
+    PartyIncome& in = partyIncome(Party::Claim);
+    whileShown(host, d, [&] {
+        // Each box entered first, as the user does: its amount selected.
+        q::ui::focus(d.OT);
+        q::ui::type(d.OT, "1e39");  // 1e3 stored on the way
+        EXPECT_EQ(d.OT.Text(), "$ 1,000.00");
+        EXPECT_FLOAT_EQ(in.OT, 1000);
+        q::ui::focus(d.ST);
+        q::ui::type(d.ST, "3e29");
+        q::ui::focus(d.LT);
+        q::ui::paste(d.LT, "3e38");  // two accepted amounts must not overflow their total
+        EXPECT_EQ(d.LT.Text(), "$ .00");
+        q::ui::menu(d.Hourly);
+        q::ui::focus(d.Earned);
+        q::ui::paste(d.Earned, "1e36");
+        q::ui::menu(d.Yearly);
+        q::ui::selectTab(d.Tabs, 1);
+        q::ui::focus(d.IRADeduct);
+        q::ui::paste(d.IRADeduct, "-1e39");
+        q::ui::selectTab(d.Tabs, 2);
+        q::ui::click(d.ItemizedDeduction);
+        q::ui::focus(d.ItemizedAmount);
+        q::ui::paste(d.ItemizedAmount, "1e39");
+        EXPECT_EQ(d.ItemizedAmount.Text(), "$ 0");
+        q::ui::menu(d.ExitOut);
+    });
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(messages, (std::vector<std::string>{"Entry Error: Overtime is too large",
+                                                  "Entry Error: Long Term Capital Gains is too large",
+                                                  "Entry Error: Wages and Salaries is too large",
+                                                  "Entry Error: IRA Deduction is too large",
+                                                  "Entry Error: Federal Itemized Amount is too large"}));
+    EXPECT_FLOAT_EQ(in.OT, 1000);
+    EXPECT_FLOAT_EQ(in.ST, 3e29f);
+    EXPECT_FLOAT_EQ(in.LT, 0);
+    EXPECT_FLOAT_EQ(in.Earned, 0);
+    EXPECT_FLOAT_EQ(in.IRADeduct, 0);
+    EXPECT_FLOAT_EQ(in.ItemizedAmount, 0);
+
+    // The business and pension boxes follow the same rule.
+    messages.clear();
+    BusinessDialog& business = claimBusinessDialog();
+    host.onModal(business.Name(), [&](q::Window&) {
+        q::ui::focus(business.AWages[0]);
+        q::ui::type(business.AWages[0], "500");
+        q::ui::paste(business.AWages[0], "1e39");
+        EXPECT_EQ(business.AWages[0].Text(), "$ 500.00");
+        q::ui::closeBox(business);
+    });
+    business.Show(q::vbModal);
+    PensionDialog& pension = claimPensionDialog();
+    host.onModal(pension.Name(), [&](q::Window&) {
+        q::ui::focus(pension.RRPension);
+        q::ui::type(pension.RRPension, "5e30");
+        q::ui::closeBox(pension);
+    });
+    pension.Show(q::vbModal);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Entry Error: Business A Qualified Income is too large",
+                                                  "Entry Error: Railroad Retirement Income is too large"}));
+    EXPECT_FLOAT_EQ(partyBusiness(Party::Claim).AWages[0], 500);
+    EXPECT_FLOAT_EQ(partyPension(Party::Claim).RRPension, 5000);  // 5e3 on the way
 }
 
 // Another window writes a box and calls its key release with key code 0:

@@ -150,8 +150,8 @@ TEST_F(BusinessDialogTest, EntryPeriodsConvertBothColumns) {
 }
 
 // Typing stores at each key release; leaving the box shows the column
-// again and updates the totals.  The caret is put after the "$" of the
-// amount shown.
+// again and updates the totals.  Entering a box selects the amount after
+// its "$".
 TEST_F(BusinessDialogTest, TypingStoresAndLeavingRedisplays) {
     ClaimBusinessDialog& d = claimBusinessDialog();
     PartyBusiness& b = partyBusiness(Party::Claim);
@@ -160,13 +160,14 @@ TEST_F(BusinessDialogTest, TypingStoresAndLeavingRedisplays) {
         EXPECT_FLOAT_EQ(b.AWages[0], 1);
         q::ui::type(d.AWages[0], "2");
         EXPECT_FLOAT_EQ(b.AWages[0], 12);
-        EXPECT_EQ(d.AWages[0].Text(), "$$12 .00");
+        EXPECT_EQ(d.AWages[0].Text(), "$$12");  // the shown " .00" replaced
         EXPECT_EQ(d.TotalWages[0].Text(), "$ .00");
         q::ui::key(d.AWages[0], q::vbKeyReturn);
         EXPECT_EQ(q::forms().focused(), &d.BWages[0]);
         EXPECT_EQ(d.AWages[0].Text(), "$ 12.00");
         EXPECT_EQ(d.TotalWages[0].Text(), "$ 12.00");
         EXPECT_EQ(d.BWages[0].SelStart(), 1);
+        EXPECT_EQ(d.BWages[0].SelLength(), 4);
 
         q::ui::type(d.BWages[0], "12a");
         EXPECT_FLOAT_EQ(b.BWages[0], 12);
@@ -187,7 +188,7 @@ TEST_F(BusinessDialogTest, PastedAmountsAndQuotes) {
     inDialog(d, [&] {
         q::ui::focus(d.CPass[0]);
         q::ui::type(d.CPass[0], "5\"");
-        EXPECT_EQ(d.CPass[0].Text(), "$5' .00");
+        EXPECT_EQ(d.CPass[0].Text(), "$5'");
         q::ui::focus(d.CW2[0]);
         d.CW2[0].SelLength = 100;
         q::ui::paste(d.CW2[0], "1\"2");

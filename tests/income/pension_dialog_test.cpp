@@ -100,7 +100,7 @@ TEST_F(PensionDialogTest, TypingPastingAndTheTotal) {
         EXPECT_FLOAT_EQ(p.MilitaryPension, 0);
 
         q::ui::type(d.PrivatePension, "\"");
-        EXPECT_EQ(d.PrivatePension.Text(), "$' .00");
+        EXPECT_EQ(d.PrivatePension.Text(), "$'");
         d.PrivatePension.SelStart = 0;
         d.PrivatePension.SelLength = 20;
         q::ui::paste(d.PrivatePension, "300\"");

@@ -107,7 +107,17 @@ TEST_F(ParentingTimeDialogTest, KeyCompletesTheChildOrRefusesIt) {
         {PayerNights, "400", {"", "", "", ""}, 0, 0, true},
         {PayerShare, "1.5", {"", "", "", ""}, 0, 0, true},
         {ClaimShare, "1.5", {"", "", "", ""}, 0, 0, true},
+        // Nights beyond the year whose share still shows as 1.000 or .000.
+        {ClaimNights, "365.1", {"", "", "", ""}, 0, 0, true},
+        {PayerNights, "-.1", {"", "", "", ""}, 0, 0, true},
+        {PayerShare, "-.0001", {"", "", "", ""}, 0, 0, true},
     };
+    // Beyond the single range, pasted whole: refused the same way.
+    ParentingTimeDialog& d = open(1);
+    messages.clear();
+    q::ui::paste(d.PayerPerCent[0], "1e39");
+    EXPECT_EQ(texts(d, 0), (Texts{"", "", "", ""}));
+    EXPECT_EQ(messages, std::vector<std::string>{kShareMessage});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ParentingTimeDialog& d = open(2);
@@ -123,6 +133,43 @@ TEST_F(ParentingTimeDialogTest, KeyCompletesTheChildOrRefusesIt) {
         EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], (c.claimNights + 200) / 2);
         EXPECT_EQ(mainWindow().ClaimDays.Text(), texts(d, 6)[0]);
     }
+}
+
+// Moving through the boxes changes no value: with 180 nights typed, Tab
+// through the row and End in a share box leave the texts and the record as
+// they were (re-reading the share shown to three decimals would not).
+// A paste, by keyboard, menu or mouse, completes the child as typing does.
+TEST_F(ParentingTimeDialogTest, OnlyAnEditDerivesTheOtherValues) {
+    ParentingTimeDialog& d = open(2);
+    q::ui::type(d.ClaimDays[0], "180");
+    q::ui::type(d.ClaimDays[1], "180");
+    const Texts typed{"180", ".493", "185.0", ".507"};
+    ASSERT_EQ(texts(d, 0), typed);
+    for (Box b : {ClaimNights, ClaimShare, PayerNights, PayerShare}) q::ui::key(box(d, b, 0), q::vbKeyTab, 0);
+    for (Box b : {ClaimShare, PayerShare}) q::ui::key(box(d, b, 1), q::vbKeyEnd, 0);
+    q::ui::key(d.PayerDays[1], q::vbKeyLeft, 0);
+    EXPECT_EQ(texts(d, 0), typed);
+    EXPECT_EQ(texts(d, 1), typed);
+    EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[0], 180);
+    EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], 180);
+
+    // Entering a box selects its value: typing replaces it.
+    q::ui::key(d.PayerPerCent[0], q::vbKeyTab);
+    ASSERT_EQ(q::forms().focused(), &d.ClaimDays[1]);
+    EXPECT_EQ(d.ClaimDays[1].SelLength(), 3);
+    q::ui::paste(d.ClaimDays[1], "250");
+    EXPECT_EQ(texts(d, 1), (Texts{"250", ".685", "115.0", ".315"}));
+    EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], 215);
+    EXPECT_EQ(mainTexts()[0], "215.0");
+    // A pasted share outside 0 to 1 is refused like a typed one, and the
+    // next paste is taken again.
+    messages.clear();
+    q::ui::paste(d.PayerPerCent[1], "7");
+    EXPECT_EQ(texts(d, 1), (Texts{"", "", "", ""}));
+    EXPECT_EQ(messages, std::vector<std::string>{kShareMessage});
+    q::ui::paste(d.PercentOfTimeValue[1], ".5");
+    EXPECT_EQ(texts(d, 1), (Texts{"182.5", ".5", "182.5", ".500"}));
+    EXPECT_FLOAT_EQ(parentingTime().Claim.ChildNights[6], 181.25);
 }
 
 // Only the claimant's nights of the youngest child are copied, to the

@@ -181,7 +181,7 @@ TEST_F(HelpMenuTest, AMissingDocumentIsReportedAndNothingShown) {
     EXPECT_EQ(shown[0], "Document Not Found: The document \"/nonexistent-quorell-folder/Maryland_User_Manual.txt\" could "
                         "not be read.");
     EXPECT_TRUE(mainWindow().Visible);
-    for (const std::string& entry : host.log) EXPECT_EQ(entry.rfind("help ", 0), std::string::npos);
+    for (const std::string& entry : host.log) EXPECT_EQ(entry.rfind("url ", 0), std::string::npos);
 }
 
 TEST_F(HelpMenuTest, InteractiveHelpOpensTheManualAsAWebPage) {
@@ -194,11 +194,26 @@ TEST_F(HelpMenuTest, InteractiveHelpOpensTheManualAsAWebPage) {
     const std::string page = tmpl + "/Quorell/Maryland_User_Manual.html";
     EXPECT_EQ(help::HelpPagePath(), page);
     ASSERT_FALSE(host.log.empty());
-    EXPECT_EQ(host.log.back(), "help " + page + " 0");
+    EXPECT_EQ(host.log.back(), "url " + page);
+    EXPECT_TRUE(shown.empty());
     std::ifstream in(page);
     std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(html.find("<h2>Case files</h2>"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(tmpl + "/Quorell"), fs::directory_iterator()), 1);
+}
+
+// Without a browser the help says so, as "Check For Update" does (it used
+// to say nothing: one line on the standard error).
+TEST_F(HelpMenuTest, InteractiveHelpWithoutABrowserSaysSo) {
+    TestEnvironment env("quorell-cache");
+    ASSERT_FALSE(env.folder.empty());
+    env.set("XDG_CACHE_HOME", env.folder);
+    for (q::OpenUrlResult result : {q::OpenUrlResult::NoBrowser, q::OpenUrlResult::StartFailed}) {
+        host.answerOpenUrl(result);
+        q::ui::menu(mainWindow().NewHelp);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Browser Not Found: Could not find your Browser",
+                                               "URL Failed: Web Page Not Opened"}));
 }
 
 TEST(SpecialFolderTest, XdgFoldersEndInASeparatorAndVirtualOnesHaveNoPath) {

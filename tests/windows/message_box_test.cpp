@@ -30,7 +30,8 @@ protected:
             MessageDialog& b = messageDialog();
             shown = {b.Width, b.Height, b.PromptText.Height, b.AcceptButton.Top, b.AcceptButton.Left, b.DeclineButton.Left,
                      b.DeclineButton.Visible, b.Caption(), b.PromptText.Text(), b.ActiveControl(),
-                     b.BackColor, b.PromptText.BackColor, b.AcceptButton.FontSize};
+                     b.BackColor, b.PromptText.BackColor, b.AcceptButton.FontSize,
+                     b.PromptText.Left, b.PromptText.Left + b.PromptText.Width, b.ScaleWidth()};
             q::ui::click(button == 1 ? static_cast<q::Control&>(b.AcceptButton) : b.DeclineButton);
         });
     }
@@ -41,6 +42,7 @@ protected:
         q::Control* focus;
         q::Color backColor, textBackColor;
         double buttonFontSize;
+        double textLeft, textRight, clientWidth;
     } shown{};
 };
 
@@ -61,15 +63,15 @@ TEST_F(MessageBoxTest, YesNoAndOkReturnTheirAnswersAndABoxClosedWithoutAButtonRe
 
 TEST_F(MessageBoxTest, AShortPromptGivesANarrowBoxWithTwoLines) {
     answerWith(1);
-    ShowMessage("abcd", 48, "URL Failed");  // 1974 twips wide
-    EXPECT_EQ(shown.width, 1974 + 750);
+    ShowMessage("abcdefg", 48, "URL Failed");  // 3454.5 twips wide, wider than the title's room
+    EXPECT_EQ(shown.width, 3454.5 + 750);
     EXPECT_EQ(shown.textHeight, 195 * 2 + 100);
     EXPECT_EQ(shown.buttonTop, 180 + 490);
     EXPECT_EQ(shown.height, 670 + 420 + 700);
-    EXPECT_EQ(shown.left1, (2724 - 1050) / 2.0);  // the single OK centred
+    EXPECT_EQ(shown.left1, (4204.5 - 1050) / 2.0);  // the single OK centred
     EXPECT_FALSE(shown.secondVisible);
     EXPECT_EQ(shown.caption, "URL Failed");
-    EXPECT_EQ(shown.text, "abcd");
+    EXPECT_EQ(shown.text, "abcdefg");
 }
 
 TEST_F(MessageBoxTest, EnterPressesTheFocusedButtonAndEscapeAnswersAsTheCloseBox) {
@@ -96,12 +98,31 @@ TEST_F(MessageBoxTest, EnterPressesTheFocusedButtonAndEscapeAnswersAsTheCloseBox
     EXPECT_TRUE(host.leftovers().empty());
 }
 
+// The title bar is drawn by the window manager in a font of its own, with
+// an icon and up to three buttons: the box leaves the title a quarter more
+// than it measures and 1,800 twips for the rest (a title bar of three
+// buttons cut "Browser Not Found" to "Browse...t Found").
 TEST_F(MessageBoxTest, ABoxIsAtLeastAsWideAsItsTitle) {
     answerWith(1);
-    ShowMessage("ab", 48, "Browser Not Found");  // a prompt of 987 twips, a title of 1700
-    EXPECT_EQ(shown.width, 1700 + 900);           // the title and the title bar's buttons and margins
-    EXPECT_EQ(shown.left1, (2600 - 1050) / 2.0);  // the OK button centred on the wider box
+    ShowMessage("ab", 48, "Browser Not Found");    // a prompt of 987 twips, a title of 1700
+    EXPECT_EQ(shown.width, 1700 * 1.25 + 1800);    // the title and the title bar's icon, buttons and margins
+    EXPECT_EQ(shown.left1, (3925 - 1050) / 2.0);   // the OK button centred on the wider box
     EXPECT_EQ(shown.caption, "Browser Not Found");
+}
+
+// The frame of the prompt lies inside the box with the same margin on both
+// sides, however narrow the prompt makes the box (it kept its design width
+// and ran out of a box made narrow for a short prompt).
+TEST_F(MessageBoxTest, ThePromptsFrameFitsTheBox) {
+    struct Case {
+        std::string prompt;
+        int code;
+    } cases[] = {{"ab", 48}, {std::string(8, 'x'), 4}, {std::string(9, 'x'), 0}, {std::string(25, 'x'), 0}};
+    for (const Case& c : cases) {
+        answerWith(1);
+        ShowMessage(c.prompt, c.code, "Entry Error");
+        EXPECT_DOUBLE_EQ(shown.clientWidth - shown.textRight, shown.textLeft) << c.prompt;
+    }
 }
 
 TEST_F(MessageBoxTest, WidePromptsKeepTheDesignWidthAndTakeMoreLines) {
@@ -143,9 +164,9 @@ TEST_F(MessageBoxTest, EveryCallScalesAFreshBoxOnce) {
     host.measure = {};  // size x 10 twips per character, size x 24 high
     for (int call = 0; call < 2; ++call) {
         answerWith(1);
-        ShowMessage("abcdefghijkl", 0, "Entry Error");  // wider than the title
+        ShowMessage("abcdefghijklmnopqrstuvwx", 0, "Entry Error");  // wider than the title
         // The prompt is measured in the scaled font, 8.25 x 1.8 points.
-        const double w = 12 * 8.25 * 1.8 * 10;
+        const double w = 24 * 8.25 * 1.8 * 10;
         EXPECT_NEAR(shown.width, w + 750, 1e-3);
         EXPECT_NEAR(shown.textHeight, 2 * 8.25 * 1.8 * 24 + 100, 1e-3);
         EXPECT_EQ(shown.backColor, 14215661);
