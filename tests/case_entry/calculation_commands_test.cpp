@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "case_entry/alimony_run.h"
 #include "case_entry/support_run.h"
 #include "engines/alimony_income.h"
 #include "engines/alimony_score.h"
@@ -218,6 +219,25 @@ TEST_F(CalculationCommandsTest, FoldedTipsComeBackAfterTheRun) {
     EXPECT_GT(after.TipsDeductA, 0);
     EXPECT_FALSE(alimonyResultWindow().AwardBox.textLines().empty());  // the summary was drawn
     resultShownInstead(alimonyResultWindow());
+}
+
+// The first pass takes each business's tips into its wages in whole
+// dollars, as the wages box shows them ("$###,###"), halves away from zero.
+TEST_F(CalculationCommandsTest, BusinessTipsBecomeWholeDollarsOfWages) {
+    PartyBusiness b;
+    b.AWages[0] = 20000.40f, b.ATips[0] = 1000.30f;
+    b.BWages[0] = 0, b.BTips[0] = 99.50f;
+    b.CWages[0] = 5000, b.CTips[0] = 0;
+    b.AWages[1] = 7.25f, b.ATips[1] = 3;  // the hidden column stays as it is
+
+    const PartyBusiness folded = alimony_run::TipsTakenAsWages(b);
+
+    EXPECT_EQ(folded.AWages[0], 21001);
+    EXPECT_EQ(folded.BWages[0], 100);
+    EXPECT_EQ(folded.CWages[0], 5000);
+    for (const auto& tips : {folded.ATips, folded.BTips, folded.CTips}) EXPECT_EQ(tips[0], 0);
+    EXPECT_EQ(folded.AWages[1], 7.25f);
+    EXPECT_EQ(folded.ATips[1], 3);
 }
 
 // An entry that makes the guideline meaningless (the other party's tax,
