@@ -174,6 +174,27 @@ TEST_F(PrintPreviewTest, FindWalksTheHitsMarksThemOnScreenAndStartsOverAfterAMis
     EXPECT_EQ(d.findMarkPage(), 5);
 }
 
+// Hits on the first and the third page: after the miss "Find Next" starts
+// again on page 1, the first hit included.
+TEST_F(PrintPreviewTest, FindNextAfterAMissFindsTheHitOnTheFirstPage) {
+    openReport(4, {1, 3});
+    std::vector<int> pages;
+    host.onModal("FindTextDialog", [&](q::Window&) {
+        FindTextDialog& f = findTextDialog();
+        q::ui::type(f.txtFind, "needle");
+        for (int button : {0, 1, 1, 1}) {
+            q::ui::click(f.btnFind[button]);
+            pages.push_back(f.FindPage);
+        }
+        q::ui::click(f.Exit);
+    });
+    host.answerMessageBox(q::vbOK);
+    q::ui::menu(window().Findtxt);
+
+    EXPECT_EQ(pages, (std::vector<int>{1, 3, 0, 1}));
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
 TEST_F(PrintPreviewTest, FindNextAfterAShorterDocumentStartsAFreshSearch) {
     openReport(5, {5});
     host.onModal("FindTextDialog", [&](q::Window&) {
