@@ -157,12 +157,6 @@ void scaleControl(q::Control& c, LeftStep left) {
     if (d.FontScale > 1) multiply(c, KnownProp::FontSize, d.FontScale);
 }
 
-// The windows whose own back colour follows the scheme.
-bool followsScheme(const q::Window& w) {
-    const std::string& name = w.Name();
-    return name == "MessageDialog" || name == "ParentingTimeDialog" || name == "StartScreenWindow";
-}
-
 void setWindowBackColor(q::Window& w, const std::string& scheme) {
     if (scheme == "MS") trySet(w.known(KnownProp::BackColor), static_cast<double>(kBeige));
     else if (scheme == "Sys") trySet(w.known(KnownProp::BackColor), static_cast<double>(q::SysButtonFace));
@@ -173,6 +167,12 @@ void setControlBackColor(q::Window& w, const char* control, q::Color color) {
 }
 
 }  // namespace
+
+bool FollowsScheme(const q::Window& w) {
+    const std::string& name = w.Name();
+    return name == "MessageDialog" || name == "ParentingTimeDialog" || name == "StartScreenWindow" ||
+           name == "ClaimPensionDialog" || name == "PayerPensionDialog";
+}
 
 double ScreenFactorX(float widthPx, float twipsPerPixelX) {
     // Pixels times twips per pixel is exact in double.
@@ -248,7 +248,7 @@ void ScaleForm(q::Window& w) {
     const ButtonStyle style = readButtonStyle();
     const std::string& scheme = style.screenScheme;
     const SchemeRows* rows = schemeRows(scheme);
-    const bool windowFollowsScheme = followsScheme(w);
+    const bool windowFollowsScheme = FollowsScheme(w);
     // The controls are all there once the window is built.
     for (q::Control* c : w.Controls()) {
         scaleControl(*c, LeftStep::ScaleXFirst);
@@ -332,6 +332,7 @@ void ScaleDetailForm(q::Window& w) {
         // After the map: a styled button ends with exactly the stored style.
         q::tryStep([&] { applyButtonStyle(*c, style); });
     }
+    if (FollowsScheme(w)) setWindowBackColor(w, style.screenScheme);
     w.markScaled();
 }
 

@@ -21,6 +21,10 @@ inline constexpr q::Color kBeige = 14215661;
 // button face for any other.
 inline q::Color SchemeBackground(const std::string& scheme) { return scheme == "MS" ? kBeige : q::SysButtonFace; }
 
+// Whether the window's own background follows the colour scheme (the
+// windows whose background shows between their controls).
+bool FollowsScheme(const q::Window& window);
+
 // Windows told apart by name for extra treatment.
 inline constexpr const char* kPreviewWindow = "PrintPreviewWindow";
 
