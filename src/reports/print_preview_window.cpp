@@ -9,6 +9,7 @@
 #include "reports/find_text_dialog.h"
 #include "reports/pdf_notice_window.h"
 #include "shell/display_scaling.h"
+#include "shell/folders.h"
 #include "state/app_state.h"
 #include "state/display_state.h"
 
@@ -114,16 +115,11 @@ void PrintPreviewWindow::Findtxt_Click() {
 
 std::optional<std::string> PrintPreviewWindow::choosePdfFile() {
     SaveDialog.FileName = "";
-    SaveDialog.InitDir = "";
-    if (q::GetSetting("Quorell_Md", "UserPrefs", "FileSaveDefault") == "UserDefault") {
-        // The stored folder when it is there; else the dialog opens without
-        // one.  The program's current folder is left alone.
-        AppState& app = appState();
-        app.DataFolder = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
-        std::error_code ec;
-        if (!app.DataFolder.empty() && std::filesystem::is_directory(app.DataFolder, ec))
-            SaveDialog.InitDir = app.DataFolder;
-    }
+    // The dialog opens in the stored data folder when it is there, else in
+    // the documents folder; the program's current folder is left alone.
+    const std::string stored = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
+    if (q::GetSetting("Quorell_Md", "UserPrefs", "FileSaveDefault") == "UserDefault") appState().DataFolder = stored;
+    SaveDialog.InitDir = shell::DialogStartFolder(stored);
     SaveDialog.DefaultExt = "pdf";
     SaveDialog.Filter = "Portable Document File (PDF)|*.pdf";
     SaveDialog.CancelError = true;

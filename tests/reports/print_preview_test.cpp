@@ -240,6 +240,7 @@ TEST_F(PrintPreviewTest, PrintSendsThePagesAndReportsAPrinterFailure) {
 
 TEST_F(PrintPreviewTest, SaveAsPdfWritesTheFileAndOffersOk) {
     openReport(3, {});
+    put("Quorell_2026_Md", "DataLoc", folder.string());
     host.answerFileDialog((folder / "report").string());
     const fs::path before = fs::current_path();
     q::ui::menu(window().SaveAsPDF);
@@ -247,7 +248,7 @@ TEST_F(PrintPreviewTest, SaveAsPdfWritesTheFileAndOffersOk) {
     ASSERT_EQ(host.fileDialogs.size(), 1u);
     const q::FileDialogRequest& r = host.fileDialogs[0];
     EXPECT_EQ(r.kind, q::FileDialogKind::Save);
-    EXPECT_EQ(r.initDir, "");
+    EXPECT_EQ(r.initDir, folder.string());  // the data folder, also under "WindowsDefault"
     EXPECT_EQ(r.fileName, "");
     EXPECT_EQ(r.defaultExt, "pdf");
     EXPECT_EQ(r.filter, "Portable Document File (PDF)|*.pdf");
@@ -281,7 +282,7 @@ TEST_F(PrintPreviewTest, SaveAsPdfStartsInTheDataFolderAndStillAsksWhenItIsMissi
     host.answerFileDialog((folder / "out.pdf").string());
     q::ui::menu(window().SaveAsPDF);
     ASSERT_EQ(host.fileDialogs.size(), 2u);
-    EXPECT_EQ(host.fileDialogs.back().initDir, "");
+    EXPECT_EQ(host.fileDialogs.back().initDir, shell::DocumentsFolder());
     EXPECT_EQ(appState().DataFolder, missing);
     EXPECT_TRUE(fs::exists(folder / "out.pdf"));
     EXPECT_EQ(fs::current_path(), before);
