@@ -199,8 +199,9 @@ void ColorSchemeDialog::Sample_Click(Style style) {
 
 void ColorSchemeDialog::ColorButton_Press(q::PictureBox& swatch, q::CommonDialog& dialog) {
     dialog.CancelError = true;
-    // Opens at the colour last chosen in this dialog.
+    // Opens at the swatch's colour, the one in force.
     dialog.Flags = 1;
+    dialog.Color = swatch.BackColor();
     try {
         dialog.ShowColor();
     } catch (const q::RuntimeError&) {

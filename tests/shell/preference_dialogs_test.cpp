@@ -204,6 +204,10 @@ TEST_F(PreferenceDialogsTest, APickedColourShowsOnTheSamplesOnlyUntilApplied) {
     host.answerColorDialog(0x00FF00);
     q::ui::click(d.BackColorButton);
     EXPECT_EQ(d.BackColorSwatch.BackColor(), 0x00FF00);
+    host.answerColorDialog(std::nullopt);
+    q::ui::click(d.BackColorButton);
+    // Each time the picker opened at the colour the swatch showed.
+    EXPECT_EQ(host.colorDialogStarts, (std::vector<q::Color>{12632319, 12632319, 0x00FF00}));
     for (q::CommandButton* b : {&d.ThemedSample, &d.StandardSample, &d.SolidSample, &d.ApplyButton})
         EXPECT_EQ(b->BackColor(), 0x00FF00) << b->Name();
     EXPECT_EQ(pref("Brovendale2026", "BackColor"), "12632319");
