@@ -110,6 +110,7 @@ void PrintPreviewWindow::PrintDocument_Click() {
 
 void PrintPreviewWindow::Findtxt_Click() {
     FindTextDialog& find = findTextDialog();
+    display::ApplyStoredLook(find);
     find.Show(q::vbModal);
 }
 

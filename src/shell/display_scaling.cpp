@@ -318,22 +318,35 @@ void ScaleTabbedForm(q::Window& w) {
     w.markScaled();
 }
 
+namespace {
+
+// The colour scheme on every control, then the button style: a styled
+// button ends with exactly the stored style.
+void applyLook(q::Window& w, const ButtonStyle& style) {
+    const SchemeRows* rows = schemeRows(style.screenScheme);
+    for (q::Control* c : w.Controls()) {
+        applyScheme(*c, rows);
+        q::tryStep([&] { applyButtonStyle(*c, style); });
+    }
+    if (FollowsScheme(w)) setWindowBackColor(w, style.screenScheme);
+}
+
+}  // namespace
+
 void ScaleDetailForm(q::Window& w) {
     const ButtonStyle style = readButtonStyle();
-    const SchemeRows* rows = schemeRows(style.screenScheme);
     measureScreen();
     w.Load();
     adjustForMonitor();
     scaleWindowFrame(w);
-    std::vector<q::Control*> controls = w.Controls();
-    for (q::Control* c : controls) {
-        scaleControl(*c, LeftStep::FontScaleLast);
-        applyScheme(*c, rows);
-        // After the map: a styled button ends with exactly the stored style.
-        q::tryStep([&] { applyButtonStyle(*c, style); });
-    }
-    if (FollowsScheme(w)) setWindowBackColor(w, style.screenScheme);
+    for (q::Control* c : w.Controls()) scaleControl(*c, LeftStep::FontScaleLast);
+    applyLook(w, style);
     w.markScaled();
+}
+
+void ApplyStoredLook(q::Window& w) {
+    w.Load();
+    applyLook(w, readButtonStyle());
 }
 
 }  // namespace display

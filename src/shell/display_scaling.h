@@ -34,6 +34,10 @@ void ScaleTabbedForm(q::Window& window);
 // For the pension and business income dialogs.
 void ScaleDetailForm(q::Window& window);
 
+// The stored colour scheme and button style on a window shown at its design
+// size, without scaling.
+void ApplyStoredLook(q::Window& window);
+
 // The colour map of the schemes "MS" and "Sys" on one control (any other
 // scheme changes nothing): system title-bar, button-face and button-text
 // colours against &HC00001, 14215661 and 1.

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "common/scripted_fixture.h"
+#include "parenting/parenting_time_dialog.h"
 #include "reports/find_text_dialog.h"
 #include "reports/pdf_notice_window.h"
 #include "reports/print_preview_window.h"
+#include "shell/display_scaling.h"
 #include "shell/folders.h"
 #include "shell/help_documents.h"
 #include "state/app_state.h"
@@ -193,6 +195,34 @@ TEST_F(PrintPreviewTest, FindNextAfterAMissFindsTheHitOnTheFirstPage) {
 
     EXPECT_EQ(pages, (std::vector<int>{1, 3, 0, 1}));
     EXPECT_EQ(host.messages.size(), 1u);
+}
+
+// The find dialog's buttons, the notice's OK and the parenting-time copy
+// button take the stored button style; the find dialog, shown at its
+// design size, also takes the colour scheme.
+TEST_F(PrintPreviewTest, DialogButtonsTakeTheStoredButtonStyle) {
+    put("Brovendale2026", "BackColor", "255");
+    put("Brovendale2026", "BorderStyle", "3");
+    put("Brovendale2026", "ScreenDefault", "MS");
+    openReport(1, {});
+    FindTextDialog& f = findTextDialog();
+    host.onModal("FindTextDialog", [&](q::Window&) {
+        for (q::CommandButton* b : {&f.btnFind[0], &f.btnFind[1], &f.Exit}) {
+            EXPECT_EQ(b->BackColor(), 255) << b->Name();
+            EXPECT_EQ(b->BorderStyle(), 3) << b->Name();
+        }
+        EXPECT_EQ(f.FindFrame.BackColor(), display::kBeige);
+        q::ui::click(f.Exit);
+    });
+    q::ui::menu(window().Findtxt);
+
+    host.answerFileDialog((folder / "styled.pdf").string());
+    q::ui::menu(window().SaveAsPDF);
+    EXPECT_EQ(q::forms().instance<PdfNoticeWindow>().OK.BackColor(), 255);
+
+    ParentingTimeDialog& parenting = q::forms().instance<ParentingTimeDialog>();
+    display::ScaleForm(parenting);
+    EXPECT_EQ(parenting.CopyTime.BackColor(), 255);
 }
 
 TEST_F(PrintPreviewTest, FindNextAfterAShorterDocumentStartsAFreshSearch) {
