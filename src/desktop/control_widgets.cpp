@@ -5,6 +5,7 @@
 #include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -77,6 +78,13 @@ void ListWidget::paintEvent(QPaintEvent* e) {
     initStyleOption(&opt);
     drawFocusMark(this, style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
                             .adjusted(1, 1, -1, -1));
+}
+
+void ListWidget::showPopup() {
+    QAbstractItemView* list = view();
+    const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+    QComboBox::showPopup();
 }
 
 void FrameWidget::paintEvent(QPaintEvent*) {

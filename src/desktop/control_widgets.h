@@ -82,6 +82,9 @@ using OptionWidget = MarkedBox<QRadioButton, QStyle::SE_RadioButtonContents>;
 class ListWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
+    // The dropped list is as wide as its widest item, never narrower than
+    // the box: an item is never cut.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
