@@ -50,6 +50,11 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     if (hasFocus()) drawFocusMark(this, rect().adjusted(4, 4, -4, -4));
 }
 
+void EditWidget::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (hasFocus() && isReadOnly()) drawFocusMark(this, rect().adjusted(2, 2, -2, -2));
+}
+
 QString wrapAtBlanks(const QString& caption, const QFontMetrics& fm, int room) {
     if (fm.horizontalAdvance(caption) <= room) return caption;
     QString text, line;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -48,6 +49,16 @@ private:
 class ButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A one-line text box.  A locked one shows no caret, so with the focus it
+// shows the dotted rectangle in its text colour, clear on any background.
+class EditWidget : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
