@@ -45,13 +45,7 @@ public:
         d.OT.Text = "0";
         d.AssignPopUpVars();
 
-        PartyBusiness& folded = partyBusiness(Party::Claim);
-        for (auto [wages, tips] : {std::pair{&PartyBusiness::AWages, &PartyBusiness::ATips},
-                                   std::pair{&PartyBusiness::BWages, &PartyBusiness::BTips},
-                                   std::pair{&PartyBusiness::CWages, &PartyBusiness::CTips}}) {
-            (folded.*wages)[0] = q::f32(double((folded.*wages)[0]) + (folded.*tips)[0]);
-            (folded.*tips)[0] = 0;
-        }
+        partyBusiness(Party::Claim) = TipsTakenAsWages(b);
         rebuild();
     }
 
@@ -213,6 +207,16 @@ void calculate() {
 }
 
 }  // namespace
+
+PartyBusiness TipsTakenAsWages(PartyBusiness business) {
+    for (auto [wages, tips] : {std::pair{&PartyBusiness::AWages, &PartyBusiness::ATips},
+                               std::pair{&PartyBusiness::BWages, &PartyBusiness::BTips},
+                               std::pair{&PartyBusiness::CWages, &PartyBusiness::CTips}}) {
+        (business.*wages)[0] = q::f32(q::RoundWhole(double((business.*wages)[0]) + (business.*tips)[0]));
+        (business.*tips)[0] = 0;
+    }
+    return business;
+}
 
 void ComputeCaseScore() {
     AlimonyResult& r = alimonyResult();

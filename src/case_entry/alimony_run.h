@@ -5,6 +5,8 @@
 // award computation, which the "Alimony Recommendation" command runs once
 // and the result window's award commands run again.
 
+struct PartyBusiness;
+
 namespace alimony_run {
 
 // The case score from the records (alimony::ComputeCaseScore), shown on the
@@ -24,5 +26,10 @@ void ComputeCaseScore();
 // income) is reported under "Entry Error" after that; the answer is then
 // false and nothing is shown.
 bool CalculateAlimony();
+
+// The party's business record as the first pass of the award computation
+// sees it: each business's tips (A, B and C, the party's column) taken into
+// its wages, in whole dollars, and its tips 0.
+PartyBusiness TipsTakenAsWages(PartyBusiness business);
 
 }  // namespace alimony_run

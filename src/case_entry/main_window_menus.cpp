@@ -112,7 +112,8 @@ void MainWindow::USerDefault_Click() {
     saveUserPref("Quorell_2026_Md", "DataLoc", appState().DataFolder);
     const std::string chosen = shell::BrowseForFolder(
         "Click On The Folder To Set Or Change As The Default For Your Data Saves And Then Click OK\r\n"
-        "Or Click CANCEL To Use Your Current Default Which Is: " +
+            "Or Click CANCEL To Use Your Current Default Which Is: " +
+            appState().DataFolder,
         appState().DataFolder);
     if (!chosen.empty()) {
         saveUserPref("Quorell_2026_Md", "DataLoc", chosen);

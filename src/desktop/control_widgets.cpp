@@ -5,6 +5,7 @@
 #include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QAbstractItemView>
 #include <QStyleOptionComboBox>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -49,6 +50,11 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     if (hasFocus()) drawFocusMark(this, rect().adjusted(4, 4, -4, -4));
 }
 
+void EditWidget::paintEvent(QPaintEvent* e) {
+    QLineEdit::paintEvent(e);
+    if (hasFocus() && isReadOnly()) drawFocusMark(this, rect().adjusted(2, 2, -2, -2));
+}
+
 QString wrapAtBlanks(const QString& caption, const QFontMetrics& fm, int room) {
     if (fm.horizontalAdvance(caption) <= room) return caption;
     QString text, line;
@@ -77,6 +83,13 @@ void ListWidget::paintEvent(QPaintEvent* e) {
     initStyleOption(&opt);
     drawFocusMark(this, style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
                             .adjusted(1, 1, -1, -1));
+}
+
+void ListWidget::showPopup() {
+    QAbstractItemView* list = view();
+    const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar);
+    QComboBox::showPopup();
 }
 
 void FrameWidget::paintEvent(QPaintEvent*) {

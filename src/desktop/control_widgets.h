@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -53,6 +54,16 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// A one-line text box.  A locked one shows no caret, so with the focus it
+// shows the dotted rectangle in its text colour, clear on any background.
+class EditWidget : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 // The caption broken at blanks into lines no wider than `room` pixels (a
 // word wider than that keeps a line of its own); the caption as it is when
 // it fits.
@@ -82,6 +93,9 @@ using OptionWidget = MarkedBox<QRadioButton, QStyle::SE_RadioButtonContents>;
 class ListWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
+    // The dropped list is as wide as its widest item, never narrower than
+    // the box: an item is never cut.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -306,7 +306,7 @@ std::optional<Color> DesktopHost::colorDialog(Color initial, std::int32_t flags)
     return fromQColor(dialog.selectedColor());
 }
 
-std::string DesktopHost::folderDialog(const std::string& title) {
+std::string DesktopHost::folderDialog(const std::string& title, const std::string& startFolder) {
     // The prompt stands whole above the folders, in its lines: a window
     // title would cut it (and a bare X server shows no title at all).
     QString prompt = qs(title);
@@ -322,6 +322,7 @@ std::string DesktopHost::folderDialog(const std::string& title) {
     picker->setWindowFlags(Qt::Widget);
     picker->setFileMode(QFileDialog::Directory);
     picker->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (!startFolder.empty() && QFileInfo(qs(startFolder)).isDir()) picker->setDirectory(qs(startFolder));
     layout->addWidget(picker);
     QObject::connect(picker, &QFileDialog::finished, &outer, &QDialog::done);
     QString dir;

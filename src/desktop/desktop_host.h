@@ -37,7 +37,7 @@ public:
     bool printSetupDialog() override;
     std::optional<Font> fontDialog(const FontDialogRequest& request) override;
     std::optional<Color> colorDialog(Color initial, std::int32_t flags) override;
-    std::string folderDialog(const std::string& title) override;
+    std::string folderDialog(const std::string& title, const std::string& startFolder) override;
     void runModal(Window& window) override;
     void doEvents(bool includeUserInput) override;
     OpenUrlResult openUrl(const std::string& url) override;

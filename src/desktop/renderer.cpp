@@ -467,7 +467,7 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
                 watch(e->viewport(), c);
                 edit = e;
             } else {
-                edit = new QLineEdit(parent);
+                edit = new EditWidget(parent);
             }
             edit->setContextMenuPolicy(Qt::NoContextMenu);
             edit->setAcceptDrops(false);

@@ -80,8 +80,10 @@ void ImputeIncomeDialog::design() {
     WageImpute.place(240, 1920, 4000, 255);
     WageImpute.Caption = "Impute Using 2026 State Min Wage";
     WageImpute.FontBold = true;
-    label(StateLabel, "Select State", 480, 2310, 1200);
-    WageCombo.place(1680, 2310, 2520, 315);
+    // The list as wide as the group allows: it shows its longest state,
+    // "MD-Montgomery (11-50 employees)", whole.
+    label(StateLabel, "Select State", 240, 2310, 1020);
+    WageCombo.place(1290, 2310, 3030, 315);
     WageCombo.Text = "Maryland";
     label(HourlyLabel, "Minimum Hourly Wage Rate", 480, 2790, 2280);
     value(Hourly, 2880, 2790);
@@ -96,10 +98,11 @@ void ImputeIncomeDialog::design() {
     MedianImpute.Caption = "Impute Using 2025 US Census Median Income Tables";
     MedianImpute.FontBold = true;
     SexFrame.place(4680, 2280, 1320, 660);
-    MaleOption.place(120, 150, 1200, 240);
+    // The options end inside the frame, clear of its right edge.
+    MaleOption.place(120, 150, 1080, 240);
     MaleOption.Caption = "Male";
     MaleOption.Value = true;
-    FemaleOption.place(120, 390, 1200, 240);
+    FemaleOption.place(120, 390, 1080, 240);
     FemaleOption.Caption = "Female";
     WorkerFrame.place(6120, 2280, 2520, 660);
     CPSAll.place(120, 150, 2340, 240);

@@ -170,6 +170,7 @@ void ParentingTimeDialog::design() {
     CopyTime.place(5700, 5550, 2835, 615);
     CopyTime.Caption = "Copy Parenting Time Of Youngest Child To Other Children";
     CopyTime.setFont("Tahoma", 8.25);
+    CopyTime.Tag = "1000";  // takes the button style
     CopyTime.TabIndex = 4 * (kAverage + 1);
 }
 

@@ -136,8 +136,9 @@ public:
     virtual bool printSetupDialog() = 0;
     virtual std::optional<Font> fontDialog(const FontDialogRequest& request) = 0;
     virtual std::optional<Color> colorDialog(Color initial, std::int32_t flags) = 0;
-    // A folder; "" on Cancel.
-    virtual std::string folderDialog(const std::string& title) = 0;
+    // A folder, the picker opening in `startFolder` when it is one; "" on
+    // Cancel.
+    virtual std::string folderDialog(const std::string& title, const std::string& startFolder) = 0;
 
     // Runs `window`, already shown, until it is hidden or unloaded.
     virtual void runModal(Window& window) = 0;

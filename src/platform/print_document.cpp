@@ -419,6 +419,50 @@ std::string PrintDocument::pageText(int number) const {
     return out;
 }
 
+namespace {
+
+// A page's text as find reads it: its text items in the order written,
+// body then overlay.  Pieces written one after the other on a line follow
+// each other directly; a new line, or a gap on the line, reads as one
+// blank (the blank a wrapped line lost); the two layers never join.
+struct SearchedText {
+    struct Piece {
+        size_t start;  // offset of the piece in `text`
+        const PageItem* item;
+    };
+    std::string text;
+    std::vector<Piece> pieces;
+
+    explicit SearchedText(const DocumentPage& page) {
+        for (const auto* layer : {&page.body, &page.overlay}) {
+            const PageItem* previous = nullptr;
+            for (const auto& item : *layer) {
+                if (item.kind != PageItem::Kind::Text) continue;
+                if (previous) {
+                    const bool onTheLine = std::abs(previous->y1 - item.y1) < 0.5;
+                    if (!onTheLine || std::abs(item.x1 - previous->x2) > 0.5) text += ' ';
+                } else if (!text.empty()) {
+                    text += '\0';
+                }
+                std::string lower = LCase(item.text);
+                pieces.push_back({text.size(), &item});
+                text += lower.size() == item.text.size() ? lower : item.text;
+                previous = &item;
+            }
+        }
+    }
+
+    // The piece holding the character at `offset` (a joining blank belongs
+    // to the piece before it).
+    const Piece& at(size_t offset) const {
+        auto it = std::upper_bound(pieces.begin(), pieces.end(), offset,
+                                   [](size_t o, const Piece& p) { return o < p.start; });
+        return *(it - 1);
+    }
+};
+
+}  // namespace
+
 int PrintDocument::FindText(std::string_view text, int fromPage, double position) {
     if (text.empty() || pages_.empty()) return 0;
     if (fromPage < 1 || fromPage > PageCount()) {
@@ -428,29 +472,31 @@ int PrintDocument::FindText(std::string_view text, int fromPage, double position
     const std::string needle = LCase(text);
     const bool continuing = lastHit_.page == fromPage && position != 0 && position == fromTwips(lastHit_.bottom);
     for (int p = fromPage; p <= PageCount(); ++p) {
-        const DocumentPage& pg = pages_[static_cast<size_t>(p - 1)];
-        size_t index = 0;
-        for (const auto* layer : {&pg.body, &pg.overlay}) {
-            for (const auto& item : *layer) {
-                const size_t i = index++;
-                if (item.kind != PageItem::Kind::Text) continue;
-                std::string hay = LCase(item.text);
-                if (hay.size() != item.text.size()) hay = item.text;
-                for (size_t off = hay.find(needle); off != std::string::npos; off = hay.find(needle, off + 1)) {
-                    if (p == fromPage) {
-                        if (continuing) {
-                            if (i < lastHit_.item || (i == lastHit_.item && off <= lastHit_.offset)) continue;
-                        } else if (item.y1 < toTwips(position) - 0.5) {
-                            continue;
-                        }
-                    }
-                    const double left = item.x1 + measureWidth(item.font, std::string_view(item.text).substr(0, off));
-                    const double width = measureWidth(item.font, std::string_view(item.text).substr(off, needle.size()));
-                    found_ = {fromTwips(left), fromTwips(item.y1), fromTwips(left + width), fromTwips(item.y2)};
-                    lastHit_ = {p, i, off, item.y2};
-                    return p;
-                }
+        const SearchedText page(pages_[static_cast<size_t>(p - 1)]);
+        for (size_t off = page.text.find(needle); off != std::string::npos; off = page.text.find(needle, off + 1)) {
+            const SearchedText::Piece& first = page.at(off);
+            if (p == fromPage) {
+                if (continuing ? off <= lastHit_.offset : first.item->y1 < toTwips(position) - 0.5) continue;
             }
+            // The box of the hit: on each line it touches, from its first
+            // character there to its last.
+            const size_t end = off + needle.size();
+            PageBox box{1e300, 1e300, -1e300, -1e300};
+            for (auto piece = page.pieces.begin(); piece != page.pieces.end(); ++piece) {
+                const PageItem& item = *piece->item;
+                const size_t from = std::max(off, piece->start);
+                const size_t to = std::min(end, piece->start + item.text.size());
+                if (from >= to) continue;
+                const std::string_view itemText = item.text;
+                const double left = item.x1 + measureWidth(item.font, itemText.substr(0, from - piece->start));
+                const double width = measureWidth(item.font, itemText.substr(from - piece->start, to - from));
+                box = {std::min(box.left, left), std::min(box.top, item.y1), std::max(box.right, left + width),
+                       std::max(box.bottom, item.y2)};
+            }
+            if (box.right < box.left) continue;  // only the blank between two lines
+            found_ = {fromTwips(box.left), fromTwips(box.top), fromTwips(box.right), fromTwips(box.bottom)};
+            lastHit_ = {p, off, box.bottom};
+            return p;
         }
     }
     lastHit_ = {};

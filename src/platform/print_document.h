@@ -147,7 +147,10 @@ public:
     // Finds `text` (ignoring case) at or after page `fromPage` and
     // `position`: 0 is the top of the page; after a hit, the value of
     // FoundBottom continues after that hit, another hit on the same line
-    // included.  Answers the page of the hit and sets the Found box, or 0.
+    // included.  A page's lines are searched as one text, a line that
+    // follows another read after one blank, so a phrase wrapped onto the
+    // next line is found; its box then covers both lines.  Answers the page
+    // of the hit and sets the Found box, or 0.
     // A start page below 1 or beyond the last page starts at page 1, top.
     int FindText(std::string_view text, int fromPage, double position);
     double FoundLeft() const { return found_.left; }
@@ -196,8 +199,7 @@ private:
     PageBox found_;
     struct Hit {
         int page = 0;       // 1-based; 0 when none
-        size_t item = 0;    // index in the page's searchable items
-        size_t offset = 0;  // byte offset of the hit in the item's text
+        size_t offset = 0;  // byte offset of the hit in the page's searched text
         double bottom = 0;
     } lastHit_;
     int markPage_ = 0;

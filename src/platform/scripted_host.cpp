@@ -91,13 +91,15 @@ std::optional<Font> ScriptedHost::fontDialog(const FontDialogRequest&) {
     return take(fontAnswers_, "the font dialog");
 }
 
-std::optional<Color> ScriptedHost::colorDialog(Color, std::int32_t) {
+std::optional<Color> ScriptedHost::colorDialog(Color initial, std::int32_t) {
     log.push_back("color");
+    colorDialogStarts.push_back(initial);
     return take(colorAnswers_, "the colour dialog");
 }
 
-std::string ScriptedHost::folderDialog(const std::string& title) {
+std::string ScriptedHost::folderDialog(const std::string& title, const std::string& startFolder) {
     log.push_back("folder");
+    folderDialogStarts.push_back(startFolder);
     return take(folderAnswers_, "the folder dialog " + title);
 }
 

@@ -81,6 +81,8 @@ public:
     int doEventsCalls = 0;
     std::vector<MessageBoxRequest> messages;
     std::vector<FileDialogRequest> fileDialogs;
+    std::vector<Color> colorDialogStarts;       // the colour each colour dialog opened at
+    std::vector<std::string> folderDialogStarts;  // the folder each folder picker opened in
     std::vector<std::string> modalShown;  // window names, in order
     std::optional<int> endedWith;
 
@@ -117,7 +119,7 @@ public:
     bool printSetupDialog() override;
     std::optional<Font> fontDialog(const FontDialogRequest& request) override;
     std::optional<Color> colorDialog(Color initial, std::int32_t flags) override;
-    std::string folderDialog(const std::string& title) override;
+    std::string folderDialog(const std::string& title, const std::string& startFolder) override;
     void runModal(Window& window) override;
     void doEvents(bool includeUserInput) override;
     OpenUrlResult openUrl(const std::string& url) override;

@@ -23,6 +23,7 @@ void FindTextDialog::design() {
     btnFind[1].Caption = "Find Next";
     Exit.place(2880, 1200, 705, 315);
     Exit.Caption = "Exit";
+    for (q::CommandButton* b : {&btnFind[0], &btnFind[1], &Exit}) b->Tag = "1000";  // take the button style
     dialog_design::tahomaControls(*this, false);
 }
 

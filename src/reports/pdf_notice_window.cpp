@@ -25,6 +25,7 @@ void PdfNoticeWindow::design() {
     NoticeText.setFont("Tahoma", 12);
     OK.place(2888, 3510, 1200, 450);
     OK.Caption = "OK";
+    OK.Tag = "1000";  // takes the button style
     OK.Visible = false;
 }
 

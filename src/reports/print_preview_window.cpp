@@ -11,6 +11,7 @@
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "shell/display_scaling.h"
+#include "shell/folders.h"
 #include "state/app_state.h"
 #include "state/display_state.h"
 
@@ -119,21 +120,17 @@ void PrintPreviewWindow::PrintDocument_Click() {
 
 void PrintPreviewWindow::Findtxt_Click() {
     FindTextDialog& find = findTextDialog();
+    display::ApplyStoredLook(find);
     find.Show(q::vbModal);
 }
 
 std::optional<std::string> PrintPreviewWindow::choosePdfFile() {
     SaveDialog.FileName = "";
-    SaveDialog.InitDir = "";
-    if (q::GetSetting("Quorell_Md", "UserPrefs", "FileSaveDefault") == "UserDefault") {
-        // The stored folder when it is there; else the dialog opens without
-        // one.  The program's current folder is left alone.
-        AppState& app = appState();
-        app.DataFolder = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
-        std::error_code ec;
-        if (!app.DataFolder.empty() && std::filesystem::is_directory(app.DataFolder, ec))
-            SaveDialog.InitDir = app.DataFolder;
-    }
+    // The dialog opens in the stored data folder when it is there, else in
+    // the documents folder; the program's current folder is left alone.
+    const std::string stored = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
+    if (q::GetSetting("Quorell_Md", "UserPrefs", "FileSaveDefault") == "UserDefault") appState().DataFolder = stored;
+    SaveDialog.InitDir = shell::DialogStartFolder(stored);
     SaveDialog.DefaultExt = "pdf";
     SaveDialog.Filter = "Portable Document File (PDF)|*.pdf";
     SaveDialog.CancelError = true;

@@ -6,6 +6,7 @@
 #include "case_entry/main_window.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
+#include "income/pension_dialog.h"
 #include "parenting/parenting_time_dialog.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -199,8 +200,9 @@ void ColorSchemeDialog::Sample_Click(Style style) {
 
 void ColorSchemeDialog::ColorButton_Press(q::PictureBox& swatch, q::CommonDialog& dialog) {
     dialog.CancelError = true;
-    // Opens at the colour last chosen in this dialog.
+    // Opens at the swatch's colour, the one in force.
     dialog.Flags = 1;
+    dialog.Color = swatch.BackColor();
     try {
         dialog.ShowColor();
     } catch (const q::RuntimeError&) {
@@ -246,7 +248,7 @@ void ColorSchemeDialog::ApplyButton_Click() {
 
 void ColorSchemeDialog::applyScheme(q::Window& frm, const std::string& scheme) {
     for (q::Control* c : frm.Controls()) display::ApplyColorScheme(*c, scheme);
-    if (frm.Name() == "ParentingTimeDialog") frm.BackColor = display::SchemeBackground(scheme);
+    if (display::FollowsScheme(frm)) frm.BackColor = display::SchemeBackground(scheme);
     tab_painting::PaintForScheme(claimIncomeDialog().Tabs, scheme);
     tab_painting::PaintForScheme(payerIncomeDialog().Tabs, scheme);
     q::SaveSetting(kButtonApp, kPrefs, "ScreenDefault", scheme);
@@ -255,7 +257,8 @@ void ColorSchemeDialog::applyScheme(q::Window& frm, const std::string& scheme) {
 void ColorSchemeDialog::schemeChosen(const std::string& scheme) {
     std::vector<q::Window*> windows = {&mainWindow(),          &claimIncomeDialog(),   &payerIncomeDialog(),
                                        &parentingTimeDialog(), &worksheetPageWindow(), &worksheetFrameWindow(), this,
-                                       &claimBusinessDialog(), &payerBusinessDialog()};
+                                       &claimBusinessDialog(), &payerBusinessDialog(), &claimPensionDialog(),
+                                       &payerPensionDialog()};
     addLoaded(windows);
     for (q::Window* w : windows) q::tryStep([&] { applyScheme(*w, scheme); });
     // The walk over this dialog may have remapped the scheme swatches.

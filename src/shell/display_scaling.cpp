@@ -157,12 +157,6 @@ void scaleControl(q::Control& c, LeftStep left) {
     if (d.FontScale > 1) multiply(c, KnownProp::FontSize, d.FontScale);
 }
 
-// The windows whose own back colour follows the scheme.
-bool followsScheme(const q::Window& w) {
-    const std::string& name = w.Name();
-    return name == "MessageDialog" || name == "ParentingTimeDialog" || name == "StartScreenWindow";
-}
-
 void setWindowBackColor(q::Window& w, const std::string& scheme) {
     if (scheme == "MS") trySet(w.known(KnownProp::BackColor), static_cast<double>(kBeige));
     else if (scheme == "Sys") trySet(w.known(KnownProp::BackColor), static_cast<double>(q::SysButtonFace));
@@ -173,6 +167,12 @@ void setControlBackColor(q::Window& w, const char* control, q::Color color) {
 }
 
 }  // namespace
+
+bool FollowsScheme(const q::Window& w) {
+    const std::string& name = w.Name();
+    return name == "MessageDialog" || name == "ParentingTimeDialog" || name == "StartScreenWindow" ||
+           name == "ClaimPensionDialog" || name == "PayerPensionDialog";
+}
 
 double ScreenFactorX(float widthPx, float twipsPerPixelX) {
     // Pixels times twips per pixel is exact in double.
@@ -248,7 +248,7 @@ void ScaleForm(q::Window& w) {
     const ButtonStyle style = readButtonStyle();
     const std::string& scheme = style.screenScheme;
     const SchemeRows* rows = schemeRows(scheme);
-    const bool windowFollowsScheme = followsScheme(w);
+    const bool windowFollowsScheme = FollowsScheme(w);
     // The controls are all there once the window is built.
     for (q::Control* c : w.Controls()) {
         scaleControl(*c, LeftStep::ScaleXFirst);
@@ -318,20 +318,29 @@ void ScaleTabbedForm(q::Window& w) {
     w.markScaled();
 }
 
+namespace {
+
+// The colour scheme on every control, then the button style: a styled
+// button ends with exactly the stored style.
+void applyLook(q::Window& w, const ButtonStyle& style) {
+    const SchemeRows* rows = schemeRows(style.screenScheme);
+    for (q::Control* c : w.Controls()) {
+        applyScheme(*c, rows);
+        q::tryStep([&] { applyButtonStyle(*c, style); });
+    }
+    if (FollowsScheme(w)) setWindowBackColor(w, style.screenScheme);
+}
+
+}  // namespace
+
 void ScaleDetailForm(q::Window& w) {
     const ButtonStyle style = readButtonStyle();
-    const SchemeRows* rows = schemeRows(style.screenScheme);
     measureScreen();
     w.Load();
     adjustForMonitor();
     scaleWindowFrame(w);
-    std::vector<q::Control*> controls = w.Controls();
-    for (q::Control* c : controls) {
-        scaleControl(*c, LeftStep::FontScaleLast);
-        applyScheme(*c, rows);
-        // After the map: a styled button ends with exactly the stored style.
-        q::tryStep([&] { applyButtonStyle(*c, style); });
-    }
+    for (q::Control* c : w.Controls()) scaleControl(*c, LeftStep::FontScaleLast);
+    applyLook(w, style);
     w.markScaled();
 }
 
@@ -343,6 +352,11 @@ void ShowNote(q::Window& window, q::RichTextBox& note, double points) {
     note.SelStart = 0;
     note.SelLength = 0;
     window.Show(q::vbModal);
+}
+
+void ApplyStoredLook(q::Window& w) {
+    w.Load();
+    applyLook(w, readButtonStyle());
 }
 
 }  // namespace display

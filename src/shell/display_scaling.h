@@ -21,6 +21,10 @@ inline constexpr q::Color kBeige = 14215661;
 // button face for any other.
 inline q::Color SchemeBackground(const std::string& scheme) { return scheme == "MS" ? kBeige : q::SysButtonFace; }
 
+// Whether the window's own background follows the colour scheme (the
+// windows whose background shows between their controls).
+bool FollowsScheme(const q::Window& window);
+
 // Windows told apart by name for extra treatment.
 inline constexpr const char* kPreviewWindow = "PrintPreviewWindow";
 
@@ -29,6 +33,10 @@ void ScaleForm(q::Window& window);
 void ScaleTabbedForm(q::Window& window);
 // For the pension and business income dialogs.
 void ScaleDetailForm(q::Window& window);
+
+// The stored colour scheme and button style on a window shown at its design
+// size, without scaling.
+void ApplyStoredLook(q::Window& window);
 
 // The colour map of the schemes "MS" and "Sys" on one control (any other
 // scheme changes nothing): system title-bar, button-face and button-text

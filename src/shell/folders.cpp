@@ -83,7 +83,11 @@ std::string GetSpecialFolder(int folder) {
     return path.back() == '/' ? path : path + '/';
 }
 
-std::string BrowseForFolder(const std::string& title) { return q::host().folderDialog(title); }
+std::string DialogStartFolder(const std::string& folder) { return isFolder(folder) ? folder : DocumentsFolder(); }
+
+std::string BrowseForFolder(const std::string& title, const std::string& startFolder) {
+    return q::host().folderDialog(title, DialogStartFolder(startFolder));
+}
 
 q::Picture CaptureForm(q::Window& window) { return q::host().captureWindow(window); }
 

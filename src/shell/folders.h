@@ -41,8 +41,13 @@ enum SpecialFolder : int {
 // does not exist.
 std::string GetSpecialFolder(int folder);
 
-// The folder the user picks under `title`; "" when the user cancels.
-std::string BrowseForFolder(const std::string& title);
+// Where a file or folder dialog opens: `folder` when it is an existing
+// folder, else the documents folder, never the program's working folder.
+std::string DialogStartFolder(const std::string& folder);
+
+// The folder the user picks under `title`, the picker opening in
+// `startFolder` (see DialogStartFolder); "" when the user cancels.
+std::string BrowseForFolder(const std::string& title, const std::string& startFolder);
 
 // An image of the window's client area as it is shown.
 q::Picture CaptureForm(q::Window& window);

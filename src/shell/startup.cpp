@@ -62,6 +62,7 @@ void Main() {
     defaultIfEmpty(kDisplayApp, "ScreenDefault", "MS");
     defaultIfEmpty(kProgramApp, "MonAdj", "1");
     defaultIfEmpty(kProgramApp, "FileSaveDefault", "WindowsDefault");
+    defaultIfEmpty(kProgramApp, "UpdateUrl", shell::kDefaultUpdatePage);  // where "Check For Update" goes
     if (q::GetSetting(kProgramApp, kPrefs, "TimeDeFault").empty())
         q::SaveSetting(kProgramApp, kPrefs, "TimeDefault", "Yearly");
 

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "case_entry/alimony_run.h"
 #include "case_entry/support_run.h"
 #include "engines/alimony_income.h"
 #include "engines/alimony_score.h"
@@ -209,6 +210,25 @@ TEST_F(CalculationCommandsTest, FoldedTipsComeBackAfterTheRun) {
     resultShownInstead(alimonyResultWindow());
 }
 
+// The first pass takes each business's tips into its wages in whole
+// dollars, as the wages box shows them ("$###,###"), halves away from zero.
+TEST_F(CalculationCommandsTest, BusinessTipsBecomeWholeDollarsOfWages) {
+    PartyBusiness b;
+    b.AWages[0] = 20000.40f, b.ATips[0] = 1000.30f;
+    b.BWages[0] = 0, b.BTips[0] = 99.50f;
+    b.CWages[0] = 5000, b.CTips[0] = 0;
+    b.AWages[1] = 7.25f, b.ATips[1] = 3;  // the hidden column stays as it is
+
+    const PartyBusiness folded = alimony_run::TipsTakenAsWages(b);
+
+    EXPECT_EQ(folded.AWages[0], 21001);
+    EXPECT_EQ(folded.BWages[0], 100);
+    EXPECT_EQ(folded.CWages[0], 5000);
+    for (const auto& tips : {folded.ATips, folded.BTips, folded.CTips}) EXPECT_EQ(tips[0], 0);
+    EXPECT_EQ(folded.AWages[1], 7.25f);
+    EXPECT_EQ(folded.ATips[1], 3);
+}
+
 // An entry that makes the guideline meaningless (the other party's tax,
 // entered for another state, as high as its gross income) ends the command
 // after the folded tips are back: the message names the party, no result
@@ -247,10 +267,10 @@ protected:
         messages.clear();
     }
 
-    // No children; the claimant earns 12,000 and the other party 100,000,
-    // both single.
-    void noChildrenCase() {
-        enterIncome(Party::Claim, {{&IncomeDialog::Earned, "12000"}});
+    // No children; the claimant earns 12,000 (or the amounts given) and the
+    // other party 100,000, both single.
+    void noChildrenCase(const Amounts& claimant = {{&IncomeDialog::Earned, "12000"}}) {
+        enterIncome(Party::Claim, claimant);
         enterIncome(Party::Payer, {{&IncomeDialog::Earned, "100000"}});
         q::ui::type(w().NumChild, "0");
         q::ui::click(w().ClaimSingle);
@@ -383,6 +403,46 @@ TEST_F(AlimonyCommandTest, PayerTreatmentKeepsTheClaimantsShare) {
     EXPECT_NEAR(r.ClaimNetIncome / (r.ClaimNetIncome + r.PayerNetIncome), 30862.0 / (30862 + 62304), 1e-6);
     EXPECT_FLOAT_EQ(r.SuggestedAward, r.DisplayedAward);
     EXPECT_LT(r.SuggestedAward, 21636);
+}
+
+// Overtime (or tips) of the claimant under "Alimony Taxable to Payer": the
+// first pass takes them as wages, the second as typed, and the second
+// converts its award with the share of the first.  No children; the
+// claimant earns 20,000 and 4,000 of overtime or tips, single (FICA 1,836),
+// the other party 100,000 single (FICA 7,650, federal tax 1,240 + 4,560 +
+// 22% of 33,500 = 13,170), neither taxed by Maryland.
+//   Score: 24.5 + 4 - 5 + 5 + income points (42,000 - (24,000 - 500 -
+//   56,000 x 0.2393939)) / 1,000 x 0.714 = 22.79, 51.29.
+//   First pass, 24,000 of wages: available 22,164 and 92,350, factor 0.91,
+//   award (0.5 x 114,514 - 22,164) x 0.91 x 0.5129 = 16,379.27, in whole
+//   months 16,380.  With it the claimant's federal tax on 40,380 - 16,100 is
+//   1,240 + 12% of 11,880 = 2,666, the other party's on 83,620 - 16,100 is
+//   1,240 + 4,560 + 22% of 17,120 = 9,566: nets 35,878 and 66,404, the
+//   claimant's share 0.3507753.
+//   Second pass, 4,000 deducted: federal base 20,000, the exempt 4,000
+//   grossed up by 1 / (1 - 790 / 24,000) gives 136.15 more available.
+//   Without alimony the claimant's federal tax is 10% of 3,900 = 390: nets
+//   21,774 and 79,180, so the award is 0.3507753 x 100,954 - 21,774 =
+//   13,638.17, and the nets with it 24,000 + 13,638.17 - 1,836 - 390 =
+//   35,412.17 and 100,000 - 13,638.17 - 7,650 - 13,170 = 65,541.83.
+TEST_F(AlimonyCommandTest, PayerTreatmentWithOvertimeOrTips) {
+    for (auto item : {&IncomeDialog::OT, &IncomeDialog::Tips}) {
+        SCOPED_TRACE(item == &IncomeDialog::OT ? "overtime" : "tips");
+        SetUp();
+        noChildrenCase({{&IncomeDialog::Earned, "20000"}, {item, "4000"}});
+        q::ui::click(w().OptionTaxedToPayer);
+
+        q::ui::click(w().AlimonyButton);
+
+        EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+        const AlimonyResult& r = alimonyResult();
+        EXPECT_FLOAT_EQ(r.CaseScore, 51.29f);
+        EXPECT_NEAR(r.SuggestedAward, 13638.17, 0.01);
+        EXPECT_NEAR(r.ClaimNetIncome, 35412.17, 0.01);
+        EXPECT_NEAR(r.PayerNetIncome, 65541.83, 0.01);
+        EXPECT_FLOAT_EQ(partyTax(Party::Claim).FedTax, 390);
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -252,6 +252,23 @@ TEST_F(CaseValidationTest, ValuesThatPass) {
     EXPECT_FLOAT_EQ(c.EdSkillScore, 7.25f);
 }
 
+// The top of each range passes: six children born, six minors, a skill
+// score of 15.
+TEST_F(CaseValidationTest, TopValuesPass) {
+    MainWindow& f = w();
+    f.NumChild.Text = "6";
+    f.MinChild.Text = "6";
+    f.EdSkillScore.Text = "15";
+    q::ui::click(f.ClaimCaregiverOption);  // the new count of children cleared the choice
+
+    EXPECT_TRUE(f.ValidateCase());
+    EXPECT_TRUE(f.ValidateAlimonyInputs());
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+    EXPECT_EQ(caseData().NumChild, 6);
+    EXPECT_EQ(caseData().MinChild, 6);
+    EXPECT_FLOAT_EQ(caseData().EdSkillScore, 15);
+}
+
 // Both parties' exemption boxes take two characters, so a count typed there
 // always fits.
 TEST_F(CaseValidationTest, ExemptionBoxesTakeTwoCharacters) {

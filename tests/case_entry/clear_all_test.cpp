@@ -170,4 +170,19 @@ TEST_F(ClearAllRunTest, NextCaseCarriesNoIncomeOfTheLastOne) {
     }
 }
 
+// Every row of the split-custody grid is cleared, each party's column in
+// turn (the two marks of a row exclude each other): a sixth child's mark
+// must not carry into the next case.
+TEST_F(ClearAllTest, EmptiesEveryMarkOfTheSplitGrid) {
+    for (auto column : {&MainWindow::ClaimChild, &MainWindow::OtherChild}) {
+        for (int i = 0; i < 6; ++i) (w().*column)[i].Value = true;
+        answerYes();
+        q::ui::click(w().ClearAll);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_FALSE(w().ClaimChild[i].Value) << "claimant's row " << i;
+            EXPECT_FALSE(w().OtherChild[i].Value) << "other party's row " << i;
+        }
+    }
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 // The main window's preference commands: the setting each one stores and
 // the ticks it moves.
 
+#include <filesystem>
 #include <functional>
 
 #include "case_entry/main_window_fixture.h"
 #include "platform/settings.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
+#include "shell/folders.h"
 #include "state/calc_options.h"
 #include "worksheets/worksheet_page_window.h"
 
@@ -109,6 +111,16 @@ TEST_F(PreferenceMenuTest, DefaultFolderChosenOrKept) {
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].title, "This Folder Is Now Your Default Location For Data Saves");
     EXPECT_EQ(host.messages[1].prompt, "/srv/cases");
+
+    // The picker opens in the current folder when it is there, else in the
+    // documents folder (never the program's working folder).
+    const std::string existing = std::filesystem::temp_directory_path().string();
+    store.SaveSetting("Quorell_2026_Md", "UserPrefs", "DataLoc", existing);
+    host.answerFolderDialog("");
+    host.answerMessageBox(q::vbOK);
+    q::ui::menu(w().USerDefault);
+    EXPECT_EQ(host.folderDialogStarts,
+              (std::vector<std::string>{shell::DocumentsFolder(), shell::DocumentsFolder(), existing}));
     EXPECT_TRUE(host.leftovers().empty());
 }
 

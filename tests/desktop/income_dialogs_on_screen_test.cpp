@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +77,33 @@ TEST_P(IncomeDialogsOnScreen, TheImputationDialogFitsItsCaptions) {
         whenShown([&] {
             ImputeIncomeDialog& impute = q::forms().instance<ImputeIncomeDialog>();
             seen = renderer.windowWidget(impute) != nullptr;
+            // The longest state in the closed list and in the dropped one.
+            q::ui::click(impute.WageImpute);
+            int longest = 0;
+            for (int i = 0; i < impute.WageCombo.ListCount(); ++i)
+                if (impute.WageCombo.List(i).size() > impute.WageCombo.List(longest).size()) longest = i;
+            q::ui::pick(impute.WageCombo, longest);
+            auto* list = qobject_cast<QComboBox*>(renderer.controlWidget(impute.WageCombo));
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = list->isEditable();
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->currentText()), field.width())
+                << "the state list cuts its text";
+            list->showPopup();
+            QAbstractItemView* view = list->view();
+            EXPECT_LE(view->sizeHintForColumn(0), view->viewport()->width()) << "the dropped list cuts its items";
+            list->hidePopup();
+            shot(impute, "impute_income_states");
+
+            // The options stay clear of their frames' edges, which they
+            // would otherwise paint over.
+            for (q::Control* option : {static_cast<q::Control*>(&impute.MaleOption), static_cast<q::Control*>(&impute.FemaleOption),
+                                       static_cast<q::Control*>(&impute.CPSAll), static_cast<q::Control*>(&impute.CPSFull)}) {
+                QWidget* w = renderer.controlWidget(*option);
+                EXPECT_LT(w->geometry().right(), w->parentWidget()->width() - 2) << option->Name();
+            }
+
             q::ui::click(impute.MedianImpute);
             EXPECT_EQ(misfits(impute), std::vector<std::string>{});
             shot(impute, "impute_income");

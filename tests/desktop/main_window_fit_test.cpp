@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -44,6 +45,28 @@ TEST_P(MainWindowOnScreen, EveryCaptionFitsItsControlInEachLayout) {
     EXPECT_TRUE(f.NoMinorOption.Value);
     EXPECT_EQ(captionMisfits(renderer, f), std::vector<std::string>{}) << "no minors";
     EXPECT_TRUE(failures.empty());
+}
+
+// A locked light-cyan box with the focus shows a mark in its text colour,
+// black: more than the style's thin blue focus frame, faint on light cyan.
+TEST_P(MainWindowOnScreen, ALockedBoxShowsAClearFocusMark) {
+    MainWindow& f = q::forms().instance<MainWindow>();
+    f.SharedOption.Value = true;
+    ASSERT_TRUE(f.ClaimDays.Locked);
+    QWidget* box = renderer.controlWidget(f.ClaimDays);
+    ASSERT_NE(box, nullptr);
+    q::ui::focus(f.ClaimantName);
+    QApplication::processEvents();
+    const QImage without = box->grab().toImage();
+    q::ui::focus(f.ClaimDays);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    const QImage with = box->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y) && qGray(with.pixel(x, y)) < 48) ++marked;
+    EXPECT_GE(marked, with.height());  // the dots of a rectangle; the style's own frame has none this dark
 }
 
 TEST_P(MainWindowOnScreen, MenusUseTheMenuFontWhateverTheScaling) {

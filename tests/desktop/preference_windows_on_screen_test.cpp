@@ -90,13 +90,15 @@ TEST_P(PreferenceWindowsOnScreen, TheManualShowsInThePreview) {
     EXPECT_TRUE(failures.empty());
 }
 
-// The folder picker shows its whole prompt above the folders; Escape
-// cancels it, and a chosen folder comes back as its path.
+// The folder picker shows its whole prompt above the folders and opens in
+// the folder it is given; Escape cancels it, and a chosen folder comes back
+// as its path.
 TEST_P(PreferenceWindowsOnScreen, TheFolderPickerShowsItsPromptWhole) {
     const std::string prompt =
         "Click On The Folder To Set Or Change As The Default For Your Data Saves And Then Click OK\r\n"
         "Or Click CANCEL To Use Your Current Default Which Is: /home/ann/Alm Data";
-    QString shown;
+    const QString folder = QDir::tempPath();
+    QString shown, openedIn;
     bool whole = false;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
@@ -105,16 +107,17 @@ TEST_P(PreferenceWindowsOnScreen, TheFolderPickerShowsItsPromptWhole) {
             shown = label->text();
             whole = label->isVisible() && label->heightForWidth(label->width()) <= label->height();
         }
+        if (auto* picker = dialog->findChild<QFileDialog*>()) openedIn = picker->directory().absolutePath();
         shot(dialog, "FolderPicker");
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    EXPECT_EQ(host.folderDialog(prompt), "");
+    EXPECT_EQ(host.folderDialog(prompt, folder.toStdString()), "");
     EXPECT_EQ(shown.toStdString(),
               "Click On The Folder To Set Or Change As The Default For Your Data Saves And Then Click OK\n"
               "Or Click CANCEL To Use Your Current Default Which Is: /home/ann/Alm Data");
     EXPECT_TRUE(whole);
+    EXPECT_EQ(openedIn, QDir(folder).absolutePath());
 
-    const QString folder = QDir::tempPath();
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         auto* picker = qobject_cast<QFileDialog*>(dialog);
@@ -123,7 +126,7 @@ TEST_P(PreferenceWindowsOnScreen, TheFolderPickerShowsItsPromptWhole) {
         picker->selectFile(folder);
         QMetaObject::invokeMethod(picker, "accept");
     });
-    EXPECT_EQ(host.folderDialog(prompt), QDir(folder).absolutePath().toStdString());
+    EXPECT_EQ(host.folderDialog(prompt, ""), QDir(folder).absolutePath().toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PreferenceWindowsOnScreen, ::testing::Values(800, 1024));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <string>
 #include <vector>
@@ -128,6 +129,47 @@ TEST_P(ResultWindowsOnScreen, EveryLineInsideItsBox) {
     EXPECT_EQ(overflowing(alimonyResultWindow()), std::vector<std::string>{});
     shoot(alimonyResultWindow(), "alimony");
     EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+// The controls that take the focus show where it is: each looks different
+// with the focus than without.
+TEST_P(ResultWindowsOnScreen, FocusIsMarked) {
+    calcOptions().AlimonyRun = 1;
+    recommendAlimony();
+    AlimonyResultWindow& alimony = alimonyResultWindow();
+    SupportResultWindow& support = q::forms().instance<SupportResultWindow>();
+    display::ScaleForm(support);
+    support.Show();
+    computeSupportFromWindows();
+    // Each control, and one of its window that takes the focus from it.
+    struct Marked {
+        q::Window* window;
+        q::Control* control;
+        q::Control* elsewhere;
+    };
+    const Marked controls[] = {
+        {&alimony, &alimony.ClaimCreditButton, &alimony.OtherCreditButton},
+        {&alimony, &alimony.OtherCreditButton, &alimony.ClaimCreditButton},
+        {&alimony, &alimony.ClaimantName, &alimony.ClaimCreditButton},
+        {&support, &support.ClaimCreditButton, &support.OtherCreditButton},
+        {&support, &support.OtherCreditButton, &support.ClaimCreditButton},
+        {&support, &support.ClaimantName, &support.ClaimCreditButton},
+    };
+    for (const Marked& m : controls) {
+        const std::string name = m.window->Name() + "." + m.control->Name();
+        m.window->Show();
+        QWidget* widget = renderer.controlWidget(*m.control);
+        ASSERT_NE(widget, nullptr) << name;
+        q::ui::focus(*m.elsewhere);
+        QApplication::processEvents();
+        const QImage without = widget->grab().toImage();
+        q::ui::focus(*m.control);
+        QApplication::processEvents();
+        EXPECT_TRUE(widget->hasFocus()) << name;
+        EXPECT_NE(widget->grab().toImage(), without) << name << " shows no focus mark";
+        shoot(*m.window, m.window->Name() + "-" + m.control->Name());
+    }
+    EXPECT_TRUE(failures.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultWindowsOnScreen,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "case_entry/main_window.h"
@@ -15,6 +16,7 @@
 #include "platform/scripted_host.h"
 #include "state/display_state.h"
 #include "state/records.h"
+#include "tax/business_deduction.h"
 
 namespace {
 
@@ -80,6 +82,33 @@ TEST_F(BusinessDialogTest, TotalsAndTaxSplit) {
         EXPECT_EQ(d.TotalWages[0].Text(), q::Format(row.totalWages, "$ ###,###.#0"));
         EXPECT_FLOAT_EQ(partyBusiness(Party::Payer).TotalWages[0], 0);  // the other party's record is its own
     }
+}
+
+// The "Service Trade" tick belongs to its own business.  Only C ticked:
+// above the phase-in range C loses its deduction, while D keeps half its
+// W-2 wages of 20,000 (not C's 15,000, had the tick landed on D).
+TEST_F(BusinessDialogTest, ServiceTradeTickedForOneBusiness) {
+    BusinessDialog& d = claimBusinessDialog();
+    inDialog(d, [&] {
+        q::ui::click(d.CTrade[0]);
+        q::ui::closeBox(d);
+    });
+    const business_deduction::ServiceTrades trades = d.ServiceTrades();
+    EXPECT_EQ((std::array{trades.ATrade, trades.BTrade, trades.CTrade, trades.DTrade}),
+              (std::array<std::int16_t, 4>{0, 0, 1, 0}));
+
+    for (auto [boxes, text] : {std::pair{&BusinessDialog::CPass, "100000"}, std::pair{&BusinessDialog::CW2, "30000"},
+                               std::pair{&BusinessDialog::DPass, "100000"}, std::pair{&BusinessDialog::DW2, "20000"}})
+        (d.*boxes)[0].Text = text;
+    d.AssignBusinessVars(0);
+    d.AddBusinessVars(0);
+    d.AssignNewVars();
+    PartyTax tax;
+    // 315,000 less the estimated standard deduction of 15,000: beyond the
+    // range that ends at 247,300.
+    business_deduction::GetBusinessDeduction(315000, "Single", partyIncome(Party::Claim),
+                                             partyBusiness(Party::Claim), trades, tax);
+    EXPECT_FLOAT_EQ(tax.BusinessDeduction, 10000);
 }
 
 // AssignBusinessVars keeps a field whose box is no number; AddBusinessVars

@@ -187,4 +187,30 @@ TEST_F(PensionDialogTest, ClosingMakesItYearlyAndComputesTheExclusion) {
     EXPECT_FLOAT_EQ(partyIncome(Party::Claim).PensionStateExclusion, 0);
 }
 
+// 55 to 64 with all five boxes typed: railroad 1 and military 2 in full,
+// safety 4 under its cap, ranger 30,000 capped at 15,000 (the limit leaves
+// 41,200 - 1), other pensions nothing: 15,007 of a total of 40,007.
+TEST_F(PensionDialogTest, From55To64WithEveryKindOfPension) {
+    PensionDialog& d = payerPensionDialog();
+    host.onModal("PayerPensionDialog", [&](q::Window&) {
+        for (auto [box, text] : {std::pair{&d.RRPension, "1"}, std::pair{&d.MilitaryPension, "2"},
+                                 std::pair{&d.SafetyPension, "4"}, std::pair{&d.RangerPension, "30000"},
+                                 std::pair{&d.PrivatePension, "10000"}}) {
+            q::ui::focus(*box);
+            box->SelStart = 0;
+            box->SelLength = 20;
+            q::ui::type(*box, text);
+        }
+        q::ui::click(d.PensionAge[1]);
+        q::ui::focus(d.RRPension);
+        EXPECT_EQ(d.TotalPension.Text(), "$ 40,007.00");
+        q::ui::closeBox(d);
+    });
+    d.Show(q::vbModal);
+    EXPECT_EQ(payerIncomeDialog().PayerTotalPension.Text(), "$40,007.00");
+    EXPECT_FLOAT_EQ(partyIncome(Party::Payer).TotalPension, 40007);
+    EXPECT_FLOAT_EQ(partyIncome(Party::Payer).PensionStateExclusion, 15007);
+    EXPECT_FLOAT_EQ(partyIncome(Party::Claim).PensionStateExclusion, 0);
+}
+
 }  // namespace

@@ -128,6 +128,26 @@ TEST_F(PrintDocumentTest, FindWalksHitsInOrderAcrossLinesAndPages) {
     EXPECT_DOUBLE_EQ(doc.FoundLeft(), 1440);
 }
 
+// A phrase the wrap split over two lines is found, its box covering both
+// parts; the next search goes on after it.
+TEST_F(PrintDocumentTest, FindMatchesAcrossAWrappedLine) {
+    doc.Paragraph(std::string(86, 'a') + " Child Support is due; child support");  // wraps before "Support"
+    doc.EndDoc();
+    ASSERT_EQ(doc.page(1).body.size(), 2u);
+    ASSERT_EQ(doc.page(1).body[1].text, "Support is due; child support");
+
+    EXPECT_EQ(doc.FindText("child support", 1, 0), 1);
+    EXPECT_DOUBLE_EQ(doc.FoundLeft(), 1440);                // "Support" on the second line
+    EXPECT_DOUBLE_EQ(doc.FoundTop(), 1440);                 // "Child" on the first
+    EXPECT_DOUBLE_EQ(doc.FoundRight(), 1440 + 87 * 100 + 500);
+    EXPECT_DOUBLE_EQ(doc.FoundBottom(), 1440 + 2 * 240);
+
+    EXPECT_EQ(doc.FindText("child support", 1, doc.FoundBottom()), 1);
+    EXPECT_DOUBLE_EQ(doc.FoundLeft(), 1440 + 16 * 100);
+    EXPECT_DOUBLE_EQ(doc.FoundTop(), 1440 + 240);
+    EXPECT_EQ(doc.FindText("child support", 1, doc.FoundBottom()), 0);
+}
+
 TEST_F(PrintDocumentTest, TheFindMarkIsNoPartOfThePages) {
     doc.Paragraph("alpha");
     doc.EndDoc();

@@ -85,6 +85,7 @@ TEST_F(PreparerTest, TheBlockWritesTheLinesItsOptionsShow) {
         Sheet() : q::PrintDocument(this) { StartDoc(); }
         void propertyChanged(q::PropBase&) override {}
     };
+    host.fakeClock.seconds = 1772712000;  // 2026-03-05 at noon UTC: the 5th in every time zone
     for (const BlockCase& c : cases) {
         put("NameCheck", c.name);
         put("OfficeCheck", c.office);
@@ -97,7 +98,7 @@ TEST_F(PreparerTest, TheBlockWritesTheLinesItsOptionsShow) {
             if (!expected.empty()) expected += "\n";
             expected += label + (label == "    Prepared By:  " ? "Ann Lee"
                                  : label == "    Office:  "    ? "Lee Law"
-                                                               : preparer::ShortDate());
+                                                               : "3/5/2026");
         }
         EXPECT_EQ(c.lines.empty() ? std::string() : doc.pageText(1), expected) << c.name << c.office << c.date;
         EXPECT_EQ(appState().PreparerName, "Ann Lee");

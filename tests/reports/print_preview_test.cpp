@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "common/scripted_fixture.h"
+#include "parenting/parenting_time_dialog.h"
 #include "reports/find_text_dialog.h"
 #include "reports/pdf_notice_window.h"
 #include "reports/print_preview_window.h"
+#include "shell/display_scaling.h"
 #include "shell/folders.h"
 #include "shell/help_documents.h"
 #include "state/app_state.h"
@@ -177,6 +179,55 @@ TEST_F(PrintPreviewTest, FindWalksTheHitsMarksThemOnScreenAndStartsOverAfterAMis
     EXPECT_EQ(d.findMarkPage(), 5);
 }
 
+// Hits on the first and the third page: after the miss "Find Next" starts
+// again on page 1, the first hit included.
+TEST_F(PrintPreviewTest, FindNextAfterAMissFindsTheHitOnTheFirstPage) {
+    openReport(4, {1, 3});
+    std::vector<int> pages;
+    host.onModal("FindTextDialog", [&](q::Window&) {
+        FindTextDialog& f = findTextDialog();
+        q::ui::type(f.txtFind, "needle");
+        for (int button : {0, 1, 1, 1}) {
+            q::ui::click(f.btnFind[button]);
+            pages.push_back(f.FindPage);
+        }
+        q::ui::click(f.Exit);
+    });
+    host.answerMessageBox(q::vbOK);
+    q::ui::menu(window().Findtxt);
+
+    EXPECT_EQ(pages, (std::vector<int>{1, 3, 0, 1}));
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+// The find dialog's buttons, the notice's OK and the parenting-time copy
+// button take the stored button style; the find dialog, shown at its
+// design size, also takes the colour scheme.
+TEST_F(PrintPreviewTest, DialogButtonsTakeTheStoredButtonStyle) {
+    put("Brovendale2026", "BackColor", "255");
+    put("Brovendale2026", "BorderStyle", "3");
+    put("Brovendale2026", "ScreenDefault", "MS");
+    openReport(1, {});
+    FindTextDialog& f = findTextDialog();
+    host.onModal("FindTextDialog", [&](q::Window&) {
+        for (q::CommandButton* b : {&f.btnFind[0], &f.btnFind[1], &f.Exit}) {
+            EXPECT_EQ(b->BackColor(), 255) << b->Name();
+            EXPECT_EQ(b->BorderStyle(), 3) << b->Name();
+        }
+        EXPECT_EQ(f.FindFrame.BackColor(), display::kBeige);
+        q::ui::click(f.Exit);
+    });
+    q::ui::menu(window().Findtxt);
+
+    host.answerFileDialog((folder / "styled.pdf").string());
+    q::ui::menu(window().SaveAsPDF);
+    EXPECT_EQ(q::forms().instance<PdfNoticeWindow>().OK.BackColor(), 255);
+
+    ParentingTimeDialog& parenting = q::forms().instance<ParentingTimeDialog>();
+    display::ScaleForm(parenting);
+    EXPECT_EQ(parenting.CopyTime.BackColor(), 255);
+}
+
 TEST_F(PrintPreviewTest, FindNextAfterAShorterDocumentStartsAFreshSearch) {
     openReport(5, {5});
     host.onModal("FindTextDialog", [&](q::Window&) {
@@ -222,6 +273,7 @@ TEST_F(PrintPreviewTest, PrintSendsThePagesAndReportsAPrinterFailure) {
 
 TEST_F(PrintPreviewTest, SaveAsPdfWritesTheFileAndOffersOk) {
     openReport(3, {});
+    put("Quorell_2026_Md", "DataLoc", folder.string());
     host.answerFileDialog((folder / "report").string());
     const fs::path before = fs::current_path();
     q::ui::menu(window().SaveAsPDF);
@@ -229,7 +281,7 @@ TEST_F(PrintPreviewTest, SaveAsPdfWritesTheFileAndOffersOk) {
     ASSERT_EQ(host.fileDialogs.size(), 1u);
     const q::FileDialogRequest& r = host.fileDialogs[0];
     EXPECT_EQ(r.kind, q::FileDialogKind::Save);
-    EXPECT_EQ(r.initDir, "");
+    EXPECT_EQ(r.initDir, folder.string());  // the data folder, also under "WindowsDefault"
     EXPECT_EQ(r.fileName, "");
     EXPECT_EQ(r.defaultExt, "pdf");
     EXPECT_EQ(r.filter, "Portable Document File (PDF)|*.pdf");
@@ -263,7 +315,7 @@ TEST_F(PrintPreviewTest, SaveAsPdfStartsInTheDataFolderAndStillAsksWhenItIsMissi
     host.answerFileDialog((folder / "out.pdf").string());
     q::ui::menu(window().SaveAsPDF);
     ASSERT_EQ(host.fileDialogs.size(), 2u);
-    EXPECT_EQ(host.fileDialogs.back().initDir, "");
+    EXPECT_EQ(host.fileDialogs.back().initDir, shell::DocumentsFolder());
     EXPECT_EQ(appState().DataFolder, missing);
     EXPECT_TRUE(fs::exists(folder / "out.pdf"));
     EXPECT_EQ(fs::current_path(), before);

@@ -117,6 +117,21 @@ INSTANTIATE_TEST_SUITE_P(Custody, AlimonyCaseTest, ::testing::ValuesIn(kCases),
 
 const CaseSetup kCustodial = kCases[0].setup;
 
+// Cash medical support is an expense paid: the custodial case's 250 a
+// month and the claimant's 100 of cash medical make 350, 4,200 a year off
+// the claimant's net income of 45,226.
+TEST_F(AlimonySummaryTest, CashMedicalIsAnExpensePaid) {
+    recommend(kCustodial, 12000);
+    caseData().Claim.Med = 100;
+
+    alimony::ShowAlimonySummary();
+
+    EXPECT_FLOAT_EQ(supportResult().Claim.ExpensesPaid, 350);
+    const Lines claim = w().ClaimColumn.textLines();
+    EXPECT_EQ(claim[7], " Expenses Paid\t-$4,200");
+    EXPECT_EQ(claim.back(), " Net Income\t$41,026");
+}
+
 // The sentence by score and award; the award sentence keeps the suggested
 // award while the columns show the award in force.
 TEST_F(AlimonySummaryTest, AwardSentence) {

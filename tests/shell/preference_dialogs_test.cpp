@@ -11,6 +11,7 @@
 
 #include "case_entry/main_window.h"
 #include "income/income_dialog.h"
+#include "income/pension_dialog.h"
 #include "parenting/parenting_time_dialog.h"
 #include "platform/rtf.h"
 #include "platform/scripted_host.h"
@@ -203,6 +204,10 @@ TEST_F(PreferenceDialogsTest, APickedColourShowsOnTheSamplesOnlyUntilApplied) {
     host.answerColorDialog(0x00FF00);
     q::ui::click(d.BackColorButton);
     EXPECT_EQ(d.BackColorSwatch.BackColor(), 0x00FF00);
+    host.answerColorDialog(std::nullopt);
+    q::ui::click(d.BackColorButton);
+    // Each time the picker opened at the colour the swatch showed.
+    EXPECT_EQ(host.colorDialogStarts, (std::vector<q::Color>{12632319, 12632319, 0x00FF00}));
     for (q::CommandButton* b : {&d.ThemedSample, &d.StandardSample, &d.SolidSample, &d.ApplyButton})
         EXPECT_EQ(b->BackColor(), 0x00FF00) << b->Name();
     EXPECT_EQ(pref("Brovendale2026", "BackColor"), "12632319");
@@ -269,6 +274,8 @@ TEST_F(PreferenceDialogsTest, ASchemeAppliesAtOnceAndLastsAfterARestart) {
     EXPECT_EQ(main.CustodyFrame.ForeColor(), 1);
     EXPECT_EQ(main.CustodyFrame.BackColor(), display::kBeige);
     EXPECT_EQ(parentingTimeDialog().BackColor(), display::kBeige);
+    EXPECT_EQ(claimPensionDialog().BackColor(), display::kBeige);  // its labels stand on the window
+    EXPECT_EQ(payerPensionDialog().BackColor(), display::kBeige);
     EXPECT_EQ(claimIncomeDialog().Tabs.bagValue("Hooked"), -1);
     EXPECT_EQ(payerIncomeDialog().Tabs.bagValue("MySolidColor"), display::kBeige);
     // The scheme swatches keep their own colours.
@@ -278,6 +285,7 @@ TEST_F(PreferenceDialogsTest, ASchemeAppliesAtOnceAndLastsAfterARestart) {
     q::ui::click(d.FormWin);
     EXPECT_EQ(main.CustodyFrame.ForeColor(), q::SysButtonText);
     EXPECT_EQ(main.CustodyFrame.BackColor(), q::SysButtonFace);
+    EXPECT_EQ(claimPensionDialog().BackColor(), q::SysButtonFace);
     EXPECT_EQ(claimIncomeDialog().Tabs.bagValue("MySolidColor"), q::rgbOf(q::SysButtonFace));
     q::ui::click(d.FormDefault);
     q::ui::closeBox(d);  // the scheme is kept without applying the buttons
@@ -286,6 +294,8 @@ TEST_F(PreferenceDialogsTest, ASchemeAppliesAtOnceAndLastsAfterARestart) {
     EXPECT_EQ(pref("Brovendale2026", "ScreenDefault"), "MS");
     display::ScaleForm(q::forms().instance<MainWindow>());
     EXPECT_EQ(mainWindow().CustodyFrame.BackColor(), display::kBeige);
+    display::ScaleDetailForm(q::forms().instance<ClaimPensionDialog>());
+    EXPECT_EQ(claimPensionDialog().BackColor(), display::kBeige);
 }
 
 // ---- Education and skills table ----

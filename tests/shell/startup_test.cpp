@@ -75,7 +75,7 @@ protected:
     fs::path docs;
 };
 
-TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady) {
+TEST_F(StartupTest, EmptySettingsGetAllThirteenDefaultsAndTheStartScreenEndsReady) {
     EXPECT_FALSE(start());
     const struct {
         const char *app, *key, *value;
@@ -85,13 +85,13 @@ TEST_F(StartupTest, EmptySettingsGetAllTwelveDefaultsAndTheStartScreenEndsReady)
         {"Brovendale2026", "BorderStyle", "5"},      {"Brovendale2026", "ScreenDefault", "MS"},
         {"Quorell_Md", "MonAdj", "1"},               {"Quorell_Md", "FileSaveDefault", "WindowsDefault"},
         {"Quorell_Md", "TimeDefault", "Yearly"},     {"Quorell_2026_Md", "Formula", "Proposed"},
-        {"Quorell_Md", "WSRounding", "NoCents"},
+        {"Quorell_Md", "WSRounding", "NoCents"},     {"Quorell_Md", "UpdateUrl", "https://quorell.example/version"},
     };
     for (const auto& d : defaults) EXPECT_EQ(get(d.app, d.key), d.value) << d.key;
     const std::string dataFolder = (docs / "Alm Data").string();
     EXPECT_EQ(get("Quorell_2026_Md", "DataLoc"), dataFolder);
     EXPECT_FALSE(fs::exists(dataFolder));  // created when first used
-    EXPECT_EQ(store.saves.size(), 12u);
+    EXPECT_EQ(store.saves.size(), 13u);
 
     StartScreenWindow& splash = startScreenWindow();
     EXPECT_TRUE(splash.Visible);
