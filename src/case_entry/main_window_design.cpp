@@ -95,6 +95,8 @@ MainWindow::MainWindow() : q::Window("MainWindow") {
     ProposedTables.Click = [this] { ProposedTables_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     Quit.Click = [this] { Quit_Click(); };
+    Save.Click = [this] { Save_Click(); };
+    Open.Click = [this] { Open_Click(); };
     wireCommands();
     // Change handlers of text boxes and combos, behind the quote filter.
     wireQuoteFilter();

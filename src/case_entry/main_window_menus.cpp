@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "case_entry/main_window.h"
+#include "casefile/case_file.h"
 #include "reports/preparer_dialog.h"
 #include "windows/message_box.h"
 #include "platform/errors.h"
@@ -181,6 +182,9 @@ void MainWindow::PrinterSetup_Click() {
 }
 
 void MainWindow::Quit_Click() { ConfirmQuit(); }
+
+void MainWindow::Save_Click() { case_file::SaveCommand(SystemDialog); }
+void MainWindow::Open_Click() { case_file::OpenCommand(SystemDialog); }
 
 // The main window never closes by itself: closing it asks to quit.
 void MainWindow::Form_Unload(int& cancel) {
