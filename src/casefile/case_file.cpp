@@ -399,25 +399,58 @@ std::string RenderCase() {
     return q::RenderRecord(fields);
 }
 
-std::string ApplyCase(std::string_view bytes) {
-    // 1. Read and check everything before any control changes.
+namespace {
+
+// The file's fields made ready for their controls, or the reason the bytes
+// are not a readable case file.
+struct CheckedCase {
+    std::string why;
+    int count = 0;
+    std::vector<Ready> ready;
+};
+
+CheckedCase check(std::string_view bytes) {
+    CheckedCase c;
     q::ParsedRecord record = q::ParseRecord(bytes, kFieldCount);
-    if (!record.error.empty()) return record.error;
-    const int count = int(record.fields.size());
-    if (count < kGroupEnds[0])
-        return "it holds " + std::to_string(count) + " fields where a case file holds at least " +
-               std::to_string(kGroupEnds[0]);
-    if (std::find(std::begin(kGroupEnds), std::end(kGroupEnds), count) == std::end(kGroupEnds))
-        return "it ends after field " + std::to_string(count) + ", inside a group of fields";
-    std::vector<Ready> ready(kFieldCount);
+    if (!record.error.empty()) {
+        c.why = record.error;
+        return c;
+    }
+    c.count = int(record.fields.size());
+    if (c.count < kGroupEnds[0]) {
+        c.why = "it holds " + std::to_string(c.count) + " fields where a case file holds at least " +
+                std::to_string(kGroupEnds[0]);
+        return c;
+    }
+    if (std::find(std::begin(kGroupEnds), std::end(kGroupEnds), c.count) == std::end(kGroupEnds)) {
+        c.why = "it ends after field " + std::to_string(c.count) + ", inside a group of fields";
+        return c;
+    }
+    c.ready.resize(kFieldCount);
     for (const FieldDescriptor& d : kFields) {
         if (d.use != FieldUse::Both) continue;
         const std::size_t i = std::size_t(d.field - 1);
-        const bool read = d.field <= count;
-        const std::string why = prepare(d, read ? record.fields[i] : q::RecordField{}, ready[i]);
-        if (!why.empty() && read) return why;
-        ready[i].read = read;
+        const bool read = d.field <= c.count;
+        std::string why = prepare(d, read ? record.fields[i] : q::RecordField{}, c.ready[i]);
+        if (!why.empty() && read) {
+            c.why = std::move(why);
+            return c;
+        }
+        c.ready[i].read = read;
     }
+    return c;
+}
+
+}  // namespace
+
+std::string CheckCase(std::string_view bytes) { return check(bytes).why; }
+
+std::string ApplyCase(std::string_view bytes) {
+    // 1. Read and check everything before any control changes.
+    const CheckedCase checked = check(bytes);
+    if (!checked.why.empty()) return checked.why;
+    const int count = checked.count;
+    const std::vector<Ready>& ready = checked.ready;
 
     // 2. A cleared case with yearly income dialogs.
     mainWindow().ClearCase();
@@ -445,7 +478,7 @@ std::string OpenCase(const std::string& path) {
     return why;
 }
 
-void SaveCommand(q::CommonDialog& dialog) {
+void SaveCommand(q::CommonDialog& dialog, Ending ending) {
     if (const std::optional<std::string> file = chooseFile(dialog, true)) {
         const std::string why = SaveCase(*file);
         if (!why.empty())
@@ -453,10 +486,10 @@ void SaveCommand(q::CommonDialog& dialog) {
                                       "). A File Already There Was Left As It Was.",
                                   0, "Save Error");
     }
-    mainWindow().Show();
+    if (ending == Ending::ShowMainWindow) mainWindow().Show();
 }
 
-void OpenCommand(q::CommonDialog& dialog) {
+void OpenCommand(q::CommonDialog& dialog, Ending ending) {
     if (const std::optional<std::string> file = chooseFile(dialog, false)) {
         const std::string why = OpenCase(*file);
         if (!why.empty())
@@ -464,7 +497,7 @@ void OpenCommand(q::CommonDialog& dialog) {
                                       "). Nothing Of It Was Applied.",
                                   0, "Open Error");
     }
-    mainWindow().Show();
+    if (ending == Ending::ShowMainWindow) mainWindow().Show();
 }
 
 }  // namespace case_file

@@ -36,6 +36,8 @@ std::string RenderCase();
 // Checks the record and, when it is sound, makes it the case; "" or the
 // reason nothing was applied.
 std::string ApplyCase(std::string_view bytes);
+// The check alone: "" when the bytes are a case file that opens.
+std::string CheckCase(std::string_view bytes);
 
 // The two with the file: "" when done, else the reason.
 std::string SaveCase(const std::string& path);
@@ -43,8 +45,10 @@ std::string OpenCase(const std::string& path);
 
 // The file commands: ask for the file with `dialog` (in the data folder
 // when the preference says so), save or open it, report a failure; Cancel
-// ends them silently.
-void SaveCommand(q::CommonDialog& dialog);
-void OpenCommand(q::CommonDialog& dialog);
+// ends them silently.  The main window's commands show the main window at
+// the end; the worksheet's commands (its own dialog) show or hide nothing.
+enum class Ending { ShowMainWindow, ShowNothing };
+void SaveCommand(q::CommonDialog& dialog, Ending ending = Ending::ShowMainWindow);
+void OpenCommand(q::CommonDialog& dialog, Ending ending = Ending::ShowMainWindow);
 
 }  // namespace case_file
