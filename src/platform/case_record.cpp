@@ -1,6 +1,7 @@
 #include "platform/case_record.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text.h"
@@ -33,7 +34,8 @@ bool readUnquoted(std::string_view token, RecordField& out) {
     double value = 0;
     auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value)) return false;
-    const bool whole = token.find_first_not_of("-0123456789") == std::string_view::npos;
+    // Whole numbers as far as a double holds them exactly.
+    const bool whole = token.find_first_not_of("-0123456789") == std::string_view::npos && std::fabs(value) < 0x1p53;
     out = {whole ? FieldForm::Integer : FieldForm::Number, {}, false, value};
     return true;
 }
@@ -76,7 +78,9 @@ std::string RenderRecord(const std::vector<RecordField>& fields) {
 
 ParsedRecord ParseRecord(std::string_view bytes, std::size_t maxFields) {
     ParsedRecord r;
-    if (bytes.empty() || isLineEnd(bytes.front())) return r;
+    // An empty line, or one of blanks alone, holds no field.
+    const std::size_t lineEnd = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    if (bytes.substr(0, lineEnd).find_first_not_of(" \t") == std::string_view::npos) return r;
     std::size_t pos = 0;
     while (r.fields.size() < maxFields) {
         const std::size_t n = r.fields.size();

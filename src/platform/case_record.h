@@ -54,7 +54,7 @@ struct RecordField {
 std::string RenderRecord(const std::vector<RecordField>& fields);
 
 // The fields of the first line of `bytes`, at most `maxFields` of them (the
-// rest of the line is not looked at).  On malformed input `error` says
+// rest of the line is not looked at); an empty or blank line holds none.  On malformed input `error` says
 // which field and why, and `fields` holds those read before it.
 struct ParsedRecord {
     std::vector<RecordField> fields;

@@ -64,6 +64,9 @@ TEST(CaseRecordTest, LineEndsTheRecordAndMaxFieldsStopsReading) {
     EXPECT_EQ(q::ParseRecord("1,2,", 10).fields.size(), 3u);           // a last empty field
     EXPECT_EQ(q::ParseRecord("", 10).fields.size(), 0u);
     EXPECT_EQ(q::ParseRecord("\r\n", 10).fields.size(), 0u);
+    EXPECT_EQ(q::ParseRecord("  \r\n1", 10).fields.size(), 0u);
+    // A number too long for a whole one is written back as a decimal one.
+    EXPECT_EQ(q::RenderRecord(q::ParseRecord("99999999999999999999999", 1).fields), "1e+23\r\n");
     EXPECT_EQ(q::ParseRecord("\"a\"", 10).fields.size(), 1u);  // no line end
 }
 
@@ -82,6 +85,7 @@ TEST(CaseRecordTest, MalformedLinesAreRefusedNamingTheField) {
         {"0x10\r\n", "field 1: \"0x10\" is neither a quoted text, a number nor #TRUE# or #FALSE#"},
         {"1,2,3e999\r\n", "field 3: \"3e999\" is neither a quoted text, a number nor #TRUE# or #FALSE#"},
         {"8,25\r\n", ""},  // two whole numbers, not a decimal comma
+        {"99999999999999999999999\r\n", ""},  // too long for a whole number: a decimal one
     };
     for (const Case& c : cases) EXPECT_EQ(q::ParseRecord(c.line, 536).error, c.error) << c.line;
 }
