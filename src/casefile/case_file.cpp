@@ -18,6 +18,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
@@ -385,6 +386,20 @@ std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
     }
     dialog.CancelError = false;
     if (file && file->empty()) file.reset();
+    if (save && file) {
+        // A case name such as "Doe v. Doe" ends in no extension of its own:
+        // the file gets ".ALM", as a name typed without a dot does, and the
+        // dialog's question about replacing a file is asked for that name.
+        const std::string ext = std::filesystem::path(*file).extension().string();
+        if (ext.empty() || ext.find(' ') != std::string::npos) {
+            *file += ".ALM";
+            std::error_code ec;
+            if (std::filesystem::exists(*file, ec) &&
+                messages::ShowMessage(*file + " Already Exists. Do You Want To Replace It?", 4,
+                                      "Save Client Data To File") != 6)
+                file.reset();
+        }
+    }
     return file;
 }
 

@@ -512,6 +512,23 @@ TEST_F(CaseFileTest, FileDialogs) {
     EXPECT_EQ(host.fileDialogs[1].fileName, "");
     EXPECT_EQ(host.fileDialogs[1].flags, 0);
 
+    // A name whose last dot starts no extension gets ".ALM", and replacing
+    // that file is asked first.
+    q::ui::type(w().ClaimantName, "x");
+    saveAs(file("Doe v. Doe"));
+    EXPECT_TRUE(fs::exists(folder / "Doe v. Doe.ALM"));
+    EXPECT_FALSE(fs::exists(folder / "Doe v. Doe"));
+    writeFile(folder / "Doe v. Doe.ALM", "kept\r\n");
+    answerNo();
+    saveAs(file("Doe v. Doe"));
+    EXPECT_EQ(readFile(folder / "Doe v. Doe.ALM"), "kept\r\n");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Save Client Data To File: " + file("Doe v. Doe.ALM") +
+                                   " Already Exists. Do You Want To Replace It?");
+    messages.clear();
+    saveAs(file("Doe.txt"));
+    EXPECT_TRUE(fs::exists(folder / "Doe.txt"));
+
     // The system's place otherwise.
     q::SaveSetting("Quorell_Md", "UserPrefs", "FileSaveDefault", "WindowsDefault");
     host.answerFileDialog(std::nullopt);
