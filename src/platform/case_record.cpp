@@ -3,6 +3,7 @@
 #include <charconv>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/text.h"
 
@@ -42,9 +43,13 @@ bool readUnquoted(std::string_view token, RecordField& out) {
 
 void appendNumber(std::string& out, const RecordField& f) {
     char buf[32];
-    std::to_chars_result r = f.form == FieldForm::Integer
-                                 ? std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(f.number))
-                                 : std::to_chars(buf, buf + sizeof buf, static_cast<float>(f.number));
+    std::to_chars_result r;
+    if (f.form == FieldForm::Integer)
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(f.number));
+    else if (std::fabs(f.number) <= std::numeric_limits<float>::max())
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(f.number));
+    else  // beyond single precision: written as read
+        r = std::to_chars(buf, buf + sizeof buf, f.number);
     out.append(buf, r.ptr);
 }
 

@@ -67,6 +67,7 @@ TEST(CaseRecordTest, LineEndsTheRecordAndMaxFieldsStopsReading) {
     EXPECT_EQ(q::ParseRecord("  \r\n1", 10).fields.size(), 0u);
     // A number too long for a whole one is written back as a decimal one.
     EXPECT_EQ(q::RenderRecord(q::ParseRecord("99999999999999999999999", 1).fields), "1e+23\r\n");
+    EXPECT_EQ(q::RenderRecord(q::ParseRecord("2e300", 1).fields), "2e+300\r\n");  // beyond single precision
     EXPECT_EQ(q::ParseRecord("\"a\"", 10).fields.size(), 1u);  // no line end
 }
 
