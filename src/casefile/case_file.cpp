@@ -15,7 +15,6 @@
 #include "casefile/case_file.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>

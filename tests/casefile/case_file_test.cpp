@@ -105,7 +105,6 @@ protected:
         MainWindow& f = w();
         q::ui::type(f.ClaimantName, "Doe v. Doe, 2026");
         enterIncome(Party::Claim, {{&IncomeDialog::Earned, "$3,780"}, {&IncomeDialog::ST, "1200"}});
-        ClaimBusinessDialog& business = claimBusinessDialog();
         PayerPensionDialog& pension = payerPensionDialog();
         host.onModal("PayerBusinessDialog", [](q::Window&) {
             PayerBusinessDialog& b = payerBusinessDialog();
@@ -131,7 +130,6 @@ protected:
             q::ui::closeBox(d);
         });
         q::ui::click(f.EnterPayerIncome);
-        (void)business;
         q::ui::type(f.NumChild, "3");
         q::ui::type(f.MinChild, "3");
         q::ui::click(f.SharedOption);
