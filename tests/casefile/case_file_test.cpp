@@ -174,11 +174,14 @@ protected:
 // dialogs' patterns ("$ 0" and "$ .00").
 bool showSame(const std::string& a, const std::string& b) {
     if (a == b) return true;
-    if (!a.starts_with("$") || !b.starts_with("$")) return false;
     std::string x = a, y = b;
     q::RemoveCurrencyChars(x);
     q::RemoveCurrencyChars(y);
-    return q::Val(x) == q::Val(y);
+    const std::string_view cx = q::UntilNul(x), cy = q::UntilNul(y);
+    if (cx.empty() || cy.empty() || cx.find_first_not_of("-.0123456789") != std::string_view::npos ||
+        cy.find_first_not_of("-.0123456789") != std::string_view::npos)
+        return false;
+    return q::Val(cx) == q::Val(cy);
 }
 
 // Every box of the main window and the dialogs as the user sees it.
@@ -533,6 +536,66 @@ TEST_F(CaseFileTest, FileDialogs) {
     q::ui::menu(w().Save);
     EXPECT_EQ(host.fileDialogs.back().initDir, "");
     EXPECT_THAT(messages, ::testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A file with a value of its own in every field: each reaches its control
+// and is written back as the file holds it (amounts may come back in the
+// dialog's own pattern of the same amount).
+TEST_F(CaseFileTest, EveryFieldLandsAndIsWrittenBack) {
+    std::vector<RecordField> r = blankRecord();
+    for (const auto& d : case_file::kFields)
+        if (d.kind == case_file::FieldKind::Text) r[std::size_t(d.field - 1)] = RecordField::Text(std::to_string(1000 + d.field));
+    auto text = [&](int field, const char* t) { r[std::size_t(field - 1)] = RecordField::Text(t); };
+    auto on = [&](int field) { r[std::size_t(field - 1)] = RecordField::Boolean(true); };
+    auto tick = [&](int field) { r[std::size_t(field - 1)] = RecordField::Integer(1); };
+    // The main window's facts within what its checks accept: three
+    // children, shared custody, the nights and shares that go together.
+    text(2, "3"); text(3, "3"); text(4, "45"); text(5, "12"); text(6, "7");
+    on(10); on(13); on(19); on(22); on(136);
+    text(15, ""); text(16, ".6"); text(17, "");
+    text(45, "219.0"); text(46, "146.0"); text(47, ".4");
+    text(74, "Other"); text(75, "Maryland"); text(207, "$ 1,234"); text(208, "Select County");
+    text(210, "Baltimore City");
+    for (int child = 0; child < 3; ++child) {
+        text(355 + 4 * child, "219.0"); text(356 + 4 * child, "146.0");
+        text(357 + 4 * child, ".600"); text(358 + 4 * child, ".400");
+    }
+    for (int f = 367; f <= 382; ++f) r[std::size_t(f - 1)] = RecordField::Text("");  // children 4 to 6
+    for (int f = 383; f <= 394; ++f) r[std::size_t(f - 1)] = RecordField::Boolean(false);
+    on(184); on(126); on(133); on(132); on(532); on(536);
+    tick(121); tick(122); tick(427); tick(438); tick(487); tick(496); tick(29); tick(39);
+    r[91] = RecordField::Number(9.75f);
+    r[203] = RecordField::Integer(12);
+    const std::string bytes = fileOf(r, 536);
+
+    messages.clear();
+    openBytes(bytes);
+    saveAs(file("Back.ALM"));
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    // What the opened case derives anew: the "Itemizes" box from the
+    // deduction choice (20, 21), the monthly gross incomes (26, 30), the
+    // "Business Income" boxes' visibility (33, 42), the business incomes,
+    // totals and pension totals of the dialogs (97, 98, 105, 106, 190,
+    // 191, 529, 530) and the average nights (379 to 382).  A control set
+    // by two fields holds the later one.
+    const std::set<int> derived = {20, 21, 26, 30, 33, 42, 97, 98, 105, 106, 190, 191, 379, 380, 381, 382, 529, 530};
+    const std::map<int, int> later = {{40, 207}, {41, 209}, {80, 306}, {141, 315}, {186, 258}};
+    const auto back = q::ParseRecord(readFile(folder / "Back.ALM"), 536).fields;
+    const auto sent = q::ParseRecord(bytes, 536).fields;
+    ASSERT_EQ(back.size(), 536u);
+    for (std::size_t i = 0; i < 536; ++i) {
+        const int field = int(i) + 1;
+        if (derived.count(field)) continue;
+        const std::size_t from = later.count(field) ? std::size_t(later.at(field) - 1) : i;
+        if (sent[from].form == q::FieldForm::Text)
+            EXPECT_PRED2(showSame, back[i].text, sent[from].text) << "field " << field;
+        else
+            EXPECT_EQ(back[i], sent[i]) << "field " << i + 1;
+    }
 }
 
 }  // namespace
