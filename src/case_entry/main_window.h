@@ -324,6 +324,11 @@ public:
     void EdSkillsCommand_Click();
     // Asks first; on Yes empties the case on this window and its dialogs.
     void ClearAll_Click();
+    // Empties the case on this window and its dialogs, without asking.
+    void ClearCase();
+    // The file menu: save the case to a case file, open one.
+    void Save_Click();
+    void Open_Click();
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;

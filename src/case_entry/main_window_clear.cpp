@@ -88,6 +88,10 @@ void MainWindow::ClearAll_Click() {
     if (messages::ShowMessage("Have You Saved Your Case Data? -  Are You Sure That You Want To Clear All Entries?", 4,
                               "Clear All Data?") != 6)
         return;
+    ClearCase();
+}
+
+void MainWindow::ClearCase() {
 
     // The case facts, custody, caregiver and filing choices, the incomes,
     // counts and expenses.

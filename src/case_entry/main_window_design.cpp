@@ -97,6 +97,8 @@ MainWindow::MainWindow() : q::Window("MainWindow") {
     PrintPopUp.Click = [this] { PrintPopUp_Click(); };
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     Quit.Click = [this] { Quit_Click(); };
+    Save.Click = [this] { Save_Click(); };
+    Open.Click = [this] { Open_Click(); };
     wireCommands();
     // Change handlers of text boxes and combos, behind the quote filter.
     wireQuoteFilter();

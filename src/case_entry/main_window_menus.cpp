@@ -5,6 +5,7 @@
 
 #include "case_entry/main_window.h"
 #include "calculators/calculator_window.h"
+#include "casefile/case_file.h"
 #include "reports/preparer_dialog.h"
 #include "reports/printing.h"
 #include "windows/message_box.h"
@@ -187,6 +188,9 @@ void MainWindow::PrintPopUp_Click() {
 }
 
 void MainWindow::Quit_Click() { ConfirmQuit(); }
+
+void MainWindow::Save_Click() { case_file::SaveCommand(SystemDialog); }
+void MainWindow::Open_Click() { case_file::OpenCommand(SystemDialog); }
 
 // The main window never closes by itself: closing it asks to quit.
 void MainWindow::Form_Unload(int& cancel) {

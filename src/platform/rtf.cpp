@@ -11,22 +11,11 @@ namespace q {
 
 namespace {
 
-// Windows-1252 0x80..0x9F; 0 where the code page has no character.
-constexpr std::uint16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
 // One byte of Windows-1252 as UTF-8; '?' where the code page has no character.
-std::string Cp1252ToUtf8(unsigned char c) {
+std::string cp1252Char(unsigned char c) {
     std::string out;
-    if (c >= 0x80 && c < 0xA0) {
-        std::uint16_t cp = kCp1252High[c - 0x80];
-        AppendUtf8(out, cp ? cp : '?');
-    } else {
-        AppendUtf8(out, c);
-    }
+    const char32_t cp = Cp1252CodePoint(c);
+    AppendUtf8(out, cp ? cp : '?');
     return out;
 }
 
@@ -144,7 +133,7 @@ private:
             --pendingSkip_;
             return;
         }
-        text(Cp1252ToUtf8(static_cast<unsigned char>(value)));
+        text(cp1252Char(static_cast<unsigned char>(value)));
     }
 
     void apply(const std::string& w, std::optional<int> param) {

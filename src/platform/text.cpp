@@ -86,7 +86,54 @@ std::string mapCase(std::string_view text, char32_t (*f)(char32_t)) {
     return out;
 }
 
+// Windows-1252 0x80..0x9F; 0 where the code page has no character.
+constexpr std::uint16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// The Windows-1252 byte of a character; -1 when the code page has none.
+int cp1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == c || (kCp1252High[i] == 0 && c == char32_t(0x80 + i))) return 0x80 + i;
+    return -1;
+}
+
 }  // namespace
+
+char32_t Cp1252CodePoint(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : byte;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = codePointSize(text, i);
+        const bool valid = n > 1 || static_cast<unsigned char>(text[i]) < 0x80;
+        const int b = valid ? cp1252Byte(decode(text.substr(i, n))) : -1;
+        out += b < 0 ? '?' : static_cast<char>(b);
+        i += n;
+    }
+    return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            out += c;
+        } else {
+            const char32_t cp = Cp1252CodePoint(b);
+            AppendUtf8(out, cp ? cp : char32_t(b));
+        }
+    }
+    return out;
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

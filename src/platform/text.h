@@ -64,6 +64,16 @@ inline bool SameText(std::string_view a, std::string_view b) {
 // Appends code point `cp` to `out` as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The character of one Windows-1252 byte; 0 for the five bytes the code page
+// leaves without one (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+char32_t Cp1252CodePoint(unsigned char byte);
+// A UTF-8 text as Windows-1252 bytes and back.  The five bytes without a
+// character stand for the control characters of the same number, so any
+// byte reads back as it was written; a character the code page cannot
+// hold, and an invalid UTF-8 byte, become "?".
+std::string Utf8ToCp1252(std::string_view text);
+std::string Cp1252ToUtf8(std::string_view bytes);
+
 // Code points in the text.
 int Len(std::string_view text);
 // The first n code points (all when n >= Len); n < 0 throws InvalidValue.

@@ -1,0 +1,517 @@
+// Saving and opening a case file.
+//
+// Save:  1. both income dialogs to yearly amounts;
+//        2. every field of the table from its control (the worksheet's
+//           from the worksheet store), the line rendered in memory;
+//        3. the file replaced whole; a failure is reported and the old file
+//           stays.
+// Open:  1. the file read and every field checked against its control's
+//           property; a failure is reported and nothing is applied;
+//        2. the case cleared, both income dialogs to yearly amounts;
+//        3. the worksheet font, then the fields in the table's order, the
+//           oldest layout's worksheet rows moved after field 354;
+//        4. the rebuild of the records the dialogs keep from the controls.
+
+#include "casefile/case_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "case_entry/main_window.h"
+#include "casefile/case_file_table.h"
+#include "casefile/worksheet_fields.h"
+#include "income/business_dialog.h"
+#include "income/income_dialog.h"
+#include "income/pension_dialog.h"
+#include "parenting/parenting_time_dialog.h"
+#include "platform/case_record.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "platform/whole_file.h"
+#include "shell/folders.h"
+#include "state/app_state.h"
+#include "state/case_data.h"
+#include "state/records.h"
+#include "windows/message_box.h"
+
+namespace case_file {
+
+namespace {
+
+constexpr std::size_t kLargestFile = 16u << 20;
+
+bool isWorksheetCell(const FieldDescriptor& d) { return std::string_view(d.window) == "WorksheetPageWindow"; }
+bool isWorksheetFont(const FieldDescriptor& d) { return std::string_view(d.window) == "WorksheetDisplay"; }
+
+q::Window& windowNamed(std::string_view name) {
+    struct Entry {
+        std::string_view name;
+        q::Window& (*window)();
+    };
+    static const Entry kWindows[] = {
+        {"MainWindow", [] () -> q::Window& { return mainWindow(); }},
+        {"ClaimIncomeDialog", [] () -> q::Window& { return claimIncomeDialog(); }},
+        {"PayerIncomeDialog", [] () -> q::Window& { return payerIncomeDialog(); }},
+        {"ParentingTimeDialog", [] () -> q::Window& { return parentingTimeDialog(); }},
+        {"ClaimBusinessDialog", [] () -> q::Window& { return claimBusinessDialog(); }},
+        {"PayerBusinessDialog", [] () -> q::Window& { return payerBusinessDialog(); }},
+        {"ClaimPensionDialog", [] () -> q::Window& { return claimPensionDialog(); }},
+        {"PayerPensionDialog", [] () -> q::Window& { return payerPensionDialog(); }},
+    };
+    for (const Entry& e : kWindows)
+        if (e.name == name) return e.window();
+    throw std::logic_error("case file table: no window " + std::string(name));
+}
+
+q::Control& controlOf(const FieldDescriptor& d) {
+    q::Control* c = windowNamed(d.window).findControl(d.control, d.index);
+    if (!c) throw std::logic_error("case file table: no control " + std::string(d.control));
+    return *c;
+}
+
+// The text of a text box or a combo box.
+q::Prop<std::string>& textOf(q::Control& c) {
+    if (auto* t = dynamic_cast<q::TextBox*>(&c)) return t->Text;
+    if (auto* b = dynamic_cast<q::ComboBox*>(&c)) return b->Text;
+    throw std::logic_error("case file table: " + c.Name() + " holds no text");
+}
+
+// ---- Saving: each field from its control -------------------------------
+
+q::RecordField savedValue(const FieldDescriptor& d) {
+    if (d.use == FieldUse::None) return {};
+    const WorksheetFields& ws = worksheetFields();
+    if (isWorksheetFont(d)) {
+        if (d.property == FieldProperty::Name) return q::RecordField::Text(ws.fontName);
+        if (d.property == FieldProperty::Size) return q::RecordField::Number(ws.fontSize);
+        return q::RecordField::Integer(ws.printSize);
+    }
+    if (isWorksheetCell(d)) return q::RecordField::Text(ws.cell(d.control, d.index));
+    q::Control& c = controlOf(d);
+    switch (d.property) {
+        case FieldProperty::Text: return q::RecordField::Text(textOf(c));
+        case FieldProperty::Visible: return q::RecordField::Boolean(c.Visible);
+        case FieldProperty::Value:
+            if (auto* o = dynamic_cast<q::OptionButton*>(&c)) return q::RecordField::Boolean(o->Value);
+            return q::RecordField::Integer(dynamic_cast<q::CheckBox&>(c).Value);
+        default: return {};
+    }
+}
+
+// ---- Opening: each field checked and converted for its property --------
+
+// A field made ready for its control.
+struct Ready {
+    std::string text;
+    bool truth = false;
+    int number = 0;
+    float size = 0;
+    bool read = false;  // its group is in the file
+};
+
+std::optional<double> numberIn(const q::RecordField& f) {
+    if (f.form == q::FieldForm::Integer || f.form == q::FieldForm::Number) return f.number;
+    if (f.form != q::FieldForm::Text) return std::nullopt;
+    std::string_view t = f.text;
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    double v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string asText(const q::RecordField& f) {
+    switch (f.form) {
+        case q::FieldForm::Text: return f.text;
+        case q::FieldForm::Boolean: return f.truth ? "True" : "False";
+        case q::FieldForm::Integer:
+        case q::FieldForm::Number: {
+            char buf[32];
+            auto r = std::to_chars(buf, buf + sizeof buf, f.number);
+            return std::string(buf, r.ptr);
+        }
+        case q::FieldForm::Empty: break;
+    }
+    return "";
+}
+
+std::optional<bool> asTruth(const q::RecordField& f) {
+    if (f.form == q::FieldForm::Empty) return false;
+    if (f.form == q::FieldForm::Boolean) return f.truth;
+    if (f.form == q::FieldForm::Text) {
+        const std::string u = q::UCase(f.text);
+        if (u == "TRUE") return true;
+        if (u == "FALSE") return false;
+    }
+    if (std::optional<double> v = numberIn(f)) return *v != 0;
+    return std::nullopt;
+}
+
+// A whole number from lo to hi; empty and #FALSE# read as 0.
+std::optional<int> asWhole(const q::RecordField& f, int lo, int hi) {
+    if (f.form == q::FieldForm::Empty || (f.form == q::FieldForm::Boolean && !f.truth)) {
+        if (lo <= 0 && 0 <= hi) return 0;
+        return std::nullopt;
+    }
+    std::optional<double> v = numberIn(f);
+    if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
+    return int(*v);
+}
+
+std::string fieldLabel(const FieldDescriptor& d) { return "field " + std::to_string(d.field); }
+
+// "" and the ready value, or why the field does not fit its property.
+std::string prepare(const FieldDescriptor& d, const q::RecordField& f, Ready& out) {
+    if (isWorksheetFont(d)) {
+        if (d.property == FieldProperty::Name) {
+            if (f.form != q::FieldForm::Text || f.text.empty() || q::Len(f.text) > 31)
+                return fieldLabel(d) + " should name the worksheet font";
+            out.text = f.text;
+            return "";
+        }
+        const std::optional<double> v = numberIn(f);
+        if (d.property == FieldProperty::Size) {
+            if (!v || *v < 1 || *v > 72) return fieldLabel(d) + " should be a font size from 1 to 72 points";
+            out.size = float(*v);
+            return "";
+        }
+        const std::optional<int> w = f.form == q::FieldForm::Empty ? std::nullopt : asWhole(f, 1, 72);
+        if (!w) return fieldLabel(d) + " should be a font size from 1 to 72 points";
+        out.number = *w;
+        return "";
+    }
+    switch (d.kind) {
+        case FieldKind::Boolean: {
+            const std::optional<bool> b = asTruth(f);
+            if (!b) return fieldLabel(d) + " should be #TRUE# or #FALSE#";
+            out.truth = *b;
+            return "";
+        }
+        case FieldKind::Integer: {
+            const std::optional<int> n = asWhole(f, 0, 2);
+            if (!n) return fieldLabel(d) + " should be a check box state, 0, 1 or 2";
+            out.number = *n;
+            return "";
+        }
+        default: out.text = asText(f); return "";
+    }
+}
+
+void apply(const FieldDescriptor& d, const Ready& r) {
+    WorksheetFields& ws = worksheetFields();
+    if (isWorksheetFont(d)) {
+        if (d.property == FieldProperty::Name) ws.fontName = r.text;
+        else if (d.property == FieldProperty::Size) ws.fontSize = r.size;
+        else ws.printSize = r.number;
+        return;
+    }
+    if (isWorksheetCell(d)) return ws.setCell(d.control, d.index, r.text);
+    q::Control& c = controlOf(d);
+    switch (d.property) {
+        case FieldProperty::Text: textOf(c) = r.text; break;
+        case FieldProperty::Visible: c.Visible = r.truth; break;
+        case FieldProperty::Value:
+            if (auto* o = dynamic_cast<q::OptionButton*>(&c))
+                o->Value = r.truth;
+            else
+                dynamic_cast<q::CheckBox&>(c).Value = r.number;
+            break;
+        default: break;
+    }
+}
+
+bool sameTarget(const FieldDescriptor& a, const FieldDescriptor& b) {
+    return std::string_view(a.window) == b.window && std::string_view(a.control) == b.control &&
+           a.index == b.index && a.property == b.property;
+}
+
+// Whether a field of a group the file lacks would empty what a field of the
+// file gave the same control: such a field is passed over.
+bool shadowsReadField(const FieldDescriptor& d, const std::vector<Ready>& ready) {
+    for (const FieldDescriptor& other : kFields)
+        if (other.field != d.field && other.use == FieldUse::Both && ready[std::size_t(other.field - 1)].read &&
+            sameTarget(d, other))
+            return true;
+    return false;
+}
+
+void applyRanges(std::span<const FieldRange> ranges, const std::vector<Ready>& ready) {
+    for (const FieldRange& r : ranges)
+        for (int n = r.first; n <= r.last; ++n) {
+            const FieldDescriptor& d = Field(n);
+            const Ready& v = ready[std::size_t(n - 1)];
+            if (d.use != FieldUse::Both) continue;
+            if (!v.read && shadowsReadField(d, ready)) continue;
+            apply(d, v);
+        }
+}
+
+// ---- The worksheet rows of the oldest layout -----------------------------
+
+struct Move {
+    const char* target;
+    const char* source;
+};
+
+// Worksheet A of either family: each target takes the text its source held
+// when the file was read.
+constexpr Move kSheetAMoves[] = {{"m9", "m3"}, {"f9", "f3"}, {"m3", "m4"},   {"f3", "f4"},
+                                 {"m4", "m5"}, {"f4", "f5"}, {"m5", "m6"},   {"f5", "f6"},
+                                 {"com5", "com6"}, {"m6", "m7"}, {"f6", "f7"}, {"com7", "com8"}};
+// Worksheets B and C; line B13a takes the texts line B13b held in the file.
+constexpr Move kSheetBMoves[] = {
+    {"m16", "m3"},  {"f16", "f3"},  {"m3", "m4"},   {"f3", "f4"},   {"m4", "m5"},   {"f4", "f5"},
+    {"m5", "m6"},   {"f5", "f6"},   {"com5", "com6"}, {"m6", "m7"}, {"f6", "f7"},   {"com7", "com8"},
+    {"com8", "com9"}, {"m10", "m11"}, {"f10", "f11"}, {"m12", "m13"}, {"f12", "f13"}, {"m13", "m14"},
+    {"f13", "f14"}, {"m14", "m15"}, {"f14", "f15"}, {"m15", "m16"}, {"f15", "f16"}, {"m30", "m28"},
+    {"f30", "f28"}, {"m31", "m29"}, {"f31", "f29"}, {"m28", nullptr}, {"f28", nullptr}, {"m29", nullptr},
+    {"f29", nullptr}};
+
+void moveRows(std::span<const Move> moves, int index) {
+    WorksheetFields& ws = worksheetFields();
+    const WorksheetFields before = ws;
+    for (const Move& m : moves) ws.setCell(m.target, index, m.source ? before.cell(m.source, index) : std::string());
+}
+
+void moveOlderWorksheetRows() {
+    moveRows(kSheetAMoves, 0);
+    moveRows(kSheetAMoves, 1);
+    moveRows(kSheetBMoves, 2);
+}
+
+// ---- The rebuild ---------------------------------------------------------
+
+void businessPass(BusinessDialog& b, bool split) {
+    b.AssignBusinessVars(0);
+    b.AssignBusinessVars(1);
+    b.AddBusinessVars(0);
+    b.AddBusinessVars(1);
+    if (split) b.AssignNewVars();
+}
+
+// Each step of the parenting-time rebuild on its own: one that fails leaves
+// the others to run.
+template <class Fn>
+void passOver(Fn fn) {
+    try {
+        fn();
+    } catch (const q::RuntimeError&) {
+    }
+}
+
+void rebuild(const std::string& claimStateTax, const std::string& payerStateTax) {
+    ClaimBusinessDialog& claimBusiness = claimBusinessDialog();
+    PayerBusinessDialog& payerBusiness = payerBusinessDialog();
+    businessPass(claimBusiness, false);
+    businessPass(payerBusiness, false);
+
+    ClaimIncomeDialog& claimIncome = claimIncomeDialog();
+    PayerIncomeDialog& payerIncome = payerIncomeDialog();
+    claimIncome.AssignPopUpVars();
+    payerIncome.AssignPopUpVars();
+    claimIncome.AddIncomeVars();
+    claimIncome.AssignDeductVars();
+    payerIncome.AddIncomeVars();
+    payerIncome.AssignDeductVars();
+
+    for (PensionDialog* p : {static_cast<PensionDialog*>(&claimPensionDialog()),
+                             static_cast<PensionDialog*>(&payerPensionDialog())}) {
+        p->AssignPensionVars();
+        p->AddPensionVars();
+        p->GetPensionDeduction();
+    }
+
+    businessPass(claimBusiness, true);
+    businessPass(payerBusiness, true);
+
+    // The state choice shows the county list or the amount box and resets
+    // the amount; the file's amounts are put back after it.
+    MainWindow& m = mainWindow();
+    m.ClaimStateTax.Text = claimStateTax;
+    m.PayerStateTax.Text = payerStateTax;
+    m.ClaimStateTaxCombo_Click();
+    m.PayerStateTaxCombo_Click();
+    m.ClaimLocalTaxCombo_Click();
+    m.PayerLocalTaxCombo_Click();
+    m.ClaimStateTax.Text = claimStateTax;
+    m.PayerStateTax.Text = payerStateTax;
+
+    // The averages by number of children follow the opened case's minors.
+    const double minors = q::Val(std::string(m.MinChild.Text));
+    caseData().MinChild = std::int16_t(minors >= 0 && minors <= 6 ? minors : 0);
+    ParentingTimeDialog& time = parentingTimeDialog();
+    passOver([&] { time.AssignTierVars(); });
+    passOver([&] { time.CalculateAvTime(); });
+    passOver([&] { time.CalculateTierTotal(); });
+}
+
+// ---- The file dialog -----------------------------------------------------
+
+// The chosen file, or nullopt on Cancel.  With the preference "UserDefault"
+// the dialog opens in the data folder (created when missing; without a
+// folder when it cannot be).
+std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
+    dialog.CancelError = true;
+    dialog.FileName = "";
+    dialog.InitDir = "";
+    if (q::GetSetting("Quorell_Md", "UserPrefs", "FileSaveDefault") == "UserDefault") {
+        appState().DataFolder = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
+        dialog.InitDir = shell::UseDataFolder();
+    }
+    if (save) dialog.FileName = q::RemoveChars(std::string(mainWindow().ClaimantName.Text), "\\/:*?<>|");
+    dialog.Flags = save ? 2 : 0;
+    dialog.DefaultExt = "ALM";
+    dialog.Filter = "Quorell_2026 Files|*.ALM";
+    std::optional<std::string> file;
+    try {
+        if (save)
+            dialog.ShowSave();
+        else
+            dialog.ShowOpen();
+        file = std::string(dialog.FileName);
+    } catch (const q::RuntimeError& e) {
+        if (e.kind() != q::ErrorKind::DialogCancelled) {
+            dialog.CancelError = false;
+            throw;
+        }
+    }
+    dialog.CancelError = false;
+    if (file && file->empty()) file.reset();
+    if (save && file) {
+        // A case name such as "Doe v. Doe" ends in no extension of its own:
+        // the file gets ".ALM", as a name typed without a dot does, and the
+        // dialog's question about replacing a file is asked for that name.
+        const std::string ext = std::filesystem::path(*file).extension().string();
+        if (ext.empty() || ext.find(' ') != std::string::npos) {
+            *file += ".ALM";
+            std::error_code ec;
+            if (std::filesystem::exists(*file, ec) &&
+                messages::ShowMessage(*file + " Already Exists. Do You Want To Replace It?", 4,
+                                      "Save Client Data To File") != 6)
+                file.reset();
+        }
+    }
+    return file;
+}
+
+}  // namespace
+
+std::string RenderCase() {
+    claimIncomeDialog().Yearly_Click();
+    payerIncomeDialog().Yearly_Click();
+    std::vector<q::RecordField> fields;
+    fields.reserve(kFieldCount);
+    for (const FieldDescriptor& d : kFields) fields.push_back(savedValue(d));
+    return q::RenderRecord(fields);
+}
+
+namespace {
+
+// The file's fields made ready for their controls, or the reason the bytes
+// are not a readable case file.
+struct CheckedCase {
+    std::string why;
+    int count = 0;
+    std::vector<Ready> ready;
+};
+
+CheckedCase check(std::string_view bytes) {
+    CheckedCase c;
+    q::ParsedRecord record = q::ParseRecord(bytes, kFieldCount);
+    if (!record.error.empty()) {
+        c.why = record.error;
+        return c;
+    }
+    c.count = int(record.fields.size());
+    if (c.count < kGroupEnds[0]) {
+        c.why = "it holds " + std::to_string(c.count) + " fields where a case file holds at least " +
+                std::to_string(kGroupEnds[0]);
+        return c;
+    }
+    if (std::find(std::begin(kGroupEnds), std::end(kGroupEnds), c.count) == std::end(kGroupEnds)) {
+        c.why = "it ends after field " + std::to_string(c.count) + ", inside a group of fields";
+        return c;
+    }
+    c.ready.resize(kFieldCount);
+    for (const FieldDescriptor& d : kFields) {
+        if (d.use != FieldUse::Both) continue;
+        const std::size_t i = std::size_t(d.field - 1);
+        const bool read = d.field <= c.count;
+        std::string why = prepare(d, read ? record.fields[i] : q::RecordField{}, c.ready[i]);
+        if (!why.empty() && read) {
+            c.why = std::move(why);
+            return c;
+        }
+        c.ready[i].read = read;
+    }
+    return c;
+}
+
+}  // namespace
+
+std::string CheckCase(std::string_view bytes) { return check(bytes).why; }
+
+std::string ApplyCase(std::string_view bytes) {
+    // 1. Read and check everything before any control changes.
+    const CheckedCase checked = check(bytes);
+    if (!checked.why.empty()) return checked.why;
+    const int count = checked.count;
+    const std::vector<Ready>& ready = checked.ready;
+
+    // 2. A cleared case with yearly income dialogs.
+    mainWindow().ClearCase();
+    worksheetFields().clear();
+    claimIncomeDialog().Yearly_Click();
+    payerIncomeDialog().Yearly_Click();
+
+    // 3. The fields, in order.
+    applyRanges(kFontFields, ready);
+    applyRanges(kApplyBeforeOlderRows, ready);
+    if (count == kGroupEnds[0]) moveOlderWorksheetRows();
+    applyRanges(kApplyAfterOlderRows, ready);
+
+    // 4. The records the dialogs keep.
+    rebuild(ready[206].text, ready[208].text);
+    return "";
+}
+
+std::string SaveCase(const std::string& path) { return q::ReplaceFileWhole(path, RenderCase()); }
+
+std::string OpenCase(const std::string& path) {
+    std::string bytes;
+    std::string why = q::ReadWholeFile(path, bytes, kLargestFile);
+    if (why.empty()) why = ApplyCase(bytes);
+    return why;
+}
+
+void SaveCommand(q::CommonDialog& dialog, Ending ending) {
+    if (const std::optional<std::string> file = chooseFile(dialog, true)) {
+        const std::string why = SaveCase(*file);
+        if (!why.empty())
+            messages::ShowMessage("The Case Could Not Be Saved To " + *file + " (" + why +
+                                      "). A File Already There Was Left As It Was.",
+                                  0, "Save Error");
+    }
+    if (ending == Ending::ShowMainWindow) mainWindow().Show();
+}
+
+void OpenCommand(q::CommonDialog& dialog, Ending ending) {
+    if (const std::optional<std::string> file = chooseFile(dialog, false)) {
+        const std::string why = OpenCase(*file);
+        if (!why.empty())
+            messages::ShowMessage("The Case File " + *file + " Cannot Be Opened (" + why +
+                                      "). Nothing Of It Was Applied.",
+                                  0, "Open Error");
+    }
+    if (ending == Ending::ShowMainWindow) mainWindow().Show();
+}
+
+}  // namespace case_file

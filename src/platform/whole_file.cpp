@@ -1,0 +1,104 @@
+#include "platform/whole_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace q {
+
+namespace {
+
+std::string systemReason(int error) { return std::strerror(error); }
+
+// Writes all of `bytes` to `fd`; "" or the reason.
+std::string writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return systemReason(errno);
+        }
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return "";
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return systemReason(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int e = errno;
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? "it is a folder" : systemReason(e ? e : EINVAL);
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            return systemReason(e);
+        }
+        if (n == 0) break;
+        if (bytes.size() + std::size_t(n) > maxBytes) {
+            ::close(fd);
+            bytes.clear();
+            return "the file is too large";
+        }
+        bytes.append(buf, std::size_t(n));
+    }
+    ::close(fd);
+    return "";
+}
+
+std::string ReplaceFileWhole(const std::string& path, std::string_view bytes) {
+    const std::string folder = folderOf(path);
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return systemReason(errno);
+
+    // The new file keeps the old one's permissions; a new file gets those
+    // the user's mask allows.
+    struct stat old {};
+    mode_t mode;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    std::string why = writeAll(fd, bytes);
+    if (why.empty() && ::fchmod(fd, mode) != 0) why = systemReason(errno);
+    if (why.empty() && ::fsync(fd) != 0) why = systemReason(errno);
+    if (::close(fd) != 0 && why.empty()) why = systemReason(errno);
+    if (why.empty() && std::rename(temp.c_str(), path.c_str()) != 0) why = systemReason(errno);
+    if (!why.empty()) {
+        ::unlink(temp.c_str());
+        return why;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return "";
+}
+
+}  // namespace q

@@ -1,0 +1,24 @@
+#pragma once
+// Reading a small file whole and replacing a file whole.
+//
+//     std::string bytes;
+//     std::string why = q::ReadWholeFile(path, bytes, 16 << 20);
+//     why = q::ReplaceFileWhole(path, bytes);   // "" when done
+//
+// ReplaceFileWhole writes a temporary file in the same folder, flushes it to
+// the disk and renames it over the old file, so that the old file stays
+// whole until the new one is complete; on any failure the temporary file
+// is removed and the answer is the reason.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace q {
+
+// "" and the bytes, or the reason (a file larger than maxBytes is refused).
+std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
+
+std::string ReplaceFileWhole(const std::string& path, std::string_view bytes);
+
+}  // namespace q

@@ -1,0 +1,601 @@
+// Saving a case to a case file and opening it again: the round trip through
+// the windows, the all-empty record, older and shorter files, files refused
+// with nothing applied, a save that fails and keeps the old file, and the
+// file dialogs.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sys/resource.h>
+#include <csignal>
+#include <unistd.h>
+
+#include "case_entry/command_fixture.h"
+#include "casefile/case_file.h"
+#include "casefile/case_file_table.h"
+#include "casefile/worksheet_fields.h"
+#include "income/business_dialog.h"
+#include "income/pension_dialog.h"
+#include "parenting/parenting_time_dialog.h"
+#include "platform/case_record.h"
+#include "platform/number_text.h"
+#include "platform/text.h"
+#include "results/support_result_window.h"
+#include "state/case_data.h"
+#include "state/parenting_time.h"
+#include "state/support_result.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using q::RecordField;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// The record of a blank case: empty texts, no option, no tick, the
+// worksheet font Tahoma 8.25 printed at 10.
+std::vector<RecordField> blankRecord() {
+    std::vector<RecordField> f;
+    for (const auto& d : case_file::kFields) {
+        switch (d.kind) {
+            case case_file::FieldKind::Text: f.push_back(RecordField::Text("")); break;
+            case case_file::FieldKind::Boolean: f.push_back(RecordField::Boolean(false)); break;
+            case case_file::FieldKind::Integer: f.push_back(RecordField::Integer(0)); break;
+            case case_file::FieldKind::Number: f.push_back(RecordField::Number(8.25f)); break;
+            case case_file::FieldKind::Empty: f.push_back({}); break;
+        }
+    }
+    f[90] = RecordField::Text("Tahoma");
+    f[203] = RecordField::Integer(10);
+    return f;
+}
+
+// The first `count` fields as a file.
+std::string fileOf(std::vector<RecordField> f, std::size_t count) {
+    f.resize(count);
+    return q::RenderRecord(f);
+}
+
+class CaseFileTest : public CommandFixture {
+protected:
+    void SetUp() override {
+        CommandFixture::SetUp();
+        folder = fs::temp_directory_path() / ("quorell-case-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        worksheetFields() = {};
+    }
+    void TearDown() override {
+        fs::remove_all(folder);
+        worksheetFields() = {};
+        CommandFixture::TearDown();
+    }
+
+    std::string file(const char* name) const { return (folder / name).string(); }
+
+    void saveAs(const std::string& path) {
+        host.answerFileDialog(path);
+        q::ui::menu(w().Save);
+    }
+    void open(const std::string& path) {
+        host.answerFileDialog(path);
+        q::ui::menu(w().Open);
+    }
+    // Opens `bytes` as a file of the folder.
+    void openBytes(const std::string& bytes) {
+        writeFile(folder / "in.ALM", bytes);
+        open(file("in.ALM"));
+    }
+
+    // A shared case of three children with incomes, a business, a pension,
+    // counties, itemized deductions and the nights of each child, as a
+    // user enters it.
+    void enterSharedCase() {
+        MainWindow& f = w();
+        q::ui::type(f.ClaimantName, "Doe v. Doe, 2026");
+        enterIncome(Party::Claim, {{&IncomeDialog::Earned, "$3,780"}, {&IncomeDialog::ST, "1200"}});
+        PayerPensionDialog& pension = payerPensionDialog();
+        host.onModal("PayerBusinessDialog", [](q::Window&) {
+            PayerBusinessDialog& b = payerBusinessDialog();
+            q::ui::focus(b.AWages[0]);
+            q::ui::type(b.AWages[0], "7000");
+            q::ui::click(b.ATrade[0]);
+            q::ui::closeBox(b);
+        });
+        host.onModal("PayerPensionDialog", [&](q::Window&) {
+            q::ui::focus(pension.MilitaryPension);
+            q::ui::type(pension.MilitaryPension, "1000");
+            q::ui::click(pension.PensionAge[1]);
+            q::ui::closeBox(pension);
+        });
+        host.onModal("PayerIncomeDialog", [](q::Window&) {
+            PayerIncomeDialog& d = payerIncomeDialog();
+            q::ui::focus(d.PayerEarned);
+            q::ui::type(d.PayerEarned, "34020");
+            q::ui::click(d.BusinessButton);
+            q::ui::click(d.PensionButton);
+            q::ui::click(d.PayerItemizedDeduction);
+            q::ui::type(d.PayerItemizedAmount, "18000");
+            q::ui::closeBox(d);
+        });
+        q::ui::click(f.EnterPayerIncome);
+        q::ui::type(f.NumChild, "3");
+        q::ui::type(f.MinChild, "3");
+        q::ui::click(f.SharedOption);
+        q::ui::click(f.ClaimSingle);
+        q::ui::click(f.PayerSingle);
+        q::ui::pick(f.ClaimLocalTaxCombo, 3);
+        q::ui::pick(f.PayerLocalTaxCombo, 5);
+        host.onModal("ParentingTimeDialog", [](q::Window&) {
+            ParentingTimeDialog& d = parentingTimeDialog();
+            for (int child = 0; child < 3; ++child) q::ui::type(d.ClaimDays[child], std::to_string(200 + 65 * child));
+            q::ui::closeBox(d);
+        });
+        q::ui::click(f.SharedCalc);
+        q::ui::type(f.ClaimHealthCare, "$120");
+        zerosInEmptyBoxes();
+    }
+
+    // The figures of the child support command, the result window left.
+    std::vector<float> childSupportFigures() {
+        messages.clear();
+        host.onEveryModal("MessageDialog", [this](q::Window&) {
+            messages.push_back(messageDialog().PromptText.Text());
+            // No to a question goes on with the calculation.
+            MessageDialog& m = messageDialog();
+            q::ui::click(m.DeclineButton.Visible ? m.DeclineButton : m.AcceptButton);
+        });
+        q::ui::click(w().ChildSupportButton);
+        const SupportResult& r = supportResult();
+        std::vector<float> figures = {r.SupportTransfer,        r.CombinedIncome,        r.BasicObligation,
+                                      r.Claim.IncomeShare,      r.Payer.IncomeShare,     r.AddExpenses,
+                                      r.TierSupport1,           partyTax(Party::Claim).FedTax,
+                                      partyTax(Party::Payer).FedTax, partyTax(Party::Payer).StateAGI,
+                                      partyTax(Party::Payer).BusinessDeduction};
+        q::ui::click(supportResultWindow().ReturnToDataCommand);
+        return figures;
+    }
+
+    fs::path folder;
+};
+
+// Two texts that show the same: equal, or the same amount in two of the
+// dialogs' patterns ("$ 0" and "$ .00").
+bool showSame(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::string x = a, y = b;
+    q::RemoveCurrencyChars(x);
+    q::RemoveCurrencyChars(y);
+    const std::string_view cx = q::UntilNul(x), cy = q::UntilNul(y);
+    if (cx.empty() || cy.empty() || cx.find_first_not_of("-.0123456789") != std::string_view::npos ||
+        cy.find_first_not_of("-.0123456789") != std::string_view::npos)
+        return false;
+    return q::Val(cx) == q::Val(cy);
+}
+
+// Every box of the main window and the dialogs as the user sees it.
+std::map<std::string, std::string> windowsSnapshot() {
+    std::map<std::string, std::string> s;
+    for (q::Window* win : std::initializer_list<q::Window*>{
+             &mainWindow(), &claimIncomeDialog(), &payerIncomeDialog(), &claimBusinessDialog(), &payerBusinessDialog(),
+             &claimPensionDialog(), &payerPensionDialog(), &parentingTimeDialog()})
+        for (q::Control* c : win->Controls()) {
+            std::string key = win->Name() + "." + c->Name() + "(" + std::to_string(c->Index()) + ")";
+            if (auto* t = dynamic_cast<q::TextBox*>(c)) s[key] = t->Text() + (t->Visible ? "" : " hidden");
+            else if (auto* b = dynamic_cast<q::ComboBox*>(c)) s[key] = b->Text() + (b->Visible ? "" : " hidden");
+            else if (auto* o = dynamic_cast<q::OptionButton*>(c)) s[key] = o->Value ? "on" : "off";
+            else if (auto* k = dynamic_cast<q::CheckBox*>(c)) s[key] = std::to_string(k->Value()) + (k->Visible ? "" : " hidden");
+        }
+    return s;
+}
+
+TEST_F(CaseFileTest, SaveClearOpenGivesBackTheCaseAndItsFigures) {
+    enterSharedCase();
+    worksheetFields().setCell("m5", 0, "$ 3,780");
+    worksheetFields().setCell("Comments", 0, "First line, with a comma\r\nSecond line");
+    const std::vector<float> before = childSupportFigures();
+    ASSERT_GT(before[0], 0);
+    const auto shown = windowsSnapshot();
+
+    saveAs(file("Doe.ALM"));
+    const std::string saved = readFile(folder / "Doe.ALM");
+    ASSERT_EQ(q::ParseRecord(saved, 600).fields.size(), 536u);
+    EXPECT_TRUE(saved.starts_with("\"Doe v. Doe, 2026\",\"3\",\"3\","));
+
+    answerYes();
+    q::ui::click(w().ClearAll);
+    worksheetFields() = {};
+    ASSERT_EQ(w().MinChild.Text(), "");
+
+    messages.clear();
+    open(file("Doe.ALM"));
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    // All as it was, but the business dialogs' totals and the second
+    // column's tips, which the file does not hold: the totals are shown
+    // anew, the tips are empty.
+    const auto reopened = windowsSnapshot();
+    for (const auto& [key, value] : shown) {
+        if (key.find("BusinessDialog.Total") != std::string::npos) continue;
+        if (key.find("Tips(1)") != std::string::npos) {
+            EXPECT_EQ(reopened.at(key), "") << key;
+            continue;
+        }
+        EXPECT_PRED2(showSame, reopened.at(key), value) << key;
+    }
+    EXPECT_EQ(worksheetFields().cell("m5", 0), "$ 3,780");
+    EXPECT_EQ(worksheetFields().cell("Comments", 0), "First line, with a comma\r\nSecond line");
+    EXPECT_EQ(childSupportFigures(), before);
+
+    // Saved again, the file holds the same; and once saved from an opened
+    // file, it stays the same byte for byte.
+    saveAs(file("Again.ALM"));
+    const std::string again = readFile(folder / "Again.ALM");
+    const auto first = q::ParseRecord(saved, 536).fields, second = q::ParseRecord(again, 536).fields;
+    ASSERT_EQ(second.size(), 536u);
+    for (std::size_t i = 0; i < 536; ++i)
+        EXPECT_PRED2(showSame, second[i].text, first[i].text) << "field " << i + 1;
+    open(file("Again.ALM"));
+    saveAs(file("Third.ALM"));
+    EXPECT_EQ(readFile(folder / "Third.ALM"), again);
+}
+
+// The record of an empty case, from the table's kinds: 442 empty texts, the font name, 50 times
+// #FALSE#, 28 zeros, the font size, 10 and 13 empty places.
+TEST(CaseFileRecordTest, EmptyCaseRecord) {
+    std::string expected;
+    const std::set<int> booleans = {7,   8,   9,   10,  11,  12,  13,  14,  18,  19,  21,  22,  23,
+                                    25,  33,  42,  93,  94,  125, 126, 129, 130, 131, 132, 133, 134,
+                                    135, 136, 184, 185, 338, 339, 383, 384, 385, 386, 387, 388, 389,
+                                    390, 391, 392, 393, 394, 531, 532, 533, 534, 535, 536};
+    const std::set<int> zeros = {20,  24,  29,  39,  121, 122, 328, 329, 427, 428, 429, 430, 431, 432,
+                                 433, 434, 435, 436, 437, 438, 439, 440, 441, 442, 487, 488, 495, 496};
+    const std::set<int> empty = {81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 142, 200, 201};
+    for (int i = 1; i <= 536; ++i) {
+        if (i > 1) expected += ',';
+        if (i == 91) expected += "\"Tahoma\"";
+        else if (i == 92) expected += "8.25";
+        else if (i == 204) expected += "10";
+        else if (booleans.count(i)) expected += "#FALSE#";
+        else if (zeros.count(i)) expected += "0";
+        else if (!empty.count(i)) expected += "\"\"";
+    }
+    expected += "\r\n";
+    ASSERT_EQ(booleans.size(), 50u);
+    ASSERT_EQ(zeros.size(), 28u);
+
+    EXPECT_EQ(fileOf(blankRecord(), 536), expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), ','), 535);
+}
+
+// Every length that ends a group opens, the later groups cleared; any
+// other length is refused and changes nothing.
+TEST_F(CaseFileTest, EveryGroupLengthOpensAndNoOther) {
+    std::vector<RecordField> full = blankRecord();
+    full[0] = RecordField::Text("Long case");
+    full[518] = RecordField::Text("$ 900.00");  // 519: the claimant's railroad pension, group 20
+    const std::set<int> ends(std::begin(case_file::kGroupEnds), std::end(case_file::kGroupEnds));
+    for (int count = 290; count <= 540; ++count) {
+        w().ClaimantName.Text = "Before";
+        claimPensionDialog().RRPension.Text = "$ 5.00";
+        messages.clear();
+        std::vector<RecordField> f = full;
+        f.resize(std::size_t(count));  // past 536: empty fields the reader never looks at
+        openBytes(q::RenderRecord(f));
+        const bool opens = ends.count(count) || count > 536;
+        if (opens) {
+            EXPECT_THAT(messages, ::testing::IsEmpty()) << count;
+            EXPECT_EQ(w().ClaimantName.Text(), "Long case") << count;
+            // The dialog shows an absent amount as 0.
+            EXPECT_EQ(claimPensionDialog().RRPension.Text(), count >= 536 ? "$ 900.00" : "$ .00") << count;
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << count;
+            EXPECT_EQ(w().ClaimantName.Text(), "Before") << count;
+            EXPECT_EQ(claimPensionDialog().RRPension.Text(), "$ 5.00") << count;
+        }
+    }
+}
+
+// A file that cannot be read whole, or a field that does not fit its
+// control, is reported by name and reason, and nothing of it is applied.
+TEST_F(CaseFileTest, UnreadableFilesAreReportedAndNothingApplied) {
+    struct Case {
+        int field;  // 0: the bytes are replaced whole
+        std::string value;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {7, "\"yes\"", "field 7 should be #TRUE# or #FALSE#"},
+        {20, "3", "field 20 should be a check box state, 0, 1 or 2"},
+        {121, "#TRUE#", "field 121 should be a check box state, 0, 1 or 2"},
+        {91, "\"\"", "field 91 should name the worksheet font"},
+        {92, "0", "field 92 should be a font size from 1 to 72 points"},
+        {92, "100.5", "field 92 should be a font size from 1 to 72 points"},
+        {204, "\"ten\"", "field 204 should be a font size from 1 to 72 points"},
+        {26, "\"$ 1,000\"x", "field 26: a double quote inside its text"},
+        {0, "\"only one field\"\r\n", "it holds 1 fields where a case file holds at least 297"},
+        {0, "", "it holds 0 fields where a case file holds at least 297"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = c.value;
+        if (c.field) {
+            std::vector<std::string> fields;
+            std::string line = fileOf(blankRecord(), 536);
+            line.resize(line.size() - 2);
+            // Blank fields hold no comma, so the line splits at commas.
+            std::size_t start = 0;
+            for (std::size_t i = 0; i <= line.size(); ++i)
+                if (i == line.size() || line[i] == ',') {
+                    fields.push_back(line.substr(start, i - start));
+                    start = i + 1;
+                }
+            fields[std::size_t(c.field - 1)] = c.value;
+            fields[0] = "\"New case\"";
+            bytes.clear();
+            for (std::size_t i = 0; i < fields.size(); ++i) bytes += (i ? "," : "") + fields[i];
+            bytes += "\r\n";
+        }
+        w().ClaimantName.Text = "Old case";
+        messages.clear();
+        openBytes(bytes);
+        EXPECT_EQ(w().ClaimantName.Text(), "Old case") << c.reason;
+        EXPECT_THAT(messages, ::testing::ElementsAre("Open Error: The Case File " + file("in.ALM") +
+                                                     " Cannot Be Opened (" + c.reason + "). Nothing Of It Was Applied."));
+    }
+
+    // A file that is not there, and Cancel.
+    messages.clear();
+    open(file("missing.ALM"));
+    EXPECT_THAT(messages, ::testing::ElementsAre(::testing::HasSubstr("No such file or directory")));
+    messages.clear();
+    host.answerFileDialog(std::nullopt);
+    q::ui::menu(w().Open);
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_EQ(w().ClaimantName.Text(), "Old case");
+    EXPECT_TRUE(w().Visible);
+}
+
+// Opening starts from a cleared case: a box no field covers (the second
+// business column's tips) does not keep the previous case's amount, and
+// the claimant's split count is not checked against the previous case's
+// other count.
+TEST_F(CaseFileTest, OpeningKeepsNothingOfThePreviousCase) {
+    claimBusinessDialog().ATips[1].Text = "$ 700.00";
+    MainWindow& f = w();
+    q::ui::type(f.NumChild, "3");
+    q::ui::type(f.MinChild, "3");
+    q::ui::click(f.SplitOption);
+    q::ui::click(f.ClaimChild[0]);
+    q::ui::click(f.OtherChild[1]);
+    q::ui::click(f.OtherChild[2]);
+    ASSERT_EQ(f.OtherPossessionSplit.Text(), "2");
+
+    std::vector<RecordField> r = blankRecord();
+    r[1] = RecordField::Text("2");   // children
+    r[2] = RecordField::Text("2");   // minors
+    r[10] = RecordField::Boolean(true);  // split
+    r[14] = RecordField::Text("1");  // the claimant's split count
+    r[16] = RecordField::Text("1");  // the other party's
+    messages.clear();
+    openBytes(fileOf(r, 536));
+
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_EQ(f.ClaimantPossessionSplit.Text(), "1");
+    EXPECT_EQ(f.OtherPossessionSplit.Text(), "1");
+    EXPECT_EQ(claimBusinessDialog().ATips[1].Text(), "");
+}
+
+// The averages by number of children are those of the opened case's
+// minors, not of the case open before.
+TEST_F(CaseFileTest, TierNightsFollowTheOpenedCasesMinors) {
+    caseData().MinChild = 1;
+    std::vector<RecordField> r = blankRecord();
+    r[1] = RecordField::Text("3");
+    r[2] = RecordField::Text("3");
+    r[9] = RecordField::Boolean(true);  // shared
+    for (int child = 0; child < 3; ++child) r[std::size_t(354 + 4 * child)] = RecordField::Text(std::to_string(200 + 65 * child));
+    openBytes(fileOf(r, 536));
+
+    const ParentingTime& t = parentingTime();
+    EXPECT_FLOAT_EQ(t.Claim.TierNights[2], 232.5f);
+    EXPECT_FLOAT_EQ(t.Claim.TierNights[3], 265);
+    EXPECT_EQ(w().ClaimDays.Text(), "265.0");
+}
+
+// The oldest files (297 fields) hold the worksheet cells in an older
+// arrangement, moved to their present cells; the A5 cells stored once in
+// them keep their amounts.
+TEST_F(CaseFileTest, OldestFilesMoveTheWorksheetRows) {
+    std::vector<RecordField> r = blankRecord();
+    r[50] = RecordField::Text("500");      // m3(0)
+    r[51] = RecordField::Text("200");      // m4(0)
+    r[79] = RecordField::Text("$ 1,000");  // com12(0), A5 combined
+    r[140] = RecordField::Text("$ 2,000"); // com12(1)
+    r[146] = RecordField::Text("600");     // m3(1)
+    r[216] = RecordField::Text("310");     // m3(2)
+    r[226] = RecordField::Text("B13b");    // m16(2)
+    r[244] = RecordField::Text("F13b");    // f16(2)
+    r[180] = RecordField::Text("g");       // f27(2)... line i: unmoved
+    r[173] = RecordField::Text("line g");  // m28(2)
+    openBytes(fileOf(r, 297));
+
+    const WorksheetFields& ws = worksheetFields();
+    EXPECT_EQ(ws.cell("m9", 0), "500");
+    EXPECT_EQ(ws.cell("m3", 0), "200");
+    EXPECT_EQ(ws.cell("m9", 1), "600");
+    EXPECT_EQ(ws.cell("com12", 0), "$ 1,000");
+    EXPECT_EQ(ws.cell("com12", 1), "$ 2,000");
+    EXPECT_EQ(ws.cell("m16", 2), "310");
+    EXPECT_EQ(ws.cell("m15", 2), "B13b");
+    EXPECT_EQ(ws.cell("f15", 2), "F13b");
+    EXPECT_EQ(ws.cell("m30", 2), "line g");
+    EXPECT_EQ(ws.cell("m28", 2), "");
+    EXPECT_EQ(ws.cell("f27", 2), "g");
+
+    // A file with the second group moves nothing.
+    openBytes(fileOf(r, 327));
+    EXPECT_EQ(worksheetFields().cell("m3", 0), "500");
+    EXPECT_EQ(worksheetFields().cell("m9", 0), "");
+}
+
+// A failed save says so, names the file and keeps the old file whole; no
+// temporary file stays behind.
+TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
+    const std::string path = file("Kept.ALM");
+    writeFile(path, "the old case\r\n");
+    q::ui::type(w().ClaimantName, "A new case");
+
+    // A disk that fills: the file size limit stops the write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &small);
+    messages.clear();
+    saveAs(path);
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_EQ(readFile(path), "the old case\r\n");
+    EXPECT_THAT(messages, ::testing::ElementsAre("Save Error: The Case Could Not Be Saved To " + path +
+                                                 " (File too large). A File Already There Was Left As It Was."));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    // A folder that is not there.
+    messages.clear();
+    saveAs(file("gone/Case.ALM"));
+    EXPECT_THAT(messages, ::testing::ElementsAre(::testing::HasSubstr("No such file or directory")));
+
+    // And a save that works replaces the file whole.
+    messages.clear();
+    saveAs(path);
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_TRUE(readFile(path).starts_with("\"A new case\","));
+}
+
+// The dialogs open in the data folder when the preference says so, also
+// when it has to be created, and without a folder when it cannot be; the
+// save proposes the case name without the characters a file name cannot
+// hold.
+TEST_F(CaseFileTest, FileDialogs) {
+    q::ui::type(w().ClaimantName, "Doe v. Doe: 2026/1");
+    q::SaveSetting("Quorell_Md", "UserPrefs", "FileSaveDefault", "UserDefault");
+    q::SaveSetting("Quorell_2026_Md", "UserPrefs", "DataLoc", file("Alm Data"));
+    host.answerFileDialog(std::nullopt);
+    q::ui::menu(w().Save);
+    ASSERT_EQ(host.fileDialogs.size(), 1u);
+    EXPECT_EQ(host.fileDialogs[0].kind, q::FileDialogKind::Save);
+    EXPECT_EQ(host.fileDialogs[0].initDir, file("Alm Data"));
+    EXPECT_EQ(host.fileDialogs[0].fileName, "Doe v. Doe 20261");
+    EXPECT_EQ(host.fileDialogs[0].defaultExt, "ALM");
+    EXPECT_EQ(host.fileDialogs[0].filter, "Quorell_2026 Files|*.ALM");
+    EXPECT_EQ(host.fileDialogs[0].flags, 2);
+    EXPECT_TRUE(fs::is_directory(folder / "Alm Data"));
+
+    // A data folder that cannot be made: the dialog opens all the same.
+    writeFile(folder / "plain", "x");
+    q::SaveSetting("Quorell_2026_Md", "UserPrefs", "DataLoc", file("plain/Alm Data"));
+    host.answerFileDialog(std::nullopt);
+    q::ui::menu(w().Open);
+    ASSERT_EQ(host.fileDialogs.size(), 2u);
+    EXPECT_EQ(host.fileDialogs[1].kind, q::FileDialogKind::Open);
+    EXPECT_EQ(host.fileDialogs[1].initDir, "");
+    EXPECT_EQ(host.fileDialogs[1].fileName, "");
+    EXPECT_EQ(host.fileDialogs[1].flags, 0);
+
+    // A name whose last dot starts no extension gets ".ALM", and replacing
+    // that file is asked first.
+    q::ui::type(w().ClaimantName, "x");
+    saveAs(file("Doe v. Doe"));
+    EXPECT_TRUE(fs::exists(folder / "Doe v. Doe.ALM"));
+    EXPECT_FALSE(fs::exists(folder / "Doe v. Doe"));
+    writeFile(folder / "Doe v. Doe.ALM", "kept\r\n");
+    answerNo();
+    saveAs(file("Doe v. Doe"));
+    EXPECT_EQ(readFile(folder / "Doe v. Doe.ALM"), "kept\r\n");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Save Client Data To File: " + file("Doe v. Doe.ALM") +
+                                   " Already Exists. Do You Want To Replace It?");
+    messages.clear();
+    saveAs(file("Doe.txt"));
+    EXPECT_TRUE(fs::exists(folder / "Doe.txt"));
+
+    // The system's place otherwise.
+    q::SaveSetting("Quorell_Md", "UserPrefs", "FileSaveDefault", "WindowsDefault");
+    host.answerFileDialog(std::nullopt);
+    q::ui::menu(w().Save);
+    EXPECT_EQ(host.fileDialogs.back().initDir, "");
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A file with a value of its own in every field: each reaches its control
+// and is written back as the file holds it (amounts may come back in the
+// dialog's own pattern of the same amount).
+TEST_F(CaseFileTest, EveryFieldLandsAndIsWrittenBack) {
+    std::vector<RecordField> r = blankRecord();
+    for (const auto& d : case_file::kFields)
+        if (d.kind == case_file::FieldKind::Text) r[std::size_t(d.field - 1)] = RecordField::Text(std::to_string(1000 + d.field));
+    auto text = [&](int field, const char* t) { r[std::size_t(field - 1)] = RecordField::Text(t); };
+    auto on = [&](int field) { r[std::size_t(field - 1)] = RecordField::Boolean(true); };
+    auto tick = [&](int field) { r[std::size_t(field - 1)] = RecordField::Integer(1); };
+    // The main window's facts within what its checks accept: three
+    // children, shared custody, the nights and shares that go together.
+    text(2, "3"); text(3, "3"); text(4, "45"); text(5, "12"); text(6, "7");
+    on(10); on(13); on(19); on(22); on(136);
+    text(15, ""); text(16, ".6"); text(17, "");
+    text(45, "219.0"); text(46, "146.0"); text(47, ".4");
+    text(74, "Other"); text(75, "Maryland"); text(207, "$ 1,234"); text(208, "Select County");
+    text(210, "Baltimore City");
+    for (int child = 0; child < 3; ++child) {
+        text(355 + 4 * child, "219.0"); text(356 + 4 * child, "146.0");
+        text(357 + 4 * child, ".600"); text(358 + 4 * child, ".400");
+    }
+    for (int f = 367; f <= 382; ++f) r[std::size_t(f - 1)] = RecordField::Text("");  // children 4 to 6
+    for (int f = 383; f <= 394; ++f) r[std::size_t(f - 1)] = RecordField::Boolean(false);
+    on(184); on(126); on(133); on(132); on(532); on(536);
+    tick(121); tick(122); tick(427); tick(438); tick(487); tick(496); tick(29); tick(39);
+    r[91] = RecordField::Number(9.75f);
+    r[203] = RecordField::Integer(12);
+    const std::string bytes = fileOf(r, 536);
+
+    messages.clear();
+    openBytes(bytes);
+    saveAs(file("Back.ALM"));
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    // What the opened case derives anew: the "Itemizes" box from the
+    // deduction choice (20, 21), the monthly gross incomes (26, 30), the
+    // "Business Income" boxes' visibility (33, 42), the business incomes,
+    // totals and pension totals of the dialogs (97, 98, 105, 106, 190,
+    // 191, 529, 530) and the average nights (379 to 382).  A control set
+    // by two fields holds the later one.
+    const std::set<int> derived = {20, 21, 26, 30, 33, 42, 97, 98, 105, 106, 190, 191, 379, 380, 381, 382, 529, 530};
+    const std::map<int, int> later = {{40, 207}, {41, 209}, {80, 306}, {141, 315}, {186, 258}};
+    const auto back = q::ParseRecord(readFile(folder / "Back.ALM"), 536).fields;
+    const auto sent = q::ParseRecord(bytes, 536).fields;
+    ASSERT_EQ(back.size(), 536u);
+    for (std::size_t i = 0; i < 536; ++i) {
+        const int field = int(i) + 1;
+        if (derived.count(field)) continue;
+        const std::size_t from = later.count(field) ? std::size_t(later.at(field) - 1) : i;
+        if (sent[from].form == q::FieldForm::Text)
+            EXPECT_PRED2(showSame, back[i].text, sent[from].text) << "field " << field;
+        else
+            EXPECT_EQ(back[i], sent[i]) << "field " << i + 1;
+    }
+}
+
+}  // namespace
