@@ -2,6 +2,7 @@
 // One case typed into a fresh program on the scripted host, with the
 // settings in an INI file of a temporary folder as the program keeps them.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,31 @@
 namespace bench {
 
 enum class Custody { Custodial, Shared, Split };
+
+// The figures a practitioner's next case changes: both parties' wages and
+// the claimant's and the other party's monthly expenses.
+struct Figures {
+    std::string claimEarned, payerEarned;
+    std::string claimHealthCare, otherHealthCare, claimDayCare, claimExtraord, otherMed;
+};
+
+// A fixed list of cases that differ in incomes and expenses, taken one per
+// iteration, so that no run meets the texts of the run before it.
+inline constexpr int kCaseCount = 64;
+
+inline const std::array<Figures, kCaseCount>& cases() {
+    static const std::array<Figures, kCaseCount> list = [] {
+        std::array<Figures, kCaseCount> l;
+        for (int i = 0; i < kCaseCount; ++i) {
+            auto text = [](int v) { return std::to_string(v); };
+            l[i] = {text(18000 + (i * 37 % kCaseCount) * 1213), text(35000 + (i * 23 % kCaseCount) * 1987),
+                    text(i % 8 * 57),  text(i * 5 % 7 * 43), text(i % 4 * 211), text(i * 3 % 5 * 29),
+                    text(i % 3 * 17)};
+        }
+        return l;
+    }();
+    return list;
+}
 
 // A fresh program with the settings in a temporary folder, the main window
 // shown and one case typed as a user types it.
@@ -51,6 +77,20 @@ public:
     }
 
     MainWindow& w() { return mainWindow(); }
+
+    // Case `i` of the list typed over the present one (its amounts set as
+    // a user leaves them: the income dialog's wages, the expense boxes).
+    void enter(int i) {
+        const Figures& f = cases()[i % kCaseCount];
+        MainWindow& m = w();
+        incomeDialogOf(Party::Claim).Earned.Text = f.claimEarned;
+        incomeDialogOf(Party::Payer).Earned.Text = f.payerEarned;
+        m.ClaimHealthCare.Text = f.claimHealthCare;
+        m.OtherHealthCare.Text = f.otherHealthCare;
+        m.ClaimDayCare.Text = f.claimDayCare;
+        m.ClaimExtraord.Text = f.claimExtraord;
+        m.OtherMed.Text = f.otherMed;
+    }
 
 private:
     static std::filesystem::path makeRoot() {
@@ -103,7 +143,7 @@ private:
                               &f.PayerDepend17, &f.PayerDepend6, &f.ClaimDayCare, &f.OtherDayCare, &f.ClaimNumCare,
                               &f.OtherNumCare, &f.ClaimHealthCare, &f.OtherHealthCare, &f.ClaimExtraord,
                               &f.OtherExtraord, &f.ClaimMed, &f.OtherMed, &f.ClaimSpecial, &f.OtherSpecial})
-            q::ui::type(*b, b == &f.ClaimDependents ? "3" : b == &f.ClaimDepend17 ? "2" : "0");
+            q::ui::type(*b, b == &f.ClaimDependents ? "3" : b == &f.ClaimDepend17 ? "2" : b == &f.ClaimNumCare ? "1" : "0");
     }
 
     std::filesystem::path root_;
