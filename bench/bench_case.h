@@ -78,13 +78,18 @@ public:
 
     MainWindow& w() { return mainWindow(); }
 
-    // Case `i` of the list typed over the present one (its amounts set as
-    // a user leaves them: the income dialog's wages, the expense boxes).
+    // Case `i` of the list typed over the present one, as a user enters
+    // it: the wages in each party's income dialog, opened by its button
+    // (also while a result window hides the main window), then the
+    // expense boxes.
     void enter(int i) {
         const Figures& f = cases()[i % kCaseCount];
         MainWindow& m = w();
-        incomeDialogOf(Party::Claim).Earned.Text = f.claimEarned;
-        incomeDialogOf(Party::Payer).Earned.Text = f.payerEarned;
+        for (Party party : {Party::Claim, Party::Payer}) {
+            q::DispatchScope action;
+            scriptIncome(party, party == Party::Claim ? f.claimEarned : f.payerEarned);
+            (party == Party::Claim ? m.EnterClaimIncome : m.EnterPayerIncome).Click();
+        }
         m.ClaimHealthCare.Text = f.claimHealthCare;
         m.OtherHealthCare.Text = f.otherHealthCare;
         m.ClaimDayCare.Text = f.claimDayCare;
@@ -99,12 +104,21 @@ private:
         return dir;
     }
 
+    // The party's income dialog, when it opens next, gets `earned` typed
+    // as its wages over what it holds, and is closed.
+    void scriptIncome(Party party, std::string earned) {
+        host_.onModal(party == Party::Claim ? "ClaimIncomeDialog" : "PayerIncomeDialog",
+                      [party, earned = std::move(earned)](q::Window&) {
+                          IncomeDialog& d = incomeDialogOf(party);
+                          d.Earned.SelStart = 0;
+                          d.Earned.SelLength = static_cast<std::int32_t>(d.Earned.Text().size());
+                          q::ui::type(d.Earned, earned);
+                          q::ui::closeBox(d);
+                      });
+    }
+
     void income(Party party, const char* earned) {
-        host_.onModal(party == Party::Claim ? "ClaimIncomeDialog" : "PayerIncomeDialog", [party, earned](q::Window&) {
-            IncomeDialog& d = incomeDialogOf(party);
-            q::ui::type(d.Earned, earned);
-            q::ui::closeBox(d);
-        });
+        scriptIncome(party, earned);
         q::ui::click(party == Party::Claim ? w().EnterClaimIncome : w().EnterPayerIncome);
     }
 
