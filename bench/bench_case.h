@@ -90,6 +90,13 @@ public:
             scriptIncome(party, party == Party::Claim ? f.claimEarned : f.payerEarned);
             (party == Party::Claim ? m.EnterClaimIncome : m.EnterPayerIncome).Click();
         }
+        enterExpenses(i);
+    }
+
+    // Only the expenses of case `i`, typed in the main window's boxes.
+    void enterExpenses(int i) {
+        const Figures& f = cases()[i % kCaseCount];
+        MainWindow& m = w();
         m.ClaimHealthCare.Text = f.claimHealthCare;
         m.OtherHealthCare.Text = f.otherHealthCare;
         m.ClaimDayCare.Text = f.claimDayCare;

@@ -23,10 +23,12 @@ void application() {
     (void)app;
 }
 
-// With `newFigures`, each click computes the next case of the list, so
-// that the summary's figures change and its boxes are painted anew (the
-// typing of the case is not timed); without, the same case is clicked
-// again unchanged, which repaints nothing.
+// With `newFigures`, each click computes the expenses of the next case of
+// the list, so that the summary's figures change and its boxes are painted
+// anew (the typing is not timed; the wages stay, as a dialog opened over
+// the result window would have the whole window painted again, which is
+// not the command's); without, the same case is clicked again unchanged,
+// which repaints nothing.
 // One click and the repaint, out of line for an instruction count (see
 // calculation_bench.cpp).
 [[gnu::noinline]] void measuredClickOnWidgets(MainWindow& w) {
@@ -50,7 +52,7 @@ void run(benchmark::State& state, bench::Custody custody, bool newFigures) {
     for (auto _ : state) {
         if (newFigures) {
             state.PauseTiming();
-            program.enter(i++);
+            program.enterExpenses(i++);
             QApplication::processEvents();  // the typed boxes drawn
             state.ResumeTiming();
         }
