@@ -2,6 +2,7 @@
 // One case typed into a fresh program on the scripted host, with the
 // settings in an INI file of a temporary folder as the program keeps them.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,31 @@
 namespace bench {
 
 enum class Custody { Custodial, Shared, Split };
+
+// The figures a practitioner's next case changes: both parties' wages and
+// the claimant's and the other party's monthly expenses.
+struct Figures {
+    std::string claimEarned, payerEarned;
+    std::string claimHealthCare, otherHealthCare, claimDayCare, claimExtraord, otherMed;
+};
+
+// A fixed list of cases that differ in incomes and expenses, taken one per
+// iteration, so that no run meets the texts of the run before it.
+inline constexpr int kCaseCount = 64;
+
+inline const std::array<Figures, kCaseCount>& cases() {
+    static const std::array<Figures, kCaseCount> list = [] {
+        std::array<Figures, kCaseCount> l;
+        for (int i = 0; i < kCaseCount; ++i) {
+            auto text = [](int v) { return std::to_string(v); };
+            l[i] = {text(18000 + (i * 37 % kCaseCount) * 1213), text(35000 + (i * 23 % kCaseCount) * 1987),
+                    text(i % 8 * 57),  text(i * 5 % 7 * 43), text(i % 4 * 211), text(i * 3 % 5 * 29),
+                    text(i % 3 * 17)};
+        }
+        return l;
+    }();
+    return list;
+}
 
 // A fresh program with the settings in a temporary folder, the main window
 // shown and one case typed as a user types it.
@@ -52,6 +78,32 @@ public:
 
     MainWindow& w() { return mainWindow(); }
 
+    // Case `i` of the list typed over the present one, as a user enters
+    // it: the wages in each party's income dialog, opened by its button
+    // (also while a result window hides the main window), then the
+    // expense boxes.
+    void enter(int i) {
+        const Figures& f = cases()[i % kCaseCount];
+        MainWindow& m = w();
+        for (Party party : {Party::Claim, Party::Payer}) {
+            q::DispatchScope action;
+            scriptIncome(party, party == Party::Claim ? f.claimEarned : f.payerEarned);
+            (party == Party::Claim ? m.EnterClaimIncome : m.EnterPayerIncome).Click();
+        }
+        enterExpenses(i);
+    }
+
+    // Only the expenses of case `i`, typed in the main window's boxes.
+    void enterExpenses(int i) {
+        const Figures& f = cases()[i % kCaseCount];
+        MainWindow& m = w();
+        m.ClaimHealthCare.Text = f.claimHealthCare;
+        m.OtherHealthCare.Text = f.otherHealthCare;
+        m.ClaimDayCare.Text = f.claimDayCare;
+        m.ClaimExtraord.Text = f.claimExtraord;
+        m.OtherMed.Text = f.otherMed;
+    }
+
 private:
     static std::filesystem::path makeRoot() {
         std::string dir = (std::filesystem::temp_directory_path() / "quorell-bench-XXXXXX").string();
@@ -59,12 +111,21 @@ private:
         return dir;
     }
 
+    // The party's income dialog, when it opens next, gets `earned` typed
+    // as its wages over what it holds, and is closed.
+    void scriptIncome(Party party, std::string earned) {
+        host_.onModal(party == Party::Claim ? "ClaimIncomeDialog" : "PayerIncomeDialog",
+                      [party, earned = std::move(earned)](q::Window&) {
+                          IncomeDialog& d = incomeDialogOf(party);
+                          d.Earned.SelStart = 0;
+                          d.Earned.SelLength = static_cast<std::int32_t>(d.Earned.Text().size());
+                          q::ui::type(d.Earned, earned);
+                          q::ui::closeBox(d);
+                      });
+    }
+
     void income(Party party, const char* earned) {
-        host_.onModal(party == Party::Claim ? "ClaimIncomeDialog" : "PayerIncomeDialog", [party, earned](q::Window&) {
-            IncomeDialog& d = incomeDialogOf(party);
-            q::ui::type(d.Earned, earned);
-            q::ui::closeBox(d);
-        });
+        scriptIncome(party, earned);
         q::ui::click(party == Party::Claim ? w().EnterClaimIncome : w().EnterPayerIncome);
     }
 
@@ -103,7 +164,7 @@ private:
                               &f.PayerDepend17, &f.PayerDepend6, &f.ClaimDayCare, &f.OtherDayCare, &f.ClaimNumCare,
                               &f.OtherNumCare, &f.ClaimHealthCare, &f.OtherHealthCare, &f.ClaimExtraord,
                               &f.OtherExtraord, &f.ClaimMed, &f.OtherMed, &f.ClaimSpecial, &f.OtherSpecial})
-            q::ui::type(*b, b == &f.ClaimDependents ? "3" : b == &f.ClaimDepend17 ? "2" : "0");
+            q::ui::type(*b, b == &f.ClaimDependents ? "3" : b == &f.ClaimDepend17 ? "2" : b == &f.ClaimNumCare ? "1" : "0");
     }
 
     std::filesystem::path root_;

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench_case.h"
 #include "case_entry/support_run.h"
 #include "engines/child_support.h"
@@ -21,6 +23,7 @@
 #include "platform/number_text.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
+#include "state/records.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
 
@@ -29,20 +32,60 @@ namespace {
 using bench::Custody;
 using bench::Program;
 
-// The child support computation of the validated case, its window side
-// given by `Windows`.  Each run is one user action, as within the command
-// (the settings files are looked at once per action).
+// The records one case's command leaves for the computation: the case,
+// both parties' incomes and the parenting time.
+struct CaseRecords {
+    CaseData caseData;
+    PartyIncome claim, payer;
+    ParentingTime nights;
+
+    static CaseRecords taken() {
+        return {::caseData(), partyIncome(Party::Claim), partyIncome(Party::Payer), ::parentingTime()};
+    }
+    void putBack() const {
+        ::caseData() = caseData;
+        partyIncome(Party::Claim) = claim;
+        partyIncome(Party::Payer) = payer;
+        ::parentingTime() = nights;
+    }
+};
+
+// The child support computation of the validated cases of the list, one
+// per iteration, its window side given by `Windows`.  Each run is one user
+// action, as within the command (the settings files are looked at once per
+// action); the case's records are put in place first, as the command
+// leaves them (a copy of a few hundred bytes).
+// What an iteration times is a function of its own, kept out of line, so
+// that an instruction count takes exactly that (callgrind with
+// --collect-atstart=no --toggle-collect='*measured*').
+[[gnu::noinline]] void measuredComputation(const CaseRecords& records, child_support::AppSupportEnvironment& env) {
+    records.putBack();
+    q::DispatchScope action;
+    child_support::CalculateChildSupport(env);
+}
+
+[[gnu::noinline]] void measuredCommand(q::CommandButton& button, q::Window& result) {
+    q::ui::click(button);
+    result.Unload();
+}
+
 template <class Windows>
 void computeEachAction(benchmark::State& state, Custody custody) {
     Program program(custody);
-    program.w().ChildSupportButton_Click();
-    if (!supportResultWindow().Visible) state.SkipWithError("the case did not pass the checks");
+    std::vector<CaseRecords> records;
+    for (int i = 0; i < bench::kCaseCount; ++i) {
+        program.enter(i);
+        program.w().ChildSupportButton_Click();
+        if (!supportResultWindow().Visible) {
+            state.SkipWithError("a case did not pass the checks");
+            return;
+        }
+        records.push_back(CaseRecords::taken());
+    }
     Windows windows;
     child_support::AppSupportEnvironment env(windows);
-    for (auto _ : state) {
-        q::DispatchScope action;
-        child_support::CalculateChildSupport(env);
-    }
+    std::size_t i = 0;
+    for (auto _ : state) measuredComputation(records[i++ % records.size()], env);
 }
 
 // Both parties' tax runs, the schedule lookups, the custody method, the
@@ -73,24 +116,32 @@ void ComputationWithoutSummary(benchmark::State& state, Custody custody) {
 }
 
 // The whole "Child Support Calculator" command, clicked as a user clicks
-// it, then the return to the main window that unloads the result window.
+// it on each case of the list in turn, then the return to the main window
+// that unloads the result window.  The typing of the case is not timed.
 void Command(benchmark::State& state, Custody custody) {
     Program program(custody);
+    int i = 0;
     for (auto _ : state) {
-        q::ui::click(program.w().ChildSupportButton);
-        supportResultWindow().Unload();
+        state.PauseTiming();
+        program.enter(i++);
+        state.ResumeTiming();
+        measuredCommand(program.w().ChildSupportButton, supportResultWindow());
     }
     // A click that did nothing would have measured nothing.
     q::ui::click(program.w().ChildSupportButton);
     if (!supportResultWindow().Visible) state.SkipWithError("the command showed no result");
 }
 
-// One "Alimony Recommendation", clicked, and the return to the main window.
+// One "Alimony Recommendation" on each case of the list in turn, clicked,
+// and the return to the main window.
 void Alimony(benchmark::State& state, Custody custody) {
     Program program(custody);
+    int i = 0;
     for (auto _ : state) {
-        q::ui::click(program.w().AlimonyButton);
-        alimonyResultWindow().Unload();
+        state.PauseTiming();
+        program.enter(i++);
+        state.ResumeTiming();
+        measuredCommand(program.w().AlimonyButton, alimonyResultWindow());
     }
     q::ui::click(program.w().AlimonyButton);
     if (!alimonyResultWindow().Visible) state.SkipWithError("the command showed no result");

@@ -28,9 +28,24 @@ void application() {
     (void)app;
 }
 
-// With `newFigures`, the claimant's health care cost changes before each
-// click, so that the summary's figures change and its boxes are painted
-// anew (a case clicked again unchanged repaints nothing).
+// With `newFigures`, each click computes the expenses of the next case of
+// the list, so that the summary's figures change and its boxes are painted
+// anew (the typing is not timed; the wages stay, as a dialog opened over
+// the result window would have the whole window painted again, which is
+// not the command's); without, the same case is clicked again unchanged,
+// which repaints nothing.
+// One click and the repaint, out of line for an instruction count (see
+// calculation_bench.cpp).
+[[gnu::noinline]] void measuredClickOnWidgets(MainWindow& w) {
+    {
+        // One user action, as a click through the widgets is (the main
+        // window is hidden by now, so the handler is called).
+        q::DispatchScope click;
+        w.ChildSupportButton_Click();
+    }
+    QApplication::processEvents();  // the result window painted
+}
+
 void run(benchmark::State& state, bench::Custody custody, bool newFigures) {
     application();
     q::desktop::Renderer renderer;
@@ -38,20 +53,19 @@ void run(benchmark::State& state, bench::Custody custody, bool newFigures) {
     QApplication::processEvents();
     program.w().ChildSupportButton_Click();
     QApplication::processEvents();
-    bool odd = false;
+    int i = 0;
     for (auto _ : state) {
-        if (newFigures) program.w().ClaimHealthCare.Text = (odd = !odd) ? "100" : "0";
-        {
-            // One user action, as a click through the widgets is (the main
-            // window is hidden by now, so the handler is called).
-            q::DispatchScope click;
-            program.w().ChildSupportButton_Click();
+        if (newFigures) {
+            state.PauseTiming();
+            program.enterExpenses(i++);
+            QApplication::processEvents();  // the typed boxes drawn
+            state.ResumeTiming();
         }
-        QApplication::processEvents();  // the result window painted
+        measuredClickOnWidgets(program.w());
     }
 }
 
-void CommandOnWidgets(benchmark::State& state, bench::Custody custody) { run(state, custody, false); }
+void CommandOnWidgetsSameCaseAgain(benchmark::State& state, bench::Custody custody) { run(state, custody, false); }
 void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody) { run(state, custody, true); }
 
 enum class Report { Support, Alimony };
@@ -88,7 +102,7 @@ void ReportPdf(benchmark::State& state, Report report) {
     std::filesystem::remove(file, ec);
 }
 
-BENCHMARK_CAPTURE(CommandOnWidgets, Custodial, bench::Custody::Custodial);
+BENCHMARK_CAPTURE(CommandOnWidgetsSameCaseAgain, Custodial, bench::Custody::Custodial);
 BENCHMARK_CAPTURE(CommandOnWidgetsNewFigures, Custodial, bench::Custody::Custodial);
 BENCHMARK_CAPTURE(ReportPdf, Support, Report::Support)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReportPdf, Alimony, Report::Alimony)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "desktop/desktop_host.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -336,6 +338,15 @@ void DesktopHost::runModal(Window& window) { renderer_.runModal(window); }
 void DesktopHost::doEvents(bool includeUserInput) {
     QCoreApplication::processEvents(includeUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     renderer_.throwIfEnding();
+}
+
+void DesktopHost::waitEvents(double deadline, bool includeUserInput) {
+    // The event loop sleeps until a timer ends it; a timer may fire a
+    // little early, so the clock is read again.
+    for (double left = deadline - clock_.steadySeconds(); left > 0; left = deadline - clock_.steadySeconds()) {
+        renderer_.waitEvents(static_cast<int>(std::ceil(left * 1000)), includeUserInput);
+        renderer_.throwIfEnding();
+    }
 }
 
 OpenUrlResult DesktopHost::openUrl(const std::string& url) {

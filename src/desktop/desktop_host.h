@@ -40,6 +40,7 @@ public:
     std::string folderDialog(const std::string& title, const std::string& startFolder) override;
     void runModal(Window& window) override;
     void doEvents(bool includeUserInput) override;
+    void waitEvents(double deadline, bool includeUserInput) override;
     OpenUrlResult openUrl(const std::string& url) override;
     void showHelp(const std::string& file, int context) override;
     ResolvedFont resolveFont(const std::string& name) override;

@@ -356,6 +356,15 @@ void Renderer::runModal(Window& w) {
     throwIfEnding();
 }
 
+void Renderer::waitEvents(int ms, bool includeUserInput) {
+    if (ending_) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loops_.push_back({nullptr, &loop});
+    loop.exec(includeUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    loops_.pop_back();
+}
+
 void Renderer::requestEnd(int exitCode) {
     if (!ending_) exitCode_ = exitCode;
     ending_ = true;

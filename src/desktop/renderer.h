@@ -62,6 +62,9 @@ public:
 
     // A nested event loop until the window is hidden or unloaded.
     void runModal(Window& window);
+    // Runs an event loop for `ms` milliseconds (user input left waiting
+    // unless `includeUserInput`); the end of the program ends it early.
+    void waitEvents(int ms, bool includeUserInput);
     // Ends every event loop; code that resumes after a modal run or a
     // dialog throws EndProgram through throwIfEnding.
     void requestEnd(int exitCode);

@@ -112,7 +112,7 @@ const Font kNoFont;
 }  // namespace
 
 const Font& PictureBox::currentFont() const {
-    if (!SameText(font_.name, FontName.get())) font_.name = FontName.get();
+    if (font_.name != FontName.get()) font_.name = FontName.get();
     font_.size = FontSize;
     font_.bold = FontBold;
     font_.italic = FontItalic;
@@ -136,8 +136,8 @@ double PictureBox::TextHeight(std::string_view text) const {
 
 bool PictureBox::reportsChanges() const { return window().eventsLive() && forms().observer(); }
 
-void PictureBox::surfaceChanged() {
-    if (reportsChanges()) notify("Surface");
+void PictureBox::surfaceChanged(bool report) {
+    if (report) notify("Surface");
 }
 
 void PictureBox::storePosition(Prop<double>& position, double v, bool report) {
@@ -145,44 +145,35 @@ void PictureBox::storePosition(Prop<double>& position, double v, bool report) {
     else position.storeQuietly(v);
 }
 
-namespace {
-
-bool sameFont(const Font& a, const Font& b) {
-    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
-           SameText(a.name, b.name);
+SurfaceItem& Surface::reuse() {
+    if (size_ == items_.size()) items_.emplace_back();
+    return items_[size_++];
 }
 
-}  // namespace
-
-SurfaceItem& Surface::add(SurfaceItem::Kind kind, const Font& font) {
-    if (size_ == items_.size()) {
-        SurfaceItem& item = items_.emplace_back();
-        ++size_;
-        item.kind = kind;
-        item.font = font;
-        return item;
-    }
-    SurfaceItem& item = items_[size_++];
+// A reused item keeps the storage of its text and font name.
+void Surface::set(SurfaceItem& item, SurfaceItem::Kind kind, double x1, double y1, double x2, double y2,
+                  std::string_view text, const Font& font, Color color) {
     item.kind = kind;
-    item.x1 = item.y1 = item.x2 = item.y2 = 0;
-    item.text.clear();
-    if (!sameFont(item.font, font)) item.font = font;
-    item.color = 0;
-    item.width = 1;
-    item.picture.widthPx = item.picture.heightPx = 0;
-    item.picture.source.clear();
-    return item;
-}
-
-void Surface::addText(double x1, double y1, double x2, double y2, std::string_view text, const Font& font,
-                      Color color) {
-    SurfaceItem& item = add(SurfaceItem::Kind::Text, font);
     item.x1 = x1;
     item.y1 = y1;
     item.x2 = x2;
     item.y2 = y2;
     item.text.assign(text);
+    if (!(item.font == font)) item.font = font;
     item.color = color;
+    item.width = 1;
+    if (!item.picture.empty()) item.picture = Picture{};
+}
+
+SurfaceItem& Surface::add(SurfaceItem::Kind kind, const Font& font) {
+    SurfaceItem& item = reuse();
+    set(item, kind, 0, 0, 0, 0, {}, font, 0);
+    return item;
+}
+
+void Surface::addText(double x1, double y1, double x2, double y2, std::string_view text, const Font& font,
+                      Color color) {
+    set(reuse(), SurfaceItem::Kind::Text, x1, y1, x2, y2, text, font, color);
 }
 
 void PictureBox::Cls() {
@@ -191,19 +182,20 @@ void PictureBox::Cls() {
     storePosition(CurrentX, 0, report);
     storePosition(CurrentY, 0, report);
     lineHeight_ = 0;
-    surfaceChanged();
+    surfaceChanged(report);
 }
 
 void PictureBox::Print(std::string_view text, bool endLine) {
+    const bool report = reportsChanges();
     const Font& f = currentFont();
+    Host& h = host();
     forEachLine(text, [&](std::string_view line, bool last) {
-        printLine(f, line, host().measureText(f, line), last && !endLine);
+        printLine(f, line, h.measureText(f, line), last && !endLine, report);
     });
-    surfaceChanged();
+    surfaceChanged(report);
 }
 
-void PictureBox::printLine(const Font& f, std::string_view line, const TextExtent& e, bool staysOnLine) {
-    const bool report = reportsChanges();
+void PictureBox::printLine(const Font& f, std::string_view line, const TextExtent& e, bool staysOnLine, bool report) {
     const double x = CurrentX, y = CurrentY;
     if (!line.empty()) surface_.addText(x, y, x + e.width, y + e.height, line, f, ForeColor);
     storePosition(CurrentX, x + e.width, report);
@@ -223,11 +215,12 @@ void PictureBox::PrintRight(std::string_view text, double rightEdge, bool endLin
         return;
     }
     // One line: measured once, for the position and the print.
+    const bool report = reportsChanges();
     const Font& f = currentFont();
     const TextExtent e = host().measureText(f, text);
-    storePosition(CurrentX, rightEdge - e.width, reportsChanges());
-    printLine(f, text, e, !endLine);
-    surfaceChanged();
+    storePosition(CurrentX, rightEdge - e.width, report);
+    printLine(f, text, e, !endLine, report);
+    surfaceChanged(report);
 }
 
 std::vector<std::string> PictureBox::textLines() const {
@@ -276,14 +269,14 @@ void PictureBox::drawSegment(SurfaceItem::Kind kind, double x1, double y1, doubl
     item.width = DrawWidth;
     CurrentX.store(x2);
     CurrentY.store(y2);
-    surfaceChanged();
+    surfaceChanged(reportsChanges());
 }
 
 void PictureBox::PaintPicture(const q::Picture& picture, double x, double y, double width, double height) {
     SurfaceItem& item = surface_.add(SurfaceItem::Kind::Picture, kNoFont);
     item.x1 = x, item.y1 = y, item.x2 = width, item.y2 = height;
     item.picture = picture;
-    surfaceChanged();
+    surfaceChanged(reportsChanges());
 }
 
 void PictureBox::setPicture(const q::Picture& p) {

@@ -153,6 +153,12 @@ public:
 
 private:
     friend class PictureBox;
+    // The next place at the end, an erased item or a new one, as it is.
+    SurfaceItem& reuse();
+    // Every field of `item` written, as a default item would have them but
+    // for those given.
+    static void set(SurfaceItem& item, SurfaceItem::Kind kind, double x1, double y1, double x2, double y2,
+                    std::string_view text, const Font& font, Color color);
     // A new item at the end in `font`, every other field as a default item
     // has it.
     SurfaceItem& add(SurfaceItem::Kind kind, const Font& font);
@@ -210,7 +216,8 @@ public:
 private:
     // Prints one line of text, of extent `e`, in the font `f`; unless it
     // stays on the line, the line ends after it.
-    void printLine(const Font& f, std::string_view line, const TextExtent& e, bool staysOnLine);
+    // `report`: whether anyone hears of the change (reportsChanges()).
+    void printLine(const Font& f, std::string_view line, const TextExtent& e, bool staysOnLine, bool report);
     // A line or an outline box from (x1, y1) to (x2, y2), which becomes the
     // current point.
     void drawSegment(SurfaceItem::Kind kind, double x1, double y1, double x2, double y2, Color color);
@@ -223,8 +230,9 @@ private:
     // Stores a print position as Prop::store does; without `report` nobody
     // listens, and the call that would find so is left out.
     void storePosition(Prop<double>& position, double v, bool report);
-    // Reports a change of the drawing, where anyone listens.
-    void surfaceChanged();
+    // Reports a change of the drawing where anyone listens (`report`,
+    // reportsChanges() asked once per print).
+    void surfaceChanged(bool report);
     double lineHeight_ = 0;  // tallest font used on the current line
     Surface surface_;
     mutable Font font_;

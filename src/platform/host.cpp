@@ -1,5 +1,7 @@
 #include "platform/host.h"
 
+#include <cmath>
+
 #include "platform/scripted_host.h"
 
 namespace q {
@@ -16,6 +18,12 @@ Host& host() {
         return h;
     }();
     return *fallback;
+}
+
+void pauseUntilNextSecond(bool includeUserInput) {
+    Host& h = host();
+    const double deadline = std::floor(h.clock().steadySeconds()) + 1;
+    h.waitEvents(deadline, includeUserInput);
 }
 
 void setHost(Host* h) { installed = h; }

@@ -47,8 +47,8 @@ struct ScreenMetrics {
     double heightTwips() const { return heightPx * twipsPerPixelY; }
 };
 
-// Wall time in whole seconds for the start-up pause and the waits before a
-// capture; steady seconds for deadlines that must not hang at midnight.
+// Wall time in whole seconds for the dates the program prints; steady
+// seconds for the pauses, which must not hang when the wall clock is set.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -144,6 +144,9 @@ public:
     virtual void runModal(Window& window) = 0;
     // Processes pending events; the waits exclude user input.
     virtual void doEvents(bool includeUserInput = true) = 0;
+    // Processes events as they come, asleep between them, until the clock's
+    // steady seconds reach `deadline`.
+    virtual void waitEvents(double deadline, bool includeUserInput) = 0;
 
     virtual OpenUrlResult openUrl(const std::string& url) = 0;
     virtual void showHelp(const std::string& file, int context) = 0;
@@ -174,6 +177,11 @@ public:
     // EndProgram (after recording it, headless).
     [[noreturn]] virtual void endProgram(int exitCode) = 0;
 };
+
+// A pause that lets the windows paint: events are processed, asleep in
+// between, until the steady clock's seconds next change (the rest of the
+// second it is called in, at most one second).
+void pauseUntilNextSecond(bool includeUserInput);
 
 // The program-wide host.  Until one is installed it is a ScriptedHost with
 // no scripts, so nothing can block.

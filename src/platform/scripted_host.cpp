@@ -127,6 +127,12 @@ void ScriptedHost::doEvents(bool includeUserInput) {
     if (includeUserInput && userInput) userInput();
 }
 
+void ScriptedHost::waitEvents(double deadline, bool includeUserInput) {
+    waits.push_back({deadline, includeUserInput});
+    if (duringEvents) duringEvents();
+    if (fakeClock.steady < deadline) fakeClock.advance(deadline - fakeClock.steady);
+}
+
 OpenUrlResult ScriptedHost::openUrl(const std::string& url) {
     log.push_back("url " + url);
     if (urlAnswers_.empty()) return OpenUrlResult::Opened;

@@ -32,7 +32,7 @@ struct ScriptExhausted {
     std::string what;
 };
 
-// A clock that moves only when told to (and on each doEvents).
+// A clock that moves only when told to (and on each doEvents and wait).
 class FakeClock : public Clock {
 public:
     std::int64_t nowSeconds() override { return static_cast<std::int64_t>(seconds); }
@@ -79,6 +79,12 @@ public:
     std::vector<std::string> log;
     int beeps = 0;
     int doEventsCalls = 0;
+    // Each waitEvents: its deadline and whether user input came through.
+    struct Wait {
+        double deadline;
+        bool userInput;
+    };
+    std::vector<Wait> waits;
     std::vector<MessageBoxRequest> messages;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<Color> colorDialogStarts;       // the colour each colour dialog opened at
@@ -95,7 +101,8 @@ public:
     std::vector<std::string> boldOnlyFonts;
     // Replaces the deterministic measurement when set.
     std::function<TextExtent(const Font&, std::string_view)> measure;
-    // Runs inside every doEvents: what the user does during a wait.
+    // Runs inside every doEvents and waitEvents: what the user does during
+    // a wait.
     std::function<void()> duringEvents;
     // A click or a key pressed during a wait: delivered only by a doEvents
     // that lets the user's input through.
@@ -122,6 +129,8 @@ public:
     std::string folderDialog(const std::string& title, const std::string& startFolder) override;
     void runModal(Window& window) override;
     void doEvents(bool includeUserInput) override;
+    // Runs `duringEvents` once, then moves the clock to the deadline.
+    void waitEvents(double deadline, bool includeUserInput) override;
     OpenUrlResult openUrl(const std::string& url) override;
     void showHelp(const std::string& file, int context) override;
     ResolvedFont resolveFont(const std::string& name) override;

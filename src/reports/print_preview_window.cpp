@@ -167,7 +167,9 @@ void PrintPreviewWindow::SaveAsPDF_Click() {
     notice.Show();
     notice.OK.Visible = false;
     notice.WaitLabel.Visible = true;
-    preview::PauseBriefly();
+    // The notice painted, and the other windows' events processed, until
+    // the clock's second changes.
+    q::pauseUntilNextSecond(true);
 
     std::string failure;
     try {
@@ -218,14 +220,6 @@ q::DocumentView& Begin(const std::string& source, const std::optional<Margins>& 
         d.CurrentY = margins->top;
     }
     return d;
-}
-
-void PauseBriefly() {
-    q::Clock& clock = q::host().clock();
-    const double started = clock.steadySeconds();
-    do {
-        q::host().doEvents(true);
-    } while (clock.steadySeconds() - started < 1.0);
 }
 
 }  // namespace preview

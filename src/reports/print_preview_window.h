@@ -93,8 +93,4 @@ void ShowSource();
 // and ends the document.
 q::DocumentView& Begin(const std::string& source, const std::optional<Margins>& margins);
 
-// The pause while the notice is painted: pending events are processed for
-// up to one second of the steady clock.
-void PauseBriefly();
-
 }  // namespace preview

@@ -38,16 +38,6 @@ void check(q::MenuItem& on, q::MenuItem& off) {
     off.Checked = false;
 }
 
-// The start screen stays up until the clock's second changes (at most
-// about one second; the steady clock bounds it should the wall clock be
-// set back meanwhile).
-void pauseForTheStartScreen() {
-    q::Clock& clock = q::host().clock();
-    const std::int64_t end = clock.nowSeconds();
-    const double started = clock.steadySeconds();
-    while (clock.nowSeconds() <= end && clock.steadySeconds() - started < 1.0) q::host().doEvents(false);
-}
-
 }  // namespace
 
 namespace startup {
@@ -72,8 +62,9 @@ void Main() {
     splash.PaintLogo();
     splash.Show();
 
-    // 3. A moment for it to paint.
-    pauseForTheStartScreen();
+    // 3. A moment for it to paint, until the clock's second changes; its
+    // buttons are hidden, so nothing can be clicked meanwhile.
+    q::pauseUntilNextSecond(false);
 
     // 4. The windows of case entry, hidden and scaled.
     startup::PrepareForms();

@@ -157,6 +157,20 @@ TEST_F(FrontEndTest, TheEndOfTheProgramInsideAModalRunLeavesEveryLoop) {
     EXPECT_EQ(renderer.exitCode(), 3);
 }
 
+TEST_F(FrontEndTest, AWaitRunsTheEventLoopToItsDeadlineAndTheEndOfTheProgramEndsIt) {
+    q::Clock& clock = host.clock();
+    bool fired = false;
+    QTimer::singleShot(20, [&] { fired = true; });
+    const double deadline = clock.steadySeconds() + 0.1;
+    host.waitEvents(deadline, false);
+    EXPECT_TRUE(fired);
+    EXPECT_GE(clock.steadySeconds(), deadline);
+
+    QTimer::singleShot(0, [&] { renderer.requestEnd(2); });
+    EXPECT_THROW(host.waitEvents(clock.steadySeconds() + 600, true), q::EndProgram);
+    EXPECT_EQ(renderer.exitCode(), 2);
+}
+
 TEST_F(FrontEndTest, TahomaIsRegisteredAndMeasured) {
     EXPECT_TRUE(shell::FontExists("Tahoma"));
     EXPECT_FALSE(shell::FontExists("No Such Face"));

@@ -365,6 +365,23 @@ TEST_F(FormsTest, EachUserActionHasItsOwnNumberForTheSettingsStore) {
     EXPECT_EQ(q::currentUserAction(), 0u);
 }
 
+TEST(Pause, EndsAtTheNextWholeSecondOfTheSteadyClockInOneWait) {
+    q::ScriptedHost host;
+    const struct {
+        double start, end;
+    } cases[] = {{12.3, 13}, {12.999, 13}, {13.0, 14}, {0.0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        host.waits.clear();
+        host.fakeClock.steady = c.start;
+        q::pauseUntilNextSecond(false);
+        ASSERT_EQ(host.waits.size(), 1u);
+        EXPECT_EQ(host.waits[0].deadline, c.end);
+        EXPECT_EQ(host.fakeClock.steady, c.end);
+    }
+    EXPECT_EQ(host.doEventsCalls, 0);  // no polling
+}
+
 TEST_F(FormsTest, PropertyLookupsRememberedPerNameOnly) {
     EntryWindow& w = Entry();
     q::PropBase* left = w.Done.findProperty("Left");

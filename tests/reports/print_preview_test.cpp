@@ -276,7 +276,19 @@ TEST_F(PrintPreviewTest, SaveAsPdfWritesTheFileAndOffersOk) {
     put("Quorell_2026_Md", "DataLoc", folder.string());
     host.answerFileDialog((folder / "report").string());
     const fs::path before = fs::current_path();
+    host.fakeClock.steady = 41.6;
+    host.duringEvents = [&] {
+        EXPECT_TRUE(q::forms().instance<PdfNoticeWindow>().WaitLabel.Visible);
+        EXPECT_FALSE(fs::exists(folder / "report.pdf"));
+    };
     q::ui::menu(window().SaveAsPDF);
+    host.duringEvents = nullptr;
+    // The pause before the file is written: one wait in the event loop,
+    // every event let through, to the next whole second of the steady clock.
+    ASSERT_EQ(host.waits.size(), 1u);
+    EXPECT_EQ(host.waits[0].deadline, 42.0);
+    EXPECT_TRUE(host.waits[0].userInput);
+    EXPECT_EQ(host.doEventsCalls, 0);
 
     ASSERT_EQ(host.fileDialogs.size(), 1u);
     const q::FileDialogRequest& r = host.fileDialogs[0];

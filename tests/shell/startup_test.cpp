@@ -76,7 +76,13 @@ protected:
 };
 
 TEST_F(StartupTest, EmptySettingsGetAllThirteenDefaultsAndTheStartScreenEndsReady) {
+    host.fakeClock.steady = 7.25;
+    host.duringEvents = [] {
+        EXPECT_TRUE(startScreenWindow().Visible);
+        EXPECT_FALSE(startScreenWindow().EnterButton.Visible);
+    };
     EXPECT_FALSE(start());
+    host.duringEvents = nullptr;
     const struct {
         const char *app, *key, *value;
     } defaults[] = {
@@ -97,7 +103,12 @@ TEST_F(StartupTest, EmptySettingsGetAllThirteenDefaultsAndTheStartScreenEndsRead
     EXPECT_TRUE(splash.Visible);
     EXPECT_TRUE(splash.ExitButton.Visible && splash.UpdateButton.Visible && splash.EnterButton.Visible);
     EXPECT_FALSE(splash.LoadLabel.Visible);
-    EXPECT_LE(host.doEventsCalls, 4);  // the pause ends at the next second
+    // The start screen's pause: one wait in the event loop, user input held
+    // back, to the next whole second of the steady clock.
+    ASSERT_EQ(host.waits.size(), 1u);
+    EXPECT_EQ(host.waits[0].deadline, 8.0);
+    EXPECT_FALSE(host.waits[0].userInput);
+    EXPECT_EQ(host.doEventsCalls, 0);
 
     // Every window case entry needs at once is loaded, hidden and scaled.
     for (const char* name : {"MainWindow", "ClaimIncomeDialog", "PayerIncomeDialog", "ParentingTimeDialog", "ClaimBusinessDialog", "PayerBusinessDialog", "ClaimPensionDialog", "PayerPensionDialog", "WorksheetPageWindow", "WorksheetFrameWindow"}) {
