@@ -130,6 +130,7 @@ void ScriptedHost::doEvents(bool includeUserInput) {
 void ScriptedHost::waitEvents(double deadline, bool includeUserInput) {
     waits.push_back({deadline, includeUserInput});
     if (duringEvents) duringEvents();
+    if (includeUserInput && userInput) userInput();
     if (fakeClock.steady < deadline) fakeClock.advance(deadline - fakeClock.steady);
 }
 

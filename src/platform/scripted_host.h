@@ -129,7 +129,8 @@ public:
     std::string folderDialog(const std::string& title, const std::string& startFolder) override;
     void runModal(Window& window) override;
     void doEvents(bool includeUserInput) override;
-    // Runs `duringEvents` once, then moves the clock to the deadline.
+    // Runs `duringEvents` once (and `userInput` when the wait lets the
+    // user's input through), then moves the clock to the deadline.
     void waitEvents(double deadline, bool includeUserInput) override;
     OpenUrlResult openUrl(const std::string& url) override;
     void showHelp(const std::string& file, int context) override;

@@ -131,11 +131,8 @@ void TakeScreenImage(const ImageSource& source) {
 }
 
 void PauseForRepaint(double seconds) {
-    q::Clock& clock = q::host().clock();
-    const double started = clock.steadySeconds();
-    do {
-        q::host().doEvents(false);
-    } while (clock.steadySeconds() - started < seconds);
+    q::Host& h = q::host();
+    h.waitEvents(h.clock().steadySeconds() + seconds, false);
 }
 
 }  // namespace screen_image

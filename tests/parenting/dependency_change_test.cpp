@@ -359,7 +359,8 @@ TEST_F(DependencyChangeTest, ScreenImageWithoutButtonsOnWhite) {
     };
     q::ui::menu(w.PrintRevised);
     host.duringEvents = nullptr;
-    EXPECT_GE(host.doEventsCalls, 1);
+    ASSERT_EQ(host.waits.size(), 1u);  // the pause before the capture, the user's input held back
+    EXPECT_FALSE(host.waits[0].userInput);
     EXPECT_TRUE(bare);
     EXPECT_FALSE(w.Visible);
     q::ui::click(q::forms().instance<ScreenImageWindow>().ReturnButton);
