@@ -9,6 +9,7 @@
 
 #include "case_entry/command_fixture.h"
 #include "results/support_result_window.h"
+#include "state/party_income.h"
 #include "state/support_result.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
@@ -149,6 +150,76 @@ TEST_F(WorksheetFromCase, SupportPaidAndCurrentAlimonyInWholeDollars) {
         EXPECT_EQ(P().Line1c.Parent2[1].Text(), c.line1cOther);
         if (std::string(c.alimony).empty()) EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
     }
+}
+
+// Filled and handed straight back: each party's monthly gross income is
+// unchanged to the dollar, now all of it wages, whichever column is the
+// claimant's; the dialogs are left monthly.
+TEST_P(WorksheetFromCase, HandedBackKeepsEachMonthlyGross) {
+    const bool parent2 = GetParam();
+    custodialCase(parent2);
+    enterIncome(Party::Claim, {{&IncomeDialog::Tips, "1200"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::OT, "3000"}});
+    w().ClaimHealthCare.Text = "";
+    fillWorksheet();
+    const std::string claimGross = w().ClaimGrossInc.Text(), payerGross = w().PayGrossInc.Text();
+    ASSERT_EQ(claimGross, "$ 4,100");
+    ASSERT_EQ(payerGross, "$ 6,250");
+    P().Line1a.Parent1[0].Text = "$ 75";
+    P().Line1a.Parent2[0].Text = "$ 80";
+
+    worksheetFrameWindow().TransferDataToCommand_Click();
+
+    // The dialog's total, in the dialog's own pattern.
+    EXPECT_EQ(w().ClaimGrossInc.Text(), claimGross + ".00");
+    EXPECT_EQ(w().PayGrossInc.Text(), payerGross + ".00");
+    const PartyIncome& claim = partyIncome(Party::Claim);
+    const PartyIncome& payer = partyIncome(Party::Payer);
+    EXPECT_FLOAT_EQ(claim.Earned, 4100);
+    EXPECT_FLOAT_EQ(payer.Earned, 6250);
+    EXPECT_FLOAT_EQ(claim.Tips, 0);
+    EXPECT_FLOAT_EQ(payer.OT, 0);
+    EXPECT_FLOAT_EQ(claim.PriorChildSupport, parent2 ? 80 : 75);
+    EXPECT_FLOAT_EQ(payer.PriorChildSupport, parent2 ? 75 : 80);
+    EXPECT_TRUE(incomeDialogOf(Party::Claim).Monthly.Checked);
+    EXPECT_EQ(w().ClaimDayCare.Text(), "500");
+    EXPECT_EQ(w().ClaimHealthCare.Text(), "");  // an empty cell, an empty box
+    EXPECT_EQ(w().CurrentMaintTransfer.Text(), "+$ 0");
+    EXPECT_EQ(parent2, w().OptionFather.Value);
+
+    // The command computes from the handed-back wages alone.
+    q::ui::click(w().ChildSupportButton);
+    EXPECT_FLOAT_EQ(partyIncome(Party::Claim).YearlyGross, 4100 * 12);
+    EXPECT_FLOAT_EQ(partyIncome(Party::Payer).YearlyGross, 6250 * 12);
+}
+
+// Shared custody reads Worksheet B, the overnights included; a cell showing
+// only "$" gives "$ 0"; without minor children nothing is read.
+TEST_F(WorksheetFromCase, HandBackOfWorksheetBAndWithoutMinorChildren) {
+    custodialCase(false);
+    q::ui::click(w().SharedOption);
+    fillWorksheet();
+    WorksheetPageWindow& p = P();
+    p.BLine6.Parent1.Text = "200";
+    p.BLine6.Parent2.Text = "150";
+    p.BLine13b.Parent2.Text = "$";
+    p.Line1.Parent1[2].Text = "$ 3,000";
+    p.Line1.Parent1[0].Text = "$ 9,999";  // Worksheet A is not read
+
+    worksheetFrameWindow().TransferDataToCommand_Click();
+
+    EXPECT_EQ(w().ClaimDays.Text(), "200");
+    EXPECT_EQ(w().PayerDays.Text(), "150");
+    EXPECT_EQ(w().OtherHealthCare.Text(), "$ 0");
+    EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Earned, 3000);
+
+    w().NoMinorOption.Value = true;
+    ASSERT_FALSE(w().SharedOption.Value);
+    worksheetFrameWindow().TransferDataToCommand_Click();
+    EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Earned, 0);
+    EXPECT_FLOAT_EQ(partyIncome(Party::Payer).Earned, 0);
+    EXPECT_EQ(w().ClaimDayCare.Text(), "");
+    EXPECT_EQ(w().CurrentMaintTransfer.Text(), "");
 }
 
 }  // namespace
