@@ -50,7 +50,9 @@ public:
     void TransferDataTo();
 
     void Form_Unload(int& cancel) override;
-    double pageAreaTop() const override { return ButtonBar.Top + ButtonBar.Height; }
+    // The pages lie under the button bar, or at the top while a synopsis
+    // hides it.
+    double pageAreaTop() const override { return ButtonBar.Visible ? ButtonBar.Top + ButtonBar.Height : 0; }
 
 protected:
     void design() override;
