@@ -155,8 +155,9 @@ void WorksheetSynopsisWindow::design() {
     BorderStyle = q::bsNone;
     BackColor = kWhite;
     FontName = "Tahoma";
-    setClientSize(11580, 7500);
-    SynopsisSurface.place(0, 0, 11580, 7500);
+    // The worksheet frame's client area under its menu bar.
+    setClientSize(11880, 7560);
+    SynopsisSurface.place(0, 0, 11880, 7560);
     SynopsisSurface.BorderStyle = 0;
     SynopsisSurface.BackColor = kWhite;
     SynopsisSurface.setFont("Tahoma", 9.75);
