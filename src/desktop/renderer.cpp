@@ -869,6 +869,10 @@ void Renderer::showView(View& v, bool modal) {
     if (v.scroll) {
         catchUp(v);
         v.top->show();
+        // The page shown last lies over the frame's other pages, its menu
+        // bar over theirs.
+        v.scroll->raise();
+        if (v.menuBar) v.menuBar->raise();
         layoutWindow(v);
         v.scroll->verticalScrollBar()->setValue(std::max(0, -px(w.Top, tppY_)));
         if (View* frame = viewOf(*w.frameWindow()); frame && frame->top->isVisible()) bringToFront(frame->top);

@@ -222,17 +222,17 @@ std::string ToHtml(const std::string& markup) {
 
 namespace help {
 
-void ViewDocument(const std::string& fileName) {
+void ViewDocument(const std::string& fileName, const std::string& source) {
     const std::string path = DocumentPath(fileName);
     std::optional<std::string> text = ReadDocument(path);
     if (!text) return reportUnreadable(path);
-    ShowInPreview(ToRtf(*text));
+    ShowInPreview(ToRtf(*text), source);
 }
 
-// A new document in the preview, opened from this window, with the
-// reference documents' margins; leaving the preview shows the main window.
-void ShowInPreview(const std::string& rtf) {
-    q::DocumentView& d = preview::Begin(preview::kFromMainWindow, preview::kDocumentMargins);
+// A new document in the preview with the reference documents' margins.
+void ShowInPreview(const std::string& rtf, const std::string& source) {
+    q::DocumentView& d =
+        preview::Begin(source.empty() ? preview::kFromMainWindow : source, preview::kDocumentMargins);
     d.TextRTF(rtf);
     d.EndDoc();
 }

@@ -22,6 +22,9 @@ namespace help {
 // File names in the program folder.
 inline constexpr const char* kUserManual = "Maryland_User_Manual.txt";
 inline constexpr const char* kFamilyLawArticle = "MDFamLawArticle.txt";
+// Notes on the two senate bills the worksheet's Help menu names.
+inline constexpr const char* kSenateBill847 = "Senate Bill 847.txt";
+inline constexpr const char* kSenateBill579 = "Senate Bill 579.txt";
 
 // The program folder followed by the file name.
 std::string DocumentPath(const std::string& fileName);
@@ -36,12 +39,15 @@ std::string ToHtml(const std::string& markup);
 
 // The Help menu's documents in the print preview: the document of the
 // program folder as RTF, handed to ShowInPreview.  A document that cannot
-// be read is reported and nothing is shown.
-void ViewDocument(const std::string& fileName);
+// be read is reported and nothing is shown.  `source` is the opener word
+// of the window that leaving the preview shows again (the main window's
+// unless given).
+void ViewDocument(const std::string& fileName, const std::string& source = "");
 
 // Shows an RTF document in the print preview, margins 720 twips (400 at
-// the bottom); closing the preview shows the main window again.
-void ShowInPreview(const std::string& rtf);
+// the bottom); closing the preview shows the opener again (the main window
+// unless given).
+void ShowInPreview(const std::string& rtf, const std::string& source = "");
 
 // The user manual as a web page: written as HTML to the user's cache
 // folder (HelpPagePath) and opened in the browser.  A manual that cannot be

@@ -8,6 +8,8 @@
 WorksheetFrameWindow::WorksheetFrameWindow() : q::Window("WorksheetFrameWindow") {
     Clear.Click = [this] { Clear_Click(); };
     Return.Click = [this] { Return_Click(); };
+    GetDataFromCommand.Click = [this] { GetDataFromCommand_Click(); };
+    TransferDataToCommand.Click = [this] { TransferDataToCommand_Click(); };
     CalculateWSCommand.Click = [this] { CalculateWSCommand_Click(); };
 }
 

@@ -37,8 +37,22 @@ public:
     void Clear_Click();
     void Return_Click();
 
+    // Filling the worksheet from the case (worksheet_case_transfer.cpp):
+    // every sheet's entered boxes from the main window and the income
+    // dialogs; nothing is computed.
+    void GetDataFromCommand_Click();
+    void GetDataFrom();
+    // Handing the worksheet back to the case: the income dialogs and the
+    // main window's boxes emptied, then the worksheet's entered amounts
+    // written into them (wages for line 1).
+    void TransferDataToCommand_Click();
+    void ClearIncomePopups();
+    void TransferDataTo();
+
     void Form_Unload(int& cancel) override;
-    double pageAreaTop() const override { return ButtonBar.Top + ButtonBar.Height; }
+    // The pages lie under the button bar, or at the top while a synopsis
+    // hides it.
+    double pageAreaTop() const override { return ButtonBar.Visible ? ButtonBar.Top + ButtonBar.Height : 0; }
 
 protected:
     void design() override;

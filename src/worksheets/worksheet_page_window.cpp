@@ -172,6 +172,14 @@ WorksheetPageWindow::WorksheetPageWindow() : q::Window("WorksheetPageWindow") {
     NoCents.Click = [this] { NoCents_Click(); };
     ShowCents.Click = [this] { ShowCents_Click(); };
     LISA2.Click = [this] { LISA2_Click(); };
+    PreviewCustodial.Click = [this] { PreviewCustodial_Click(); };
+    PreviewShared.Click = [this] { PreviewShared_Click(); };
+    PreviewSplit.Click = [this] { PreviewSplit_Click(); };
+    SharedSyn.Click = [this] { SharedSyn_Click(); };
+    Cust.Click = [this] { Cust_Click(); };
+    WSInstructions.Click = [this] { WSInstructions_Click(); };
+    Bill847.Click = [this] { Bill847_Click(); };
+    Bill579.Click = [this] { Bill579_Click(); };
     // The header boxes whose text must fit the printed header.
     for (q::TextBox& box : CaseName) box.KeyDown = [this](int& k, int&) { headerKeyDown(CaseName, 3, k); };
     for (q::TextBox& box : CaseAdd) box.KeyDown = [this](int& k, int&) { headerKeyDown(CaseAdd, 3, k); };

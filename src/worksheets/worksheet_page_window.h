@@ -270,6 +270,24 @@ public:
     void ShowCents_Click();
     void LISA2_Click();
 
+    // Synopses and reference documents (worksheet_synopsis.cpp).  Each
+    // synopsis command computes the worksheet first and stops at an entry
+    // error; the shared and split ones switch the main window's custody
+    // option and send the user back there when a figure they need is
+    // missing.
+    void PreviewCustodial_Click();
+    void PreviewShared_Click();
+    void PreviewSplit_Click();
+    void SharedSyn_Click();
+    void Cust_Click();
+    void WSInstructions_Click();
+    void Bill847_Click();
+    void Bill579_Click();
+    // The synopsis last asked for: "Custodial", "Split", and for shared
+    // custody "Colorado", "SharedSum" or "SharedSquared" after the main
+    // window's method.
+    std::string SynFlag;
+
     // Menu commands of the page.
     void Quit_Click();
     void PrinterSetup_Click();

@@ -17,6 +17,7 @@
 #include "desktop/program_on_screen.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
+#include "worksheets/worksheet_synopsis_window.h"
 
 namespace {
 
@@ -117,6 +118,34 @@ TEST_P(WorksheetOnScreen, WheelScrollBarAndKeyboardScrollThePage) {
     EXPECT_GE(inArea.y(), 0);
     // Its first line, where the caret stands, is in view.
     EXPECT_LE(inArea.y() + lowWidget->fontMetrics().height(), area->viewport()->height());
+    q::ui::click(worksheetFrameWindow().Return);
+    EXPECT_TRUE(failures.empty());
+}
+
+// The synopsis of a filled Worksheet B lies over the page at the top of
+// the frame's client area, its menu bar over the page's, while the buttons
+// are hidden; leaving it puts the page back under the buttons.
+TEST_P(WorksheetOnScreen, SynopsisLiesOverThePageWhileTheButtonsAreHidden) {
+    open(mainWindow().SharedOption, 2);
+    mainWindow().PercentOfTimeValue.Text = "0.55";
+    worksheetPageWindow().PreviewShared_Click();
+    QApplication::processEvents();
+    QWidget* frame = renderer.windowWidget(worksheetFrameWindow());
+    auto* synopsis = frame->findChild<QScrollArea*>("WorksheetSynopsisWindowScroll");
+    ASSERT_NE(synopsis, nullptr);
+    EXPECT_TRUE(synopsis->isVisible());
+    EXPECT_FALSE(renderer.controlWidget(worksheetFrameWindow().ButtonBar)->isVisible());
+    EXPECT_EQ(synopsis->geometry(), scrollArea()->geometry());
+    // Over the page: later among the frame's children.
+    const QObjectList& children = synopsis->parentWidget()->children();
+    EXPECT_GT(children.indexOf(synopsis), children.indexOf(scrollArea()));
+    shot(worksheetFrameWindow(), "worksheet_B_synopsis");
+
+    q::ui::menu(worksheetSynopsisWindow().Exit);
+    QApplication::processEvents();
+    EXPECT_TRUE(renderer.controlWidget(worksheetFrameWindow().ButtonBar)->isVisible());
+    EXPECT_GE(scrollArea()->geometry().top(),
+              renderer.controlWidget(worksheetFrameWindow().ButtonBar)->geometry().bottom());
     q::ui::click(worksheetFrameWindow().Return);
     EXPECT_TRUE(failures.empty());
 }
