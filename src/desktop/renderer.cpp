@@ -23,7 +23,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -389,6 +391,28 @@ Renderer::Item* Renderer::itemOf(const Control& c) const {
     if (!v) return nullptr;
     auto it = v->items.find(&c);
     return it == v->items.end() ? nullptr : &it->second;
+}
+
+std::optional<std::vector<std::string>> Renderer::shownLines(const TextBox& box) {
+    Item* item = itemOf(box);
+    auto* edit = item ? qobject_cast<QPlainTextEdit*>(item->widget) : nullptr;
+    if (!edit) return std::nullopt;
+    // The widget lays its text out at its width even while hidden.
+    edit->document()->setTextWidth(edit->viewport()->width());
+    std::vector<std::string> lines;
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* layout = b.layout();
+        if (!layout || layout->lineCount() == 0) {
+            lines.push_back(us(b.text()));
+            continue;
+        }
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.push_back(us(b.text().mid(line.textStart(), line.textLength())));
+        }
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
 }
 
 QWidget* Renderer::windowWidget(const Window& w) const {
