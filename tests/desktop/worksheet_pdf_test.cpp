@@ -16,6 +16,7 @@
 #include "common/scripted_fixture.h"
 #include "desktop/pdf_host.h"
 #include "desktop/renderer.h"
+#include "platform/text.h"
 #include "platform/user_input.h"
 #include "reports/print_preview_window.h"
 #include "state/worksheet_display.h"
@@ -147,6 +148,35 @@ TEST_F(WorksheetPdfTest, WorksheetsBAndCWithContinuedComments) {
     EXPECT_THAT(text, HasSubstr("WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B"));
     EXPECT_THAT(text, MatchesRegex("(.|\n)*\\(Proportionate share\\). +\\$ 300 +\\$ 200(.|\n)*"));
     EXPECT_THAT(text, MatchesRegex("(.|\n)*CC-DR-035 \\(Rev. 10/2025\\) +Page 4 of 4 +CHSGW(.|\n)*"));
+}
+
+}  // namespace
+
+namespace {
+
+// The comment box's lines as the front end wraps them: the widget's own
+// lines at its width, the text whole, the same lines on the printed page.
+TEST_F(WorksheetPdfTest, CommentLinesAsTheBoxWrapsThem) {
+    std::string text;
+    for (int k = 1; k <= 30; ++k) text += "word" + std::to_string(k) + " ";
+    text += "\r\nA second paragraph.";
+    P().Comments[0].Text = text;
+    const std::vector<std::string> lines = q::host().textBoxLines(P().Comments[0]);
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "A second paragraph.");
+    std::string joined;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) joined += lines[k];
+    EXPECT_EQ(joined + "\r\n" + lines.back(), text);
+    for (const std::string& line : lines) EXPECT_LE(q::host().measureText(P().Comments[0].font(), q::RTrim(line)).width,
+                                                    P().Comments[0].Width());
+    // The worksheet hidden for the print, the lines stay the same.
+    mainWindow().CustodialOption.Value = true;
+    P().Line1.Parent1[0].Text = "6000";
+    q::ui::menu(P().PReviewPrint);
+    EXPECT_EQ(q::host().textBoxLines(P().Comments[0]), lines);
+    const std::string printed = printPreviewWindow().Document.pageText(2);
+    for (const std::string& line : lines) EXPECT_THAT(printed, HasSubstr(line));
+    q::ui::menu(printPreviewWindow().Exit);
 }
 
 }  // namespace
