@@ -8,6 +8,8 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "bench_case.h"
 #include "desktop/desktop_host.h"
@@ -15,6 +17,8 @@
 #include "reports/print_preview_window.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
+#include "worksheets/worksheet_page_window.h"
+#include "worksheets/worksheet_printing.h"
 
 namespace {
 
@@ -68,6 +72,28 @@ void run(benchmark::State& state, bench::Custody custody, bool newFigures) {
 void CommandOnWidgetsSameCaseAgain(benchmark::State& state, bench::Custody custody) { run(state, custody, false); }
 void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody) { run(state, custody, true); }
 
+// Runs `open` (a command that fills the preview) once per iteration, saves
+// the preview's document as a PDF file with the front end and leaves the
+// preview; the file is removed at the end.
+void pdfRuns(benchmark::State& state, q::desktop::Renderer& renderer, const char* name,
+             const std::function<void()>& open) {
+    q::desktop::DesktopHost host(renderer);
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("quorell-bench-" + std::string(name) + "-" + std::to_string(::getpid()) + ".pdf"))
+                                 .string();
+    for (auto _ : state) {
+        open();
+        const std::string failure = host.savePdf(printPreviewWindow().Document, file);
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
+        }
+        printPreviewWindow().Exit_Click();
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
 enum class Report { Support, Alimony };
 
 // A result window's report, from its menu command through the preview
@@ -81,30 +107,49 @@ void ReportPdf(benchmark::State& state, Report report) {
     else program.w().ChildSupportButton_Click();
     ResultWindow& w = report == Report::Alimony ? static_cast<ResultWindow&>(alimonyResultWindow())
                                                  : static_cast<ResultWindow&>(supportResultWindow());
-    q::desktop::DesktopHost host(renderer);
-    const std::string file = (std::filesystem::temp_directory_path() /
-                              ("quorell-bench-report-" + std::to_string(::getpid()) + ".pdf"))
-                                 .string();
-    for (auto _ : state) {
+    pdfRuns(state, renderer, "report", [&w] {
         {
             q::DispatchScope click;
             w.PreviewReport_Click();
         }
         QApplication::processEvents();  // the preview painted
-        const std::string failure = host.savePdf(printPreviewWindow().Document, file);
-        if (!failure.empty()) {
-            state.SkipWithError(failure.c_str());
-            break;
-        }
-        printPreviewWindow().Exit_Click();
+    });
+}
+
+// The worksheet's print command to the PDF file written by the front end,
+// the preview's window not painted: the worksheet computed, the court forms
+// drawn (Worksheet A of one family, or Worksheets B and C), the file saved
+// and the preview left.  Worksheet B carries a comment of two pages.
+void WorksheetPdf(benchmark::State& state, bench::Custody custody) {
+    application();
+    q::desktop::Renderer renderer;
+    bench::Program program(custody);
+    WorksheetPageWindow& page = worksheetPageWindow();
+    const int sheet = custody == bench::Custody::Shared ? 2 : 0;
+    page.Line1.Parent1[sheet].Text = "6000";
+    page.Line1.Parent2[sheet].Text = "4000";
+    if (custody == bench::Custody::Shared) {
+        page.BLine6.Parent1.Text = "200";
+        page.BLine6.Parent2.Text = "165";
+        page.BLine13a.Parent1.Text = "500";
+        std::string comment;
+        for (int k = 1; k <= 60; ++k) comment += "Comment line " + std::to_string(k) + "\r\n";
+        page.Comments[2].Text = comment;
+    } else {
+        page.Line4a.Parent1[0].Text = "500";
+        page.Comments[0].Text = "The parties agree on the child care.";
     }
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
+    pdfRuns(state, renderer, "worksheet", [] {
+        q::DispatchScope click;
+        worksheet_printing::PrintPreviewCommand();
+    });
 }
 
 BENCHMARK_CAPTURE(CommandOnWidgetsSameCaseAgain, Custodial, bench::Custody::Custodial);
 BENCHMARK_CAPTURE(CommandOnWidgetsNewFigures, Custodial, bench::Custody::Custodial);
 BENCHMARK_CAPTURE(ReportPdf, Support, Report::Support)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReportPdf, Alimony, Report::Alimony)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorksheetPdf, A, bench::Custody::Custodial)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WorksheetPdf, B, bench::Custody::Shared)->Unit(benchmark::kMillisecond);
 
 }  // namespace

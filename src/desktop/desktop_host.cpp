@@ -395,6 +395,12 @@ TextExtent DesktopHost::measureText(const Font& font, std::string_view text) {
 
 TextExtent DesktopHost::measurePageText(const Font& font, std::string_view text) { return measureOnPage(font, text); }
 
+std::vector<std::string> DesktopHost::textBoxLines(const TextBox& box) {
+    renderer_.build(box.window());
+    if (auto lines = renderer_.shownLines(box)) return *lines;
+    return Host::textBoxLines(box);
+}
+
 ScreenMetrics DesktopHost::screen() { return screenMetrics(); }
 
 Picture DesktopHost::captureWindow(Window& window) {

@@ -45,6 +45,7 @@ public:
     void showHelp(const std::string& file, int context) override;
     ResolvedFont resolveFont(const std::string& name) override;
     TextExtent measureText(const Font& font, std::string_view text) override;
+    std::vector<std::string> textBoxLines(const TextBox& box) override;
     TextExtent measurePageText(const Font& font, std::string_view text) override;
     ScreenMetrics screen() override;
     Clock& clock() override { return clock_; }

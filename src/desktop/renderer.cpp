@@ -23,7 +23,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -398,6 +401,37 @@ Renderer::Item* Renderer::itemOf(const Control& c) const {
     if (!v) return nullptr;
     auto it = v->items.find(&c);
     return it == v->items.end() ? nullptr : &it->second;
+}
+
+std::optional<std::vector<std::string>> Renderer::shownLines(const TextBox& box) {
+    Item* item = itemOf(box);
+    auto* edit = item ? qobject_cast<QPlainTextEdit*>(item->widget) : nullptr;
+    if (!edit) return std::nullopt;
+    // Each paragraph laid out as the box lays it out on screen, at its text
+    // width, in its font and wrap mode: the box's lines whether it is shown
+    // or hidden (a hidden box does not lay its text out itself).
+    QTextDocument* doc = edit->document();
+    qreal width = edit->contentsRect().width() - 2 * doc->documentMargin();
+    if (edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        width -= edit->verticalScrollBar()->sizeHint().width();
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(edit->wordWrapMode());
+    std::vector<std::string> lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        QTextLayout layout(text, doc->defaultFont());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int before = static_cast<int>(lines.size());
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max<qreal>(width, 1));
+            lines.push_back(us(text.mid(line.textStart(), line.textLength())));
+        }
+        layout.endLayout();
+        if (static_cast<int>(lines.size()) == before) lines.emplace_back();
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
 }
 
 QWidget* Renderer::windowWidget(const Window& w) const {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     // The widgets of a window and of a control (nullptr while not built).
     QWidget* windowWidget(const Window& w) const;
     QWidget* clientWidget(const Window& w) const;
+    // The lines of a multi-line box as its widget wraps them at its present
+    // width and font; nothing when the box has no widget.
+    std::optional<std::vector<std::string>> shownLines(const TextBox& box);
     QWidget* controlWidget(const Control& c) const;
     QAction* menuAction(const Control& c) const;
     // Builds the window's widgets if needed, without showing them.

@@ -13,10 +13,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/properties.h"
 
 namespace q {
+
+class TextBox;
 
 class Window;
 class PrintDocument;
@@ -157,6 +160,11 @@ public:
     // with it): the screen's measure unless the front end sets pages at
     // another size than the screen's type.
     virtual TextExtent measurePageText(const Font& font, std::string_view text) { return measureText(font, text); }
+    // The lines of a multi-line text box as it wraps them on screen, without
+    // their line breaks (an empty box has one empty line).  The front end
+    // answers from the box it shows; the forms model's wrapping
+    // (platform/text_box_lines.h) answers for a box not shown.
+    virtual std::vector<std::string> textBoxLines(const TextBox& box);
 
     virtual ScreenMetrics screen() = 0;
     virtual Clock& clock() = 0;

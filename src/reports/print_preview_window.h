@@ -80,6 +80,10 @@ struct Margins {
 };
 // The margins of the reference documents.
 inline constexpr Margins kDocumentMargins{400, 720, 720, 720};
+// The court worksheets' margins: an inch at the sides and the top, none at
+// the bottom, so that no page begins but those the forms start (they place
+// their texts themselves, the footer at 10.25 inches).
+inline constexpr Margins kWorksheetMargins{0, 1440, 1440, 1440};
 
 // What leaving the preview shows for an opener word; a word with nothing
 // registered shows nothing.

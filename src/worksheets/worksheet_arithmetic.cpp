@@ -40,10 +40,6 @@ namespace {
 constexpr const char* kPercent = "##.#0%";
 constexpr std::int16_t kZero = 0;
 
-// The money pattern: cents only when the setting reads exactly "ShowCents".
-std::string moneyPattern() {
-    return q::GetSetting("Quorell_Md", "UserPrefs", "WSRounding") == "ShowCents" ? "$ ###,###.#0" : "$ ###,##0";
-}
 
 double num(const q::Variant& v) { return v.toDouble(); }
 
@@ -61,13 +57,6 @@ void readBox(q::TextBox& box, q::Variant& cell, bool overnights = false) {
     }
 }
 
-// The top of the schedule in use: above it the obligation is extrapolated.
-// 0 when no schedule is chosen (nothing is looked up then).
-double scheduleTop(const std::string& formula) {
-    if (formula == "Prior") return 15000;
-    if (formula == "Proposed") return 30000;
-    return 0;
-}
 
 // The run's shared facts.
 struct Run {
@@ -83,7 +72,7 @@ struct Run {
     // Shows the marker of a sheet when its combined income lies above the
     // top of the schedule in use.
     void marker(int sheet, double combined) const {
-        const double top = scheduleTop(formula);
+        const double top = worksheet_rules::ScheduleTop(formula);
         page.ExtrapolatedMarker[sheet].Visible = !dont && top > 0 && combined > top;
     }
 
@@ -374,7 +363,7 @@ void WorksheetFrameWindow::CalculateWS() {
     MainWindow& m = mainWindow();
     WorksheetPageWindow& page = worksheetPageWindow();
     WorksheetValues& v = worksheetValues();
-    const Run run{page, v, moneyPattern(), q::GetSetting("Quorell_2026_Md", "UserPrefs", "Formula"), m.dont.Checked};
+    const Run run{page, v, worksheet_rules::MoneyPattern(), q::GetSetting("Quorell_2026_Md", "UserPrefs", "Formula"), m.dont.Checked};
     CalcFlag = 0;
 
     // The computed cells of Worksheet A start at 0.
@@ -424,6 +413,16 @@ void WorksheetFrameWindow::CalculateWS() {
 }
 
 namespace worksheet_rules {
+
+std::string MoneyPattern() {
+    return q::GetSetting("Quorell_Md", "UserPrefs", "WSRounding") == "ShowCents" ? "$ ###,###.#0" : "$ ###,##0";
+}
+
+double ScheduleTop(const std::string& formula) {
+    if (formula == "Prior") return 15000;
+    if (formula == "Proposed") return 30000;
+    return 0;
+}
 
 double SharedCustodyFactor(double n) {
     if (n < 92) return 0;

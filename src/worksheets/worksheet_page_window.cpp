@@ -14,6 +14,7 @@
 #include "windows/dialog_design.h"
 #include "windows/quote_filter.h"
 #include "worksheets/worksheet_frame_window.h"
+#include "worksheets/worksheet_printing.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ void placeFrame(q::Frame& frame, double top, double height) {
 WorksheetPageWindow::WorksheetPageWindow() : q::Window("WorksheetPageWindow") {
     setFrameWindow(q::forms().instance<WorksheetFrameWindow>());
     Quit.Click = [this] { Quit_Click(); };
+    PReviewPrint.Click = [] { worksheet_printing::PrintPreviewCommand(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     ChangeName.Click = [this] { ChangeName_Click(); };
     ZoomIn.Click = [this] { ZoomIn_Click(); };

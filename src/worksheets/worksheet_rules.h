@@ -2,7 +2,18 @@
 // Two rules of Worksheet B, apart from the page so that they read as the
 // court form states them.
 
+#include <string>
+
 namespace worksheet_rules {
+
+// The pattern of the worksheet's amounts: cents only when the setting
+// WSRounding reads exactly "ShowCents".
+std::string MoneyPattern();
+
+// The top of the child support schedule `formula` names ("Prior" 15000,
+// "Proposed" 30000): above it the obligation is extrapolated.  0 when no
+// schedule is chosen.
+double ScheduleTop(const std::string& formula);
 
 // The factor of Worksheet B line 10 for a parent's overnights n: 0.10 from
 // 92 to 94, 0.08 to 98, 0.06 to 102, 0.04 to 105, 0.02 to 109, else 0.

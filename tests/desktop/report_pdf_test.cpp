@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "desktop/desktop_host.h"
+#include "desktop/pdf_host.h"
 #include "desktop/renderer.h"
 #include "parenting/parenting_time_dialog.h"
 #include "platform/printer_object.h"
@@ -28,30 +29,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using pdf_test::PdfHost;
+using pdf_test::run;
+
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
-
-// The real host with the save and printer dialogs answered; the printer is
-// Qt's PDF output into `printed`.
-class PdfHost : public q::desktop::DesktopHost {
-public:
-    using DesktopHost::DesktopHost;
-    std::optional<std::string> fileDialog(const q::FileDialogRequest&) override { return answer; }
-    bool printerDialog(q::PrinterDialogRequest&) override {
-        printer().setOutputFormat(QPrinter::PdfFormat);
-        printer().setOutputFileName(QString::fromStdString(printed));
-        return true;
-    }
-    std::optional<std::string> answer;
-    std::string printed;
-};
-
-QString run(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class ReportPdfTest : public AlimonyFixture {
 protected:

@@ -1,0 +1,371 @@
+// The court worksheets printed from the worksheet page's command into the
+// preview's document: the texts and figures read back from the pages with
+// their positions, on the worked case of the worksheet tests (two children,
+// $6,000 and $4,000 a month, the schedule effective 7/1/22).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_entry/main_window.h"
+#include "common/scripted_fixture.h"
+#include "platform/text_box_lines.h"
+#include "platform/user_input.h"
+#include "reports/print_preview_window.h"
+#include "state/worksheet_display.h"
+#include "windows/message_box.h"
+#include "worksheets/worksheet_frame_window.h"
+#include "worksheets/worksheet_page_window.h"
+#include "worksheets/worksheet_values.h"
+
+namespace {
+
+class WorksheetPrinting : public ScriptedFixture<> {
+protected:
+    void SetUp() override {
+        ScriptedFixture::SetUp();
+        worksheetDisplay() = {};
+        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
+        mainWindow().NumChild.Text = "2";
+        mainWindow().MinChild.Text = "2";
+        M().OptionMother.Value = true;
+        M().CustodialOption.Value = true;
+        worksheetFrameWindow().ClearData1();
+        worksheetFrameWindow().ClearData2();
+        P().Line1.Parent1[0].Text = "6000";
+        P().Line1.Parent2[0].Text = "4000";
+        P().Line4a.Parent1[0].Text = "500";
+        P().Line4b.Parent2[0].Text = "200";
+        P().Show();
+        worksheetFrameWindow().Show();
+    }
+    static WorksheetPageWindow& P() { return worksheetPageWindow(); }
+    static MainWindow& M() { return mainWindow(); }
+    static q::DocumentView& D() { return printPreviewWindow().Document; }
+    void print() { q::ui::menu(P().PReviewPrint); }
+
+    // The text items of a page (body, then overlay) equal to `text`.
+    static std::vector<q::PageItem> found(int page, const std::string& text) {
+        std::vector<q::PageItem> out;
+        const q::DocumentPage& p = D().page(page);
+        for (const auto* layer : {&p.body, &p.overlay})
+            for (const q::PageItem& i : *layer)
+                if (i.kind == q::PageItem::Kind::Text && i.text == text) out.push_back(i);
+        return out;
+    }
+    static q::PageItem one(int page, const std::string& text) {
+        std::vector<q::PageItem> all = found(page, text);
+        EXPECT_EQ(all.size(), 1u) << text << " on page " << page;
+        return all.empty() ? q::PageItem{} : all.front();
+    }
+};
+
+TEST_F(WorksheetPrinting, SheetAOfTheWorkedCase) {
+    P().County[0].Text = "Montgomery County";
+    P().CaseNumber[0].Text = "C-15-FM-26-001";
+    P().Comments[0].Text = "Agreed.";
+    P().Preparedby[0].Text = "A. Lawyer";
+    print();
+    ASSERT_TRUE(D().isEnded());
+    EXPECT_TRUE(printPreviewWindow().Visible);
+    EXPECT_FALSE(P().Visible);
+    ASSERT_EQ(D().PageCount(), 2);
+
+    // Each figure at its column's left plus 100, on the last line of its
+    // caption.
+    struct Placed {
+        int page;
+        const char* text;
+        double x;
+        const char* captionLine;  // the caption text the figure stands beside
+    } figures[] = {
+        {1, "$ 10,000", 9172, "2. MONTHLY ADJUSTED ACTUAL INCOME"},
+        {1, "60.00%", 6292, "combined income on line 2.)"},
+        {1, "40.00%", 8020, "combined income on line 2.)"},
+        {1, "$ 1,881", 9172, "line 2 Combined Income to Child Support Schedule.)"},
+        {1, "$ 2,581", 9172, "(Add lines 4, 4a, 4b, 4c, 4d and 4e)"},
+        {1, "$ 1,549", 6292, "(Multiply line 5 by line 3 for each parent.)"},
+        {1, "$ 1,032", 8020, "(Multiply line 5 by line 3 for each parent.)"},
+        {1, "$ 1,049", 6292, "(Subtract line 7 from line 6 for each parent.)"},
+        {2, "$ 832", 8020, "a negative number, see Comment (2) below.)"},
+    };
+    for (const Placed& f : figures) {
+        const q::PageItem cell = one(f.page, f.text);
+        EXPECT_DOUBLE_EQ(cell.x1, f.x) << f.text;
+        EXPECT_DOUBLE_EQ(cell.y1, one(f.page, f.captionLine).y1) << f.text;
+        EXPECT_DOUBLE_EQ(one(f.page, f.captionLine).x1, 1584) << f.captionLine;
+    }
+    // Line 8's amount of Parent 2 and line 9's stand in the same column.
+    EXPECT_EQ(found(1, "$ 832").size(), 1u);
+    // The header and the page's other places.
+    EXPECT_DOUBLE_EQ(one(1, "Montgomery County").x1, 2090 + 0 + one(1, "CIRCUIT COURT FOR ").x2 - 2090);
+    EXPECT_DOUBLE_EQ(one(1, "Parent 1").x1, 6392);
+    EXPECT_DOUBLE_EQ(one(2, "Combined").x1, 9272);
+    EXPECT_DOUBLE_EQ(one(2, "C-15-FM-26-001").x1, one(2, "Case No.  ").x2);
+    EXPECT_TRUE(found(1, "(*Extrapolated*)").empty());
+    for (int page : {1, 2}) {
+        const q::PageItem form = one(page, "CC-DR-034");
+        EXPECT_DOUBLE_EQ(form.x1, 1440);
+        EXPECT_DOUBLE_EQ(form.y1, 14760);
+        EXPECT_DOUBLE_EQ(one(page, "CHSGW").x1, 9720);
+        const q::PageItem number = one(page, "Page " + std::to_string(page) + " of 2");
+        EXPECT_DOUBLE_EQ(number.x1, 6440);
+        EXPECT_EQ(D().page(page).overlay.size(), 1u);
+    }
+    const q::PageItem comment = one(2, "Agreed.");
+    EXPECT_DOUBLE_EQ(comment.x1, 1553);
+    EXPECT_LT(comment.y1, 13680);
+    EXPECT_DOUBLE_EQ(one(2, "Date:  ").x1, 8020);
+    EXPECT_DOUBLE_EQ(one(2, "A. Lawyer").x1, one(2, "Prepared By:  ").x2);
+    // Line 1a's boxes showed their marker: blank cells, their cells Null.
+    EXPECT_TRUE(worksheetValues().A.A1a.Parent1.isNull());
+    EXPECT_TRUE(worksheetValues().A.A1a.Parent2.isNull());
+
+    // Leaving the preview shows the worksheet again.
+    q::ui::menu(printPreviewWindow().Exit);
+    EXPECT_TRUE(P().Visible);
+    EXPECT_TRUE(worksheetFrameWindow().Visible);
+}
+
+// The print computes the worksheet first: a line 1 typed after the last
+// computation prints its own lines, and a worksheet that cannot be computed
+// prints nothing and says why.
+TEST_F(WorksheetPrinting, ComputesBeforePrinting) {
+    q::ui::click(worksheetFrameWindow().CalculateWSCommand);
+    P().Line1.Parent1[0].Text = "8000";  // not computed
+    print();
+    EXPECT_EQ(one(1, "$ 12,000").x1, 9172);
+    q::ui::menu(printPreviewWindow().Exit);
+
+    std::string said;
+    host.onEveryModal("MessageDialog", [&said](q::Window&) {
+        said = messageDialog().PromptText.Text();
+        q::ui::click(messageDialog().AcceptButton);
+    });
+    P().Line1.Parent1[0].Text = "";
+    P().Line1.Parent2[0].Text = "";
+    D().DiscardDocument();
+    print();
+    EXPECT_EQ(said, "Please Enter The Parent's Incomes");
+    EXPECT_EQ(D().PageCount(), 0);
+}
+
+// "(*Extrapolated*)" above the top of the schedule in use, as the screen
+// marks it.
+TEST_F(WorksheetPrinting, ExtrapolatedNoteAtTheScheduleTop) {
+    struct Case {
+        const char* formula;
+        const char* parent1;  // Parent 2 has 4,000
+        bool dont;
+        bool noted;
+    } cases[] = {
+        {"Proposed", "16000", false, false},  // 20,000 lies within the 2022 schedule
+        {"Proposed", "26000", false, false},  // exactly its top
+        {"Proposed", "26001", false, true},
+        {"Prior", "11001", false, true},
+        {"Prior", "11000", false, false},
+        {"Proposed", "40000", true, false},   // extrapolation turned off
+    };
+    for (const Case& c : cases) {
+        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", c.formula);
+        M().dont.Checked = c.dont;
+        P().Line1.Parent1[0].Text = c.parent1;
+        print();
+        const std::vector<q::PageItem> note = found(1, "(*Extrapolated*)");
+        ASSERT_EQ(note.size(), c.noted ? 1u : 0u) << c.formula << " " << c.parent1;
+        if (c.noted) {
+            EXPECT_DOUBLE_EQ(note[0].x1, 9172);
+            EXPECT_DOUBLE_EQ(note[0].y1, one(1, "4. BASIC CHILD SUPPORT OBLIGATION").y1);
+        }
+        q::ui::menu(printPreviewWindow().Exit);
+    }
+}
+
+// Split custody: a second sheet for the other family, titled by which
+// parent the claimant is; comments too long for their page continue on
+// pages of their own before the next sheet; every page numbered.
+TEST_F(WorksheetPrinting, SplitSheetsAndCommentContinuation) {
+    M().CustodialOption.Value = false;
+    M().SplitOption.Value = true;
+    M().ClaimantPossessionSplit.Text = "1";
+    M().OtherPossessionSplit.Text = "1";
+    P().Line1.Parent1[1].Text = "5000";
+    P().Line1.Parent2[1].Text = "3000";
+    P().CaseNumber[1].Text = "SECOND-2";
+    std::string comment;
+    for (int k = 1; k <= 80; ++k) comment += "Line " + std::to_string(k) + "\r\n";
+    P().Comments[0].Text = comment + "Last line";
+    print();
+    ASSERT_EQ(D().PageCount(), 5);
+    // 81 lines: the sheet's page holds some, the continuation the rest.
+    const q::PageItem heading = one(3, "Comments or Special Adjustments (Continued)");
+    EXPECT_DOUBLE_EQ(heading.x1, 1440);
+    EXPECT_DOUBLE_EQ(heading.y1, 2160);
+    EXPECT_DOUBLE_EQ(one(3, "Last line").x1, 1553);
+    EXPECT_EQ(one(3, "CC-DR-034").y1, 14760);
+    int printed = 0;
+    for (int page : {2, 3})
+        for (int k = 1; k <= 80; ++k) printed += static_cast<int>(found(page, "Line " + std::to_string(k)).size());
+    EXPECT_EQ(printed, 80);
+    for (int page : {2, 3})
+        for (const q::PageItem& i : D().page(page).body)
+            if (i.text.rfind("Line ", 0) == 0) {
+                EXPECT_LT(i.y2, page == 2 ? 13680 : 14400) << i.text;
+            }
+
+    EXPECT_EQ(one(1, "Parent 1's Family - Split Custody Worksheet").y1, one(4, "Parent 2's Family - Split Custody Worksheet").y1);
+    EXPECT_DOUBLE_EQ(one(1, "  This form contains Restricted Information.  ").y1,
+                     one(4, "  This form contains Restricted Information.  ").y1);
+    EXPECT_EQ(one(4, "SECOND-2").x1, one(4, "Case No.  ").x2);
+    EXPECT_TRUE(found(5, "Case No.  ").empty());
+    EXPECT_EQ(one(4, "(Multiply line 5 by line 3 for each parent)").x1, 1584);
+    EXPECT_FALSE(found(5, "non-custodial parent this amount for \"direct pay\" expenses:").empty());
+    for (int page = 1; page <= 5; ++page) one(page, "Page " + std::to_string(page) + " of 5");
+}
+
+// Absurd sizes and texts print without a hang or a crash.
+TEST_F(WorksheetPrinting, AbsurdFontSizesAndComments) {
+    for (std::int16_t size : {std::int16_t(0), std::int16_t(-12), std::int16_t(32000)}) {
+        worksheetDisplay().WSFontSize = size;
+        print();
+        EXPECT_TRUE(D().isEnded()) << size;
+        EXPECT_GE(D().PageCount(), 2) << size;
+        q::ui::menu(printPreviewWindow().Exit);
+    }
+    worksheetDisplay().WSFontSize = 10;
+    P().Comments[0].Text = std::string(200000, 'x');
+    print();
+    EXPECT_GT(D().PageCount(), 2);
+    for (int page = 3; page <= D().PageCount(); ++page) {
+        ASSERT_FALSE(found(page, "Comments or Special Adjustments (Continued)").empty());
+    }
+}
+
+TEST(TextBoxLines, WrapsAsTheBoxDoes) {
+    auto width = [](std::string_view s) { return static_cast<double>(s.size()); };
+    struct Case {
+        const char* text;
+        double room;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", 10, {""}},
+        {"one two three", 7, {"one two ", "three"}},
+        {"one two three", 6, {"one ", "two ", "three"}},
+        {"one two", 7, {"one two"}},
+        {"a\r\n\r\nb", 10, {"a", "", "b"}},
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+        {"ab   cd", 3, {"ab   ", "cd"}},
+        {"line\r\n", 10, {"line", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(q::WrapText(c.text, c.room, width), c.lines) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+// Worksheets B and C of the worked shared case: 200 and 165 nights,
+// Parent 1 pays $500 of child care.
+class SharedPrinting : public WorksheetPrinting {
+protected:
+    void SetUp() override {
+        WorksheetPrinting::SetUp();
+        M().CustodialOption.Value = false;
+        M().SharedOption.Value = true;
+        P().Line1.Parent1[2].Text = "6000";
+        P().Line1.Parent2[2].Text = "4000";
+        P().BLine6.Parent1.Text = "200";
+        P().BLine6.Parent2.Text = "165";
+        P().BLine13a.Parent1.Text = "500";
+    }
+};
+
+TEST_F(SharedPrinting, SheetsBAndCOfTheWorkedCase) {
+    print();
+    ASSERT_EQ(D().PageCount(), 3);
+    struct Placed {
+        int page;
+        const char* text;
+        double x;
+        const char* captionLine;
+    } figures[] = {
+        {1, "$ 10,000", 9244, "2. MONTHLY ADJUSTED ACTUAL INCOME"},
+        {1, "$ 1,881", 9244, "Combined Income to the Child Support Schedule.)"},
+        {1, "$ 2,822", 9244, "(Multiply line 4 by 1.5)"},
+        {1, "200.00", 6220, " (Must total 365)"},
+        {1, "365", 9244, " (Must total 365)"},
+        {1, "A  54.79%", 6220, "(Line 6 divided by 365)"},
+        {1, "B  45.21%", 7804, "(Line 6 divided by 365)"},
+        {1, "A  $ 765", 6220, " (Multiply line 8B by line 7A; and put answer on line 9B.)"},
+        {1, "A  ", 6220, ".06"},  // no adjustment: the prefix alone
+        {2, "A  ", 6220, " line 10 to that parent's line 9; put the answer on line 11.)"},
+        {2, "$ 500", 9244, "(Code, Family Law Article §12-204(g))"},
+        {2, "$ 200", 7804, "If not, continue to line 15. "},
+        {2, "$ 53", 7804, "parent were a non-custodial parent. See WORKSHEET A)."},
+        {3, "$ 300", 8164, "percentage of income (Line 3, WORKSHEET B) (Proportionate share)."},
+        {3, "$ 200", 9604, "percentage of income (Line 3, WORKSHEET B) (Proportionate share)."},
+    };
+    for (const Placed& f : figures) {
+        bool placed = false;
+        for (const q::PageItem& cell : found(f.page, f.text))
+            placed = placed || (cell.x1 == f.x && cell.y1 == one(f.page, f.captionLine).y1);
+        EXPECT_TRUE(placed) << f.text << " beside " << f.captionLine;
+    }
+    // Line 12's lesser side and line 16's non-paying side print nothing.
+    for (const char* caption : {"from line 11 instead of line 9 when completing calculation.)",
+                                "parent were a non-custodial parent. See WORKSHEET A)."}) {
+        const double y = one(2, caption).y1;
+        for (const q::PageItem& i : D().page(2).body)
+            if (i.kind == q::PageItem::Kind::Text && i.y1 == y && i.x1 == (caption[0] == 'f' ? 7804 : 6220))
+                EXPECT_EQ(i.text, "") << caption;
+    }
+    EXPECT_EQ(worksheetValues().A.A4b.Combined.toDouble(), 365);
+
+    const struct {
+        int page;
+        double left;
+    } footers[] = {{1, 1368}, {2, 1440}, {3, 1440}};
+    for (auto f : footers) {
+        EXPECT_DOUBLE_EQ(one(f.page, "CC-DR-035").x1, f.left);
+        EXPECT_DOUBLE_EQ(one(f.page, "CHSGW").x1, f.left + 8280);
+        EXPECT_DOUBLE_EQ(one(f.page, "Page " + std::to_string(f.page) + " of 3").x1, 6440);
+    }
+    EXPECT_DOUBLE_EQ(one(2, "Date:  ").x1, 7804);
+    EXPECT_DOUBLE_EQ(one(3, "WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B").x1, 1656);
+}
+
+// The preference shades the parents' expenses of line 13 over their
+// amounts; without it page 2 has its two grey boxes.
+TEST_F(SharedPrinting, ShadedExpensesOnRequest) {
+    auto greyBoxes = [](int page) {
+        int n = 0;
+        for (const q::PageItem& i : D().page(page).body)
+            n += i.kind == q::PageItem::Kind::Box && i.brushStyle == 0 ? 1 : 0;
+        return n;
+    };
+    for (auto [value, boxes] : {std::pair{"No", 2}, std::pair{"yes", 2}, std::pair{"Yes", 3}}) {
+        q::SaveSetting("Quorell_Md", "UserPrefs", "ShadedCheck", value);
+        print();
+        EXPECT_EQ(greyBoxes(2), boxes) << value;
+        EXPECT_EQ(greyBoxes(1), 5);
+        q::ui::menu(printPreviewWindow().Exit);
+    }
+}
+
+// Worksheet B's long comment continues before Worksheet C, which stays the
+// last page.
+TEST_F(SharedPrinting, CommentContinuationBeforeWorksheetC) {
+    std::string comment;
+    for (int k = 1; k <= 60; ++k) comment += "Note " + std::to_string(k) + "\r\n";
+    P().Comments[2].Text = comment;
+    print();
+    ASSERT_EQ(D().PageCount(), 4);
+    one(3, "Comments or Special Adjustments (Continued)");
+    EXPECT_EQ(one(3, "CC-DR-035").x1, 1440);
+    one(3, "Note 60");
+    one(4, "INSTRUCTIONS FOR WORKSHEET C: ");
+    one(4, "Page 4 of 4");
+}
+
+}  // namespace
