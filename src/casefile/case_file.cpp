@@ -364,8 +364,12 @@ void rebuild(const std::string& claimStateTax, const std::string& payerStateTax)
     WorksheetPageWindow& page = worksheetPageWindow();
     WorksheetDisplay& ws = worksheetDisplay();
     if (ws.WSSize == "Small") {
+        // The restoring shows the page; a case opened from the main window
+        // leaves the worksheet hidden.
+        const bool shown = page.Visible;
         ws.WSSize = "Large";
         page.WSZoomOutOK();
+        if (!shown) page.Hide();
     }
     for (q::Control* c : page.Controls())
         if (auto* font = dynamic_cast<q::FontProps*>(c)) passOver([&] { font->FontName = ws.WSFont.name; });

@@ -511,11 +511,15 @@ TEST_F(CaseFileTest, OpeningLabelsTheWorksheetForTheCase) {
     r[16] = RecordField::Text("1");
     r[135] = RecordField::Boolean(true);  // the claimant is Parent 2
     const double fullWidth = page.Width;
-    page.ZoomIn_Click();
+    worksheetFrameWindow().Show();
+    page.Show();
+    q::ui::menu(page.ZoomIn);
     ASSERT_EQ(worksheetDisplay().WSSize, "Small");
+    ASSERT_TRUE(q::ui::click(worksheetFrameWindow().Return));
     openBytes(fileOf(r, 536));
     EXPECT_EQ(worksheetDisplay().WSSize, "Large");
     EXPECT_NEAR(page.Width, fullWidth, 1);
+    EXPECT_FALSE(page.Visible) << "opened from the main window, the worksheet stays hidden";
     EXPECT_EQ(page.ParentLabel1.Caption(), "Parent 2's Family  (Split Custody)");
     EXPECT_EQ(page.ParentLabel3.Caption(), "Parent 1's Family  (Split Custody)");
     EXPECT_EQ(page.Parent2Role.Caption(), "Custodial Parent");
