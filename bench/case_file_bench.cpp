@@ -11,7 +11,7 @@
 #include "bench_case.h"
 #include "casefile/case_file.h"
 #include "casefile/case_file_table.h"
-#include "casefile/worksheet_fields.h"
+#include "worksheets/worksheet_page_window.h"
 #include "income/business_dialog.h"
 #include "income/pension_dialog.h"
 
@@ -31,7 +31,8 @@ void fillCase() {
     parentingTimeDialog().ClaimDays[1].Text = "120";
     for (const auto& d : case_file::kFields)
         if (std::string_view(d.window) == "WorksheetPageWindow")
-            worksheetFields().setCell(d.control, d.index, "$ " + std::to_string(d.field * 37) + ".00");
+            if (auto* box = dynamic_cast<q::TextBox*>(worksheetPageWindow().findControl(d.control, d.index)))
+                box->Text = "$ " + std::to_string(d.field * 37) + ".00";
 }
 
 std::string casePath() { return (std::filesystem::temp_directory_path() / "quorell-bench-case.ALM").string(); }

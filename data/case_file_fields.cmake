@@ -6,7 +6,7 @@
 # the table as a whole by tests/casefile/case_file_table_test.cpp.
 
 quorell_checked_rows(case_file_fields.csv
-  d84611a708ef740c112391f29687073036bf6018d308bc2dfb128eb8fd628c9c
+  bc98da0779a964ae784de92483368adababb21225d59e82c91845edd106249d7
   "field,kind,window,control,index,property,use" 536 _case_file_lines)
 set(QUORELL_CASE_FILE_ROWS "")
 set(_expected 1)

@@ -9,7 +9,7 @@
 
 #include "case_entry/main_window.h"
 #include "casefile/case_file.h"
-#include "casefile/worksheet_fields.h"
+#include "worksheets/worksheet_page_window.h"
 #include "platform/scripted_host.h"
 #include "platform/settings.h"
 #include "windows/message_box.h"
@@ -33,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Program program;
     MainWindow& m = mainWindow();
     m.ClaimantName.Text = "unchanged";
-    worksheetFields().setCell("m1", 0, "unchanged");
+    q::TextBox& line1 = worksheetPageWindow().Line1.Parent1[0];
+    line1.Text = "unchanged";
     const std::string why = case_file::ApplyCase(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!why.empty() && (m.ClaimantName.Text() != "unchanged" || worksheetFields().cell("m1", 0) != "unchanged"))
+    if (!why.empty() && (m.ClaimantName.Text() != "unchanged" || line1.Text() != "unchanged"))
         std::abort();
     return 0;
 }

@@ -340,6 +340,10 @@ public:
     // "Run A Maryland Worksheet": lays the worksheet out for the case and
     // shows it.
     void RunWaWs_Click();
+    // Lays the worksheet page out for the case's custody: the sheets shown,
+    // their titles (`sharedRuleReference` under Worksheet B's), the family
+    // and custodial captions, the schedule in use.
+    void LabelWorksheetPage(const char* sharedRuleReference);
 
 protected:
     void design() override;

@@ -27,6 +27,14 @@ void MainWindow::RunWaWs_Click() {
     WorksheetFrameWindow& frame = worksheetFrameWindow();
     WorksheetPageWindow& page = worksheetPageWindow();
     frame.Show();
+    LabelWorksheetPage("MD. Rule 9-206(d)");
+    page.Show();
+    page.Top = 0;
+    frame.Show();
+}
+
+void MainWindow::LabelWorksheetPage(const char* sharedRuleReference) {
+    WorksheetPageWindow& page = worksheetPageWindow();
     const bool mother = OptionMother.Value;  // the claimant is Parent 1
     if (SplitOption.Value) {
         page.ParentLabel1.Visible = true;
@@ -42,7 +50,7 @@ void MainWindow::RunWaWs_Click() {
     }
     if (SharedOption.Value) {
         page.SheetTitle.Caption = kTitleB;
-        page.RuleReference.Caption = "MD. Rule 9-206(d)";
+        page.RuleReference.Caption = sharedRuleReference;
     } else {
         page.SheetTitle.Caption = kTitleA;
         page.RuleReference.Caption = "Md. Rule 9-206(c)";
@@ -57,8 +65,4 @@ void MainWindow::RunWaWs_Click() {
     const std::string formula = q::GetSetting("Quorell_2026_Md", "UserPrefs", "Formula");
     if (formula == "Prior") page.Tablelabel.Caption = "Using The Child Support Tables In Effect UNTIL 7/1/22";
     else if (formula == "Proposed") page.Tablelabel.Caption = "Using The Child Support Tables Effective 7/1/22";
-
-    page.Show();
-    page.Top = 0;
-    frame.Show();
 }

@@ -1,13 +1,14 @@
 // Saving and opening a case file.
 //
 // Save:  1. both income dialogs to yearly amounts;
-//        2. every field of the table from its control (the worksheet's
-//           from the worksheet store), the line rendered in memory;
+//        2. every field of the table from its control (the worksheet font's
+//           from the worksheet display), the line rendered in memory;
 //        3. the file replaced whole; a failure is reported and the old file
 //           stays.
 // Open:  1. the file read and every field checked against its control's
 //           property; a failure is reported and nothing is applied;
-//        2. the case cleared, both income dialogs to yearly amounts;
+//        2. the case and the worksheet cleared, both income dialogs to
+//           yearly amounts;
 //        3. the worksheet font, then the fields in the table's order, the
 //           oldest layout's worksheet rows moved after field 354;
 //        4. the rebuild of the records the dialogs keep from the controls.
@@ -24,7 +25,6 @@
 
 #include "case_entry/main_window.h"
 #include "casefile/case_file_table.h"
-#include "casefile/worksheet_fields.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
 #include "income/pension_dialog.h"
@@ -39,7 +39,10 @@
 #include "state/app_state.h"
 #include "state/case_data.h"
 #include "state/records.h"
+#include "state/worksheet_display.h"
 #include "windows/message_box.h"
+#include "worksheets/worksheet_frame_window.h"
+#include "worksheets/worksheet_page_window.h"
 
 namespace case_file {
 
@@ -47,7 +50,6 @@ namespace {
 
 constexpr std::size_t kLargestFile = 16u << 20;
 
-bool isWorksheetCell(const FieldDescriptor& d) { return std::string_view(d.window) == "WorksheetPageWindow"; }
 bool isWorksheetFont(const FieldDescriptor& d) { return std::string_view(d.window) == "WorksheetDisplay"; }
 
 q::Window& windowNamed(std::string_view name) {
@@ -64,6 +66,7 @@ q::Window& windowNamed(std::string_view name) {
         {"PayerBusinessDialog", [] () -> q::Window& { return payerBusinessDialog(); }},
         {"ClaimPensionDialog", [] () -> q::Window& { return claimPensionDialog(); }},
         {"PayerPensionDialog", [] () -> q::Window& { return payerPensionDialog(); }},
+        {"WorksheetPageWindow", [] () -> q::Window& { return worksheetPageWindow(); }},
     };
     for (const Entry& e : kWindows)
         if (e.name == name) return e.window();
@@ -87,13 +90,12 @@ q::Prop<std::string>& textOf(q::Control& c) {
 
 q::RecordField savedValue(const FieldDescriptor& d) {
     if (d.use == FieldUse::None) return {};
-    const WorksheetFields& ws = worksheetFields();
     if (isWorksheetFont(d)) {
-        if (d.property == FieldProperty::Name) return q::RecordField::Text(ws.fontName);
-        if (d.property == FieldProperty::Size) return q::RecordField::Number(ws.fontSize);
-        return q::RecordField::Integer(ws.printSize);
+        const WorksheetDisplay& ws = worksheetDisplay();
+        if (d.property == FieldProperty::Name) return q::RecordField::Text(ws.WSFont.name);
+        if (d.property == FieldProperty::Size) return q::RecordField::Number(float(ws.WSFont.size));
+        return q::RecordField::Integer(ws.WSFontSize);
     }
-    if (isWorksheetCell(d)) return q::RecordField::Text(ws.cell(d.control, d.index));
     q::Control& c = controlOf(d);
     switch (d.property) {
         case FieldProperty::Text: return q::RecordField::Text(textOf(c));
@@ -206,14 +208,13 @@ std::string prepare(const FieldDescriptor& d, const q::RecordField& f, Ready& ou
 }
 
 void apply(const FieldDescriptor& d, const Ready& r) {
-    WorksheetFields& ws = worksheetFields();
     if (isWorksheetFont(d)) {
-        if (d.property == FieldProperty::Name) ws.fontName = r.text;
-        else if (d.property == FieldProperty::Size) ws.fontSize = r.size;
-        else ws.printSize = r.number;
+        WorksheetDisplay& ws = worksheetDisplay();
+        if (d.property == FieldProperty::Name) ws.WSFont.name = r.text;
+        else if (d.property == FieldProperty::Size) ws.WSFont.size = r.size;
+        else ws.WSFontSize = std::int16_t(r.number);
         return;
     }
-    if (isWorksheetCell(d)) return ws.setCell(d.control, d.index, r.text);
     q::Control& c = controlOf(d);
     switch (d.property) {
         case FieldProperty::Text: textOf(c) = r.text; break;
@@ -256,29 +257,43 @@ void applyRanges(std::span<const FieldRange> ranges, const std::vector<Ready>& r
 
 // ---- The worksheet rows of the oldest layout -----------------------------
 
+// A move of a line's boxes: the target line's columns take the texts the
+// source line's held when the file was read (an empty source empties them).
+// Lines named "Line..." have a box on every sheet (indexed by sheet); the
+// lines of Worksheets B and C are single boxes.
 struct Move {
     const char* target;
     const char* source;
+    const char* columns;  // "12": Parent 1 and 2, "123" with Combined, "3": Combined
 };
 
-// Worksheet A of either family: each target takes the text its source held
-// when the file was read.
-constexpr Move kSheetAMoves[] = {{"m9", "m3"}, {"f9", "f3"}, {"m3", "m4"},   {"f3", "f4"},
-                                 {"m4", "m5"}, {"f4", "f5"}, {"m5", "m6"},   {"f5", "f6"},
-                                 {"com5", "com6"}, {"m6", "m7"}, {"f6", "f7"}, {"com7", "com8"}};
+// Worksheet A of either family.
+constexpr Move kSheetAMoves[] = {{"Line4b", "Line1b", "12"}, {"Line1b", "Line1c", "12"}, {"Line1c", "Line2", "12"},
+                                 {"Line2", "Line3", "123"},  {"Line3", "Line4", "12"},   {"Line4", "Line4a", "3"}};
 // Worksheets B and C; line B13a takes the texts line B13b held in the file.
 constexpr Move kSheetBMoves[] = {
-    {"m16", "m3"},  {"f16", "f3"},  {"m3", "m4"},   {"f3", "f4"},   {"m4", "m5"},   {"f4", "f5"},
-    {"m5", "m6"},   {"f5", "f6"},   {"com5", "com6"}, {"m6", "m7"}, {"f6", "f7"},   {"com7", "com8"},
-    {"com8", "com9"}, {"m10", "m11"}, {"f10", "f11"}, {"m12", "m13"}, {"f12", "f13"}, {"m13", "m14"},
-    {"f13", "f14"}, {"m14", "m15"}, {"f14", "f15"}, {"m15", "m16"}, {"f15", "f16"}, {"m30", "m28"},
-    {"f30", "f28"}, {"m31", "m29"}, {"f31", "f29"}, {"m28", nullptr}, {"f28", nullptr}, {"m29", nullptr},
-    {"f29", nullptr}};
+    {"BLine13b", "Line1b", "12"},   {"Line1b", "Line1c", "12"},   {"Line1c", "Line2", "12"},
+    {"Line2", "Line3", "123"},      {"Line3", "Line4", "12"},     {"Line4", "BLine5", "3"},
+    {"BLine5", "BLine6", "3"},      {"BLine7", "BLine7Note", "12"}, {"BLine8", "BLine11", "12"},
+    {"BLine11", "BLine12", "12"},   {"BLine12", "BLine13a", "12"}, {"BLine13a", "BLine13b", "12"},
+    {"CLineK", "CLineG", "12"},     {"CLineL", "CLineH", "12"},   {"CLineG", nullptr, "12"},
+    {"CLineH", nullptr, "12"}};
 
-void moveRows(std::span<const Move> moves, int index) {
-    WorksheetFields& ws = worksheetFields();
-    const WorksheetFields before = ws;
-    for (const Move& m : moves) ws.setCell(m.target, index, m.source ? before.cell(m.source, index) : std::string());
+q::TextBox& worksheetBox(const std::string& line, char column, int sheet) {
+    static const char* const kColumns[] = {"Parent1", "Parent2", "Combined"};
+    const std::string name = line + kColumns[column - '1'];
+    q::Control* c = worksheetPageWindow().findControl(name, line.starts_with("Line") ? sheet : -1);
+    if (!c) throw std::logic_error("worksheet: no box " + name);
+    return dynamic_cast<q::TextBox&>(*c);
+}
+
+void moveRows(std::span<const Move> moves, int sheet) {
+    std::vector<std::pair<q::TextBox*, std::string>> writes;
+    for (const Move& m : moves)
+        for (const char* c = m.columns; *c; ++c)
+            writes.emplace_back(&worksheetBox(m.target, *c, sheet),
+                                m.source ? std::string(worksheetBox(m.source, *c, sheet).Text) : std::string());
+    for (auto& [box, text] : writes) box->Text = text;
 }
 
 void moveOlderWorksheetRows() {
@@ -344,6 +359,22 @@ void rebuild(const std::string& claimStateTax, const std::string& payerStateTax)
     m.ClaimStateTax.Text = claimStateTax;
     m.PayerStateTax.Text = payerStateTax;
 
+    // The worksheet at full size, in its font, labelled for the opened
+    // case's custody.  From here on a step that fails is passed over.
+    WorksheetPageWindow& page = worksheetPageWindow();
+    WorksheetDisplay& ws = worksheetDisplay();
+    if (ws.WSSize == "Small") {
+        // The restoring shows the page; a case opened from the main window
+        // leaves the worksheet hidden.
+        const bool shown = page.Visible;
+        ws.WSSize = "Large";
+        page.WSZoomOutOK();
+        if (!shown) page.Hide();
+    }
+    for (q::Control* c : page.Controls())
+        if (auto* font = dynamic_cast<q::FontProps*>(c)) passOver([&] { font->FontName = ws.WSFont.name; });
+    passOver([&] { m.LabelWorksheetPage("Md. Rule 9-206(d)"); });
+
     // The averages by number of children follow the opened case's minors.
     const double minors = q::Val(std::string(m.MinChild.Text));
     caseData().MinChild = std::int16_t(minors >= 0 && minors <= 6 ? minors : 0);
@@ -351,6 +382,9 @@ void rebuild(const std::string& claimStateTax, const std::string& payerStateTax)
     passOver([&] { time.AssignTierVars(); });
     passOver([&] { time.CalculateAvTime(); });
     passOver([&] { time.CalculateTierTotal(); });
+
+    // The comment boxes wrap their text anew in the worksheet font.
+    page.rewrapComments();
 }
 
 // ---- The file dialog -----------------------------------------------------
@@ -468,7 +502,9 @@ std::string ApplyCase(std::string_view bytes) {
 
     // 2. A cleared case with yearly income dialogs.
     mainWindow().ClearCase();
-    worksheetFields().clear();
+    WorksheetFrameWindow& worksheet = worksheetFrameWindow();
+    worksheet.ClearData1();
+    worksheet.ClearData2();
     claimIncomeDialog().Yearly_Click();
     payerIncomeDialog().Yearly_Click();
 

@@ -14,12 +14,14 @@
 //
 // Opening reads and checks every field first; a file that cannot be read
 // whole, or a field that does not fit its control, is reported and nothing
-// of the file is applied.  Then the case is cleared (as "Clear All Data"
-// leaves it, without the question), the fields reach their controls in the
-// table's order, so that the controls' own handlers run as for typed
-// input, the worksheet rows of the oldest layout are moved to their present
-// cells, and the records the dialogs keep (business, income, pensions,
-// parenting time, the county tax codes) are rebuilt from the controls.
+// of the file is applied.  Then the case and the worksheet are cleared (as
+// "Clear All Data" and "Clear Sheet" leave them, without their questions),
+// the fields reach their controls in the table's order, so that the
+// controls' own handlers run as for typed input, the worksheet rows of the
+// oldest layout are moved to their present boxes, the records the dialogs
+// keep (business, income, pensions, parenting time, the county tax codes)
+// are rebuilt from the controls, and the worksheet is brought back to full
+// size in the file's font and labelled for the case's custody.
 //
 //     std::string why = case_file::SaveCase("/home/me/Alm Data/Smith.ALM");
 //     why = case_file::OpenCase("/home/me/Alm Data/Smith.ALM");   // "" when done

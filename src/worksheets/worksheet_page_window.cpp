@@ -5,6 +5,7 @@
 
 #include "case_entry/extrapolation_menu.h"
 #include "case_entry/main_window.h"
+#include "casefile/case_file.h"
 #include "platform/errors.h"
 #include "reports/preparer_dialog.h"
 #include "reports/printing.h"
@@ -163,6 +164,8 @@ WorksheetPageWindow::WorksheetPageWindow() : q::Window("WorksheetPageWindow") {
     setFrameWindow(q::forms().instance<WorksheetFrameWindow>());
     Quit.Click = [this] { Quit_Click(); };
     PReviewPrint.Click = [] { worksheet_printing::PrintPreviewCommand(); };
+    SaveWorksheet.Click = [this] { SaveWorksheet_Click(); };
+    OpenWorksheet.Click = [this] { OpenWorksheet_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     ChangeName.Click = [this] { ChangeName_Click(); };
     ZoomIn.Click = [this] { ZoomIn_Click(); };
@@ -533,6 +536,11 @@ void WorksheetPageWindow::Form_Unload(int& cancel) {
 }
 
 void WorksheetPageWindow::Quit_Click() { ConfirmQuit(); }
+
+// The case file commands, with the page's own dialog; they leave the
+// worksheet on the screen.
+void WorksheetPageWindow::SaveWorksheet_Click() { case_file::SaveCommand(SystemDialog, case_file::Ending::ShowNothing); }
+void WorksheetPageWindow::OpenWorksheet_Click() { case_file::OpenCommand(SystemDialog, case_file::Ending::ShowNothing); }
 
 void WorksheetPageWindow::PrinterSetup_Click() { printing::PrinterSetup(SystemDialog); }
 

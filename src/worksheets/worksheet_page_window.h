@@ -288,7 +288,10 @@ public:
     // window's method.
     std::string SynFlag;
 
-    // Menu commands of the page.
+    // Menu commands of the page.  Saving and opening work on the whole case
+    // (casefile/case_file.h), as the main window's commands do.
+    void SaveWorksheet_Click();
+    void OpenWorksheet_Click();
     void Quit_Click();
     void PrinterSetup_Click();
     void ChangeName_Click();

@@ -16,7 +16,6 @@
 #include "case_entry/command_fixture.h"
 #include "casefile/case_file.h"
 #include "casefile/case_file_table.h"
-#include "casefile/worksheet_fields.h"
 #include "income/business_dialog.h"
 #include "income/pension_dialog.h"
 #include "parenting/parenting_time_dialog.h"
@@ -27,6 +26,9 @@
 #include "state/case_data.h"
 #include "state/parenting_time.h"
 #include "state/support_result.h"
+#include "state/worksheet_display.h"
+#include "worksheets/worksheet_frame_window.h"
+#include "worksheets/worksheet_page_window.h"
 
 namespace {
 
@@ -74,11 +76,11 @@ protected:
         folder = fs::temp_directory_path() / ("quorell-case-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        worksheetFields() = {};
+        worksheetDisplay() = {};
     }
     void TearDown() override {
         fs::remove_all(folder);
-        worksheetFields() = {};
+        worksheetDisplay() = {};
         CommandFixture::TearDown();
     }
 
@@ -202,8 +204,6 @@ std::map<std::string, std::string> windowsSnapshot() {
 
 TEST_F(CaseFileTest, SaveClearOpenGivesBackTheCaseAndItsFigures) {
     enterSharedCase();
-    worksheetFields().setCell("m5", 0, "$ 3,780");
-    worksheetFields().setCell("Comments", 0, "First line, with a comma\r\nSecond line");
     const std::vector<float> before = childSupportFigures();
     ASSERT_GT(before[0], 0);
     const auto shown = windowsSnapshot();
@@ -215,7 +215,6 @@ TEST_F(CaseFileTest, SaveClearOpenGivesBackTheCaseAndItsFigures) {
 
     answerYes();
     q::ui::click(w().ClearAll);
-    worksheetFields() = {};
     ASSERT_EQ(w().MinChild.Text(), "");
 
     messages.clear();
@@ -233,8 +232,6 @@ TEST_F(CaseFileTest, SaveClearOpenGivesBackTheCaseAndItsFigures) {
         }
         EXPECT_PRED2(showSame, reopened.at(key), value) << key;
     }
-    EXPECT_EQ(worksheetFields().cell("m5", 0), "$ 3,780");
-    EXPECT_EQ(worksheetFields().cell("Comments", 0), "First line, with a comma\r\nSecond line");
     EXPECT_EQ(childSupportFigures(), before);
 
     // Saved again, the file holds the same; and once saved from an opened
@@ -429,23 +426,115 @@ TEST_F(CaseFileTest, OldestFilesMoveTheWorksheetRows) {
     r[173] = RecordField::Text("line g");  // m28(2)
     openBytes(fileOf(r, 297));
 
-    const WorksheetFields& ws = worksheetFields();
-    EXPECT_EQ(ws.cell("m9", 0), "500");
-    EXPECT_EQ(ws.cell("m3", 0), "200");
-    EXPECT_EQ(ws.cell("m9", 1), "600");
-    EXPECT_EQ(ws.cell("com12", 0), "$ 1,000");
-    EXPECT_EQ(ws.cell("com12", 1), "$ 2,000");
-    EXPECT_EQ(ws.cell("m16", 2), "310");
-    EXPECT_EQ(ws.cell("m15", 2), "B13b");
-    EXPECT_EQ(ws.cell("f15", 2), "F13b");
-    EXPECT_EQ(ws.cell("m30", 2), "line g");
-    EXPECT_EQ(ws.cell("m28", 2), "");
-    EXPECT_EQ(ws.cell("f27", 2), "g");
+    WorksheetPageWindow& p = worksheetPageWindow();
+    EXPECT_EQ(p.Line4b.Parent1[0].Text(), "500");
+    EXPECT_EQ(p.Line1b.Parent1[0].Text(), "200");
+    EXPECT_EQ(p.Line4b.Parent1[1].Text(), "600");
+    EXPECT_EQ(p.Line5.Combined[0].Text(), "$ 1,000");
+    EXPECT_EQ(p.Line5.Combined[1].Text(), "$ 2,000");
+    EXPECT_EQ(p.BLine13b.Parent1.Text(), "310");
+    EXPECT_EQ(p.BLine13a.Parent1.Text(), "B13b");
+    EXPECT_EQ(p.BLine13a.Parent2.Text(), "F13b");
+    EXPECT_EQ(p.CLineK.Parent1.Text(), "line g");
+    EXPECT_EQ(p.CLineG.Parent1.Text(), "");
+    EXPECT_EQ(p.CLineF.Parent2.Text(), "g");
 
     // A file with the second group moves nothing.
     openBytes(fileOf(r, 327));
-    EXPECT_EQ(worksheetFields().cell("m3", 0), "500");
-    EXPECT_EQ(worksheetFields().cell("m9", 0), "");
+    EXPECT_EQ(p.Line1b.Parent1[0].Text(), "500");
+    EXPECT_EQ(p.Line4b.Parent1[0].Text(), "");
+}
+
+// The worksheet's boxes and font go into the file and come back: filled
+// through the worksheet, saved with its own command, both the case and the
+// worksheet cleared, then opened with its own command.
+TEST_F(CaseFileTest, WorksheetSaveClearOpenGivesBackEveryBox) {
+    WorksheetPageWindow& page = worksheetPageWindow();
+    std::map<q::TextBox*, std::string> filled;
+    for (const auto& d : case_file::kFields)
+        if (std::string_view(d.window) == "WorksheetPageWindow") {
+            auto* box = dynamic_cast<q::TextBox*>(page.findControl(d.control, d.index));
+            ASSERT_NE(box, nullptr) << d.field;
+            box->Text = "$ " + std::to_string(d.field) + ",0" + (d.field % 7 ? "" : "\r\nsecond line");
+            filled[box] = box->Text;
+        }
+    worksheetDisplay().WSFont = q::Font{"Courier New", 9.75};
+    worksheetDisplay().WSFontSize = 12;
+    worksheetFrameWindow().Show();
+    page.Show();
+
+    host.answerFileDialog(file("Sheet.ALM"));
+    q::ui::menu(page.SaveWorksheet);
+    ASSERT_TRUE(fs::exists(folder / "Sheet.ALM"));
+    answerYes();
+    q::ui::click(worksheetFrameWindow().Clear);
+    answerYes();
+    q::ui::click(w().ClearAll);
+    worksheetDisplay() = {};
+    ASSERT_EQ(page.Line2.Parent1[0].Text(), "$");
+    ASSERT_EQ(page.CaseName[0].Text(), "");
+
+    messages.clear();
+    host.answerFileDialog(file("Sheet.ALM"));
+    q::ui::menu(page.OpenWorksheet);
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    for (const auto& [box, text] : filled) EXPECT_EQ(box->Text(), text) << box->Name() << "(" << box->Index() << ")";
+    EXPECT_EQ(worksheetDisplay().WSFont.name, "Courier New");
+    EXPECT_FLOAT_EQ(float(worksheetDisplay().WSFont.size), 9.75f);
+    EXPECT_EQ(worksheetDisplay().WSFontSize, 12);
+    // Every box of the page takes the opened font.
+    EXPECT_EQ(page.Line9.Combined[1].FontName(), "Courier New");
+    EXPECT_EQ(page.SheetTitle.FontName(), "Courier New");
+}
+
+// Opening a case clears the worksheet first: boxes the file leaves empty
+// show the cleared worksheet's markers, not the previous case's amounts,
+// and the multifamily adjustment of line 1d, which no field holds, is gone.
+TEST_F(CaseFileTest, OpeningClearsTheWorksheet) {
+    WorksheetPageWindow& page = worksheetPageWindow();
+    page.Line1d.Parent1[0].Text = "$ 400";
+    page.BLine6.Combined.Text = "300";
+    openBytes(fileOf(blankRecord(), 536));
+    EXPECT_EQ(page.Line1d.Parent1[0].Text(), "$");
+    EXPECT_EQ(page.BLine6.Combined.Text(), "");
+}
+
+// After opening, the worksheet is at full size and labelled for the opened
+// case's custody.
+TEST_F(CaseFileTest, OpeningLabelsTheWorksheetForTheCase) {
+    WorksheetPageWindow& page = worksheetPageWindow();
+    std::vector<RecordField> r = blankRecord();
+    r[1] = RecordField::Text("2");
+    r[2] = RecordField::Text("2");
+    r[10] = RecordField::Boolean(true);   // split
+    r[14] = RecordField::Text("1");
+    r[16] = RecordField::Text("1");
+    r[135] = RecordField::Boolean(true);  // the claimant is Parent 2
+    const double fullWidth = page.Width;
+    worksheetFrameWindow().Show();
+    page.Show();
+    q::ui::menu(page.ZoomIn);
+    ASSERT_EQ(worksheetDisplay().WSSize, "Small");
+    ASSERT_TRUE(q::ui::click(worksheetFrameWindow().Return));
+    openBytes(fileOf(r, 536));
+    EXPECT_EQ(worksheetDisplay().WSSize, "Large");
+    EXPECT_NEAR(page.Width, fullWidth, 1);
+    EXPECT_FALSE(page.Visible) << "opened from the main window, the worksheet stays hidden";
+    EXPECT_EQ(page.ParentLabel1.Caption(), "Parent 2's Family  (Split Custody)");
+    EXPECT_EQ(page.ParentLabel3.Caption(), "Parent 1's Family  (Split Custody)");
+    EXPECT_EQ(page.Parent2Role.Caption(), "Custodial Parent");
+    EXPECT_EQ(page.Family2Parent1Role.Caption(), "Custodial Parent");
+    EXPECT_TRUE(page.Family2Frame.Visible);
+
+    r[10] = RecordField::Boolean(false);
+    r[9] = RecordField::Boolean(true);    // shared
+    r[14] = RecordField::Text("");
+    r[16] = RecordField::Text("");
+    openBytes(fileOf(r, 536));
+    EXPECT_EQ(page.SheetTitle.Caption(), "WORKSHEET B - CHILD SUPPORT OBLIGATION: SHARED PHYSICAL CUSTODY");
+    EXPECT_EQ(page.RuleReference.Caption(), "Md. Rule 9-206(d)");
+    EXPECT_TRUE(page.WorksheetBFrame.Visible);
+    EXPECT_FALSE(page.Family2Frame.Visible);
 }
 
 // A failed save says so, names the file and keeps the old file whole; no
