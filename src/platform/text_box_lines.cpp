@@ -48,7 +48,7 @@ void wrapParagraph(std::string_view para, double room, const std::function<doubl
             if (width(withoutTrailingBlanks(para.substr(i, next))) > room) break;
             cut = next;
         }
-        // Blanks after the part that fits stay on its line.
+        // Blanks after the words that fit stay on their line.
         while (i + cut < end && para[i + cut] == ' ') ++cut;
         out.emplace_back(para.substr(i, cut));
         i += cut;
