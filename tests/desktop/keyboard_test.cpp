@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -230,12 +231,18 @@ QWidget* focusWidget() { return QApplication::focusWidget(); }
 q::Window* windowInUse() { return q::forms().modalTop() ? q::forms().modalTop() : q::forms().active(); }
 
 // Runs `step` on a pass of the event loop once `ready` holds, asking again
-// on every pass; after `tries` passes it runs `step` anyway.
-void once(std::function<bool()> ready, std::function<void()> step, int tries = 1000) {
-    QTimer::singleShot(1, [ready, step, tries] {
-        if (tries > 0 && !ready()) return once(ready, step, tries - 1);
+// on every pass; after `ms` milliseconds it runs `step` anyway.  The wait is
+// measured on the clock, not in passes, so a busy machine gets the same time.
+void onceBy(std::function<bool()> ready, std::function<void()> step, std::shared_ptr<QElapsedTimer> clock, int ms) {
+    QTimer::singleShot(1, [ready, step, clock, ms] {
+        if (clock->elapsed() < ms && !ready()) return onceBy(ready, step, clock, ms);
         step();
     });
+}
+void once(std::function<bool()> ready, std::function<void()> step, int ms = 10000) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    onceBy(std::move(ready), std::move(step), std::move(clock), ms);
 }
 
 // Whether `w` is still the window shown as `shownAs`.
@@ -245,7 +252,7 @@ bool stillShown(const q::Window* w, std::uint64_t shownAs) { return w && w->hWnd
 void untilLeft(const q::Window* w, std::uint64_t shownAs) {
     QElapsedTimer clock;
     clock.start();
-    while (stillShown(w, shownAs) && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (stillShown(w, shownAs) && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Openings.  A handler the program runs, and a window shown without
@@ -334,7 +341,7 @@ int savePdfUntilNoticeLeft() {
 // "OK" of the notice, once the file is written and it shows.
 void okOnceSaved(q::desktop::Renderer& r) {
     q::CommandButton& ok = q::forms().instance<PdfNoticeWindow>().OK;
-    once([&ok] { return ok.isShown(); }, [&r, &ok] { QTest::mouseClick(r.controlWidget(ok), Qt::LeftButton); }, 5000);
+    once([&ok] { return ok.isShown(); }, [&r, &ok] { QTest::mouseClick(r.controlWidget(ok), Qt::LeftButton); });
 }
 
 const WindowExit kModalExits[] = {
@@ -403,10 +410,12 @@ protected:
         for (const WindowExit& row : rows) {
             std::string shown;
             bool trapped = false, done = false;
-            auto onScreen = [this] {
+            // The row's window on the screen and in use (a window shown on the
+            // way to it, as the preview before the PDF notice, is passed by).
+            auto onScreen = [this, &row] {
                 q::Window* w = windowInUse();
                 QWidget* top = w ? renderer.windowWidget(*w) : nullptr;
-                return top && top->isVisible() && top->isActiveWindow() && focusWidget();
+                return top && w->Name() == row.window && top->isVisible() && top->isActiveWindow() && focusWidget();
             };
             once(onScreen, [&] {
                 q::Window* w = windowInUse();
@@ -421,7 +430,7 @@ protected:
                          if (trapped) w->Hide();
                          done = true;
                      },
-                     3000);
+                     10000);
             });
             EXPECT_EQ(row.open(), row.answer) << row.window << ", " << row.what;
             while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
