@@ -13,6 +13,7 @@
 #include "shell/display_scaling.h"
 #include "state/display_state.h"
 #include "windows/message_box.h"
+#include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
 
 CalculatorWindow::CalculatorWindow(std::string name, ReturnWindow image) : q::Window(std::move(name)), image_(image) {
@@ -84,7 +85,10 @@ void WireToolsMenu(q::MenuItem& pension, q::MenuItem& timeValue, q::MenuItem& wi
                    ReturnWindow caller) {
     pension.Click = [&opener, caller] {
         Open(q::forms().instance<PensionValueWindow>(), caller, opener);
-        if (caller == ReturnWindow::MainWindow) q::forms().instance<WorksheetPageWindow>().Hide();
+        if (caller == ReturnWindow::MainWindow) {
+            q::forms().instance<WorksheetPageWindow>().Hide();
+            q::forms().instance<WorksheetFrameWindow>().Hide();
+        }
     };
     timeValue.Click = [&opener, caller] { Open(q::forms().instance<TimeValueWindow>(), caller, opener); };
     withdrawal.Click = [&opener, caller] { Open(q::forms().instance<IraWithdrawalWindow>(), caller, opener); };

@@ -12,6 +12,7 @@
 #include "shell/display_scaling.h"
 #include "state/app_state.h"
 #include "state/display_state.h"
+#include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
 
 namespace {
@@ -87,17 +88,23 @@ TEST_F(FrameTest, EachCalculatorReturnsToTheWindowThatOpenedIt) {
 }
 
 TEST_F(FrameTest, TheMainWindowsPensionCommandAlsoHidesTheWorksheet) {
+    // The worksheet window, its page inside its frame, beside the main window.
+    WorksheetFrameWindow& frame = q::forms().instance<WorksheetFrameWindow>();
     WorksheetPageWindow& sheet = q::forms().instance<WorksheetPageWindow>();
+    frame.Show();
     sheet.Show();
     q::ui::menu(w().FinCalc);
     EXPECT_TRUE(sheet.Visible);
+    EXPECT_TRUE(frame.Visible);
     q::forms().instance<TimeValueWindow>().Return_Click();
     q::ui::menu(w().DB);
     EXPECT_FALSE(sheet.Visible);
+    EXPECT_FALSE(frame.Visible);
     // Returning shows the main window only.
     q::forms().instance<PensionValueWindow>().Return_Click();
     EXPECT_TRUE(w().Visible);
     EXPECT_FALSE(sheet.Visible);
+    EXPECT_FALSE(frame.Visible);
 }
 
 TEST_F(FrameTest, ReopeningStartsFromTheDesign) {
