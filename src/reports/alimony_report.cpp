@@ -107,14 +107,7 @@ private:
         SetFont(d_, 14, true);
         line("Case Data");
         SetFont(d_, 10, false);
-        const double valueX = kColumn3 + d_.TextWidth(kFactsLabelWidth);
-        auto fact = [&](const char* label, const std::string& value) {
-            d_.CurrentX = kColumn3;
-            d_.Text(label);
-            d_.CurrentX = valueX;
-            d_.Paragraph(value);
-        };
-        auto equals = [&](const char* label, const std::string& value) { fact(label, " = " + value); };
+        auto equals = [&](const char* label, const std::string& value) { Fact(d_, label, " = " + value); };
         d_.Paragraph();
         equals(" Years Of Marriage", q::Str(c_.YrsMarriage));
         equals(" Age Of Claimant", q::Str(c_.ClaimAge));
@@ -126,21 +119,10 @@ private:
         line(" St. Exempts/Children < Age 17");
         line(" Claimant = " + summary_text::Counts(c_.Claim.Dependents, c_.Claim.Depend17));
         line(" Other Party = " + summary_text::Counts(c_.Payer.Dependents, c_.Payer.Depend17));
-        if (c_.CaseType == "Split") {
-            d_.Paragraph();
-            line("    - Split Custody -");
-            equals(" Claimant's Children", std::to_string(c_.Claim.PossessionSplit));
-            equals(" Other's Children", std::to_string(c_.Payer.PossessionSplit));
-        }
-        if (c_.CaseType == "Shared") {
-            d_.Paragraph();
-            line("    - Shared Custody - ");
-            equals(" Claimant's Nights", q::Format(c_.Claim.Days, "###.0"));
-            equals(" Other's Nights", q::Format(c_.Payer.Days, "###.0"));
-        }
+        CustodyFacts(d_, c_);
         d_.Paragraph();
-        fact(" Claimant's File Status: ", summary_text::FilingStatus(c_.Claim.FilingStatus));
-        fact(" Other's File Status: ", summary_text::FilingStatus(c_.Payer.FilingStatus));
+        Fact(d_, " Claimant's File Status: ", summary_text::FilingStatus(c_.Claim.FilingStatus));
+        Fact(d_, " Other's File Status: ", summary_text::FilingStatus(c_.Payer.FilingStatus));
         if (c_.NumChild != 0) {
             d_.Paragraph(" ");
             static constexpr const char* kCaregiver[] = {" Primary Caregiver: Claimant", " Caregiving: Shared Equally",
@@ -150,10 +132,7 @@ private:
         for (int i = 0; i < 3; ++i) d_.Paragraph();
     }
 
-    void line(const std::string& text) {
-        d_.CurrentX = kColumn3;
-        d_.Paragraph(text);
-    }
+    void line(const std::string& text) { ColumnLine(d_, text); }
 
     void partyHeadings() {
         d_.CurrentY = leftEnd_;

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/format.h"
 #include "platform/print_document.h"
+#include "state/case_data.h"
 
 namespace report_text {
 
@@ -56,6 +58,42 @@ inline void WriteRight(q::PrintDocument& d, std::string_view text, double edge, 
 inline void SetFont(q::PrintDocument& d, double size, bool bold) {
     d.FontSize = size;
     d.FontBold = bold;
+}
+
+// A line of the third column: `text` at the column, ending the line.
+inline void ColumnLine(q::PrintDocument& d, std::string_view text) {
+    d.CurrentX = kColumn3;
+    d.Paragraph(text);
+}
+
+// A case fact: `label` at the third column, then `value` at the facts'
+// value x (the column plus the width of kFactsLabelWidth in the current
+// font), ending the line.
+inline void Fact(q::PrintDocument& d, std::string_view label, std::string_view value) {
+    const double valueX = kColumn3 + d.TextWidth(kFactsLabelWidth);
+    d.CurrentX = kColumn3;
+    d.Text(label);
+    d.CurrentX = valueX;
+    d.Paragraph(value);
+}
+
+// The custody block of the case facts: in a split case an empty line, the
+// heading and each party's children; in a shared case the same with each
+// party's nights; nothing in any other case.
+inline void CustodyFacts(q::PrintDocument& d, const CaseData& c) {
+    auto equals = [&d](const char* label, const std::string& value) { Fact(d, label, " = " + value); };
+    if (c.CaseType == "Split") {
+        d.Paragraph();
+        ColumnLine(d, "    - Split Custody -");
+        equals(" Claimant's Children", std::to_string(c.Claim.PossessionSplit));
+        equals(" Other's Children", std::to_string(c.Payer.PossessionSplit));
+    }
+    if (c.CaseType == "Shared") {
+        d.Paragraph();
+        ColumnLine(d, "    - Shared Custody - ");
+        equals(" Claimant's Nights", q::Format(c.Claim.Days, "###.0"));
+        equals(" Other's Nights", q::Format(c.Payer.Days, "###.0"));
+    }
 }
 
 // The start of a report: Tahoma, 12-point regular, never italic, at `top`.

@@ -182,31 +182,11 @@ private:
     void caseFacts() {
         SetFont(d_, 10, false);
         d_.CurrentY = tablesTop_;
-        const double valueX = kColumn3 + d_.TextWidth(kFactsLabelWidth);
-        auto fact = [&](const char* label, const std::string& value) {
-            d_.CurrentX = kColumn3;
-            d_.Text(label);
-            d_.CurrentX = valueX;
-            d_.Paragraph(" = " + value);
-        };
-        auto line = [&](const std::string& text) {
-            d_.CurrentX = kColumn3;
-            d_.Paragraph(text);
-        };
-        fact(" Number Of Children", std::to_string(c_.NumChild));
-        fact(" Number Of Minors", std::to_string(c_.MinChild));
-        if (c_.CaseType == "Split") {
-            d_.Paragraph();
-            line("    - Split Custody -");
-            fact(" Claimant's Children", std::to_string(c_.Claim.PossessionSplit));
-            fact(" Other's Children", std::to_string(c_.Payer.PossessionSplit));
-        }
-        if (c_.CaseType == "Shared") {
-            d_.Paragraph();
-            line("    - Shared Custody - ");
-            fact(" Claimant's Nights", q::Format(c_.Claim.Days, "###.0"));
-            fact(" Other's Nights", q::Format(c_.Payer.Days, "###.0"));
-        }
+        auto equals = [&](const char* label, const std::string& value) { Fact(d_, label, " = " + value); };
+        auto line = [&](const std::string& text) { ColumnLine(d_, text); };
+        equals(" Number Of Children", std::to_string(c_.NumChild));
+        equals(" Number Of Minors", std::to_string(c_.MinChild));
+        CustodyFacts(d_, c_);
         d_.Paragraph();
         line(" St. Exempts/Children < Age 17");
         line(" Claimant = " + summary_text::Counts(c_.Claim.Dependents, c_.Claim.Depend17));

@@ -148,8 +148,11 @@ TEST_F(ReportPdfTest, AlimonyReportWithAndWithoutPresentValue) {
     s.payer = {.earned = "120000"};
     recommend(s, 18000);
     w().ClaimantName.Text = "Smith v. Smith";
+    // The score as the alimony command shows it in the window.
+    w().CaseScore.Text = q::Format(alimonyResult().CaseScore, "##0.00");
     std::string text = savedReport(w(), "alimony-no-pv");
     EXPECT_THAT(text, HasSubstr("Alimony Report For: Smith v. Smith"));
+    EXPECT_THAT(text, HasSubstr("The Case Score on a Scale of 0 to 100 is: " + w().CaseScore.Text()));
     EXPECT_THAT(text, HasSubstr("$18,000 Per Year Or $1,500 Per Month"));
     EXPECT_THAT(text, HasSubstr("No Present Value Calculation"));
 
