@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
+#include "worksheets/worksheet_synopsis_window.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ void MainWindow::RunWaWs_Click() {
     LabelWorksheetPage("MD. Rule 9-206(d)");
     page.Show();
     page.Top = 0;
+    // A synopsis left open gives way to the page; leaving it brings the
+    // button bar back, which merely hiding it would not.
+    if (q::forms().isLoaded<WorksheetSynopsisWindow>()) worksheetSynopsisWindow().Unload();
     frame.Show();
 }
 

@@ -40,7 +40,6 @@ namespace {
 constexpr const char* kPercent = "##.#0%";
 constexpr std::int16_t kZero = 0;
 
-
 double num(const q::Variant& v) { return v.toDouble(); }
 
 // Reads one entered box into its cell, then shows the cell's value in the
@@ -56,7 +55,6 @@ void readBox(q::TextBox& box, q::Variant& cell, bool overnights = false) {
         box.Text = overnights ? "" : "$";
     }
 }
-
 
 // The run's shared facts.
 struct Run {

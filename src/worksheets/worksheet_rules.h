@@ -1,6 +1,7 @@
 #pragma once
-// Two rules of Worksheet B, apart from the page so that they read as the
-// court form states them.
+// Rules the worksheet's computation and its printing share: the money
+// pattern, the top of the schedule in use, and two rules of Worksheet B,
+// apart from the page so that they read as the court form states them.
 
 #include <string>
 

@@ -79,6 +79,15 @@ TEST_F(WorksheetSynopsis, OpensOverTheWorksheetAndClosesWithTheButtonsBack) {
     EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
 }
 
+// "Run A Maryland Worksheet" on the main window, clicked while a synopsis is
+// open, shows the page with its buttons, not the synopsis.
+TEST_F(WorksheetSynopsis, RunAMarylandWorksheetPutsAnOpenSynopsisAway) {
+    P().PreviewCustodial_Click();
+    ASSERT_TRUE(synopsisShown());
+    q::ui::click(w().RunWaWs);
+    expectWorksheetBack();
+}
+
 // An entry error of the computation stops every synopsis command after its
 // own message.
 TEST_F(WorksheetSynopsis, EntryErrorStopsTheSynopsis) {
