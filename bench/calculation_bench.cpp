@@ -120,6 +120,11 @@ void ComputationWithoutSummary(benchmark::State& state, Custody custody) {
 // that unloads the result window.  The typing of the case is not timed.
 void Command(benchmark::State& state, Custody custody) {
     Program program(custody);
+    // One click first, untimed and uncounted: the windows the program loads
+    // at start-up (the worksheet page, the parenting-time dialog) are loaded
+    // by then.
+    q::ui::click(program.w().ChildSupportButton);
+    supportResultWindow().Unload();
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -136,6 +141,8 @@ void Command(benchmark::State& state, Custody custody) {
 // and the return to the main window.
 void Alimony(benchmark::State& state, Custody custody) {
     Program program(custody);
+    q::ui::click(program.w().AlimonyButton);  // untimed, as in Command
+    alimonyResultWindow().Unload();
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
