@@ -15,8 +15,8 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::string fieldName(std::size_t index) { return "field " + std::to_string(index + 1); }
 
-// An unquoted field: empty, a truth value or a number; nullopt-like false
-// when it is none of them.
+// An unquoted field: empty, a truth value or a number; false when it is
+// none of them.
 bool readUnquoted(std::string_view token, RecordField& out) {
     while (!token.empty() && (token.front() == ' ' || token.front() == '\t')) token.remove_prefix(1);
     while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.remove_suffix(1);

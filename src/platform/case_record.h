@@ -9,7 +9,7 @@
 //     #TRUE#          truth value (#FALSE#)
 //     10              whole number
 //     8.25            decimal number, a point whatever the user's locale
-//                     (nothing)  empty
+//     (nothing)       empty
 //
 // The fields stand on one line separated by commas, the line ends with
 // CR LF, and the bytes are Windows-1252; texts are UTF-8 in the program.
@@ -54,8 +54,9 @@ struct RecordField {
 std::string RenderRecord(const std::vector<RecordField>& fields);
 
 // The fields of the first line of `bytes`, at most `maxFields` of them (the
-// rest of the line is not looked at); an empty or blank line holds none.  On malformed input `error` says
-// which field and why, and `fields` holds those read before it.
+// rest of the line is not looked at); an empty or blank line holds none.
+// On malformed input `error` says which field and why, and `fields` holds
+// those read before it.
 struct ParsedRecord {
     std::vector<RecordField> fields;
     std::string error;

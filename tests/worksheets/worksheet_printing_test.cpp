@@ -99,7 +99,7 @@ TEST_F(WorksheetPrinting, SheetAOfTheWorkedCase) {
     // Line 8's amount of Parent 2 and line 9's stand in the same column.
     EXPECT_EQ(found(1, "$ 832").size(), 1u);
     // The header and the page's other places.
-    EXPECT_DOUBLE_EQ(one(1, "Montgomery County").x1, 2090 + 0 + one(1, "CIRCUIT COURT FOR ").x2 - 2090);
+    EXPECT_DOUBLE_EQ(one(1, "Montgomery County").x1, one(1, "CIRCUIT COURT FOR ").x2);
     EXPECT_DOUBLE_EQ(one(1, "Parent 1").x1, 6392);
     EXPECT_DOUBLE_EQ(one(2, "Combined").x1, 9272);
     EXPECT_DOUBLE_EQ(one(2, "C-15-FM-26-001").x1, one(2, "Case No.  ").x2);
