@@ -1099,14 +1099,13 @@ bool Renderer::handleWindowKey(Control& c, QWidget* widget, QKeyEvent* e) {
         list->showPopup();
         return true;
     }
-    View* v = viewOf(c.window());
     if (!alt) return false;
     if (key == Qt::Key_F4) {  // the close command, as the close box
         Window* w = &c.window();
         if (w->ControlBox) dispatch([w] { ui::closeBox(*w); });
         return true;
     }
-    if (v && v->menuBar && v->menuBar->isVisible()) openMenuByLetter(*v->menuBar, key);
+    if (QMenuBar* bar = shownMenuBar(widget)) openMenuByLetter(*bar, key);
     return true;
 }
 
@@ -1175,11 +1174,24 @@ bool Renderer::handleKey(Control& c, QWidget* widget, QKeyEvent* e) {
 // window: in any control, or in none (the window itself).  Qt's own
 // keyboard mode of the menu bar after a tap of Alt marks nothing that the
 // style draws, so the tap does what F10 does.
+// The menu bar the keys of `widget` reach: that of the nearest window
+// around it that shows one, else the one shown on top in its top-level
+// window (a frame shows its pages' menus in its own bar's place).
+QMenuBar* Renderer::shownMenuBar(QWidget* widget) const {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* form = dynamic_cast<FormWidget*>(w)) {
+            View* v = viewOf(form->window());
+            if (v && v->menuBar && v->menuBar->isVisible()) return v->menuBar;
+        }
+    QMenuBar* shown = nullptr;  // the last one is drawn over the others
+    for (QObject* o : widget->window()->children())
+        if (auto* bar = qobject_cast<QMenuBar*>(o); bar && bar->isVisible()) shown = bar;
+    return shown;
+}
+
 bool Renderer::menuKey(QWidget* widget, QKeyEvent* e) {
-    auto* top = dynamic_cast<FormWidget*>(widget->window());
-    if (!top || e->isAutoRepeat()) return false;
-    View* v = viewOf(top->window());
-    QMenuBar* bar = v && v->menuBar && v->menuBar->isVisible() ? v->menuBar : nullptr;
+    if (!dynamic_cast<FormWidget*>(widget->window()) || e->isAutoRepeat()) return false;
+    QMenuBar* bar = shownMenuBar(widget);
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     if (e->type() == QEvent::KeyPress) {
         altTapped_ = e->key() == Qt::Key_Alt && (mods & ~Qt::AltModifier) == 0;

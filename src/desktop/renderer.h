@@ -136,6 +136,7 @@ private:
     // F10 and a tap of Alt in any widget of a window: its first menu opens.
     // True when the key was used up.
     bool menuKey(QWidget* widget, QKeyEvent* e);
+    QMenuBar* shownMenuBar(QWidget* widget) const;
     void syncSelection(Control& c, QWidget* widget);
 
     double tppX_ = 15, tppY_ = 15;

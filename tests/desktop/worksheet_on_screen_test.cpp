@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -146,6 +149,41 @@ TEST_P(WorksheetOnScreen, SynopsisLiesOverThePageWhileTheButtonsAreHidden) {
     EXPECT_TRUE(renderer.controlWidget(worksheetFrameWindow().ButtonBar)->isVisible());
     EXPECT_GE(scrollArea()->geometry().top(),
               renderer.controlWidget(worksheetFrameWindow().ButtonBar)->geometry().bottom());
+    q::ui::click(worksheetFrameWindow().Return);
+    EXPECT_TRUE(failures.empty());
+}
+
+// The page's menus stand in the frame's menu bar; F10, a tap of Alt and
+// Alt with a menu's letter reach them from a box of the page and from a
+// button of the frame's bar alike.
+TEST_P(WorksheetOnScreen, MenuKeysReachThePagesMenusFromThePageAndTheButtonBar) {
+    open(mainWindow().CustodialOption, 0);
+    QMenu* file = renderer.menuAction(worksheetPageWindow().FileMenu)->menu();
+    ASSERT_NE(file, nullptr);
+    renderer.windowWidget(worksheetFrameWindow())->activateWindow();
+    QApplication::processEvents();
+    std::vector<std::string> missed;
+    for (q::Control* c : std::vector<q::Control*>{&worksheetPageWindow().Line1.Parent1[0],
+                                                  &worksheetFrameWindow().CalculateWSCommand}) {
+        for (const char* how : {"F10", "Alt", "Alt+F"}) {
+            const std::string name = c->Name() + " " + how;
+            ASSERT_TRUE(q::ui::focus(*c)) << name;
+            QApplication::processEvents();
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr) << name;
+            if (how == std::string("F10")) QTest::keyClick(target, Qt::Key_F10);
+            else if (how == std::string("Alt")) QTest::keyClick(target, Qt::Key_Alt, Qt::AltModifier);
+            else QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
+            QApplication::processEvents();
+            if (!file->isVisible()) missed.push_back(name);
+            // Escape closes the menu, and again leaves the menu bar.
+            if (file->isVisible()) QTest::keyClick(file, Qt::Key_Escape);
+            if (QWidget* inBar = QApplication::focusWidget(); qobject_cast<QMenuBar*>(inBar))
+                QTest::keyClick(inBar, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(missed, std::vector<std::string>{});
     q::ui::click(worksheetFrameWindow().Return);
     EXPECT_TRUE(failures.empty());
 }
