@@ -40,6 +40,8 @@ constexpr double kFamily2Header = 5000;  // the second family's own header in it
 // a shaded cell of the court form (black, locked), or nothing of the row.
 enum class Cell { Input, Computed, Shaded };
 
+// A line's label: its number and caption, side by side on the page, read
+// together as the court form's line ("1." and "MONTHLY ACTUAL INCOME ...").
 struct RowText {
     const char* number;
     const char* caption;
@@ -50,19 +52,19 @@ constexpr Cell I = Cell::Input, C = Cell::Computed, S = Cell::Shaded;
 
 // Worksheet A in the order of the court form.
 const RowText kLinesA[] = {
-    {"1.", "Monthly actual income (before taxes) (Md. Code, Family Law §12-201(b))", I, I, S},
+    {"1.", "MONTHLY ACTUAL INCOME (Before taxes)", I, I, S},
     {"a.", "Minus preexisting child support payment actually paid", I, I, S},
     {"b.", "Minus alimony actually paid", I, I, S},
     {"c.", "Plus/minus alimony awarded in this case", I, I, S},
-    {"d.", "Minus multifamily adjustment for other children in the home", I, I, S},
+    {"d.", "Minus multifamily adjustment", I, I, S},
     {"2.", "MONTHLY ADJUSTED ACTUAL INCOME (Line 1 minus lines 1a, 1b and 1d, plus/minus line 1c)", C, C, C},
     {"3.", "PERCENTAGE SHARE OF INCOME (Divide each parent's income on line 2 by the combined income on line 2.)", C, C, S},
     {"4.", "BASIC CHILD SUPPORT OBLIGATION (Apply line 2 combined income to the Child Support Schedule.)", S, S, C},
-    {"a.", "Work-related child care expenses (Md. Code, Family Law §12-204(g))", I, I, C},
-    {"b.", "Health insurance expenses for the child(ren) (Md. Code, Family Law §12-204(h)(1))", I, I, C},
-    {"c.", "Extraordinary medical expenses (Md. Code, Family Law §12-204(h)(2))", I, I, C},
-    {"d.", "Cash medical support (Md. Code, Family Law §12-102(c))", I, I, C},
-    {"e.", "Additional expenses (Md. Code, Family Law §12-204(i))", I, I, C},
+    {"a.", "Work-Related Child Care Expenses", I, I, C},
+    {"b.", "Health Insurance Expenses", I, I, C},
+    {"c.", "Extrordinary Medical Expenses", I, I, C},
+    {"d.", "Cash Medical Support", I, I, C},
+    {"e.", "Additional Expenses", I, I, C},
     {"5.", "TOTAL CHILD SUPPORT OBLIGATION (Add lines 4, 4a, 4b, 4c, 4d and 4e.)", S, S, C},
     {"6.", "EACH PARENT'S CHILD SUPPORT OBLIGATION (Multiply line 5 by line 3 for each parent.)", C, C, S},
     {"7.", "TOTAL DIRECT PAY BY EACH PARENT (Add lines 4a, 4b, 4c, 4d and 4e for each parent.)", C, C, S},
@@ -74,7 +76,7 @@ const RowText kLinesA[] = {
 // Worksheet B in the order of the court form (lines 1 to 4 as on A).
 const RowText kLinesB[] = {
     {"5.", "ADJUSTED BASIC CHILD SUPPORT OBLIGATION (Multiply line 4 by 1.5.)", S, S, C},
-    {"6.", "OVERNIGHTS with each parent (must total 365)", I, I, C},
+    {"6.", "OVERNIGHTS with each parent (Must total 365)", I, I, C},
     {"7.", "PERCENTAGE WITH EACH PARENT (Line 6 divided by 365.)", C, C, S},
     {"", "If either parent's overnights are below 92 (25%), STOP: use Worksheet A.", S, S, S},
     {"8.", "EACH PARENT'S SHARE (Multiply line 5 by each parent's percentage on line 3.)", C, C, S},
@@ -82,11 +84,11 @@ const RowText kLinesB[] = {
     {"10.", "SHARED CUSTODY ADJUSTMENT (Line 9 times the factor for each parent's overnights, 92 to 109.)", C, C, S},
     {"11.", "ADJUSTED THEORETICAL CHILD SUPPORT OBLIGATION (Add lines 9 and 10.)", C, C, S},
     {"12.", "NET BASIC CHILD SUPPORT OBLIGATION (Subtract the lesser line 11 from the greater.)", C, C, S},
-    {"13a.", "Work-related child care expenses", I, I, C},
-    {"13b.", "Health insurance expenses for the child(ren)", I, I, C},
-    {"13c.", "Extraordinary medical expenses", I, I, C},
-    {"13d.", "Cash medical support", I, I, C},
-    {"13e.", "Additional expenses", I, I, C},
+    {"13a.", "Work-Related Child Care Expenses", I, I, C},
+    {"13b.", "Health Insurance Expenses", I, I, C},
+    {"13c.", "Extraordinary Medical Expenses", I, I, C},
+    {"13d.", "Cash Medical Support", I, I, C},
+    {"13e.", "Additional Expenses", I, I, C},
     {"14.", "NET ADJUSTMENT FROM WORKSHEET C, line l", C, C, S},
     {"15.", "NET BASIC CHILD SUPPORT OBLIGATION from line 12", C, C, S},
     {"16.", "RECOMMENDED CHILD SUPPORT ORDER (Lines 14 and 15 added when the same parent owes both, "

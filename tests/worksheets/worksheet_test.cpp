@@ -200,6 +200,34 @@ TEST_F(Worksheet, ReadingTheBoxes) {
     EXPECT_EQ(worksheetValues().A.A1a.Parent1.kind(), q::VariantKind::Int16);
 }
 
+// The lines the case fills read as the court form has them: each line's
+// number label and caption label side by side.
+TEST_F(Worksheet, LabelsOfTheLinesTheCaseFills) {
+    auto label = [](q::ControlArray<q::Label>& texts, int row) {
+        return texts[2 * row].Caption() + " " + texts[2 * row + 1].Caption();
+    };
+    const std::pair<int, const char*> sheetA[] = {
+        {0, "1. MONTHLY ACTUAL INCOME (Before taxes)"},
+        {1, "a. Minus preexisting child support payment actually paid"},
+        {2, "b. Minus alimony actually paid"},
+        {3, "c. Plus/minus alimony awarded in this case"},
+        {4, "d. Minus multifamily adjustment"},
+        {8, "a. Work-Related Child Care Expenses"},
+        {9, "b. Health Insurance Expenses"},
+        {10, "c. Extrordinary Medical Expenses"},
+        {12, "e. Additional Expenses"},
+    };
+    for (auto [row, text] : sheetA) {
+        EXPECT_EQ(label(P().Family1Text, row), text);
+        EXPECT_EQ(label(P().Family2Text, row), text);
+        if (row < 8) {
+            EXPECT_EQ(label(P().SheetBText, row), text);
+        }
+    }
+    // Worksheet B's own lines follow its eight lines 1 to 4.
+    EXPECT_EQ(label(P().SheetBText, 9), "6. OVERNIGHTS with each parent (Must total 365)");
+}
+
 TEST_F(Worksheet, MarkerAtTheTopOfTheScheduleInUse) {
     M().OptionMother.Value = true;
     M().CustodialOption.Value = true;
