@@ -343,9 +343,16 @@ TEST_F(CaseFileTest, UnreadableFilesAreReportedAndNothingApplied) {
             bytes += "\r\n";
         }
         w().ClaimantName.Text = "Old case";
+        // The worksheet and the income dialog's period are left too.
+        worksheetPageWindow().Line1.Parent1[0].Text = "$ 700";
+        worksheetPageWindow().Comments[0].Text = "Kept.";
+        claimIncomeDialog().Monthly_Click();
         messages.clear();
         openBytes(bytes);
         EXPECT_EQ(w().ClaimantName.Text(), "Old case") << c.reason;
+        EXPECT_EQ(worksheetPageWindow().Line1.Parent1[0].Text(), "$ 700") << c.reason;
+        EXPECT_EQ(worksheetPageWindow().Comments[0].Text(), "Kept.") << c.reason;
+        EXPECT_TRUE(claimIncomeDialog().Monthly.Checked) << c.reason;
         EXPECT_THAT(messages, ::testing::ElementsAre("Open Error: The Case File " + file("in.ALM") +
                                                      " Cannot Be Opened (" + c.reason + "). Nothing Of It Was Applied."));
     }

@@ -248,6 +248,21 @@ TEST_F(Worksheet, MarkerAtTheTopOfTheScheduleInUse) {
         calculate();
         EXPECT_EQ(P().ExtrapolatedMarker[0].Visible(), r.shown) << r.formula << " " << r.income;
     }
+    // Worksheet B marks the same top; no lookup of its own touches the
+    // marker there.
+    M().CustodialOption.Value = false;
+    M().SharedOption.Value = true;
+    P().BLine6.Parent1.Text = "200";
+    P().BLine6.Parent2.Text = "165";
+    for (const Row& r : rows) {
+        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", r.formula);
+        P().Line1.Parent1[2].Text = r.income;
+        P().Line1.Parent2[2].Text = "0";
+        calculate();
+        EXPECT_EQ(P().ExtrapolatedMarker[2].Visible(), r.shown) << "Worksheet B " << r.formula << " " << r.income;
+    }
+    M().SharedOption.Value = false;
+    M().CustodialOption.Value = true;
     P().dont_Click();
     P().Line1.Parent1[0].Text = "40000";
     calculate();
