@@ -1,5 +1,8 @@
 #include "calculators/calculator_window.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "calculators/ira_withdrawal_window.h"
 #include "calculators/pension_value_window.h"
 #include "calculators/time_value_window.h"
@@ -116,6 +119,13 @@ NumberEntry ReadEntry(const std::string& text) {
     NumberEntry e;
     if (!q::tryStep([&] { e.value = q::Val(text); })) return e;
     e.numeric = q::IsNumeric(text);
+    return e;
+}
+
+NumberEntry ReadMoneyEntry(std::string text) {
+    std::erase_if(text, [](char c) { return c == ',' || c == '$'; });
+    NumberEntry e = ReadEntry(text);
+    if (std::fabs(e.value) > FLT_MAX) e.numeric = false;
     return e;
 }
 

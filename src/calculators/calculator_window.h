@@ -99,6 +99,10 @@ struct NumberEntry {
     bool numeric = false;
 };
 NumberEntry ReadEntry(const std::string& text);
+// A money entry: "," and "$" taken out of a copy (the box keeps what was
+// typed), then read as above; an amount beyond the single-precision range
+// counts as no number.
+NumberEntry ReadMoneyEntry(std::string text);
 
 // An inner frame: its caption in Tahoma 8.25 bold.
 void InnerFrame(q::Frame& frame, const char* caption, double left, double top, double width, double height);

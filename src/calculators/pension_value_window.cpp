@@ -1,8 +1,6 @@
 // The pension calculator's entries, options, checks and results.
 #include "calculators/pension_value_window.h"
 
-#include <cfloat>
-#include <cmath>
 #include <string>
 
 #include "calculators/calculator_notes.h"
@@ -18,6 +16,7 @@ namespace {
 using result_design::button;
 using calculators::InnerFrame;
 using calculators::NumberEntry;
+using calculators::ReadMoneyEntry;
 using calculators::ReadEntry;
 using calculators::RefuseEntry;
 using result_design::label;
@@ -228,13 +227,10 @@ std::int16_t PensionValueWindow::ValidateInputs() {
         if (RaceHispanic.Value) in.RaceCode = "h";
     }
 
-    // "," and "$" taken out of a copy; the box keeps what was typed.  An
-    // amount beyond the single-precision range is no monthly pension (and
-    // would overflow the sum of the payments).
-    std::string amount = PensionAmount.Text;
-    std::erase_if(amount, [](char c) { return c == ',' || c == '$'; });
-    const NumberEntry monthly = ReadEntry(amount);
-    if (!monthly.numeric || std::fabs(monthly.value) > FLT_MAX)
+    // An amount beyond the single-precision range is no monthly pension
+    // (and would overflow the sum of the payments).
+    const NumberEntry monthly = ReadMoneyEntry(PensionAmount.Text);
+    if (!monthly.numeric)
         return RefuseEntry(&PensionAmount, "Please ReEnter The Gross Pension Amount Per Month");
     in.MonthlyAmount = monthly.value;
     const NumberEntry discount = ReadEntry(DiscountRate.Text);
