@@ -79,9 +79,7 @@ void PensionValueWindow::design() {
     option(AtAge, "At Age", 240, 840, 1800);
     AtDeath.Value = true;
     ageRow(AgeTerminateYrs, TerminateYrsLabel, AgeTerminateMos, TerminateMosLabel, 1320);
-    for (q::Control* c : {static_cast<q::Control*>(&AgeTerminateYrs), static_cast<q::Control*>(&AgeTerminateMos),
-                          static_cast<q::Control*>(&TerminateYrsLabel), static_cast<q::Control*>(&TerminateMosLabel)})
-        c->Enabled = false;
+    enableTerminateAge(false);
 
     result_design::frame(PersonalFrame, "Holder's Personal And Pension Status", 3960, 120, 4080, 5160);
     InnerFrame(NameFrame, "", 120, 300, 3840, 900);
@@ -146,20 +144,22 @@ void PensionValueWindow::design() {
 
 void PensionValueWindow::AtAge_Click() {
     if (!AtAge.Value) return;
-    for (q::Control* c : {static_cast<q::Control*>(&AgeTerminateMos), static_cast<q::Control*>(&AgeTerminateYrs),
-                          static_cast<q::Control*>(&TerminateMosLabel), static_cast<q::Control*>(&TerminateYrsLabel)})
-        c->Enabled = true;
+    enableTerminateAge(true);
     PeriodLabel.Caption = "Period of Payments";
 }
 
 void PensionValueWindow::AtDeath_Click() {
     if (!AtDeath.Value) return;
-    for (q::Control* c : {static_cast<q::Control*>(&AgeTerminateMos), static_cast<q::Control*>(&AgeTerminateYrs),
-                          static_cast<q::Control*>(&TerminateMosLabel), static_cast<q::Control*>(&TerminateYrsLabel)})
-        c->Enabled = false;
+    enableTerminateAge(false);
     AgeTerminateMos.Text = "";
     AgeTerminateYrs.Text = "";
     PeriodLabel.Caption = "Expected Period of Payments";
+}
+
+void PensionValueWindow::enableTerminateAge(bool enabled) {
+    for (q::Control* c : {static_cast<q::Control*>(&AgeTerminateYrs), static_cast<q::Control*>(&AgeTerminateMos),
+                          static_cast<q::Control*>(&TerminateYrsLabel), static_cast<q::Control*>(&TerminateMosLabel)})
+        c->Enabled = enabled;
 }
 
 void PensionValueWindow::ModelDB_Click() {
