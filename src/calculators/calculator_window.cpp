@@ -9,7 +9,7 @@
 #include "case_entry/main_window.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "platform/printer_object.h"
+#include "reports/printing.h"
 #include "reports/screen_image_window.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
@@ -51,14 +51,7 @@ void CalculatorWindow::Form_Unload(int& cancel) {
 
 void CalculatorWindow::QuitProgram_Click() { ConfirmQuit(); }
 
-// The print set-up dialog; a cancel or a failure goes unreported, and
-// printing follows the printer chosen.
-void CalculatorWindow::PrinterSetup_Click() {
-    q::tryStep([this] { PrinterDialog.Flags = 64; });
-    q::tryStep([this] { PrinterDialog.ShowPrinter(); });
-    q::tryStep([] { q::printer().FollowDefaultPrinter = true; });
-    q::tryStep([this] { PrinterDialog.Flags = 0; });
-}
+void CalculatorWindow::PrinterSetup_Click() { printing::PrinterSetup(PrinterDialog); }
 
 void CalculatorWindow::PrintScreenImage_Click() { screen_image::TakeScreenImageOf(*this, image_, 0.25); }
 
