@@ -90,15 +90,6 @@ void WireToolsMenu(q::MenuItem& pension, q::MenuItem& timeValue, q::MenuItem& wi
     withdrawal.Click = [&opener, caller] { Open(q::forms().instance<IraWithdrawalWindow>(), caller, opener); };
 }
 
-void PrepareNote(q::Window& note, q::RichTextBox& text) {
-    display::ScaleForm(note);
-    text.SelStart = 0;
-    text.SelLength = 40000;
-    text.SelFontSize = 12 * displayState().FontScale;
-    text.SelStart = 0;
-    text.SelLength = 0;
-}
-
 void EntryMessage(const std::string& prompt) { messages::ShowMessage(prompt, 0, "Entry Error"); }
 
 std::int16_t RefuseEntry(q::Control* box, const std::string& prompt) {

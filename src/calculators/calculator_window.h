@@ -80,10 +80,6 @@ void Open(CalculatorWindow& calculator, ReturnWindow caller, q::Window& opener);
 void WireToolsMenu(q::MenuItem& pension, q::MenuItem& timeValue, q::MenuItem& withdrawal, q::Window& opener,
                    ReturnWindow caller);
 
-// A note window loaded and scaled afresh, its whole text at 12 points
-// times the font scale, opening at its top with nothing selected.
-void PrepareNote(q::Window& note, q::RichTextBox& text);
-
 // The calculators' entry messages: one OK button, the title "Entry Error".
 void EntryMessage(const std::string& prompt);
 // A failed check of the pension and 72(t) calculators: the focus to the

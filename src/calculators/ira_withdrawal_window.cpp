@@ -12,6 +12,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "results/result_design.h"
+#include "shell/display_scaling.h"
 #include "shell/startup.h"
 #include "windows/dialog_design.h"
 
@@ -56,8 +57,7 @@ void option(q::OptionButton& o, const char* caption, double t) {
 template <class Note>
 void showNote() {
     Note& note = q::forms().instance<Note>();
-    calculators::PrepareNote(note, note.NoteText);
-    note.Show(q::vbModal);
+    display::ShowNote(note, note.NoteText, 12);
 }
 
 }  // namespace

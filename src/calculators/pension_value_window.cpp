@@ -10,6 +10,7 @@
 #include "platform/numeric.h"
 #include "platform/text.h"
 #include "results/result_design.h"
+#include "shell/display_scaling.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ void PensionValueWindow::ShowPensionValue() {
 // scaled afresh, its whole text at 12 points times the font scale.
 void PensionValueWindow::About_Click() {
     PensionValueNoteWindow& note = q::forms().instance<PensionValueNoteWindow>();
-    if (!note.isLoaded()) calculators::PrepareNote(note, note.NoteText);
+    if (!note.isLoaded()) display::PrepareNote(note, note.NoteText, 12);
     note.Show();
 }
 
