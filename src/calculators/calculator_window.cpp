@@ -1,12 +1,15 @@
 #include "calculators/calculator_window.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "calculators/ira_withdrawal_window.h"
 #include "calculators/pension_value_window.h"
 #include "calculators/time_value_window.h"
 #include "case_entry/main_window.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "platform/printer_object.h"
+#include "reports/printing.h"
 #include "reports/screen_image_window.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
@@ -48,14 +51,7 @@ void CalculatorWindow::Form_Unload(int& cancel) {
 
 void CalculatorWindow::QuitProgram_Click() { ConfirmQuit(); }
 
-// The print set-up dialog; a cancel or a failure goes unreported, and
-// printing follows the printer chosen.
-void CalculatorWindow::PrinterSetup_Click() {
-    q::tryStep([this] { PrinterDialog.Flags = 64; });
-    q::tryStep([this] { PrinterDialog.ShowPrinter(); });
-    q::tryStep([] { q::printer().FollowDefaultPrinter = true; });
-    q::tryStep([this] { PrinterDialog.Flags = 0; });
-}
+void CalculatorWindow::PrinterSetup_Click() { printing::PrinterSetup(PrinterDialog); }
 
 void CalculatorWindow::PrintScreenImage_Click() { screen_image::TakeScreenImageOf(*this, image_, 0.25); }
 
@@ -94,15 +90,6 @@ void WireToolsMenu(q::MenuItem& pension, q::MenuItem& timeValue, q::MenuItem& wi
     withdrawal.Click = [&opener, caller] { Open(q::forms().instance<IraWithdrawalWindow>(), caller, opener); };
 }
 
-void PrepareNote(q::Window& note, q::RichTextBox& text) {
-    display::ScaleForm(note);
-    text.SelStart = 0;
-    text.SelLength = 40000;
-    text.SelFontSize = 12 * displayState().FontScale;
-    text.SelStart = 0;
-    text.SelLength = 0;
-}
-
 void EntryMessage(const std::string& prompt) { messages::ShowMessage(prompt, 0, "Entry Error"); }
 
 std::int16_t RefuseEntry(q::Control* box, const std::string& prompt) {
@@ -116,6 +103,13 @@ NumberEntry ReadEntry(const std::string& text) {
     NumberEntry e;
     if (!q::tryStep([&] { e.value = q::Val(text); })) return e;
     e.numeric = q::IsNumeric(text);
+    return e;
+}
+
+NumberEntry ReadMoneyEntry(std::string text) {
+    std::erase_if(text, [](char c) { return c == ',' || c == '$'; });
+    NumberEntry e = ReadEntry(text);
+    if (std::fabs(e.value) > FLT_MAX) e.numeric = false;
     return e;
 }
 

@@ -80,10 +80,6 @@ void Open(CalculatorWindow& calculator, ReturnWindow caller, q::Window& opener);
 void WireToolsMenu(q::MenuItem& pension, q::MenuItem& timeValue, q::MenuItem& withdrawal, q::Window& opener,
                    ReturnWindow caller);
 
-// A note window loaded and scaled afresh, its whole text at 12 points
-// times the font scale, opening at its top with nothing selected.
-void PrepareNote(q::Window& note, q::RichTextBox& text);
-
 // The calculators' entry messages: one OK button, the title "Entry Error".
 void EntryMessage(const std::string& prompt);
 // A failed check of the pension and 72(t) calculators: the focus to the
@@ -99,6 +95,10 @@ struct NumberEntry {
     bool numeric = false;
 };
 NumberEntry ReadEntry(const std::string& text);
+// A money entry: "," and "$" taken out of a copy (the box keeps what was
+// typed), then read as above; an amount beyond the single-precision range
+// counts as no number.
+NumberEntry ReadMoneyEntry(std::string text);
 
 // An inner frame: its caption in Tahoma 8.25 bold.
 void InnerFrame(q::Frame& frame, const char* caption, double left, double top, double width, double height);

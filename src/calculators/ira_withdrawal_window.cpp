@@ -2,7 +2,6 @@
 #include "calculators/ira_withdrawal_window.h"
 
 #include <cfloat>
-#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "results/result_design.h"
+#include "shell/display_scaling.h"
 #include "shell/startup.h"
 #include "windows/dialog_design.h"
 
@@ -21,6 +21,7 @@ namespace {
 using result_design::button;
 using calculators::InnerFrame;
 using calculators::NumberEntry;
+using calculators::ReadMoneyEntry;
 using calculators::ReadEntry;
 using calculators::RefuseEntry;
 using result_design::label;
@@ -56,8 +57,7 @@ void option(q::OptionButton& o, const char* caption, double t) {
 template <class Note>
 void showNote() {
     Note& note = q::forms().instance<Note>();
-    calculators::PrepareNote(note, note.NoteText);
-    note.Show(q::vbModal);
+    display::ShowNote(note, note.NoteText, 12);
 }
 
 }  // namespace
@@ -154,11 +154,8 @@ std::int16_t IraWithdrawalWindow::ValidateInputs() {
     if (MethodAmort.Value) MethodName = "Amortization";
     if (MethodAnnuity.Value) MethodName = "Annuity";
     if (MethodMin.Value) MethodName = "LE";
-    // "," and "$" taken out of a copy; the box keeps what was typed.
-    std::string cleaned = IRAAmount.Text;
-    std::erase_if(cleaned, [](char c) { return c == ',' || c == '$'; });
-    const NumberEntry balance = ReadEntry(cleaned);
-    if (!balance.numeric || std::fabs(balance.value) > FLT_MAX)
+    const NumberEntry balance = ReadMoneyEntry(IRAAmount.Text);
+    if (!balance.numeric)
         return RefuseEntry(&IRAAmount, "Please ReEnter The Current IRA Amount");
     IraBalance = static_cast<float>(balance.value);
     // A rate of -100% or less leaves no discount factor.

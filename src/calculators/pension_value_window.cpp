@@ -1,8 +1,6 @@
 // The pension calculator's entries, options, checks and results.
 #include "calculators/pension_value_window.h"
 
-#include <cfloat>
-#include <cmath>
 #include <string>
 
 #include "calculators/calculator_notes.h"
@@ -12,12 +10,14 @@
 #include "platform/numeric.h"
 #include "platform/text.h"
 #include "results/result_design.h"
+#include "shell/display_scaling.h"
 
 namespace {
 
 using result_design::button;
 using calculators::InnerFrame;
 using calculators::NumberEntry;
+using calculators::ReadMoneyEntry;
 using calculators::ReadEntry;
 using calculators::RefuseEntry;
 using result_design::label;
@@ -80,9 +80,7 @@ void PensionValueWindow::design() {
     option(AtAge, "At Age", 240, 840, 1800);
     AtDeath.Value = true;
     ageRow(AgeTerminateYrs, TerminateYrsLabel, AgeTerminateMos, TerminateMosLabel, 1320);
-    for (q::Control* c : {static_cast<q::Control*>(&AgeTerminateYrs), static_cast<q::Control*>(&AgeTerminateMos),
-                          static_cast<q::Control*>(&TerminateYrsLabel), static_cast<q::Control*>(&TerminateMosLabel)})
-        c->Enabled = false;
+    enableTerminateAge(false);
 
     result_design::frame(PersonalFrame, "Holder's Personal And Pension Status", 3960, 120, 4080, 5160);
     InnerFrame(NameFrame, "", 120, 300, 3840, 900);
@@ -147,20 +145,22 @@ void PensionValueWindow::design() {
 
 void PensionValueWindow::AtAge_Click() {
     if (!AtAge.Value) return;
-    for (q::Control* c : {static_cast<q::Control*>(&AgeTerminateMos), static_cast<q::Control*>(&AgeTerminateYrs),
-                          static_cast<q::Control*>(&TerminateMosLabel), static_cast<q::Control*>(&TerminateYrsLabel)})
-        c->Enabled = true;
+    enableTerminateAge(true);
     PeriodLabel.Caption = "Period of Payments";
 }
 
 void PensionValueWindow::AtDeath_Click() {
     if (!AtDeath.Value) return;
-    for (q::Control* c : {static_cast<q::Control*>(&AgeTerminateMos), static_cast<q::Control*>(&AgeTerminateYrs),
-                          static_cast<q::Control*>(&TerminateMosLabel), static_cast<q::Control*>(&TerminateYrsLabel)})
-        c->Enabled = false;
+    enableTerminateAge(false);
     AgeTerminateMos.Text = "";
     AgeTerminateYrs.Text = "";
     PeriodLabel.Caption = "Expected Period of Payments";
+}
+
+void PensionValueWindow::enableTerminateAge(bool enabled) {
+    for (q::Control* c : {static_cast<q::Control*>(&AgeTerminateYrs), static_cast<q::Control*>(&AgeTerminateMos),
+                          static_cast<q::Control*>(&TerminateYrsLabel), static_cast<q::Control*>(&TerminateMosLabel)})
+        c->Enabled = enabled;
 }
 
 void PensionValueWindow::ModelDB_Click() {
@@ -228,13 +228,10 @@ std::int16_t PensionValueWindow::ValidateInputs() {
         if (RaceHispanic.Value) in.RaceCode = "h";
     }
 
-    // "," and "$" taken out of a copy; the box keeps what was typed.  An
-    // amount beyond the single-precision range is no monthly pension (and
-    // would overflow the sum of the payments).
-    std::string amount = PensionAmount.Text;
-    std::erase_if(amount, [](char c) { return c == ',' || c == '$'; });
-    const NumberEntry monthly = ReadEntry(amount);
-    if (!monthly.numeric || std::fabs(monthly.value) > FLT_MAX)
+    // An amount beyond the single-precision range is no monthly pension
+    // (and would overflow the sum of the payments).
+    const NumberEntry monthly = ReadMoneyEntry(PensionAmount.Text);
+    if (!monthly.numeric)
         return RefuseEntry(&PensionAmount, "Please ReEnter The Gross Pension Amount Per Month");
     in.MonthlyAmount = monthly.value;
     const NumberEntry discount = ReadEntry(DiscountRate.Text);
@@ -264,7 +261,7 @@ void PensionValueWindow::ShowPensionValue() {
 // scaled afresh, its whole text at 12 points times the font scale.
 void PensionValueWindow::About_Click() {
     PensionValueNoteWindow& note = q::forms().instance<PensionValueNoteWindow>();
-    if (!note.isLoaded()) calculators::PrepareNote(note, note.NoteText);
+    if (!note.isLoaded()) display::PrepareNote(note, note.NoteText, 12);
     note.Show();
 }
 

@@ -103,6 +103,8 @@ protected:
 private:
     // Clears the four result boxes and prints the valuation of PensionInputs.
     void ShowPensionValue();
+    // The termination age's boxes and labels, usable only "At Age".
+    void enableTerminateAge(bool enabled);
 };
 
 // The program-wide window, loaded.

@@ -344,13 +344,17 @@ void ScaleDetailForm(q::Window& w) {
     w.markScaled();
 }
 
-void ShowNote(q::Window& window, q::RichTextBox& note, double points) {
+void PrepareNote(q::Window& window, q::RichTextBox& note, double points) {
     ScaleForm(window);
     note.SelStart = 0;
     note.SelLength = 40000;
     note.SelFontSize = points * displayState().FontScale;
     note.SelStart = 0;
     note.SelLength = 0;
+}
+
+void ShowNote(q::Window& window, q::RichTextBox& note, double points) {
+    PrepareNote(window, note, points);
     window.Show(q::vbModal);
 }
 

@@ -43,9 +43,12 @@ void ApplyStoredLook(q::Window& window);
 // colours against &HC00001, 14215661 and 1.
 void ApplyColorScheme(q::Control& control, const std::string& scheme);
 
-// A rich-text note window shown as every note is: scaled, its whole note
-// set to `points` times the font scale with the caret at its top, shown
-// modally.  Closing a note unloads it, so each showing scales it afresh.
+// A rich-text note window made ready as every note is: scaled (which loads
+// it), its whole note set to `points` times the font scale with the caret
+// at its top.
+void PrepareNote(q::Window& window, q::RichTextBox& note, double points);
+// The same, then shown modally.  Closing a note unloads it, so each showing
+// scales it afresh.
 void ShowNote(q::Window& window, q::RichTextBox& note, double points);
 
 // The horizontal factor of the screen alone, before the monitor adjustment:

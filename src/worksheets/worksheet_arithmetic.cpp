@@ -230,22 +230,23 @@ void Run::sheetsBC() const {
         s.box11.Text = num(s.line10) == 0 ? std::string(s.prefix) : s.prefix + q::Format(num(s.line11), money);
     }
 
+    // A difference owed by one parent (1 or 2), in that parent's cells and
+    // boxes of two lines; the other parent's two boxes emptied.
+    auto owes = [this](int parent, double amount, WorksheetCell& cell1, auto& row1, WorksheetCell& cell2, auto& row2) {
+        const bool first = parent == 1;
+        (first ? cell1.Parent1 : cell1.Parent2) = amount;
+        (first ? cell2.Parent1 : cell2.Parent2) = amount;
+        show(first ? row1.Parent1 : row1.Parent2, amount);
+        show(first ? row2.Parent1 : row2.Parent2, amount);
+        (first ? row1.Parent2 : row1.Parent1).Text = "";
+        (first ? row2.Parent2 : row2.Parent1).Text = "";
+    };
+
     // Lines 12 and 15: the difference of line 11, under the greater.
-    if (num(a.A6.Parent1) > num(a.A6.Parent2)) {
-        a.A7.Parent1 = num(a.A6.Parent1) - num(a.A6.Parent2);
-        v.B15.Parent1 = num(a.A7.Parent1);
-        show(p.BLine12.Parent1, num(a.A7.Parent1));
-        show(p.BLine15.Parent1, num(v.B15.Parent1));
-        p.BLine12.Parent2.Text = "";
-        p.BLine15.Parent2.Text = "";
-    } else {
-        a.A7.Parent2 = num(a.A6.Parent2) - num(a.A6.Parent1);
-        v.B15.Parent2 = num(a.A7.Parent2);
-        show(p.BLine12.Parent2, num(a.A7.Parent2));
-        show(p.BLine15.Parent2, num(v.B15.Parent2));
-        p.BLine12.Parent1.Text = "";
-        p.BLine15.Parent1.Text = "";
-    }
+    if (num(a.A6.Parent1) > num(a.A6.Parent2))
+        owes(1, num(a.A6.Parent1) - num(a.A6.Parent2), a.A7, p.BLine12, v.B15, p.BLine15);
+    else
+        owes(2, num(a.A6.Parent2) - num(a.A6.Parent1), a.A7, p.BLine12, v.B15, p.BLine15);
 
     // Lines 13a to 13e combined, and Worksheet C's share and excess of each.
     struct Expense {
@@ -282,21 +283,10 @@ void Run::sheetsBC() const {
 
     // Line l and line 14: the difference of line k, owed by the parent with
     // the lesser line k.
-    if (num(v.Ck.Parent1) > num(v.Ck.Parent2)) {
-        v.Cl.Parent2 = num(v.Ck.Parent1) - num(v.Ck.Parent2);
-        v.B14.Parent2 = num(v.Cl.Parent2);
-        show(p.CLineL.Parent2, num(v.Cl.Parent2));
-        show(p.BLine14.Parent2, num(v.B14.Parent2));
-        p.CLineL.Parent1.Text = "";
-        p.BLine14.Parent1.Text = "";
-    } else {
-        v.Cl.Parent1 = num(v.Ck.Parent2) - num(v.Ck.Parent1);
-        v.B14.Parent1 = num(v.Cl.Parent1);
-        show(p.CLineL.Parent1, num(v.Cl.Parent1));
-        show(p.BLine14.Parent1, num(v.B14.Parent1));
-        p.CLineL.Parent2.Text = "";
-        p.BLine14.Parent2.Text = "";
-    }
+    if (num(v.Ck.Parent1) > num(v.Ck.Parent2))
+        owes(2, num(v.Ck.Parent1) - num(v.Ck.Parent2), v.Cl, p.CLineL, v.B14, p.BLine14);
+    else
+        owes(1, num(v.Ck.Parent2) - num(v.Ck.Parent1), v.Cl, p.CLineL, v.B14, p.BLine14);
 
     // Line 16: lines 14 and 15 added when the same parent owes both, the
     // lesser taken from the greater when different parents owe them.

@@ -20,7 +20,6 @@
 namespace {
 
 using dialog_design::kLightCyan;
-constexpr q::Color kWhite = 0xFFFFFF;
 constexpr q::Color kBlack = 0;
 constexpr q::Color kRuleGrey = 0xA0A0A0;
 
@@ -117,7 +116,7 @@ void styleBox(q::TextBox& box, Cell kind, double left, double top) {
     box.place(left, top, kBoxWidth, kBoxHeight);
     box.setFont("Tahoma", 9.75);
     box.Alignment = 1;
-    box.BackColor = kind == Cell::Input ? kWhite : kind == Cell::Computed ? kLightCyan : kBlack;
+    box.BackColor = kind == Cell::Input ? q::White : kind == Cell::Computed ? kLightCyan : kBlack;
     if (kind == Cell::Shaded) {
         box.Locked = true;
         box.TabStop = false;
@@ -157,7 +156,7 @@ void placeRule(q::Line& rule, double y) {
 void placeFrame(q::Frame& frame, double top, double height) {
     frame.place(0, top, kPageWidth, height);
     frame.BorderStyle = 0;
-    frame.BackColor = kWhite;
+    frame.BackColor = q::White;
 }
 
 }  // namespace
@@ -201,7 +200,7 @@ WorksheetPageWindow::WorksheetPageWindow() : q::Window("WorksheetPageWindow") {
 void WorksheetPageWindow::design() {
     Caption = "Maryland Child Support Worksheet";
     BorderStyle = q::bsNone;
-    BackColor = kWhite;
+    BackColor = q::White;
     FontName = "Tahoma";
     FontSize = 9;
     KeyPreview = true;

@@ -245,8 +245,6 @@ public:
     // the first family's Worksheet A), the second family's sheet in split
     // custody; the page ends under the last sheet shown.
     void showSheets(bool shared, bool split);
-    // Whether Worksheet B is the sheet shown.
-    bool showsWorksheetB() const { return WorksheetBFrame.Visible; }
 
     // Locks a header box whose text no longer fits its printed width, so
     // that it takes no more typing; a backspace unlocks it.

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr q::Color kWhite = 16777215;
-
 // Leaving a preview opened from the worksheet shows the worksheet again,
 // its page on top.
 void returnToWorksheet() {
@@ -153,13 +151,13 @@ WorksheetSynopsisWindow::WorksheetSynopsisWindow() : q::Window("WorksheetSynopsi
 void WorksheetSynopsisWindow::design() {
     Caption = "Work Sheet Synopsis";
     BorderStyle = q::bsNone;
-    BackColor = kWhite;
+    BackColor = q::White;
     FontName = "Tahoma";
     // The worksheet frame's client area under its menu bar.
     setClientSize(11880, 7560);
     SynopsisSurface.place(0, 0, 11880, 7560);
     SynopsisSurface.BorderStyle = 0;
-    SynopsisSurface.BackColor = kWhite;
+    SynopsisSurface.BackColor = q::White;
     SynopsisSurface.setFont("Tahoma", 9.75);
     Exit.Caption = "Exit Preview";
     PrintMenu.Caption = "     Print";

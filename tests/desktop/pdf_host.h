@@ -2,10 +2,16 @@
 // The real front end's host with the save and printer dialogs answered,
 // for tests that write PDF files and read them back with the poppler tools.
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -33,6 +39,25 @@ inline QString run(const QString& tool, const QStringList& args) {
     p.start(tool, args);
     if (!p.waitForFinished(30000)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Whether the poppler tools that read the files back are installed.
+inline bool popplerInstalled() {
+    return !QStandardPaths::findExecutable("pdfinfo").isEmpty() && !QStandardPaths::findExecutable("pdftotext").isEmpty();
+}
+
+// A saved file checked to be there with `pages` letter pages, and kept in
+// QUORELL_SHOT_DIR when that is set; its text, laid out.
+inline std::string letterPagesText(const std::filesystem::path& file, int pages) {
+    namespace fs = std::filesystem;
+    EXPECT_TRUE(fs::exists(file)) << file;
+    const QString name = QString::fromStdString(file.string());
+    const std::string info = run("pdfinfo", {name}).toStdString();
+    EXPECT_THAT(info, ::testing::MatchesRegex("(.|\n)*Pages: +" + std::to_string(pages) + "\n(.|\n)*"));
+    EXPECT_THAT(info, ::testing::HasSubstr("612 x 792 pts (letter)"));
+    if (const char* keep = std::getenv("QUORELL_SHOT_DIR"))
+        fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
+    return run("pdftotext", {"-layout", name, "-"}).toStdString();
 }
 
 }  // namespace pdf_test

@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <filesystem>
 #include <optional>
 
@@ -30,7 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using pdf_test::PdfHost;
-using pdf_test::run;
 
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
@@ -39,8 +36,7 @@ class ReportPdfTest : public AlimonyFixture {
 protected:
     void SetUp() override {
         AlimonyFixture::SetUp();
-        if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
-            GTEST_SKIP() << "the poppler tools are not installed";
+        if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
         folder = fs::temp_directory_path() / ("quorell-reports-" + std::to_string(QCoreApplication::applicationPid()));
         fs::create_directories(folder);
         q::SaveSetting("Quorell_Md", "UserPrefs", "FileSaveDefault", "WindowsDefault");
@@ -61,17 +57,6 @@ protected:
         return *desktop;
     }
 
-    // The file's text, laid out; the file kept in QUORELL_SHOT_DIR when set.
-    std::string checkOneLetterPage(const fs::path& file) {
-        EXPECT_TRUE(fs::exists(file)) << file;
-        const QString info = run("pdfinfo", {QString::fromStdString(file.string())});
-        EXPECT_THAT(info.toStdString(), MatchesRegex("(.|\n)*Pages: +1\n(.|\n)*"));
-        EXPECT_THAT(info.toStdString(), HasSubstr("612 x 792 pts (letter)"));
-        if (const char* keep = std::getenv("QUORELL_SHOT_DIR"))
-            fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
-        return run("pdftotext", {"-layout", QString::fromStdString(file.string()), "-"}).toStdString();
-    }
-
     // The result window's report saved as PDF from the preview.
     std::string savedReport(ResultWindow& w, const std::string& name) {
         PdfHost& h = realHost();
@@ -80,7 +65,7 @@ protected:
         q::ui::menu(w.PreviewReport);
         q::ui::menu(printPreviewWindow().SaveAsPDF);
         q::ui::menu(printPreviewWindow().Exit);
-        return checkOneLetterPage(file);
+        return pdf_test::letterPagesText(file, 1);
     }
 
     // A page printed directly by a menu command.
@@ -89,7 +74,7 @@ protected:
         const fs::path file = folder / (name + ".pdf");
         h.printed = file.string();
         EXPECT_TRUE(q::ui::menu(command));
-        return checkOneLetterPage(file);
+        return pdf_test::letterPagesText(file, 1);
     }
 
     fs::path folder;

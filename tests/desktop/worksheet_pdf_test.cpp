@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <filesystem>
 #include <optional>
 
@@ -34,8 +33,7 @@ class WorksheetPdfTest : public ScriptedFixture<> {
 protected:
     void SetUp() override {
         ScriptedFixture::SetUp();
-        if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
-            GTEST_SKIP() << "the poppler tools are not installed";
+        if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
         folder = fs::temp_directory_path() / ("quorell-worksheets-" + std::to_string(QCoreApplication::applicationPid()));
         fs::create_directories(folder);
         worksheetDisplay() = {};
@@ -75,13 +73,7 @@ protected:
         if (inPreview) inPreview();
         q::ui::menu(printPreviewWindow().SaveAsPDF);
         q::ui::menu(printPreviewWindow().Exit);
-        EXPECT_TRUE(fs::exists(file)) << file;
-        const std::string info = pdf_test::run("pdfinfo", {QString::fromStdString(file.string())}).toStdString();
-        EXPECT_THAT(info, MatchesRegex("(.|\n)*Pages: +" + std::to_string(pages) + "\n(.|\n)*"));
-        EXPECT_THAT(info, HasSubstr("612 x 792 pts (letter)"));
-        if (const char* keep = std::getenv("QUORELL_SHOT_DIR"))
-            fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
-        return pdf_test::run("pdftotext", {"-layout", QString::fromStdString(file.string()), "-"}).toStdString();
+        return pdf_test::letterPagesText(file, pages);
     }
 
     fs::path folder;

@@ -105,7 +105,9 @@ TEST_F(ScreenImageTest, EveryWayOutGivesTheSourceBackExactlyOnce) {
         EXPECT_TRUE(source.Visible);
         EXPECT_FALSE(image().isLoaded());
         ASSERT_EQ(static_cast<int>(host.printouts.size()), exit.printouts);
-        if (exit.printouts) EXPECT_EQ(q::printer().Orientation(), exit.orientation);
+        if (exit.printouts) {
+            EXPECT_EQ(q::printer().Orientation(), exit.orientation);
+        }
         EXPECT_TRUE(host.leftovers().empty());
         source.Unload();
     }
@@ -387,7 +389,9 @@ TEST_F(ScreenImageTest, CalculatorsGoToTheImageAndComeBackOnEveryWayOut) {
             EXPECT_EQ(appState().ImageReturnCode, src.code);
             EXPECT_FALSE(w.Visible);
             for (q::Control* c : src.hidden(w)) EXPECT_FALSE(c->Visible) << c->Name();
-            if (q::Control* mark = src.mark(w)) EXPECT_TRUE(mark->Visible);
+            if (q::Control* mark = src.mark(w)) {
+                EXPECT_TRUE(mark->Visible);
+            }
             for (q::Colors* c : src.panels(w)) EXPECT_EQ(c->BackColor(), q::White);
 
             displayState().ScreenColor = 0x8000000F;  // the scheme changed meanwhile
@@ -397,7 +401,9 @@ TEST_F(ScreenImageTest, CalculatorsGoToTheImageAndComeBackOnEveryWayOut) {
             EXPECT_EQ(w.WindowState(), src.maximised ? q::vbMaximized : state);
             EXPECT_EQ(static_cast<int>(host.printouts.size()), exit.printouts);
             for (q::Control* c : src.hidden(w)) EXPECT_TRUE(c->Visible) << c->Name();
-            if (q::Control* mark = src.mark(w)) EXPECT_FALSE(mark->Visible);
+            if (q::Control* mark = src.mark(w)) {
+                EXPECT_FALSE(mark->Visible);
+            }
             for (q::Colors* c : src.panels(w)) EXPECT_EQ(c->BackColor(), 0x8000000F);
             EXPECT_EQ(src.input(w).Text(), "42");
             EXPECT_TRUE(host.leftovers().empty());

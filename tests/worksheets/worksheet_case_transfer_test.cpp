@@ -148,7 +148,9 @@ TEST_F(WorksheetFromCase, SupportPaidAndCurrentAlimonyInWholeDollars) {
         EXPECT_EQ(P().Line1b.Parent1[2].Text(), c.line1b);
         EXPECT_EQ(P().Line1c.Parent1[0].Text(), c.line1cClaim);
         EXPECT_EQ(P().Line1c.Parent2[1].Text(), c.line1cOther);
-        if (std::string(c.alimony).empty()) EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
+        if (std::string(c.alimony).empty()) {
+            EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
+        }
     }
 }
 

@@ -317,8 +317,9 @@ TEST_F(SharedPrinting, SheetsBAndCOfTheWorkedCase) {
                                 "parent were a non-custodial parent. See WORKSHEET A)."}) {
         const double y = one(2, caption).y1;
         for (const q::PageItem& i : D().page(2).body)
-            if (i.kind == q::PageItem::Kind::Text && i.y1 == y && i.x1 == (caption[0] == 'f' ? 7804 : 6220))
+            if (i.kind == q::PageItem::Kind::Text && i.y1 == y && i.x1 == (caption[0] == 'f' ? 7804 : 6220)) {
                 EXPECT_EQ(i.text, "") << caption;
+            }
     }
     EXPECT_EQ(worksheetValues().A.A4b.Combined.toDouble(), 365);
 
