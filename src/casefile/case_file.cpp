@@ -174,7 +174,7 @@ std::string fieldLabel(const FieldDescriptor& d) { return "field " + std::to_str
 std::string prepare(const FieldDescriptor& d, const q::RecordField& f, Ready& out) {
     if (isWorksheetFont(d)) {
         if (d.property == FieldProperty::Name) {
-            if (f.form != q::FieldForm::Text || f.text.empty() || q::Len(f.text) > 31)
+            if (f.form != q::FieldForm::Text || !HoldsFontName(f.text))
                 return fieldLabel(d) + " should name the worksheet font";
             out.text = f.text;
             return "";
@@ -220,9 +220,16 @@ void apply(const FieldDescriptor& d, const Ready& r) {
         case FieldProperty::Text: textOf(c) = r.text; break;
         case FieldProperty::Visible: c.Visible = r.truth; break;
         case FieldProperty::Value:
-            if (auto* o = dynamic_cast<q::OptionButton*>(&c))
-                o->Value = r.truth;
-            else
+            if (auto* o = dynamic_cast<q::OptionButton*>(&c)) {
+                // A selected option's click runs also when the option was
+                // selected already (as the cleared case selects the
+                // standard deductions), so that what it shows and hides
+                // follows the file.
+                if (r.truth && o->Value && o->Click && o->eventsLive())
+                    o->Click();
+                else
+                    o->Value = r.truth;
+            } else
                 dynamic_cast<q::CheckBox&>(c).Value = r.number;
             break;
         default: break;
@@ -492,6 +499,16 @@ CheckedCase check(std::string_view bytes) {
 }  // namespace
 
 std::string CheckCase(std::string_view bytes) { return check(bytes).why; }
+
+bool HoldsFontName(std::string_view name) {
+    constexpr std::size_t kLongestFontName = 255;
+    const std::string bytes = q::Utf8ToCp1252(name);
+    if (bytes.empty() || bytes.size() > kLongestFontName || q::Cp1252ToUtf8(bytes) != name) return false;
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F || b == '"' || (b >= 0x80 && q::Cp1252CodePoint(b) == 0);
+    });
+}
 
 std::string ApplyCase(std::string_view bytes) {
     // 1. Read and check everything before any control changes.

@@ -41,6 +41,12 @@ std::string ApplyCase(std::string_view bytes);
 // The check alone: "" when the bytes are a case file that opens.
 std::string CheckCase(std::string_view bytes);
 
+// Whether a case file holds this worksheet font name as it is: 1 to 255
+// characters of Windows-1252, none of them a control character or a double
+// quote.  The worksheet's font dialog takes no other name, and opening
+// refuses any other.
+bool HoldsFontName(std::string_view name);
+
 // The two with the file: "" when done, else the reason.
 std::string SaveCase(const std::string& path);
 std::string OpenCase(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/whole_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -36,13 +37,24 @@ std::string folderOf(const std::string& path) {
 
 std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return systemReason(errno);
+    // Only a regular file is opened: opening a named pipe waits for a
+    // writer, and opening a device may do something of its own.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0) return systemReason(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    // Without waiting, and checked again, in case the name now stands for
+    // something else.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return systemReason(errno);
+    if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
-        return S_ISDIR(st.st_mode) ? "it is a folder" : systemReason(e ? e : EINVAL);
+        return systemReason(e);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
     }
     char buf[65536];
     for (;;) {
@@ -67,7 +79,9 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size
 
 std::string ReplaceFileWhole(const std::string& path, std::string_view bytes) {
     const std::string folder = folderOf(path);
-    std::string temp = path + ".XXXXXX";
+    // A short name of its own in the same folder: the file's name plus a
+    // suffix could pass the longest name the folder allows.
+    std::string temp = (folder == "/" ? folder : folder + "/") + ".quorell-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return systemReason(errno);
 
@@ -100,5 +114,7 @@ std::string ReplaceFileWhole(const std::string& path, std::string_view bytes) {
     }
     return "";
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace q

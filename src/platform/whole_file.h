@@ -16,9 +16,16 @@
 
 namespace q {
 
-// "" and the bytes, or the reason (a file larger than maxBytes is refused).
+// "" and the bytes, or the reason: a file larger than maxBytes is refused,
+// and so is anything but a regular file ("it is a folder", "it is not a
+// regular file"), which is never opened.
 std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
 
 std::string ReplaceFileWhole(const std::string& path, std::string_view bytes);
+
+// Makes a write past the user's file size limit fail with "File too large"
+// instead of the system ending the program on its signal; called once at
+// start-up.
+void IgnoreFileSizeSignal();
 
 }  // namespace q

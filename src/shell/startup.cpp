@@ -9,6 +9,7 @@
 #include "parenting/parenting_time_dialog.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
+#include "platform/whole_file.h"
 #include "shell/display_scaling.h"
 #include "shell/folders.h"
 #include "shell/start_screen_window.h"
@@ -43,6 +44,10 @@ void check(q::MenuItem& on, q::MenuItem& off) {
 namespace startup {
 
 void Main() {
+    // A save past the user's file size limit is reported and keeps the old
+    // file; the system would otherwise end the program in the middle of it.
+    q::IgnoreFileSizeSignal();
+
     // 1. Preference defaults, written only where the store has nothing.
     defaultIfEmpty(kDisplayApp, "ThemeColor", "8421504");
     defaultIfEmpty(kDisplayApp, "BackColor", "12632319");

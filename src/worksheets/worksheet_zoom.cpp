@@ -9,10 +9,12 @@
 #include <string>
 
 #include "case_entry/main_window.h"
+#include "casefile/case_file.h"
 #include "platform/errors.h"
 #include "platform/printer_object.h"
 #include "state/display_state.h"
 #include "state/worksheet_display.h"
+#include "windows/message_box.h"
 #include "worksheets/worksheet_page_window.h"
 
 namespace {
@@ -118,6 +120,14 @@ void WorksheetPageWindow::ChangeFont_Click() {
         SystemDialog.Flags = 9218;
         SystemDialog.FontName = ws.WSFont.name;
         SystemDialog.ShowFont();
+        // The font travels with the case: a name the case file cannot hold
+        // would make the saved case one that does not open.
+        if (!case_file::HoldsFontName(SystemDialog.FontName())) {
+            SystemDialog.CancelError = false;
+            messages::ShowMessage("The Name Of This Font Cannot Be Saved With A Case. Please Choose Another Font.",
+                                  0, "Change Worksheet Font");
+            return;
+        }
         q::printer().FontName = SystemDialog.FontName();
         ws.WSFont.name = SystemDialog.FontName;
         ws.WSFont.size = SystemDialog.FontSize;

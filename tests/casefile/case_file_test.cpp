@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -224,8 +225,14 @@ TEST_F(CaseFileTest, SaveClearOpenGivesBackTheCaseAndItsFigures) {
     // column's tips, which the file does not hold: the totals are shown
     // anew, the tips are empty.
     const auto reopened = windowsSnapshot();
+    // The claimant's standard deduction, applied, clears the "Itemizes"
+    // box and shows the "NA" box.
+    EXPECT_EQ(reopened.at("MainWindow.ClaimItemizedCheck(-1)"), "0 hidden");
+    EXPECT_EQ(reopened.at("ClaimIncomeDialog.ClaimantNotFullTime(-1)"), "0");
     for (const auto& [key, value] : shown) {
-        if (key.find("BusinessDialog.Total") != std::string::npos) continue;
+        if (key.find("BusinessDialog.Total") != std::string::npos || key.find("ClaimItemizedCheck") != std::string::npos ||
+            key.find("ClaimantNotFullTime") != std::string::npos)
+            continue;
         if (key.find("Tips(1)") != std::string::npos) {
             EXPECT_EQ(reopened.at(key), "") << key;
             continue;
@@ -316,6 +323,9 @@ TEST_F(CaseFileTest, UnreadableFilesAreReportedAndNothingApplied) {
         {20, "3", "field 20 should be a check box state, 0, 1 or 2"},
         {121, "#TRUE#", "field 121 should be a check box state, 0, 1 or 2"},
         {91, "\"\"", "field 91 should name the worksheet font"},
+        {20, "1.5", "field 20 should be a check box state, 0, 1 or 2"},
+        {91, "\"Tahoma\t\"", "field 91 should name the worksheet font"},
+        {91, "\"" + std::string(256, 'N') + "\"", "field 91 should name the worksheet font"},
         {92, "0", "field 92 should be a font size from 1 to 72 points"},
         {92, "100.5", "field 92 should be a font size from 1 to 72 points"},
         {204, "\"ten\"", "field 204 should be a font size from 1 to 72 points"},
@@ -400,20 +410,122 @@ TEST_F(CaseFileTest, OpeningKeepsNothingOfThePreviousCase) {
 }
 
 // The averages by number of children are those of the opened case's
-// minors, not of the case open before.
+// minors, not of the case open before, up to six.
 TEST_F(CaseFileTest, TierNightsFollowTheOpenedCasesMinors) {
-    caseData().MinChild = 1;
+    const struct {
+        int minors;
+        int step;  // nights of child k: 200 + step * k
+        float two, last;  // the mean nights of two children and of all
+        const char* average;
+    } cases[] = {{3, 65, 232.5f, 265, "265.0"}, {6, 10, 205, 225, "225.0"}};
+    for (const auto& c : cases) {
+        caseData().MinChild = 1;
+        std::vector<RecordField> r = blankRecord();
+        r[1] = RecordField::Text(std::to_string(c.minors));
+        r[2] = RecordField::Text(std::to_string(c.minors));
+        r[9] = RecordField::Boolean(true);  // shared
+        for (int child = 0; child < c.minors; ++child)
+            r[std::size_t(354 + 4 * child)] = RecordField::Text(std::to_string(200 + c.step * child));
+        openBytes(fileOf(r, 536));
+
+        const ParentingTime& t = parentingTime();
+        EXPECT_FLOAT_EQ(t.Claim.TierNights[2], c.two) << c.minors;
+        EXPECT_FLOAT_EQ(t.Claim.TierNights[c.minors], c.last) << c.minors;
+        EXPECT_FLOAT_EQ(t.Payer.TierNights[c.minors], 365 - c.last) << c.minors;
+        EXPECT_EQ(w().ClaimDays.Text(), c.average) << c.minors;
+    }
+}
+
+// Values the writer never gives but older files and the controls hold
+// open: -1, the old program's True; the check box's third state; the
+// largest font size; worksheet font names longer than 31 characters, as
+// the font dialog offers them, up to the longest the file takes.
+TEST_F(CaseFileTest, ValuesOfOlderFilesAndLongFontNamesOpen) {
+    const std::string longest(255, 'N');
+    const struct {
+        int field;
+        RecordField value;
+        std::function<std::string()> shown;
+        std::string expected;
+    } cases[] = {
+        {136, RecordField::Integer(-1), [] { return std::string(mainWindow().OptionFather.Value ? "selected" : "clear"); }, "selected"},
+        {427, RecordField::Integer(2), [] { return std::to_string(claimBusinessDialog().ATrade[0].Value()); }, "2"},
+        {92, RecordField::Integer(72), [] { return std::to_string(int(worksheetDisplay().WSFont.size)); }, "72"},
+        {204, RecordField::Integer(72), [] { return std::to_string(worksheetDisplay().WSFontSize); }, "72"},
+        {91, RecordField::Text("Noto Sans Inscriptional Parthian"), [] { return worksheetDisplay().WSFont.name; },
+         "Noto Sans Inscriptional Parthian"},
+        {91, RecordField::Text("Noto Sans Tifinagh Agraw Imazighen"), [] { return worksheetDisplay().WSFont.name; },
+         "Noto Sans Tifinagh Agraw Imazighen"},
+        {91, RecordField::Text(longest), [] { return worksheetDisplay().WSFont.name; }, longest},
+    };
+    for (const auto& c : cases) {
+        std::vector<RecordField> r = blankRecord();
+        r[std::size_t(c.field - 1)] = c.value;
+        messages.clear();
+        openBytes(fileOf(r, 536));
+        EXPECT_THAT(messages, ::testing::IsEmpty()) << "field " << c.field;
+        EXPECT_EQ(c.shown(), c.expected) << "field " << c.field;
+    }
+}
+
+// A standard deduction in the file runs its option's click although the
+// cleared case has that option selected already: the "Itemizes" box that
+// fields 20, 21 (24, 25) tick and show ends clear and hidden, and the
+// itemized amount hidden and emptied (shown as the dialog shows no
+// amount).
+TEST_F(CaseFileTest, AStandardDeductionInTheFileClearsTheItemizesBox) {
     std::vector<RecordField> r = blankRecord();
-    r[1] = RecordField::Text("3");
-    r[2] = RecordField::Text("3");
-    r[9] = RecordField::Boolean(true);  // shared
-    for (int child = 0; child < 3; ++child) r[std::size_t(354 + 4 * child)] = RecordField::Text(std::to_string(200 + 65 * child));
+    r[19] = RecordField::Integer(1);
+    r[20] = RecordField::Boolean(true);
+    r[23] = RecordField::Integer(1);
+    r[24] = RecordField::Boolean(true);
+    r[108] = RecordField::Text("$ 18,000.00");
+    r[109] = RecordField::Text("$ 19,000.00");
+    r[130] = RecordField::Boolean(true);
+    r[131] = RecordField::Boolean(true);
     openBytes(fileOf(r, 536));
 
-    const ParentingTime& t = parentingTime();
-    EXPECT_FLOAT_EQ(t.Claim.TierNights[2], 232.5f);
-    EXPECT_FLOAT_EQ(t.Claim.TierNights[3], 265);
-    EXPECT_EQ(w().ClaimDays.Text(), "265.0");
+    for (q::CheckBox* box : {&w().ClaimItemizedCheck, &w().PayerItemizedCheck}) {
+        EXPECT_EQ(box->Value(), 0) << box->Name();
+        EXPECT_FALSE(box->Visible) << box->Name();
+    }
+    for (q::TextBox* amount : {&claimIncomeDialog().ClaimItemizedAmount, &payerIncomeDialog().PayerItemizedAmount}) {
+        EXPECT_EQ(amount->Text(), "$") << amount->window().Name();
+        EXPECT_FALSE(amount->Visible) << amount->window().Name();
+    }
+}
+
+// The worksheet font the font dialog gives is saved with the case and
+// opens again; a name the file cannot hold (beyond its code page, too
+// long) is not taken.
+TEST_F(CaseFileTest, TheChosenWorksheetFontOpensAgain) {
+    WorksheetPageWindow& page = worksheetPageWindow();
+    worksheetFrameWindow().Show();
+    page.Show();
+    const std::string face = "Noto Sans Tifinagh Agraw Imazighen";
+    host.answerFontDialog(q::Font{face, 10});
+    q::ui::menu(page.ChangeFont);
+    ASSERT_EQ(worksheetDisplay().WSFont.name, face);
+    host.answerFileDialog(file("Font.ALM"));
+    q::ui::menu(page.SaveWorksheet);
+    worksheetDisplay().WSFont.name = "Tahoma";
+
+    messages.clear();
+    host.answerFileDialog(file("Font.ALM"));
+    q::ui::menu(page.OpenWorksheet);
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_EQ(worksheetDisplay().WSFont.name, face);
+    EXPECT_EQ(page.SheetTitle.FontName(), face);
+
+    for (const std::string& name : {std::string("\xE6\x96\x87\xE6\xB3\x89"), std::string(256, 'N')}) {
+        messages.clear();
+        host.answerFontDialog(q::Font{name, 10});
+        q::ui::menu(page.ChangeFont);
+        EXPECT_THAT(messages, ::testing::ElementsAre("Change Worksheet Font: The Name Of This Font Cannot Be Saved "
+                                                     "With A Case. Please Choose Another Font."));
+        EXPECT_EQ(worksheetDisplay().WSFont.name, face);
+        EXPECT_EQ(page.SheetTitle.FontName(), face);
+    }
 }
 
 // The oldest files (297 fields) hold the worksheet cells in an older
@@ -674,11 +786,12 @@ TEST_F(CaseFileTest, EveryFieldLandsAndIsWrittenBack) {
     EXPECT_THAT(messages, ::testing::IsEmpty());
     // What the opened case derives anew: the "Itemizes" box from the
     // deduction choice (20, 21), the monthly gross incomes (26, 30), the
-    // "Business Income" boxes' visibility (33, 42), the business incomes,
-    // totals and pension totals of the dialogs (97, 98, 105, 106, 190,
-    // 191, 529, 530) and the average nights (379 to 382).  A control set
-    // by two fields holds the later one.
-    const std::set<int> derived = {20, 21, 26, 30, 33, 42, 97, 98, 105, 106, 190, 191, 379, 380, 381, 382, 529, 530};
+    // "Business Income" boxes' visibility (33, 42), the other party's
+    // itemized amount, which the standard deduction empties (110), the
+    // business incomes, totals and pension totals of the dialogs (97, 98,
+    // 105, 106, 190, 191, 529, 530) and the average nights (379 to 382).
+    // A control set by two fields holds the later one.
+    const std::set<int> derived = {20, 21, 26, 30, 33, 42, 97, 98, 105, 106, 110, 190, 191, 379, 380, 381, 382, 529, 530};
     const std::map<int, int> later = {{40, 207}, {41, 209}, {80, 306}, {141, 315}, {186, 258}};
     const auto back = q::ParseRecord(readFile(folder / "Back.ALM"), 536).fields;
     const auto sent = q::ParseRecord(bytes, 536).fields;

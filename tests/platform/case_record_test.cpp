@@ -71,6 +71,28 @@ TEST(CaseRecordTest, LineEndsTheRecordAndMaxFieldsStopsReading) {
     EXPECT_EQ(q::ParseRecord("\"a\"", 10).fields.size(), 1u);  // no line end
 }
 
+// Numbers as older files and other programs write them: a leading point,
+// a minus sign (the old program's True is -1), an exponent.
+TEST(CaseRecordTest, UnquotedNumbersInEveryWritingRead) {
+    const struct {
+        const char* line;
+        q::FieldForm form;
+        double value;
+    } cases[] = {
+        {".5\r\n", q::FieldForm::Number, 0.5},
+        {"-.25\r\n", q::FieldForm::Number, -0.25},
+        {"-1\r\n", q::FieldForm::Integer, -1},
+        {"1.5E2\r\n", q::FieldForm::Number, 150},
+    };
+    for (const auto& c : cases) {
+        const q::ParsedRecord r = q::ParseRecord(c.line, 1);
+        EXPECT_EQ(r.error, "") << c.line;
+        ASSERT_EQ(r.fields.size(), 1u) << c.line;
+        EXPECT_EQ(r.fields[0].form, c.form) << c.line;
+        EXPECT_EQ(r.fields[0].number, c.value) << c.line;
+    }
+}
+
 TEST(CaseRecordTest, MalformedLinesAreRefusedNamingTheField) {
     struct Case {
         const char* line;

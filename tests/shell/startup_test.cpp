@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
 
 #include "case_entry/main_window.h"
+#include "casefile/case_file.h"
 #include "common/scripted_fixture.h"
 #include "windows/message_box.h"
 #include "income/income_dialog.h"
@@ -249,6 +255,34 @@ TEST_F(StartupTest, EnterCaseDataShowsTheMainWindowAndUnloadsTheStartScreen) {
     EXPECT_TRUE(mainWindow().Visible);
     EXPECT_EQ(q::forms().find("StartScreenWindow"), nullptr);
     EXPECT_FALSE(host.endedWith);
+}
+
+// A save beyond the user's file size limit fails with its reason, the old
+// file whole and no temporary file left, instead of the system ending the
+// program: after start-up, a child process saves under a small limit.
+TEST_F(StartupTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    const auto previous = std::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_FALSE(start());
+    const fs::path folder = docs / "cases";
+    fs::create_directories(folder);
+    const fs::path path = folder / "Kept.ALM";
+    std::ofstream(path, std::ios::binary) << "the old case\r\n";
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit small{512, 512};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::_exit(case_file::SaveCase(path.string()) == "File too large" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not fail with its reason";
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the old case\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(StartupTest, ExitEndsAtOnceWithoutAnyQuestion) {
