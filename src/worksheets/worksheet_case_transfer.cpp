@@ -12,9 +12,9 @@
 
 #include "case_entry/main_window.h"
 #include "case_entry/support_run.h"
+#include "income/amount_box.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
-#include "platform/number_text.h"
 #include "state/case_data.h"
 #include "state/party_income.h"
 #include "worksheets/worksheet_frame_window.h"
@@ -123,8 +123,9 @@ void WorksheetFrameWindow::GetDataFrom() {
 
     support_run::AdditionalChildrenDeduction();
     // The current alimony as the main window shows it now, not as the last
-    // calculation left it.
-    caseData().CurrentMaintTransfer = static_cast<float>(q::AmountValue(f.CurrentMaintTransfer.Text()).value_or(0));
+    // calculation left it; a text no single-precision amount can hold
+    // counts as no amount, as any other text that is not one.
+    caseData().CurrentMaintTransfer = AmountOf(f.CurrentMaintTransfer.Text()).value_or(0);
 
     for (int sheet : {0, 1}) {
         put(columns(p.Line1, sheet), f.ClaimGrossInc.Text(), f.PayGrossInc.Text());

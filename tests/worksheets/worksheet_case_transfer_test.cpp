@@ -139,6 +139,8 @@ TEST_F(WorksheetFromCase, SupportPaidAndCurrentAlimonyInWholeDollars) {
         {"2.25", "$ 1,234.50", "$ 4", "+$ 1234", "-$ 1234"},
         // Beyond any 64-bit integer: the amount keeps its size and sign.
         {"0", "-1e20", "$ 0", "+$-100000000000000000000", "-$-100000000000000000000"},
+        // Beyond single precision: no amount, as letters are.
+        {"0", "1e39", "$ 0", "+$ 0", "-$ 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.alimony);
