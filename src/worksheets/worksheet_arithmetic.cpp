@@ -23,6 +23,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "state/records.h"
 #include "windows/message_box.h"
 #include "worksheets/worksheet_frame_window.h"
@@ -311,40 +312,61 @@ void refuse(WorksheetFrameWindow& frame, q::TextBox* focus, const char* prompt) 
 
 }  // namespace
 
-void WorksheetFrameWindow::AssignWSVars() {
+namespace {
+
+// The entered boxes that the main window's custody reads, each with its
+// cell, in their order: Worksheet A of the first family unless the custody
+// is shared, then the second family's in split custody; Worksheets B and C
+// in shared custody (`overnights` for Worksheet B's line 6).
+template <class Visit>
+void forEachEntry(Visit visit) {
     WorksheetPageWindow& p = worksheetPageWindow();
     WorksheetValues& v = worksheetValues();
     const MainWindow& m = mainWindow();
+    // Lines 1 to 1d, alike on every sheet.
+    auto incomeLines = [&](WorksheetACells& c, int i) {
+        visit(p.Line1.Parent1[i], c.A1.Parent1, false), visit(p.Line1.Parent2[i], c.A1.Parent2, false);
+        visit(p.Line1a.Parent1[i], c.A1a.Parent1, false), visit(p.Line1a.Parent2[i], c.A1a.Parent2, false);
+        visit(p.Line1d.Parent1[i], c.A1d.Parent1, false), visit(p.Line1d.Parent2[i], c.A1d.Parent2, false);
+        visit(p.Line1b.Parent1[i], c.A1b.Parent1, false), visit(p.Line1b.Parent2[i], c.A1b.Parent2, false);
+        visit(p.Line1c.Parent1[i], c.A1c.Parent1, false), visit(p.Line1c.Parent2[i], c.A1c.Parent2, false);
+    };
     // Worksheet A of a family: its 20 entered boxes in their order.
-    auto familyA = [&p](WorksheetACells& c, int i) {
-        readBox(p.Line1.Parent1[i], c.A1.Parent1), readBox(p.Line1.Parent2[i], c.A1.Parent2);
-        readBox(p.Line1a.Parent1[i], c.A1a.Parent1), readBox(p.Line1a.Parent2[i], c.A1a.Parent2);
-        readBox(p.Line1d.Parent1[i], c.A1d.Parent1), readBox(p.Line1d.Parent2[i], c.A1d.Parent2);
-        readBox(p.Line1b.Parent1[i], c.A1b.Parent1), readBox(p.Line1b.Parent2[i], c.A1b.Parent2);
-        readBox(p.Line1c.Parent1[i], c.A1c.Parent1), readBox(p.Line1c.Parent2[i], c.A1c.Parent2);
-        readBox(p.Line4a.Parent1[i], c.A4a.Parent1), readBox(p.Line4a.Parent2[i], c.A4a.Parent2);
-        readBox(p.Line4b.Parent1[i], c.A4b.Parent1), readBox(p.Line4b.Parent2[i], c.A4b.Parent2);
-        readBox(p.Line4c.Parent1[i], c.A4c.Parent1), readBox(p.Line4c.Parent2[i], c.A4c.Parent2);
-        readBox(p.Line4e.Parent1[i], c.A4e.Parent1), readBox(p.Line4e.Parent2[i], c.A4e.Parent2);
-        readBox(p.Line4d.Parent1[i], c.A4d.Parent1), readBox(p.Line4d.Parent2[i], c.A4d.Parent2);
+    auto familyA = [&](WorksheetACells& c, int i) {
+        incomeLines(c, i);
+        visit(p.Line4a.Parent1[i], c.A4a.Parent1, false), visit(p.Line4a.Parent2[i], c.A4a.Parent2, false);
+        visit(p.Line4b.Parent1[i], c.A4b.Parent1, false), visit(p.Line4b.Parent2[i], c.A4b.Parent2, false);
+        visit(p.Line4c.Parent1[i], c.A4c.Parent1, false), visit(p.Line4c.Parent2[i], c.A4c.Parent2, false);
+        visit(p.Line4e.Parent1[i], c.A4e.Parent1, false), visit(p.Line4e.Parent2[i], c.A4e.Parent2, false);
+        visit(p.Line4d.Parent1[i], c.A4d.Parent1, false), visit(p.Line4d.Parent2[i], c.A4d.Parent2, false);
     };
     if (!m.SharedOption.Value) familyA(v.A, 0);
     if (m.SplitOption.Value) familyA(v.SA, 1);
     if (m.SharedOption.Value) {
         WorksheetACells& c = v.A;
-        const int b = 2;
-        readBox(p.Line1.Parent1[b], c.A1.Parent1), readBox(p.Line1.Parent2[b], c.A1.Parent2);
-        readBox(p.Line1a.Parent1[b], c.A1a.Parent1), readBox(p.Line1a.Parent2[b], c.A1a.Parent2);
-        readBox(p.Line1d.Parent1[b], c.A1d.Parent1), readBox(p.Line1d.Parent2[b], c.A1d.Parent2);
-        readBox(p.Line1b.Parent1[b], c.A1b.Parent1), readBox(p.Line1b.Parent2[b], c.A1b.Parent2);
-        readBox(p.Line1c.Parent1[b], c.A1c.Parent1), readBox(p.Line1c.Parent2[b], c.A1c.Parent2);
-        readBox(p.BLine6.Parent1, c.A4b.Parent1, true), readBox(p.BLine6.Parent2, c.A4b.Parent2, true);
-        readBox(p.BLine13a.Parent1, c.A8.Parent1), readBox(p.BLine13a.Parent2, c.A8.Parent2);
-        readBox(p.BLine13b.Parent1, c.A9.Parent1), readBox(p.BLine13b.Parent2, c.A9.Parent2);
-        readBox(p.BLine13c.Parent1, c.A4d.Parent1), readBox(p.BLine13c.Parent2, c.A4d.Parent2);
-        readBox(p.BLine13e.Parent1, v.B13e.Parent1), readBox(p.BLine13e.Parent2, v.B13e.Parent2);
-        readBox(p.BLine13d.Parent1, v.B13d.Parent1), readBox(p.BLine13d.Parent2, v.B13d.Parent2);
+        incomeLines(c, 2);
+        visit(p.BLine6.Parent1, c.A4b.Parent1, true), visit(p.BLine6.Parent2, c.A4b.Parent2, true);
+        visit(p.BLine13a.Parent1, c.A8.Parent1, false), visit(p.BLine13a.Parent2, c.A8.Parent2, false);
+        visit(p.BLine13b.Parent1, c.A9.Parent1, false), visit(p.BLine13b.Parent2, c.A9.Parent2, false);
+        visit(p.BLine13c.Parent1, c.A4d.Parent1, false), visit(p.BLine13c.Parent2, c.A4d.Parent2, false);
+        visit(p.BLine13e.Parent1, v.B13e.Parent1, false), visit(p.BLine13e.Parent2, v.B13e.Parent2, false);
+        visit(p.BLine13d.Parent1, v.B13d.Parent1, false), visit(p.BLine13d.Parent2, v.B13d.Parent2, false);
     }
+}
+
+}  // namespace
+
+void WorksheetFrameWindow::AssignWSVars() {
+    forEachEntry([](q::TextBox& box, q::Variant& cell, bool overnights) { readBox(box, cell, overnights); });
+}
+
+bool WorksheetFrameWindow::EntriesEmpty() const {
+    bool empty = true;
+    forEachEntry([&empty](q::TextBox& box, q::Variant&, bool) {
+        const std::string text = box.Text();
+        empty = empty && std::all_of(text.begin(), text.end(), q::IsCurrencyChar);
+    });
+    return empty;
 }
 
 void WorksheetFrameWindow::CalculateWS() {

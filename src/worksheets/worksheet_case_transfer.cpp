@@ -8,13 +8,13 @@
 // family's sheet is the claimant's family and the second the other party's.
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "case_entry/main_window.h"
 #include "case_entry/support_run.h"
+#include "income/amount_box.h"
 #include "income/income_dialog.h"
-#include "platform/number_text.h"
+#include "platform/format.h"
 #include "state/case_data.h"
 #include "state/party_income.h"
 #include "worksheets/worksheet_frame_window.h"
@@ -24,9 +24,13 @@ namespace {
 
 // An amount as the worksheet shows a figure of the case: rounded to whole
 // dollars, halves to the even neighbour, "$ 234" or "$-12", no separators.
+// The digits are the rounded float's own decimal text, so that an amount
+// beyond any integer type (the dialogs take up to 1e30) keeps its size and
+// sign.
 std::string moneyText(float amount) {
-    const long long dollars = std::llround(std::nearbyint(static_cast<double>(amount)));
-    return dollars < 0 ? "$" + std::to_string(dollars) : "$ " + std::to_string(dollars);
+    const float dollars = static_cast<float>(q::RoundTo(amount, 0));
+    const std::string digits = q::Format(dollars, "0");
+    return dollars < 0 ? "$" + digits : "$ " + digits;
 }
 
 // The claimant's and the other party's box of one line.
@@ -119,8 +123,9 @@ void WorksheetFrameWindow::GetDataFrom() {
 
     support_run::AdditionalChildrenDeduction();
     // The current alimony as the main window shows it now, not as the last
-    // calculation left it.
-    caseData().CurrentMaintTransfer = static_cast<float>(q::AmountValue(f.CurrentMaintTransfer.Text()).value_or(0));
+    // calculation left it; a text no single-precision amount can hold
+    // counts as no amount, as any other text that is not one.
+    caseData().CurrentMaintTransfer = AmountOf(f.CurrentMaintTransfer.Text()).value_or(0);
 
     for (int sheet : {0, 1}) {
         put(columns(p.Line1, sheet), f.ClaimGrossInc.Text(), f.PayGrossInc.Text());

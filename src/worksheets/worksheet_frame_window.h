@@ -33,6 +33,9 @@ public:
     // Reads the page's entered boxes into the cells and shows each again in
     // its display pattern.
     void AssignWSVars();
+    // True when every box AssignWSVars reads holds nothing but its marker
+    // ("$", "%", blanks or nothing): a cleared worksheet.
+    bool EntriesEmpty() const;
 
     void Clear_Click();
     void Return_Click();

@@ -1037,8 +1037,14 @@ void PrintWorksheetB() {
 
 void PrintPreviewCommand() {
     WorksheetFrameWindow& frame = worksheetFrameWindow();
-    frame.CalculateWS();
-    if (frame.CalcFlag != 0) return;
+    // A worksheet holding entries is computed first; a cleared one prints
+    // the blank court form.
+    if (frame.EntriesEmpty()) {
+        frame.AssignWSVars();
+    } else {
+        frame.CalculateWS();
+        if (frame.CalcFlag != 0) return;
+    }
     const bool shared = mainWindow().SharedOption.Value;
     preview::SetReturn(preview::kFromWorksheet, [] {
         worksheetPageWindow().Show();

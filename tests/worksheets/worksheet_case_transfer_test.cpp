@@ -48,6 +48,8 @@ TEST_P(WorksheetFromCase, FillsEverySheetAndComputesTheCommandsTransfer) {
     const bool parent2 = GetParam();
     {
         custodialCase(parent2);
+        w().ClaimExtraord.Text = "";
+        q::ui::type(w().ClaimExtraord, "300");  // and no cash medical support
         q::ui::click(w().ChildSupportButton);
         ASSERT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
         const float transfer = supportResult().SupportTransfer;
@@ -73,8 +75,11 @@ TEST_P(WorksheetFromCase, FillsEverySheetAndComputesTheCommandsTransfer) {
         for (int i : {0, 1}) {
             EXPECT_EQ(claim(p.Line4a, i).Text(), "500");
             EXPECT_EQ(other(p.Line4a, i).Text(), "0");
+            EXPECT_EQ(claim(p.Line4c, i).Text(), "300");
             EXPECT_EQ(claim(p.Line4d, i).Text(), "0");
         }
+        EXPECT_EQ((parent2 ? p.BLine13c.Parent2 : p.BLine13c.Parent1).Text(), "300");
+        EXPECT_EQ((parent2 ? p.BLine13d.Parent2 : p.BLine13d.Parent1).Text(), "0");
         EXPECT_EQ((parent2 ? p.BLine13a.Parent2 : p.BLine13a.Parent1).Text(), "500");
         EXPECT_EQ((parent2 ? p.BLine13a.Parent1 : p.BLine13a.Parent2).Text(), "0");
         EXPECT_EQ(p.Line2.Parent1[0].Text(), "$");  // nothing computed yet
@@ -132,6 +137,10 @@ TEST_F(WorksheetFromCase, SupportPaidAndCurrentAlimonyInWholeDollars) {
         {"0.75", "", "$ 2", "+$ 0", "-$ 0"},
         {"1.25", "-12.20", "$ 2", "+$-12", "-$-12"},
         {"2.25", "$ 1,234.50", "$ 4", "+$ 1234", "-$ 1234"},
+        // Beyond any 64-bit integer: the amount keeps its size and sign.
+        {"0", "-1e20", "$ 0", "+$-100000000000000000000", "-$-100000000000000000000"},
+        // Beyond single precision: no amount, as letters are.
+        {"0", "1e39", "$ 0", "+$ 0", "-$ 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.alimony);
@@ -152,6 +161,20 @@ TEST_F(WorksheetFromCase, SupportPaidAndCurrentAlimonyInWholeDollars) {
             EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
         }
     }
+}
+
+// A prior child support of 1e20 a month (the dialogs take amounts up to
+// 1e30) fills line 1a with its own digits, and the other party's line 2
+// is the negative figure it makes.
+TEST_F(WorksheetFromCase, HugeSupportPaidKeepsItsSign) {
+    custodialCase(false);
+    enterIncome(Party::Payer, {{&IncomeDialog::PriorChildSupport, "1200000000000000000000"}});
+    fillWorksheet();
+    EXPECT_EQ(P().Line1a.Parent2[0].Text(), "$ 100000000000000000000");
+    q::ui::click(worksheetFrameWindow().CalculateWSCommand);
+    ASSERT_EQ(worksheetFrameWindow().CalcFlag, 0);
+    EXPECT_DOUBLE_EQ(worksheetValues().A.A2.Parent2.toDouble(), 6000 - 1e20);
+    EXPECT_EQ(P().Line2.Parent2[0].Text(), "-$ 100,000,000,000,000,000,000");
 }
 
 // Filled and handed straight back: each party's monthly gross income is
@@ -195,13 +218,38 @@ TEST_P(WorksheetFromCase, HandedBackKeepsEachMonthlyGross) {
     EXPECT_FLOAT_EQ(partyIncome(Party::Payer).YearlyGross, 6250 * 12);
 }
 
-// Shared custody reads Worksheet B, the overnights included; a cell showing
-// only "$" gives "$ 0"; without minor children nothing is read.
+// Split custody hands back the first family's sheet, the claimant's: the
+// other party's expense cells there show "$", so the other party's
+// expenses come back as "$ 0"; the second family's sheet is not read.
+TEST_F(WorksheetFromCase, HandBackOfASplitCase) {
+    custodialCase(false);
+    q::ui::click(w().SplitOption);
+    fillWorksheet();
+    P().Line1.Parent1[1].Text = "$ 9,999";
+    P().Line4a.Parent1[1].Text = "$ 999";
+
+    worksheetFrameWindow().TransferDataToCommand_Click();
+
+    EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Earned, 4000);
+    EXPECT_FLOAT_EQ(partyIncome(Party::Payer).Earned, 6000);
+    EXPECT_FLOAT_EQ(partyIncome(Party::Payer).PriorChildSupport, 1000);
+    EXPECT_EQ(w().ClaimDayCare.Text(), "500");
+    EXPECT_EQ(w().OtherDayCare.Text(), "$ 0");
+    EXPECT_EQ(w().OtherMed.Text(), "$ 0");
+}
+
+// Shared custody fills each party's overnights into its own column and
+// reads Worksheet B back, the overnights included; a cell showing only "$"
+// gives "$ 0"; without minor children nothing is read.
 TEST_F(WorksheetFromCase, HandBackOfWorksheetBAndWithoutMinorChildren) {
     custodialCase(false);
     q::ui::click(w().SharedOption);
+    w().ClaimDays.Text = "200";
+    w().PayerDays.Text = "165";
     fillWorksheet();
     WorksheetPageWindow& p = P();
+    EXPECT_EQ(p.BLine6.Parent1.Text(), "200");
+    EXPECT_EQ(p.BLine6.Parent2.Text(), "165");
     p.BLine6.Parent1.Text = "200";
     p.BLine6.Parent2.Text = "150";
     p.BLine13b.Parent2.Text = "$";

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_entry/main_window.h"
@@ -44,6 +46,16 @@ protected:
     static MainWindow& M() { return mainWindow(); }
     static q::DocumentView& D() { return printPreviewWindow().Document; }
     void print() { q::ui::menu(P().PReviewPrint); }
+    // Split custody, one child with each party; the second family has
+    // $5,000 and $3,000 a month.
+    void splitCase() {
+        M().CustodialOption.Value = false;
+        M().SplitOption.Value = true;
+        M().ClaimantPossessionSplit.Text = "1";
+        M().OtherPossessionSplit.Text = "1";
+        P().Line1.Parent1[1].Text = "5000";
+        P().Line1.Parent2[1].Text = "3000";
+    }
 
     // The text items of a page (body, then overlay) equal to `text`.
     static std::vector<q::PageItem> found(int page, const std::string& text) {
@@ -151,6 +163,35 @@ TEST_F(WorksheetPrinting, ComputesBeforePrinting) {
     EXPECT_EQ(D().PageCount(), 0);
 }
 
+// A cleared worksheet is not computed: it prints every page of the blank
+// court form, whatever the custody and whatever an earlier computation
+// left in the cells.
+TEST_F(WorksheetPrinting, ClearedWorksheetPrintsTheBlankForm) {
+    M().ClaimantPossessionSplit.Text = "1";
+    M().OtherPossessionSplit.Text = "1";
+    P().Line1.Parent1[2].Text = "6000";
+    P().BLine6.Parent1.Text = "200";
+    const std::pair<q::OptionButton*, int> cases[] = {
+        {&M().CustodialOption, 2}, {&M().SplitOption, 4}, {&M().SharedOption, 3}};
+    for (auto [custody, pages] : cases) {
+        for (q::OptionButton* o : {&M().CustodialOption, &M().SplitOption, &M().SharedOption}) o->Value = false;
+        custody->Value = true;
+        q::ui::click(worksheetFrameWindow().CalculateWSCommand);
+        ASSERT_EQ(worksheetFrameWindow().CalcFlag, 0) << custody->Name();
+        worksheetFrameWindow().ClearData1();
+        worksheetFrameWindow().ClearData2();
+        print();
+        ASSERT_EQ(D().PageCount(), pages) << custody->Name();
+        for (int page = 1; page <= pages; ++page)
+            for (const q::PageItem& i : D().page(page).body)
+                EXPECT_NE(i.text.rfind("$ ", 0), 0u) << custody->Name() << " page " << page << ": " << i.text;
+        one(pages, "Page " + std::to_string(pages) + " of " + std::to_string(pages));
+        q::ui::menu(printPreviewWindow().Exit);
+        P().Line1.Parent1[0].Text = P().Line1.Parent1[1].Text = P().Line1.Parent1[2].Text = "6000";
+        P().BLine6.Parent1.Text = "200";
+    }
+}
+
 // "(*Extrapolated*)" above the top of the schedule in use, as the screen
 // marks it.
 TEST_F(WorksheetPrinting, ExtrapolatedNoteAtTheScheduleTop) {
@@ -186,12 +227,7 @@ TEST_F(WorksheetPrinting, ExtrapolatedNoteAtTheScheduleTop) {
 // parent the claimant is; comments too long for their page continue on
 // pages of their own before the next sheet; every page numbered.
 TEST_F(WorksheetPrinting, SplitSheetsAndCommentContinuation) {
-    M().CustodialOption.Value = false;
-    M().SplitOption.Value = true;
-    M().ClaimantPossessionSplit.Text = "1";
-    M().OtherPossessionSplit.Text = "1";
-    P().Line1.Parent1[1].Text = "5000";
-    P().Line1.Parent2[1].Text = "3000";
+    splitCase();
     P().CaseNumber[1].Text = "SECOND-2";
     std::string comment;
     for (int k = 1; k <= 80; ++k) comment += "Line " + std::to_string(k) + "\r\n";
@@ -222,6 +258,65 @@ TEST_F(WorksheetPrinting, SplitSheetsAndCommentContinuation) {
     EXPECT_EQ(one(4, "(Multiply line 5 by line 3 for each parent)").x1, 1584);
     EXPECT_FALSE(found(5, "non-custodial parent this amount for \"direct pay\" expenses:").empty());
     for (int page = 1; page <= 5; ++page) one(page, "Page " + std::to_string(page) + " of 5");
+}
+
+// The second family's sheet heads with its own parties (plaintiff and
+// defendant boxes 2 and 3) and its own children (7 to 12).
+TEST_F(WorksheetPrinting, SecondFamilysPartiesAndChildren) {
+    splitCase();
+    for (int k = 0; k < 4; ++k) P().CaseName[k].Text = "Party " + std::to_string(k);
+    for (int k = 1; k <= 12; ++k) {
+        P().Child[k].Text = "Child " + std::to_string(k);
+        P().Birth[k].Text = "Born " + std::to_string(k);
+    }
+    print();
+    ASSERT_EQ(D().PageCount(), 4);
+    // Each family's first page: its plaintiff, defendant and six children
+    // (row k holds the family's k-th child left and its (k+3)-th right).
+    for (auto [page, firstParty, firstChild] : {std::tuple{1, 0, 1}, std::tuple{3, 2, 7}}) {
+        EXPECT_DOUBLE_EQ(one(page, "Party " + std::to_string(firstParty)).x1, 1440);
+        EXPECT_DOUBLE_EQ(one(page, "Party " + std::to_string(firstParty + 1)).x1, 6480);
+        for (int k = 0; k < 3; ++k) {
+            const std::string left = std::to_string(firstChild + k), right = std::to_string(firstChild + k + 3);
+            const q::PageItem child = one(page, "Child " + left);
+            EXPECT_DOUBLE_EQ(child.x1, 1540) << left;
+            EXPECT_DOUBLE_EQ(one(page, "Born " + left).x1, 4420) << left;
+            EXPECT_DOUBLE_EQ(one(page, "Child " + right).x1, 6292) << right;
+            EXPECT_DOUBLE_EQ(one(page, "Born " + right).x1, 9172) << right;
+            EXPECT_DOUBLE_EQ(one(page, "Child " + right).y1, child.y1) << right;
+        }
+    }
+    EXPECT_TRUE(found(3, "Party 0").empty());
+    EXPECT_TRUE(found(3, "Child 1").empty());
+}
+
+// The sheet holds the comment lines that fit above its preparer lines;
+// one line more goes alone onto a continuation page.
+TEST_F(WorksheetPrinting, CommentOfOneLineMoreThanFits) {
+    P().Comments[0].Text = "Probe 1\r\nProbe 2";
+    print();
+    const double top = one(2, "Probe 1").y1, step = one(2, "Probe 2").y1 - top;
+    ASSERT_GT(step, 0);
+    q::ui::menu(printPreviewWindow().Exit);
+    // Lines 0 to n on the sheet, two line steps kept free above 13680.
+    const int fits = static_cast<int>(std::floor((13680 - top - 2 * step) / step)) + 1;
+    for (int lines : {fits, fits + 1}) {
+        std::string comment = "Line 1";
+        for (int k = 2; k <= lines; ++k) comment += "\r\nLine " + std::to_string(k);
+        P().Comments[0].Text = comment;
+        print();
+        const std::string last = "Line " + std::to_string(lines);
+        if (lines == fits) {
+            EXPECT_EQ(D().PageCount(), 2);
+            one(2, last);
+        } else {
+            ASSERT_EQ(D().PageCount(), 3);
+            EXPECT_TRUE(found(2, last).empty());
+            EXPECT_DOUBLE_EQ(one(3, last).x1, 1553);
+            one(2, "Line " + std::to_string(fits));
+        }
+        q::ui::menu(printPreviewWindow().Exit);
+    }
 }
 
 // Absurd sizes and texts print without a hang or a crash.
@@ -334,6 +429,23 @@ TEST_F(SharedPrinting, SheetsBAndCOfTheWorkedCase) {
     }
     EXPECT_DOUBLE_EQ(one(2, "Date:  ").x1, 7804);
     EXPECT_DOUBLE_EQ(one(3, "WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B").x1, 1656);
+}
+
+// Worksheet B's preparer lines are its own boxes (preparer 4 and 5, date
+// 2), not Worksheet A's.
+TEST_F(SharedPrinting, PreparerLinesOfWorksheetB) {
+    for (int k = 0; k < 6; ++k) P().Preparedby[k].Text = "Preparer " + std::to_string(k);
+    for (int k = 0; k < 3; ++k) P().Dated[k].Text = "Date " + std::to_string(k);
+    print();
+    const q::PageItem label = one(2, "Prepared By:  ");
+    const q::PageItem name = one(2, "Preparer 4");
+    EXPECT_DOUBLE_EQ(name.x1, label.x2);
+    EXPECT_DOUBLE_EQ(name.y1, label.y1);
+    EXPECT_DOUBLE_EQ(one(2, "Preparer 5").x1, label.x2);
+    EXPECT_GT(one(2, "Preparer 5").y1, label.y1);
+    EXPECT_DOUBLE_EQ(one(2, "Date 2").x1, one(2, "Date:  ").x2);
+    for (int page = 1; page <= 3; ++page)
+        for (const char* other : {"Preparer 0", "Preparer 1", "Date 0"}) EXPECT_TRUE(found(page, other).empty()) << other;
 }
 
 // The preference shades the parents' expenses of line 13 over their

@@ -31,15 +31,21 @@ protected:
     static WorksheetFrameWindow& F() { return worksheetFrameWindow(); }
     static MainWindow& M() { return mainWindow(); }
     void calculate() { F().CalculateWSCommand_Click(); }
+    // The worked case of Worksheet A: the claimant, Parent 1, custodial;
+    // $6,000 and $4,000 a month, $500 of child care paid by Parent 1 and
+    // $200 of health insurance by Parent 2.
+    void workedCaseA() {
+        M().OptionMother.Value = true;
+        M().CustodialOption.Value = true;
+        P().Line1.Parent1[0].Text = "6000";
+        P().Line1.Parent2[0].Text = "$4,000";
+        P().Line4a.Parent1[0].Text = "500";
+        P().Line4b.Parent2[0].Text = "200";
+    }
 };
 
 TEST_F(Worksheet, SheetAOfTheWorkedCase) {
-    M().OptionMother.Value = true;  // the claimant is Parent 1
-    M().CustodialOption.Value = true;
-    P().Line1.Parent1[0].Text = "6000";
-    P().Line1.Parent2[0].Text = "$4,000";
-    P().Line4a.Parent1[0].Text = "500";
-    P().Line4b.Parent2[0].Text = "200";
+    workedCaseA();
     P().Line9.Parent1[0].Text = "$ 999";  // left from an earlier run
     calculate();
     EXPECT_EQ(F().CalcFlag, 0);
@@ -61,6 +67,40 @@ TEST_F(Worksheet, SheetAOfTheWorkedCase) {
     EXPECT_EQ(P().Line6.Parent1[0].Text(), "$ 1,548.60");
     EXPECT_EQ(P().Line9.Parent2[0].Text(), "$ 832.40");
     EXPECT_EQ(P().Line1.Parent1[0].Text(), "$6,000");
+}
+
+// The worked case with this case's alimony (+$500 to Parent 1, -$500 from
+// Parent 2), Parent 1's multifamily adjustment of $300 and cash medical
+// support of $100: a combined $9,700, whose basic obligation for two
+// children is $1,865.
+TEST_F(Worksheet, SheetAWithAlimonyMultifamilyAndCashMedical) {
+    workedCaseA();
+    P().Line1c.Parent1[0].Text = "+$ 500";
+    P().Line1c.Parent2[0].Text = "-$ 500";
+    P().Line1d.Parent1[0].Text = "$ 300";
+    P().Line4d.Parent1[0].Text = "100";
+    calculate();
+    const std::pair<q::TextBox*, const char*> boxes[] = {
+        {&P().Line2.Parent1[0], "$ 6,200"},  {&P().Line2.Parent2[0], "$ 3,500"}, {&P().Line2.Combined[0], "$ 9,700"},
+        {&P().Line3.Parent1[0], "63.92%"},   {&P().Line3.Parent2[0], "36.08%"},  {&P().Line4.Combined[0], "$ 1,865"},
+        {&P().Line4d.Combined[0], "$ 100"},  {&P().Line5.Combined[0], "$ 2,665"}, {&P().Line6.Parent1[0], "$ 1,703"},
+        {&P().Line6.Parent2[0], "$ 962"},    {&P().Line7.Parent1[0], "$ 600"},   {&P().Line7.Parent2[0], "$ 200"},
+        {&P().Line8.Parent1[0], "$ 1,103"},  {&P().Line8.Parent2[0], "$ 762"},   {&P().Line9.Parent2[0], "$ 762"},
+    };
+    for (auto [box, text] : boxes) EXPECT_EQ(box->Text(), text) << box->Name();
+}
+
+// A combined line 2 of 0 shows 0 and gives each parent no share.
+TEST_F(Worksheet, CombinedIncomeOfZero) {
+    M().OptionMother.Value = true;
+    M().CustodialOption.Value = true;
+    P().Line1.Parent1[0].Text = "500";
+    P().Line1a.Parent1[0].Text = "500";
+    calculate();
+    ASSERT_EQ(F().CalcFlag, 0);
+    EXPECT_EQ(P().Line2.Combined[0].Text(), "$ 0");
+    EXPECT_EQ(P().Line3.Parent1[0].Text(), ".00%");
+    EXPECT_EQ(P().Line3.Parent2[0].Text(), ".00%");
 }
 
 // Split custody: each family's sheet on its own, one child each; the
@@ -153,6 +193,14 @@ TEST_F(Worksheet, SheetsBAndCOfTheWorkedCase) {
         {&P().BLine16.Parent2, "$ 53"},       {&P().BLine16.Parent1, "$"},
     };
     for (auto [box, text] : boxes) EXPECT_EQ(box->Text(), text) << box->Name();
+
+    // Parent 2 pays the child care instead: Parent 1's excess on line b is
+    // 0, not the negative of its share.
+    P().BLine13a.Parent1.Text = "";
+    P().BLine13a.Parent2.Text = "500";
+    calculate();
+    EXPECT_EQ(P().CLineB.Parent1.Text(), "$ 0");
+    EXPECT_EQ(P().CLineB.Parent2.Text(), "$ 300");
 }
 
 TEST_F(Worksheet, OvernightFactorsAndLineSixteen) {
