@@ -148,7 +148,7 @@ std::int16_t IraWithdrawalWindow::ValidateInputs() {
     if (!end.numeric || end.value - CurrentAge < 5 || !q::fitsCount(end.value) ||
         q::toCount(end.value) > ira_withdrawal::kMaxEndAge)
         return RefuseEntry(&AgeEndYrs, "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 "
-                                 "Years From Current Age)");
+                                 "Years From Current Age, Max Is 112)");
     EndAge = q::toCount(end.value);
     WithdrawalYears = static_cast<std::int16_t>(EndAge - CurrentAge);
     if (MethodAmort.Value) MethodName = "Amortization";
