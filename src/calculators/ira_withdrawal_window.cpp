@@ -237,6 +237,13 @@ bool IraWithdrawalWindow::CalcIraWithdrawals() {
     return true;
 }
 
+// The window is scaled before it is first shown: from then on the scroll
+// bar's range is the canvas's scaled height less the viewport's, so that
+// the last row can be brought into view on any screen.
+void IraWithdrawalWindow::Form_Resize() {
+    ProjectionScroll.Max = static_cast<std::int32_t>(ProjectionCanvas.Height - ProjectionViewport.Height);
+}
+
 void IraWithdrawalWindow::ProjectionScroll_Change() {
     const std::int32_t v = ProjectionScroll.Value;
     ProjectionCanvas.Top = v == 0 ? kCanvasTop : -static_cast<double>(v);

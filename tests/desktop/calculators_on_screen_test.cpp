@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -91,5 +93,55 @@ TEST_P(CalculatorsOnScreen, EachCalculatorShowsItsAnswerWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CalculatorsOnScreen, ::testing::Values(800, 1024));
+
+// The 72(t) projection of the longest span, 18 to 112, on screens of other
+// shapes too: the scroll bar pulled to its end brings the last row (age
+// 111) into the viewport.  Its range once stayed at the design's 14,720
+// twips while the canvas and the viewport grew with the screen, and the
+// projection stopped at age 101 at 1280 by 1024 and at 90 at 1920 by 1080.
+class ProjectionOnScreen : public ::testing::TestWithParam<std::pair<int, int>>, protected StartedProgram {
+protected:
+    void SetUp() override { start(GetParam().first); }
+    void TearDown() override { stop(); }
+};
+
+TEST_P(ProjectionOnScreen, TheLastRowScrollsIntoView) {
+    const auto [width, height] = GetParam();
+    host.metrics.heightPx = height;  // the calculator is scaled for the whole screen when it opens
+    q::ui::menu(mainWindow().IRA);
+    IraWithdrawalWindow& i = q::forms().instance<IraWithdrawalWindow>();
+    for (auto [box, text] : std::vector<std::pair<q::TextBox*, const char*>>{
+             {&i.CurrentAgeYrs, "18"}, {&i.AgeEndYrs, "112"}, {&i.IRAAmount, "100000"}, {&i.InterestRate, "5"},
+             {&i.IraInterestRate, "6"}})
+        q::ui::type(*box, text);
+    q::ui::click(i.MethodMin);
+    q::ui::click(i.Run72TReport);
+    const q::SurfaceItem* last = nullptr;
+    for (const q::SurfaceItem& item : i.ProjectionCanvas.surface())
+        if (item.kind == q::SurfaceItem::Kind::Text && item.x1 == 100) last = &item;
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(last->text, "111");
+
+    // The bar's end, as the End key on it reaches it.
+    auto* bar = qobject_cast<QScrollBar*>(renderer.controlWidget(i.ProjectionScroll));
+    ASSERT_NE(bar, nullptr);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QApplication::processEvents();
+    EXPECT_EQ(i.ProjectionScroll.Value(), i.ProjectionScroll.Max());
+    // The row lies on the canvas and, moved up with it, inside the viewport.
+    EXPECT_LE(last->y2, i.ProjectionCanvas.Height()) << width << "x" << height;
+    EXPECT_LE(i.ProjectionCanvas.Top() + last->y2, i.ProjectionViewport.Height()) << width << "x" << height;
+    QWidget* canvas = renderer.controlWidget(i.ProjectionCanvas);
+    QWidget* viewport = renderer.controlWidget(i.ProjectionViewport);
+    EXPECT_LE(canvas->y() + last->y2 / host.metrics.twipsPerPixelY, viewport->height() + 1) << width << "x" << height;
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+        renderer.windowWidget(i)->grab().save(dir + "/projection_end_" + QString::number(width) + "x" +
+                                              QString::number(height) + ".png");
+    q::ui::click(i.Return);
+    EXPECT_TRUE(failures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProjectionOnScreen,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1280, 1024}, std::pair{1920, 1080}));
 
 }  // namespace
