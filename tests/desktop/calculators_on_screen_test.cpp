@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,56 @@ TEST_P(CalculatorsOnScreen, EachCalculatorShowsItsAnswerWhole) {
     ASSERT_EQ(i.LEYearly.Text(), "$73,099");
     check(i);
     q::ui::click(i.Return);
+    EXPECT_TRUE(failures.empty());
+}
+
+// By the keyboard: Tab from one box lands on the next box (on the pension
+// calculator it once passed through the four result boxes, unseen, and
+// the keys typed there vanished), with the text selected, and what is
+// typed replaces it (typing once went in front of what the box held).
+TEST_P(CalculatorsOnScreen, TabToAFilledBoxAndTypingReplacesIt) {
+    struct Step {
+        q::MenuItem MainWindow::*command;
+        std::function<void(q::Window&)> prepare;
+        std::function<q::TextBox&(q::Window&)> from, to;
+        const char* shown;
+        const char* selected;
+        const char* typed;
+        const char* result;
+    };
+    const Step steps[] = {
+        {&MainWindow::DB, [](q::Window&) {},
+         [](q::Window& w) -> q::TextBox& { return static_cast<PensionValueWindow&>(w).CurrentAgeYrs; },
+         [](q::Window& w) -> q::TextBox& { return static_cast<PensionValueWindow&>(w).CurrentAgeMos; }, "3", "3", "6",
+         "6"},
+        {&MainWindow::IRA, [](q::Window&) {},
+         [](q::Window& w) -> q::TextBox& { return static_cast<IraWithdrawalWindow&>(w).AgeEndYrs; },
+         [](q::Window& w) -> q::TextBox& { return static_cast<IraWithdrawalWindow&>(w).IRAAmount; }, "$250,000",
+         "250,000", "300000", "$300000"},
+        {&MainWindow::FinCalc, [](q::Window& w) { q::ui::click(static_cast<TimeValueWindow&>(w).QuestionOption[1]); },
+         [](q::Window& w) -> q::TextBox& { return static_cast<TimeValueWindow&>(w).EntryBox[1]; },
+         [](q::Window& w) -> q::TextBox& { return static_cast<TimeValueWindow&>(w).EntryBox[2]; }, "360", "360", "180",
+         "180"},
+    };
+    for (const Step& s : steps) {
+        q::ui::menu(mainWindow().*s.command);
+        auto* w = dynamic_cast<CalculatorWindow*>(q::forms().active());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.windowWidget(*w)));
+        s.prepare(*w);
+        s.to(*w).Text = s.shown;
+        q::ui::focus(s.from(*w));
+        QApplication::processEvents();
+        QTest::keyClick(renderer.controlWidget(s.from(*w)), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(q::forms().focused(), &s.to(*w)) << w->Name();
+        auto* edit = qobject_cast<QLineEdit*>(renderer.controlWidget(s.to(*w)));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->selectedText().toStdString(), s.selected) << w->Name();
+        QTest::keyClicks(edit, s.typed);
+        EXPECT_EQ(s.to(*w).Text(), s.result) << w->Name();
+        q::ui::closeBox(*w);
+    }
     EXPECT_TRUE(failures.empty());
 }
 
