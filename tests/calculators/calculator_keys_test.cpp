@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculators/calculator_fixture.h"
+#include "common/tab_stops.h"
 
 namespace {
 
@@ -33,12 +34,8 @@ protected:
     void walk(CalculatorWindow& w, q::TextBox& first, const std::vector<std::string>& boxes) {
         std::vector<std::string> typedInto;
         for (q::Control* stop : tabWalk(w, first)) {
-            const q::ControlType type = stop->type();
-            const bool takesKeys = type == q::ControlType::OptionButton || type == q::ControlType::CommandButton ||
-                                   type == q::ControlType::VScrollBar ||
-                                   (type == q::ControlType::TextBox && !static_cast<q::TextBox*>(stop)->Locked);
-            EXPECT_TRUE(takesKeys) << w.Name() << ": " << stop->Name();
-            if (type != q::ControlType::TextBox || stop == &first) continue;
+            EXPECT_TRUE(takesKeys(*stop)) << w.Name() << ": " << stop->Name();
+            if (stop->type() != q::ControlType::TextBox || stop == &first) continue;
             auto& box = static_cast<q::TextBox&>(*stop);
             EXPECT_EQ(box.SelStart(), 0) << box.Name();
             EXPECT_EQ(box.SelLength(), 2) << box.Name();
