@@ -38,10 +38,12 @@ void entry(q::TextBox& b, double l, double t, double w) {
     b.setFont("Tahoma", 8.25);
 }
 
+// A result amount: locked, and no stop of the Tab key.
 void amount(q::TextBox& b, double l, double t) {
     b.place(l, t, 1680, 315);
     b.setFont("Tahoma", 8.25, true);
     b.Locked = true;
+    b.TabStop = false;
     b.Alignment = 1;
     b.BackColor = dialog_design::kLightCyan;
 }
@@ -68,6 +70,7 @@ IraWithdrawalWindow::IraWithdrawalWindow() : CalculatorWindow("IraWithdrawalWind
     AboutInterest.Click = [this] { AboutInterest_Click(); };
     Return.Click = [this] { Return_Click(); };
     ProjectionScroll.Change = [this] { ProjectionScroll_Change(); };
+    calculators::SelectOnEntry({&HolderName, &CurrentAgeYrs, &AgeEndYrs, &IRAAmount, &InterestRate, &IraInterestRate});
 }
 
 void IraWithdrawalWindow::design() {
@@ -131,6 +134,9 @@ void IraWithdrawalWindow::design() {
     ProjectionViewport.BackColor = q::White;
     ProjectionViewport.BorderStyle = 0;
     result_design::surface(ProjectionCanvas, -30, kCanvasTop, 7095, kCanvasHeight, 8.25, false);
+    // The projection is drawn into and scrolled: no stop of the Tab key.
+    ProjectionViewport.TabStop = false;
+    ProjectionCanvas.TabStop = false;
     ProjectionScroll.place(6600, 360, 240, kViewportHeight);
     ProjectionScroll.Max = static_cast<std::int32_t>(kCanvasHeight - kViewportHeight);
     ProjectionScroll.SmallChange = 240;
@@ -148,7 +154,7 @@ std::int16_t IraWithdrawalWindow::ValidateInputs() {
     if (!end.numeric || end.value - CurrentAge < 5 || !q::fitsCount(end.value) ||
         q::toCount(end.value) > ira_withdrawal::kMaxEndAge)
         return RefuseEntry(&AgeEndYrs, "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 "
-                                 "Years From Current Age)");
+                                 "Years From Current Age, Max Is 112)");
     EndAge = q::toCount(end.value);
     WithdrawalYears = static_cast<std::int16_t>(EndAge - CurrentAge);
     if (MethodAmort.Value) MethodName = "Amortization";
@@ -229,6 +235,13 @@ bool IraWithdrawalWindow::CalcIraWithdrawals() {
         cell(600 + 3 * column, q::Format(row.endBalance, "###,###"), true);
     }
     return true;
+}
+
+// The window is scaled before it is first shown: from then on the scroll
+// bar's range is the canvas's scaled height less the viewport's, so that
+// the last row can be brought into view on any screen.
+void IraWithdrawalWindow::Form_Resize() {
+    ProjectionScroll.Max = static_cast<std::int32_t>(ProjectionCanvas.Height - ProjectionViewport.Height);
 }
 
 void IraWithdrawalWindow::ProjectionScroll_Change() {

@@ -82,6 +82,7 @@ public:
     void About_Click();
     void AboutInterest_Click();
     void ProjectionScroll_Change();
+    void Form_Resize() override;
 
     // The checks, in order, into the variables above; 1 when one failed
     // (its message shown), 0 when every one passed.

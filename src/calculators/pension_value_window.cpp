@@ -50,9 +50,11 @@ void ageRow(q::TextBox& years, q::Label& yearsLabel, q::TextBox& months, q::Labe
     label(monthsLabel, "Months", 2535, top + 30, 795, 255);
 }
 
+// A result box: printed into only, so no stop of the Tab key.
 void result(q::PictureBox& p, double l, double t, double w, double h) {
     result_design::surface(p, l, t, w, h, 9.75, false);
     p.BorderStyle = 1;
+    p.TabStop = false;
 }
 
 }  // namespace
@@ -65,6 +67,8 @@ PensionValueWindow::PensionValueWindow() : CalculatorWindow("PensionValueWindow"
     RunDBReport.Click = [this] { RunDBReport_Click(); };
     About.Click = [this] { About_Click(); };
     Return.Click = [this] { Return_Click(); };
+    calculators::SelectOnEntry({&CurrentAgeYrs, &CurrentAgeMos, &AgePayableYrs, &AgePayableMos, &AgeTerminateYrs,
+                                &AgeTerminateMos, &HolderName, &DiscountRate, &TaxRate, &PensionAmount});
 }
 
 void PensionValueWindow::design() {
@@ -134,7 +138,8 @@ void PensionValueWindow::design() {
     result_design::frame(NotesFrame, "Notes", 120, 6720, 11760, 1440);
 
     // The tab order: ages, termination, name, race and sex, amount, rates,
-    // model, then the rest, "Hispanic" last.
+    // model, then the buttons, "Hispanic" last (the result boxes take no
+    // stop).
     int tab = 0;
     for (q::Focusable* f : std::initializer_list<q::Focusable*>{
              &CurrentAgeYrs, &CurrentAgeMos, &AgePayableYrs, &AgePayableMos, &AtDeath, &AtAge, &AgeTerminateYrs,

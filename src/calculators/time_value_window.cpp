@@ -76,6 +76,7 @@ struct Refusal {
 TimeValueWindow::TimeValueWindow() : CalculatorWindow("TimeValueWindow", ReturnWindow::TimeValue) {
     for (auto& o : QuestionOption) o.Click = [this, i = o.Index()] { QuestionOption_Click(i); };
     for (auto& b : EntryBox) b.KeyPress = [](int& k) { FilterAmountKey(k); };
+    for (auto& b : EntryBox) calculators::SelectOnEntry({&b});
     TxtAnswer.KeyPress = [](int& k) { FilterAmountKey(k); };
     CmdAnswer.Click = [this] { CmdAnswer_Click(); };
     CmdClear.Click = [this] { CmdClear_Click(); };

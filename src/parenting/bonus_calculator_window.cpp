@@ -48,10 +48,12 @@ void BonusCalculatorWindow::design() {
     PercentLabel.WordWrap = true;
     PercentBox.place(3300, 240, 675, 345);
     PercentBox.Locked = true;
+    PercentBox.TabStop = false;  // a result, like the amounts below
     PercentBox.BackColor = kLightCyan;
     AmountsBox.place(60, 690, 4125, 1215);
     AmountsBox.BackColor = q::White;
     AmountsBox.setFont("Tahoma", 6, true);
+    AmountsBox.TabStop = false;
 
     PrintMenu.Caption = "Print";
     PrintCalculation.Caption = "                      Print This Calculation";

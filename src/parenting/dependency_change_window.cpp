@@ -93,10 +93,12 @@ void DependencyChangeWindow::design() {
     FontName = "Tahoma";
     dialog_design::tahomaControls(*this, false);
 
+    // A box the results are printed into: no stop of the Tab key.
     auto surface = [](q::PictureBox& p, double left, double top, double width, double height) {
         p.place(left, top, width, height);
         p.BackColor = q::White;
         p.setFont("Tahoma", 8.25);
+        p.TabStop = false;
     };
     InitialFrame.place(120, 60, 9360, 1560);
     InitialFrame.Caption = "Initial Overnights and Dependencies";

@@ -108,6 +108,7 @@ void OvernightEstimatorWindow::design() {
     label(TotalNightsLabel, "Total Overnights Based on Above Schedule", 240, 300, 3600);
     box(TotalNights, "", 3960, 300, 1080);
     TotalNights.Locked = true;
+    TotalNights.TabStop = false;  // the result
     TotalNights.FontBold = true;
 
     ButtonFrame.place(5280, 6600, 4200, 780);

@@ -106,8 +106,8 @@ TEST_F(IraTest, EdgesOfTheProjection) {
 
 TEST_F(IraTest, ChecksInOrderWithTheirMessages) {
     const char* currentAge = "Please ReEnter The Number Of Years In Holder's Current Age (Min Is 18, Max Is 59)";
-    const char* endAge =
-        "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 Years From Current Age)";
+    const char* endAge = "Please ReEnter The Holder's Age When the 72(t) Withdrawals End (Must Be At Least 5 Years "
+                         "From Current Age, Max Is 112)";
     const char* balance = "Please ReEnter The Current IRA Amount";
     const char* midTerm = "Please ReEnter The Interest Rate(As A Percentage)";
     const char* earned = "Please ReEnter Annual Gain of the IRA (As A Percentage)";

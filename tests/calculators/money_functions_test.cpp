@@ -44,6 +44,8 @@ TEST(MoneyFunctions, AgreeWithTheEquation) {
         {"IPmt beginning first", [] { return IPmt(0.005, 1, 360, -100000, 0, 1); }, 0},
         {"IPmt beginning second", [] { return IPmt(0.005, 2, 360, -100000, 0, 1); }, 497.0171615664042},
         {"IPmt beginning twelfth", [] { return IPmt(0.005, 12, 360, -100000, 0, 1); }, 491.9261345653624},
+        {"interest of the first payment: the rate times the amount", [] { return InterestPaid(0.005, 1, 360, -100000); },
+         500},
         {"interest of 12 payments", [] { return InterestPaid(0.005, 12, 360, -100000); }, 5966.59458955631},
         {"interest of no payment", [] { return InterestPaid(0.005, 0, 360, -100000); }, 0},
         {"NPer", [] { return NPer(0.005, 599.55, -100000); }, 360.00088206608393},

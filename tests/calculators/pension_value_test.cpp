@@ -76,6 +76,11 @@ TEST_F(PensionTest, WorkedValuations) {
         // 180 months at 0.995.
         {{{"50", ""}, {"65", ""}, {nullptr, nullptr}, "$1,000", "0.06", "0.25", true, nullptr},
          {" 8.32%", " 20.60 Years", " $52,816", " $39,612"}},
+        // The same, payable at 65 years 6 months: the period halfway from
+        // e(65) = 20.6 to e(66) = 19.8, 242 payments deferred 186 months;
+        // q = 1 - (87.596 + 86.738) / 2 / 95.543.
+        {{{"50", ""}, {"65", "6"}, {nullptr, nullptr}, "$1,000", "0.06", "0.25", true, nullptr},
+         {" 8.77%", " 20.20 Years", " $50,472", " $37,854"}},
         // 70 years 6 months, payable at 65, until 75: 54 payments.
         {{{"70", "6"}, {"65", "0"}, {"75", "0"}, "1000", "0", "0.25", true, "b"},
          {" 0.00%", " 4.50 Years", " $54,000", " $40,500"}},

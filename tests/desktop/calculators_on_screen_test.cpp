@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +94,106 @@ TEST_P(CalculatorsOnScreen, EachCalculatorShowsItsAnswerWhole) {
     EXPECT_TRUE(failures.empty());
 }
 
+// By the keyboard: Tab from one box lands on the next box (on the pension
+// calculator it once passed through the four result boxes, unseen, and
+// the keys typed there vanished), with the text selected, and what is
+// typed replaces it (typing once went in front of what the box held).
+TEST_P(CalculatorsOnScreen, TabToAFilledBoxAndTypingReplacesIt) {
+    struct Step {
+        q::MenuItem MainWindow::*command;
+        std::function<void(q::Window&)> prepare;
+        std::function<q::TextBox&(q::Window&)> from, to;
+        const char* shown;
+        const char* selected;
+        const char* typed;
+        const char* result;
+    };
+    const Step steps[] = {
+        {&MainWindow::DB, [](q::Window&) {},
+         [](q::Window& w) -> q::TextBox& { return static_cast<PensionValueWindow&>(w).CurrentAgeYrs; },
+         [](q::Window& w) -> q::TextBox& { return static_cast<PensionValueWindow&>(w).CurrentAgeMos; }, "3", "3", "6",
+         "6"},
+        {&MainWindow::IRA, [](q::Window&) {},
+         [](q::Window& w) -> q::TextBox& { return static_cast<IraWithdrawalWindow&>(w).AgeEndYrs; },
+         [](q::Window& w) -> q::TextBox& { return static_cast<IraWithdrawalWindow&>(w).IRAAmount; }, "$250,000",
+         "250,000", "300000", "$300000"},
+        {&MainWindow::FinCalc, [](q::Window& w) { q::ui::click(static_cast<TimeValueWindow&>(w).QuestionOption[1]); },
+         [](q::Window& w) -> q::TextBox& { return static_cast<TimeValueWindow&>(w).EntryBox[1]; },
+         [](q::Window& w) -> q::TextBox& { return static_cast<TimeValueWindow&>(w).EntryBox[2]; }, "360", "360", "180",
+         "180"},
+    };
+    for (const Step& s : steps) {
+        q::ui::menu(mainWindow().*s.command);
+        auto* w = dynamic_cast<CalculatorWindow*>(q::forms().active());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.windowWidget(*w)));
+        s.prepare(*w);
+        s.to(*w).Text = s.shown;
+        q::ui::focus(s.from(*w));
+        QApplication::processEvents();
+        QTest::keyClick(renderer.controlWidget(s.from(*w)), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(q::forms().focused(), &s.to(*w)) << w->Name();
+        auto* edit = qobject_cast<QLineEdit*>(renderer.controlWidget(s.to(*w)));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->selectedText().toStdString(), s.selected) << w->Name();
+        QTest::keyClicks(edit, s.typed);
+        EXPECT_EQ(s.to(*w).Text(), s.result) << w->Name();
+        q::ui::closeBox(*w);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CalculatorsOnScreen, ::testing::Values(800, 1024));
+
+// The 72(t) projection of the longest span, 18 to 112, on screens of other
+// shapes too: the scroll bar pulled to its end brings the last row (age
+// 111) into the viewport.  Its range once stayed at the design's 14,720
+// twips while the canvas and the viewport grew with the screen, and the
+// projection stopped at age 101 at 1280 by 1024 and at 90 at 1920 by 1080.
+class ProjectionOnScreen : public ::testing::TestWithParam<std::pair<int, int>>, protected StartedProgram {
+protected:
+    void SetUp() override { start(GetParam().first); }
+    void TearDown() override { stop(); }
+};
+
+TEST_P(ProjectionOnScreen, TheLastRowScrollsIntoView) {
+    const auto [width, height] = GetParam();
+    host.metrics.heightPx = height;  // the calculator is scaled for the whole screen when it opens
+    q::ui::menu(mainWindow().IRA);
+    IraWithdrawalWindow& i = q::forms().instance<IraWithdrawalWindow>();
+    for (auto [box, text] : std::vector<std::pair<q::TextBox*, const char*>>{
+             {&i.CurrentAgeYrs, "18"}, {&i.AgeEndYrs, "112"}, {&i.IRAAmount, "100000"}, {&i.InterestRate, "5"},
+             {&i.IraInterestRate, "6"}})
+        q::ui::type(*box, text);
+    q::ui::click(i.MethodMin);
+    q::ui::click(i.Run72TReport);
+    const q::SurfaceItem* last = nullptr;
+    for (const q::SurfaceItem& item : i.ProjectionCanvas.surface())
+        if (item.kind == q::SurfaceItem::Kind::Text && item.x1 == 100) last = &item;
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(last->text, "111");
+
+    // The bar's end, as the End key on it reaches it.
+    auto* bar = qobject_cast<QScrollBar*>(renderer.controlWidget(i.ProjectionScroll));
+    ASSERT_NE(bar, nullptr);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    QApplication::processEvents();
+    EXPECT_EQ(i.ProjectionScroll.Value(), i.ProjectionScroll.Max());
+    // The row lies on the canvas and, moved up with it, inside the viewport.
+    EXPECT_LE(last->y2, i.ProjectionCanvas.Height()) << width << "x" << height;
+    EXPECT_LE(i.ProjectionCanvas.Top() + last->y2, i.ProjectionViewport.Height()) << width << "x" << height;
+    QWidget* canvas = renderer.controlWidget(i.ProjectionCanvas);
+    QWidget* viewport = renderer.controlWidget(i.ProjectionViewport);
+    EXPECT_LE(canvas->y() + last->y2 / host.metrics.twipsPerPixelY, viewport->height() + 1) << width << "x" << height;
+    if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
+        renderer.windowWidget(i)->grab().save(dir + "/projection_end_" + QString::number(width) + "x" +
+                                              QString::number(height) + ".png");
+    q::ui::click(i.Return);
+    EXPECT_TRUE(failures.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProjectionOnScreen,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1280, 1024}, std::pair{1920, 1080}));
 
 }  // namespace
