@@ -32,6 +32,7 @@ constexpr const char* kProjectionCaption = "Projected IRA Account Balance/Yr ";
 constexpr double kCanvasHeight = 20000;
 constexpr double kViewportHeight = 5280;
 constexpr double kCanvasTop = -75;
+constexpr double kCanvasWidth = 7095;
 
 void entry(q::TextBox& b, double l, double t, double w) {
     b.place(l, t, w, 315);
@@ -133,7 +134,7 @@ void IraWithdrawalWindow::design() {
     ProjectionViewport.place(60, 360, 6615, kViewportHeight);
     ProjectionViewport.BackColor = q::White;
     ProjectionViewport.BorderStyle = 0;
-    result_design::surface(ProjectionCanvas, -30, kCanvasTop, 7095, kCanvasHeight, 8.25, false);
+    result_design::surface(ProjectionCanvas, -30, kCanvasTop, kCanvasWidth, kCanvasHeight, 8.25, false);
     // The projection is drawn into and scrolled: no stop of the Tab key.
     ProjectionViewport.TabStop = false;
     ProjectionCanvas.TabStop = false;
@@ -215,24 +216,28 @@ bool IraWithdrawalWindow::CalcIraWithdrawals() {
                                                           : "Projected IRA Account Balance/Yr (Amortization Method)";
     q::PictureBox& canvas = ProjectionCanvas;
     canvas.Cls();
-    const double column = (canvas.Width - 400) / 5;
+    // The columns' offsets are set for the designed width and grow with the
+    // canvas, as its font does, so that an age never runs into its balance.
+    const double grown = canvas.Width / kCanvasWidth;
+    const double column = (canvas.Width - 400 * grown) / 5;
     auto cell = [&](double x, const std::string& text, bool endLine = false) {
         canvas.CurrentX = x;
         canvas.Print(text, endLine);
     };
     canvas.CurrentY = 150;
-    cell(100, "Age");
-    cell(600, "Begin Balance");
-    cell(600 + column, "Withdrawal");
-    cell(600 + 2 * column, "Expected Gain");
-    cell(600 + 3 * column, "End Balance", true);
+    const double age = 100 * grown, balanceColumn = 600 * grown;
+    cell(age, "Age");
+    cell(balanceColumn, "Begin Balance");
+    cell(balanceColumn + column, "Withdrawal");
+    cell(balanceColumn + 2 * column, "Expected Gain");
+    cell(balanceColumn + 3 * column, "End Balance", true);
     canvas.Print();
     for (const ira_withdrawal::Row& row : rows) {
-        cell(100, q::Format(row.age, "###"));
-        cell(600, q::Format(row.beginBalance, "###,###"));
-        cell(600 + column, dollars(row.withdrawal));
-        cell(600 + 2 * column, q::Format(row.expectedGain, "###,###"));
-        cell(600 + 3 * column, q::Format(row.endBalance, "###,###"), true);
+        cell(age, q::Format(row.age, "###"));
+        cell(balanceColumn, q::Format(row.beginBalance, "###,###"));
+        cell(balanceColumn + column, dollars(row.withdrawal));
+        cell(balanceColumn + 2 * column, q::Format(row.expectedGain, "###,###"));
+        cell(balanceColumn + 3 * column, q::Format(row.endBalance, "###,###"), true);
     }
     return true;
 }

@@ -168,9 +168,18 @@ TEST_P(ProjectionOnScreen, TheLastRowScrollsIntoView) {
         q::ui::type(*box, text);
     q::ui::click(i.MethodMin);
     q::ui::click(i.Run72TReport);
+    // Each line's texts stand apart: an age never runs into its balance.
     const q::SurfaceItem* last = nullptr;
-    for (const q::SurfaceItem& item : i.ProjectionCanvas.surface())
-        if (item.kind == q::SurfaceItem::Kind::Text && item.x1 == 100) last = &item;
+    const q::SurfaceItem* left = nullptr;
+    for (const q::SurfaceItem& item : i.ProjectionCanvas.surface()) {
+        if (item.kind != q::SurfaceItem::Kind::Text) continue;
+        if (left && left->y1 == item.y1)
+            EXPECT_LT(left->x2, item.x1) << "\"" << left->text << "\" runs into \"" << item.text << "\" at "
+                                         << width << "x" << height;
+        else
+            last = &item;  // the first text of a line is its age
+        left = &item;
+    }
     ASSERT_NE(last, nullptr);
     ASSERT_EQ(last->text, "111");
 
