@@ -23,6 +23,7 @@ BonusCalculatorWindow::BonusCalculatorWindow(std::string name, const char* perce
     CalculateButton.Click = [this] { CalculateButton_Click(); };
     AboutButton.Click = [this] { AboutButton_Click(); };
     PrintCalculation.Click = [this] { PrintCalculation_Click(); };
+    what_if::selectOnEntry(BonusBox);
 }
 
 void BonusCalculatorWindow::design() {
@@ -60,8 +61,9 @@ void BonusCalculatorWindow::design() {
 }
 
 void BonusCalculatorWindow::CalculateButton_Click() {
+    // Empty, no number, not above 0, or beyond what an entry may hold.
     const std::optional<double> bonus = q::AmountValue(BonusBox.Text());
-    if (!bonus || !(*bonus > 0)) {
+    if (!bonus || !(*bonus > 0) || what_if::TooLarge(BonusBox)) {
         what_if::refuse(&BonusBox, "Please ReEnter The Other Party's Average Yearly Bonus");
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "case_entry/main_window.h"
 #include "case_entry/support_run.h"
+#include "income/amount_box.h"
 #include "parenting/what_if.h"
 #include "reports/screen_image_window.h"
 #include "platform/errors.h"
@@ -32,6 +33,9 @@ constexpr double kMostCount = 99;
 // 365.005.  A sum this close to 365 is a year.
 constexpr double kYearTolerance = 0.0051;
 constexpr double kHalfYear = 182.5;
+
+const char* const kClaimNightsRefused = "Please ReEnter The Revised Overnights For The Claimant";
+const char* const kPayerNightsRefused = "Please ReEnter The Revised Overnights For The Other Party";
 
 const char* const kFilingNote =
     " Consequently, There May Be Tax Implications Beyond This Calculation Which Uses Each Party's Existing Tax "
@@ -86,6 +90,9 @@ DependencyChangeWindow::DependencyChangeWindow() : q::Window("DependencyChangeWi
     ClaimNights.KeyUp = [this](int&, int&) { ClaimNights_KeyUp(); };
     PayerNights.KeyUp = [this](int&, int&) { PayerNights_KeyUp(); };
     PrintRevised.Click = [this] { PrintRevised_Click(); };
+    for (q::TextBox* box :
+         {&ClaimDependents, &ClaimDepend17, &PayerDependents, &PayerDepend17, &ClaimNights, &PayerNights})
+        what_if::selectOnEntry(*box);
 }
 
 void DependencyChangeWindow::design() {
@@ -199,8 +206,8 @@ int DependencyChangeWindow::CheckRevisedEntries() {
         return 1;
 
     if (c.CaseType != "Shared") return 0;
-    if (!accepted(ClaimNights, NewClaimNights, FLT_MAX, "Please ReEnter The Revised Overnights For The Claimant") ||
-        !accepted(PayerNights, NewPayerNights, FLT_MAX, "Please ReEnter The Revised Overnights For The Other Party"))
+    if (!accepted(ClaimNights, NewClaimNights, FLT_MAX, kClaimNightsRefused) ||
+        !accepted(PayerNights, NewPayerNights, FLT_MAX, kPayerNightsRefused))
         return 1;
     if (std::abs(double(q::f32(double(NewClaimNights) + NewPayerNights)) - 365) <= kYearTolerance) return 0;
     what_if::refuse(&ClaimNights, "Total Sum Of Claimant's and Other Party's Overnights Must Equal 365");
@@ -326,18 +333,33 @@ void DependencyChangeWindow::CalculateRevised() {
     support_run::RunChildSupport();
 }
 
+namespace {
+
+// A key released in one nights box: its number (0 when it is none) into
+// `typed`, the rest of the year into `other` and the other box.  A number
+// beyond what an entry may hold is refused with the box's own message, and
+// the box shows its last number again, selected.
+void followNights(q::TextBox& box, float& typed, q::TextBox& otherBox, float& other, const char* refusal) {
+    if (what_if::TooLarge(box)) {
+        box.Text = q::Format(typed, "##0.00");
+        amount_box::selectAmount(box);
+        what_if::refuse(&box, refusal);
+        return;
+    }
+    const auto v = q::AmountValue(box.Text());
+    typed = v ? q::f32(*v) : 0.0f;
+    other = q::f32(365.00001 - typed);
+    otherBox.Text = q::Format(other, "##0.00");
+}
+
+}  // namespace
+
 void DependencyChangeWindow::ClaimNights_KeyUp() {
-    const auto v = q::AmountValue(ClaimNights.Text());
-    NewClaimNights = v ? q::f32(*v) : 0.0f;
-    NewPayerNights = q::f32(365.00001 - NewClaimNights);
-    PayerNights.Text = q::Format(NewPayerNights, "##0.00");
+    followNights(ClaimNights, NewClaimNights, PayerNights, NewPayerNights, kClaimNightsRefused);
 }
 
 void DependencyChangeWindow::PayerNights_KeyUp() {
-    const auto v = q::AmountValue(PayerNights.Text());
-    NewPayerNights = v ? q::f32(*v) : 0.0f;
-    NewClaimNights = q::f32(365.00001 - NewPayerNights);
-    ClaimNights.Text = q::Format(NewClaimNights, "##0.00");
+    followNights(PayerNights, NewPayerNights, ClaimNights, NewClaimNights, kPayerNightsRefused);
 }
 
 void DependencyChangeWindow::Reset_Click() {

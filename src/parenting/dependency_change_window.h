@@ -57,6 +57,9 @@ public:
 
     void Calculate_Click();
     void Reset_Click();
+    // A key released in a nights box: the other box shows the rest of the
+    // year.  A number beyond what an entry may hold is refused with the
+    // box's own message, and the box shows its last number again.
     void ClaimNights_KeyUp();
     void PayerNights_KeyUp();
     void PrintRevised_Click();

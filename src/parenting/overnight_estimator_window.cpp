@@ -20,12 +20,33 @@ constexpr const char* kHalves = "Vacation Period Is Split Into Halves";
 // (36.7 + 2.2 + 2.1 + 11 does not add up to 52 exactly in binary).
 constexpr double kWeeksTolerance = 1e-9;
 
+// The messages of the checks that name one box.
+constexpr const char* kWeeksRefused =
+    "The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of School, Break And Vacation "
+    "Period Weeks.";
+constexpr const char* kSchoolNightsRefused =
+    "Please Enter The Number Of Overnights Per Two-Week Period During The School Year. It Can Not Be More Than 14 "
+    "Days.";
+constexpr const char* kXMassNightsRefused =
+    "Please Enter The Number Of Overnights Per XMass Break Period. It Can Not Be More Than 7 Days Per Week.";
+constexpr const char* kBreakNightsRefused =
+    "Please Enter The Number Of Overnights Per School Break Periods. It Can Not Be More Than 7 Days Per Week.";
+constexpr const char* kSummerNightsRefused =
+    "Please Enter The Number Of Overnights Per Summer Vacation Period. It Can Not Be More Than 7 Days Per Week.";
+constexpr const char* kSummerConWeeksRefused =
+    "Please ReEnter The Number Of Uninterrupted Weeks For Each Parent During Summer Vacation. It Can Not Be More "
+    "Than 1/2 The Number Of Weeks In The Summer Vacation Period.";
+constexpr const char* kOtherNightsRefused = "Please Enter The Number Of Other Possible Overnights.";
+
 }  // namespace
 
 OvernightEstimatorWindow::OvernightEstimatorWindow() : q::Window("OvernightEstimatorWindow") {
     OvernightCalc.Click = [this] { OvernightCalc_Click(); };
     Clear.Click = [this] { Clear_Click(); };
     PrintImage.Click = [this] { PrintImage_Click(); };
+    for (q::TextBox* box : {&SchoolWeeks, &SchoolNights, &XMassWeeks, &XMassNights, &BreakWeeks, &BreakNights,
+                            &SummerWeeks, &SummerConWeeks, &SummerNights, &OtherNights})
+        what_if::selectOnEntry(*box);
     // An option empties the boxes its part of the year does not read.
     auto empties = [](q::OptionButton& option, std::vector<q::TextBox*> boxes) {
         option.Click = [boxes] {
@@ -106,7 +127,7 @@ void OvernightEstimatorWindow::design() {
     TotalFrame.place(120, 6600, 5040, 780);
     TotalFrame.Caption = "Total Overnights ";
     label(TotalNightsLabel, "Total Overnights Based on Above Schedule", 240, 300, 3600);
-    box(TotalNights, "", 3960, 300, 1080);
+    box(TotalNights, "", 3960, 300);
     TotalNights.Locked = true;
     TotalNights.TabStop = false;  // the result
     TotalNights.FontBold = true;
@@ -123,26 +144,39 @@ void OvernightEstimatorWindow::design() {
 
 // Each box's value: its number once "," "$" "%" and blanks are taken out,
 // else the default, which the weeks boxes show and the nights boxes leave
-// empty ("0" too for the other overnights).
-void OvernightEstimatorWindow::readBoxes() {
-    auto read = [](q::TextBox& box, double& value, double fallback, const char* shownFallback) {
-        if (const auto v = q::AmountValue(box.Text())) {
+// empty ("0" too for the other overnights).  A number beyond what an entry
+// may hold, whose sums would leave the range of numbers, is refused with
+// the message of its box's check and the focus in it (the first such box in
+// reading order); false then.
+bool OvernightEstimatorWindow::readBoxes() {
+    q::TextBox* tooLarge = nullptr;
+    const char* refusal = nullptr;
+    auto read = [&](q::TextBox& box, double& value, double fallback, const char* shownFallback, const char* message) {
+        if (what_if::TooLarge(box)) {
+            if (!tooLarge) {
+                tooLarge = &box;
+                refusal = message;
+            }
+        } else if (const auto v = q::AmountValue(box.Text())) {
             value = *v;
         } else {
             value = fallback;
             box.Text = shownFallback;
         }
     };
-    read(SchoolWeeks, SchoolWeeksValue, 37, "37");
-    read(SchoolNights, SchoolNightsValue, 0, "");
-    read(BreakWeeks, BreakWeeksValue, 2, "2");
-    read(BreakNights, BreakNightsValue, 0, "");
-    read(XMassWeeks, XMassWeeksValue, 2, "2");
-    read(XMassNights, XMassNightsValue, 0, "");
-    read(SummerWeeks, SummerWeeksValue, 11, "11");
-    read(SummerConWeeks, SummerConWeeksValue, 0, "");
-    read(SummerNights, SummerNightsValue, 0, "");
-    read(OtherNights, OtherNightsValue, 0, "");
+    read(SchoolWeeks, SchoolWeeksValue, 37, "37", kWeeksRefused);
+    read(SchoolNights, SchoolNightsValue, 0, "", kSchoolNightsRefused);
+    read(BreakWeeks, BreakWeeksValue, 2, "2", kWeeksRefused);
+    read(BreakNights, BreakNightsValue, 0, "", kBreakNightsRefused);
+    read(XMassWeeks, XMassWeeksValue, 2, "2", kWeeksRefused);
+    read(XMassNights, XMassNightsValue, 0, "", kXMassNightsRefused);
+    read(SummerWeeks, SummerWeeksValue, 11, "11", kWeeksRefused);
+    read(SummerConWeeks, SummerConWeeksValue, 0, "", kSummerConWeeksRefused);
+    read(SummerNights, SummerNightsValue, 0, "", kSummerNightsRefused);
+    read(OtherNights, OtherNightsValue, 0, "", kOtherNightsRefused);
+    if (!tooLarge) return true;
+    what_if::refuse(tooLarge, refusal);
+    return false;
 }
 
 bool OvernightEstimatorWindow::checked(double total) {
@@ -152,45 +186,33 @@ bool OvernightEstimatorWindow::checked(double total) {
     };
     const double weeks = SchoolWeeksValue + XMassWeeksValue + BreakWeeksValue + SummerWeeksValue;
     if (std::abs(weeks - 52) > kWeeksTolerance)
-        return fails(&SchoolWeeks,
-                     "The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of School, "
-                     "Break And Vacation Period Weeks.");
+        return fails(&SchoolWeeks, kWeeksRefused);
     if (SchoolNights.Text().empty())
         return fails(&SchoolNights, "Please Enter The Number Of Overnights Per Two-Week Period During The School Year.");
     if (SchoolNightsValue > 14)
-        return fails(&SchoolNights,
-                     "Please Enter The Number Of Overnights Per Two-Week Period During The School Year. It Can Not Be "
-                     "More Than 14 Days.");
+        return fails(&SchoolNights, kSchoolNightsRefused);
     if (!XMassCon.Value && !XMassHalf.Value && !XMassOther.Value)
         return fails(nullptr, "Please Select Option For XMass Vacation Overnights.");
     if (XMassOther.Value && XMassNights.Text().empty())
         return fails(&XMassNights, "Please Enter The Number Of XMass Vacation Overnights.");
     if (XMassNightsValue > 7 * XMassWeeksValue)
-        return fails(&XMassNights,
-                     "Please Enter The Number Of Overnights Per XMass Break Period. It Can Not Be More Than 7 Days Per "
-                     "Week.");
+        return fails(&XMassNights, kXMassNightsRefused);
     if (!BreakCon.Value && !BreakHalf.Value && !BreakOther.Value)
         return fails(nullptr, "Please Select Option For School Break Overnights.");
     if (BreakOther.Value && BreakNights.Text().empty())
         return fails(&BreakNights, "Please Enter The Number Of School Break Overnights.");
     if (BreakNightsValue > 7 * BreakWeeksValue)
-        return fails(&BreakNights,
-                     "Please Enter The Number Of Overnights Per School Break Periods. It Can Not Be More Than 7 Days "
-                     "Per Week.");
+        return fails(&BreakNights, kBreakNightsRefused);
     if (!SummerCon.Value && !SummerConPlus.Value && !SummerHalf.Value && !SummerOther.Value)
         return fails(nullptr, "Please Select Option Of Summer Vacation Overnights.");
     if (SummerOther.Value && SummerNights.Text().empty())
         return fails(&SummerNights, "Please Enter The Number Of Summer Vacation Overnights.");
     if (SummerNightsValue > 7 * SummerWeeksValue)
-        return fails(&SummerNights,
-                     "Please Enter The Number Of Overnights Per Summer Vacation Period. It Can Not Be More Than 7 Days "
-                     "Per Week.");
+        return fails(&SummerNights, kSummerNightsRefused);
     if (SummerConWeeksValue > SummerWeeksValue / 2)
-        return fails(&SummerConWeeks,
-                     "Please ReEnter The Number Of Uninterrupted Weeks For Each Parent During Summer Vacation. It Can "
-                     "Not Be More Than 1/2 The Number Of Weeks In The Summer Vacation Period.");
+        return fails(&SummerConWeeks, kSummerConWeeksRefused);
     if (OtherNights.Text().empty())
-        return fails(&OtherNights, "Please Enter The Number Of Other Possible Overnights.");
+        return fails(&OtherNights, kOtherNightsRefused);
     if (total > 365) {
         // The message box sounds its own bell here.
         what_if::refuse(&OtherNights,
@@ -209,7 +231,7 @@ bool OvernightEstimatorWindow::checked(double total) {
 //   other                   the overnights entered
 //   summer with U weeks     7 x U + (weeks - 2 x U) / 2 x N
 void OvernightEstimatorWindow::OvernightCalc_Click() {
-    readBoxes();
+    if (!readBoxes()) return;
     const double n = SchoolNightsValue;
     auto holiday = [n](bool con, bool half, double weeks, double nights) {
         if (con) return weeks / 2 * n;

@@ -8,7 +8,8 @@
 // box whose text is not a number takes its default (the weeks boxes show
 // it again, the nights boxes are emptied).  The first failed check of the
 // calculation ends it with its message and the focus on the box to correct;
-// the total keeps its text then.
+// the total keeps its text then.  A number beyond what an entry may hold is
+// refused before the checks, with the message of its box's check.
 //
 // The window is modeless, opened from the Tools menu of the main window and
 // of both result windows (OpenOvernightEstimator); closing it unloads it, so
@@ -87,7 +88,8 @@ protected:
 private:
     // The panels a screen image turns white and the scheme restores.
     std::vector<q::Colors*> imagePanels();
-    void readBoxes();
+    // The values from the boxes; false when one is refused.
+    bool readBoxes();
     // The checks in order; false after the first that fails.
     bool checked(double total);
 };

@@ -1,5 +1,8 @@
 #include "parenting/what_if.h"
 
+#include <cmath>
+
+#include "income/amount_box.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
@@ -16,6 +19,15 @@ void refuse(q::Control* box, const std::string& message, bool beep) {
     if (box) box->SetFocus();
     if (beep) q::host().beep();
     messages::ShowMessage(message, 0, "Entry Error");
+}
+
+bool TooLarge(const q::TextBox& box) {
+    double typed = 0;
+    return q::ReadAmount(box.Text(), typed) && std::fabs(typed) > amount_box::kLargestAmount;
+}
+
+void selectOnEntry(q::TextBox& box) {
+    box.GotFocus = [&box] { amount_box::selectAmount(box); };
 }
 
 double LeadingAmount(const std::string& text) {

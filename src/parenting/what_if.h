@@ -2,7 +2,8 @@
 // What the what-if calculators (the overnight estimator, the two bonus
 // calculators and the dependency change calculator) share: their refusal
 // of an entry, the whole-dollar amounts they show, and the other party's
-// earned wages raised for a moment.
+// earned wages raised for a moment.  Their entry boxes select their text
+// when entered.
 
 #include <string>
 
@@ -13,6 +14,17 @@ namespace what_if {
 // A refused entry: the focus into `box` (when one is named), a beep when
 // `beep`, then `message` under "Entry Error" with the OK button.
 void refuse(q::Control* box, const std::string& message, bool beep = true);
+
+// The box's text, once "," "$" "%" and blanks are taken out, is a number
+// beyond what a typed entry may hold (amount_box::kLargestAmount, either
+// sign).  The calculators refuse such an entry with the box's own message:
+// their sums, and the single-precision records a bonus or a count of
+// nights goes into, could not take it.
+bool TooLarge(const q::TextBox& box);
+
+// Entering the box (by Tab, by a click) selects its text, so that what the
+// user types replaces it, as in the income dialogs' amount boxes.
+void selectOnEntry(q::TextBox& box);
 
 // The number a box's text begins with once "," "$" "%" and blanks are taken
 // out; 0 when it begins with none.

@@ -75,6 +75,38 @@ TEST_F(AlimonyBonusTest, AwardsWithTheBonusAreThoseOfTheRaisedWages) {
     EXPECT_EQ(snapshotCase(), before);
 }
 
+// The child support the alimony computations used stays the case's while
+// the bonus changes it for a moment.  Inside the recommendation the
+// estimate and the main window's child support box are as they were; after
+// the child support command (no recommendation running) the box holds the
+// case's child support again, as a plain number, and the estimate is it.
+TEST_F(AlimonyBonusTest, ChildSupportBoxAndEstimateStayTheCases) {
+    for (bool insideAlimony : {true, false}) {
+        SCOPED_TRACE(insideAlimony);
+        restart();
+        recommend("60000");
+        if (!insideAlimony) {
+            mainWindow().Show();
+            q::ui::click(w().ChildSupportButton);
+            ASSERT_EQ(calcOptions().AlimonyRun, 0);
+        }
+        const std::string box = mainWindow().ChildSupport.Text();
+        const float shown = what_if::LeadingAmount(box);
+        const float estimate = alimonyResult().EstChildSupport;
+        AlimonyBonusWindow& b = calculate("30000");
+        ASSERT_TRUE(messages.empty());
+        ASSERT_GT(b.ChildSupportAfter, b.ChildSupportBefore);  // the bonus raised it meanwhile
+        if (insideAlimony) {
+            EXPECT_EQ(mainWindow().ChildSupport.Text(), box);
+            EXPECT_EQ(alimonyResult().EstChildSupport, estimate);
+        } else {
+            ASSERT_GT(shown, 0);
+            EXPECT_EQ(mainWindow().ChildSupport.Text(), q::Str(shown));
+            EXPECT_EQ(alimonyResult().EstChildSupport, shown);
+        }
+    }
+}
+
 TEST_F(AlimonyBonusTest, FailedComputationLeavesTheCaseAsBefore) {
     recommend("60000");
     FailingMeasure failing(host);

@@ -211,6 +211,115 @@ TEST_F(DependencyChangeTest, PayerTurnedPayeeWithFilingWarning) {
     EXPECT_EQ(w.SupportLinesBox.textLines()[2].rfind(" Difference In Child Support Amounts = $", 0), 0u);
 }
 
+// The support changes with the overnights (and the claimant's taxes with
+// an exemption more): each party's lines against the case entered so by
+// hand.  The party receiving has the received line, the one paying the
+// paid line; the net change is the tax change less what a party pays more
+// (12 x (O - N) for the claimant, its opposite for the other party).
+TEST_F(DependencyChangeTest, NetIncomeLinesWhenTheSupportChanges) {
+    struct Row {
+        const char* name;
+        float claimDays, revisedDays;
+        Lines supportLines;  // the claimant's then the other party's, before the amount
+    };
+    const Row rows[] = {
+        {"the other party pays before and after", 200, 190,
+         {"  Decrease In Child Support Received/Yr   ", "  Decrease In Child Support Paid/Yr   "}},
+        {"the claimant pays before and after", 165, 150,
+         {"  Increase In Child Support Paid/Yr   ", "  Increase In Child Support Received/Yr   "}},
+    };
+    auto burden = [](Party p) {
+        const PartyTax& t = partyTax(p);
+        return double(q::f32(double(t.StateLocalTax) + t.FedTax - t.FedCredits));
+    };
+    auto plus = [](double v) { return (v > 0 ? "+" : "") + Dollars(v); };
+    auto taxLine = [&](double v) {
+        return (v == 0 ? "  No Change In Tax Paid/Yr   \t" : v < 0 ? "  Increase In Tax Paid/Yr   \t"
+                                                          : "  Decrease In Tax Paid/Yr   \t") + plus(v);
+    };
+    auto netLine = [&](double v) {
+        return (v == 0 ? "  No Change In Net Income/Yr:   \t" : v < 0 ? "  Decrease In Net Income/Yr:   \t"
+                                                              : "  Increase In Net Income/Yr:   \t") + plus(v);
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        CaseSetup s = shared();
+        s.claim.days = r.revisedDays;
+        s.payer.days = 365 - r.revisedDays;
+        s.claim.dependents = 3;
+        q::forms().discardAll();
+        resetRecords();
+        mainWindow().Show();
+        runChildSupport(s);
+        const float n = what_if::LeadingAmount(mainWindow().ChildSupport.Text());
+        const double claimTaxAfter = burden(Party::Claim), payerTaxAfter = burden(Party::Payer);
+
+        s.claim.days = r.claimDays;
+        s.payer.days = 365 - r.claimDays;
+        s.claim.dependents = 2;
+        q::forms().discardAll();
+        resetRecords();
+        mainWindow().Show();
+        DependencyChangeWindow& w = open(s);
+        const float o = what_if::LeadingAmount(mainWindow().ChildSupport.Text());
+        ASSERT_EQ(o > 0, r.claimDays > 182.5);
+        ASSERT_EQ(n > 0, o > 0);  // no switch of payer and payee
+        ASSERT_NE(n, o);
+        const double claimTaxChange = burden(Party::Claim) - claimTaxAfter;
+        const double payerTaxChange = burden(Party::Payer) - payerTaxAfter;
+        ASSERT_GT(claimTaxChange, 0);
+        EXPECT_EQ(payerTaxChange, 0);
+
+        revise(w, {"3"}, std::to_string(r.revisedDays).c_str());
+        q::ui::click(w.Calculate);
+        EXPECT_TRUE(messages.empty());
+        const double paidMore = 12.0 * (double(o) - n);  // by the other party; the claimant's is its opposite
+        const double d = o > 0 ? double(o) - n : double(n) - o;
+        const double received = -12 * d, paid = 12 * d;
+        EXPECT_EQ(w.Adjustments[0].textLines(),
+                  (Lines{" Parent 1's (Claimant) Income Adjustments /Yr",
+                         r.supportLines[0] + "\t" + plus(o > 0 ? received : paid), taxLine(claimTaxChange),
+                         "\t----------", netLine(claimTaxChange - paidMore)}));
+        EXPECT_EQ(w.Adjustments[1].textLines(),
+                  (Lines{" Parent 2's (Other Party) Income Adjustments/Yr",
+                         r.supportLines[1] + "\t" + plus(o > 0 ? paid : received), taxLine(payerTaxChange),
+                         "\t----------", netLine(payerTaxChange + paidMore)}));
+    }
+}
+
+// At their limits: 99 exemptions are taken; a claimant from 190 nights to
+// exactly 182.5 is no fall below half the year, to 180 it is.
+TEST_F(DependencyChangeTest, EntriesAtTheirLimits) {
+    struct Row {
+        std::vector<const char*> counts;
+        const char* claimNights;
+        bool filingWarning;
+    };
+    const Row rows[] = {
+        {{"99", "99"}, nullptr, false},
+        {{}, "182.5", false},
+        {{}, "180", true},
+    };
+    CaseSetup s = shared();
+    s.claim.days = 190;
+    s.payer.days = 175;
+    DependencyChangeWindow& w = open(s);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.claimNights ? r.claimNights : r.counts[0]);
+        q::ui::click(w.Reset);
+        revise(w, r.counts, r.claimNights);
+        q::ui::click(w.Calculate);
+        EXPECT_TRUE(messages.empty());
+        ASSERT_FALSE(w.SupportLinesBox.textLines().empty());
+        const Lines notes = w.NotesBox.textLines();
+        EXPECT_EQ(std::count(notes.begin(), notes.end(),
+                             " Claimant's Overnights Decreased Below 182.5, Which May Result In A Change In The Filing "
+                             "Status Of The Parties."),
+                  r.filingWarning ? 1 : 0);
+        EXPECT_EQ(notes.size(), r.filingWarning ? 3u : 0u);  // with the switch of payer and payee
+    }
+}
+
 // Halves of a count round to the even neighbour before the computation.
 TEST_F(DependencyChangeTest, CountsRoundHalvesToEven) {
     DependencyChangeWindow& w = open(custodial());
@@ -278,7 +387,9 @@ TEST_F(DependencyChangeTest, NightsKeptAtAYear) {
         const char* typed;
         const char* other;
     };
-    for (const Row& r : {Row{"182.5", "182.50"}, Row{"100.25", "264.75"}, Row{"abc", "365.00"}, Row{"100.125", "264.88"}}) {
+    for (const Row& r : {Row{"182.5", "182.50"}, Row{"100.25", "264.75"}, Row{"abc", "365.00"}, Row{"100.125", "264.88"},
+                      // 264.865 but for the hundred-thousandth, which rounds it up
+                      Row{"100.135", "264.87"}}) {
         w.ClaimNights.Text = "";
         q::ui::type(w.ClaimNights, r.typed);
         EXPECT_EQ(w.PayerNights.Text(), r.other) << r.typed;

@@ -63,6 +63,9 @@ TEST_F(OvernightEstimatorTest, TotalsOfWorkedSchedules) {
         {"halves", {}, "6", &W::XMassHalf, &W::BreakHalf, &W::SummerHalf, nullptr, nullptr, "163.5"},
         // summer: 7 x 2 + (11 - 4) / 2 x 6 = 35
         {"two uninterrupted weeks", {}, "6", &W::XMassCon, &W::BreakCon, &W::SummerConPlus, "2", nullptr, "158.0"},
+        // Half the summer is no more than half: 7 x 5.5 + 0 = 38.5.
+        {"5.5 uninterrupted weeks of 11", {}, "6", &W::XMassCon, &W::BreakCon, &W::SummerConPlus, "5.5", nullptr,
+         "161.5"},
         {"fractional weeks adding up to 52", {"37.5", "2", "1.5", "11"}, "6", &W::XMassCon, &W::BreakCon,
          &W::SummerCon, nullptr, nullptr, "156.0"},
         // 36.7 + 2.2 + 2.1 + 11 is 52.00000000000001 in binary.
@@ -107,6 +110,7 @@ struct Refusal {
     const char* message;
     q::TextBox W::*focus;  // nullptr: the focus stays
     int beeps;  // besides the message box's own
+    const char* xmassNights = nullptr;  // with "Other" chosen for the winter holiday, or nullptr: continuation
 };
 
 TEST_F(OvernightEstimatorTest, ChecksRefuseWithTheirMessageAndFocus) {
@@ -115,6 +119,14 @@ TEST_F(OvernightEstimatorTest, ChecksRefuseWithTheirMessageAndFocus) {
          "Entry Error: The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of School, "
          "Break And Vacation Period Weeks.",
          &W::SchoolWeeks, 1},
+        {"51 weeks", {"37", "2", "2", "10"}, "6", &W::SummerCon, nullptr, nullptr,
+         "Entry Error: The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of School, "
+         "Break And Vacation Period Weeks.",
+         &W::SchoolWeeks, 1},
+        {"10 nights in one winter week", {"37", "1", "2", "12"}, "6", &W::SummerCon, nullptr, nullptr,
+         "Entry Error: Please Enter The Number Of Overnights Per XMass Break Period. It Can Not Be More Than 7 Days "
+         "Per Week.",
+         &W::XMassNights, 1, "10"},
         {"no school nights", {}, "", &W::SummerCon, nullptr, nullptr,
          "Entry Error: Please Enter The Number Of Overnights Per Two-Week Period During The School Year.",
          &W::SchoolNights, 1},
@@ -142,7 +154,8 @@ TEST_F(OvernightEstimatorTest, ChecksRefuseWithTheirMessageAndFocus) {
         messages.clear();
         W& w = open();
         w.TotalNights.Text = "100.0";
-        enter(w, r.weeks, r.perTwoWeeks, &W::XMassCon, &W::BreakCon, r.summer);
+        enter(w, r.weeks, r.perTwoWeeks, r.xmassNights ? &W::XMassOther : &W::XMassCon, &W::BreakCon, r.summer);
+        if (r.xmassNights) q::ui::type(w.XMassNights, r.xmassNights);
         if (r.uninterrupted) q::ui::type(w.SummerConWeeks, r.uninterrupted);
         if (r.other) {
             w.OtherNights.Text = "";

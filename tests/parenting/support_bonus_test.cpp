@@ -112,19 +112,31 @@ TEST_F(SupportBonusTest, CaseAsBeforeWithAlimonyAsPlainNumber) {
 }
 
 // A computation failing with the bonus applied: the case is put back and
-// computed again before the failure goes on to be reported.
+// computed again before the failure goes on to be reported; also the
+// current alimony, when its box was edited after the last computation.
 TEST_F(SupportBonusTest, FailedComputationLeavesTheCaseAsBefore) {
-    runChildSupport(custodial("80000", 1500));
-    mainWindow().CurrentMaintTransfer.Text = "$1,500";
-    FailingMeasure failing(host);
-    const CaseSnapshot before = snapshotCase();
-    SupportBonusWindow& w = supportBonusWindow();
-    w.Show();
-    q::ui::type(w.BonusBox, "12000");
-    failing.arm();
-    EXPECT_THROW(w.CalculateButton_Click(), q::RuntimeError);
-    EXPECT_EQ(failing.failures, 1);
-    EXPECT_EQ(snapshotCase(), before);
+    struct Row {
+        float alimony;  // in the case as last computed
+        const char* box;
+    };
+    for (const Row& r : {Row{1500, "$1,500"}, Row{0, "$1,500"}}) {
+        SCOPED_TRACE(r.alimony);
+        q::forms().discardAll();
+        resetRecords();
+        mainWindow().Show();
+        runChildSupport(custodial("80000", r.alimony));
+        mainWindow().CurrentMaintTransfer.Text = r.box;
+        FailingMeasure failing(host);
+        const CaseSnapshot before = snapshotCase();
+        SupportBonusWindow& w = supportBonusWindow();
+        w.Show();
+        q::ui::type(w.BonusBox, "12000");
+        failing.arm();
+        EXPECT_THROW(w.CalculateButton_Click(), q::RuntimeError);
+        EXPECT_EQ(failing.failures, 1);
+        EXPECT_EQ(caseData().CurrentMaintTransfer, r.alimony);
+        EXPECT_EQ(snapshotCase(), before);
+    }
 }
 
 TEST_F(SupportBonusTest, RefusedBonusChangesNothing) {
