@@ -20,6 +20,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
+#include "desktop/modal_watchdog.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "shell/start_screen_window.h"
@@ -97,6 +98,7 @@ protected:
     q::MemorySettings store;
     q::desktop::Renderer renderer;
     SizedScreenHost host{renderer};
+    ModalWatchdog watchdog{renderer};
     std::vector<std::string> failures;
 };
 
