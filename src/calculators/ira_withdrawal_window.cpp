@@ -131,7 +131,7 @@ void IraWithdrawalWindow::design() {
     ProjectionViewport.BackColor = q::White;
     ProjectionViewport.BorderStyle = 0;
     result_design::surface(ProjectionCanvas, -30, kCanvasTop, 7095, kCanvasHeight, 8.25, false);
-    ProjectionScroll.place(6600, 360, 240, kViewportHeight);
+    ProjectionScroll.place(6555, 360, 240, kViewportHeight);
     ProjectionScroll.Max = static_cast<std::int32_t>(kCanvasHeight - kViewportHeight);
     ProjectionScroll.SmallChange = 240;
     ProjectionScroll.LargeChange = 2400;

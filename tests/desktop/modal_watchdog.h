@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <string>
+#include <vector>
 
 #include "desktop/qt_support.h"
 #include "desktop/renderer.h"
