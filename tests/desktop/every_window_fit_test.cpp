@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -246,6 +247,12 @@ TEST_P(EveryWindowOnScreen, EveryCaptionWholeAndEveryControlInsideItsFrame) {
         look(*w);
         w->Unload();
     }
+    PdfNoticeWindow& notice = q::forms().instance<PdfNoticeWindow>();
+    showScaled(notice);
+    notice.OK.Visible = false;
+    notice.WaitLabel.Visible = true;
+    look(notice, "saving");
+    notice.Unload();
     SkillsTableWindow& skills = q::forms().instance<SkillsTableWindow>();
     skills.Unload();
     display::ScaleTabbedForm(skills);
