@@ -247,9 +247,9 @@ void MainWindow::designCustody() {
     label(ClaimTimeLabel, "Time Children Are In Claimant's Possession", 90, 690, 1860, 390);
     computed(ClaimDays, 2010, 735, 645, 300);
     computed(PercentOfTimeValue, 2940, 735, 555, 300);
-    label(PayerTimeLabel, "Time Children Are In Other's Possession", 90, 1185, 1860, 390);
-    computed(PayerDays, 2010, 1230, 645, 300);
-    computed(PayerPerCent, 2940, 1230, 555, 300);
+    label(PayerTimeLabel, "Time Children Are In Other's Possession", 90, 1170, 1860, 390);
+    computed(PayerDays, 2010, 1215, 645, 300);
+    computed(PayerPerCent, 2940, 1215, 555, 300);
     button(SharedCalc, "Enter Shared Parenting Time", 330, 1560, 2115, 480);
     for (q::Control* c : std::initializer_list<q::Control*>{&NightsHeadLabel, &ShareHeadLabel, &ClaimTimeLabel, &ClaimDays,
                                                              &PercentOfTimeValue, &PayerTimeLabel, &PayerDays,
