@@ -138,7 +138,7 @@ void IraWithdrawalWindow::design() {
     // The projection is drawn into and scrolled: no stop of the Tab key.
     ProjectionViewport.TabStop = false;
     ProjectionCanvas.TabStop = false;
-    ProjectionScroll.place(6600, 360, 240, kViewportHeight);
+    ProjectionScroll.place(6555, 360, 240, kViewportHeight);
     ProjectionScroll.Max = static_cast<std::int32_t>(kCanvasHeight - kViewportHeight);
     ProjectionScroll.SmallChange = 240;
     ProjectionScroll.LargeChange = 2400;

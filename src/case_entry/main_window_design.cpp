@@ -237,7 +237,7 @@ void MainWindow::designCustody() {
     option(SplitOption, "Children are in Split Possession", 90, 1620, 2820, 255);
 
     // The shared part: disabled with its contents hidden.
-    group(SharedFrame, "Shared Possession", 2940, 30, 4050, 2115, 8.25);
+    group(SharedFrame, "Shared Possession", 2940, 30, 3990, 2085, 8.25);
     SharedFrame.Enabled = false;
     // The column heads are centred over their boxes, two lines each.
     label(NightsHeadLabel, "As Nights Per Year", 1927, 270, 810, 390);
@@ -247,28 +247,28 @@ void MainWindow::designCustody() {
     label(ClaimTimeLabel, "Time Children Are In Claimant's Possession", 90, 690, 1860, 390);
     computed(ClaimDays, 2010, 735, 645, 300);
     computed(PercentOfTimeValue, 2940, 735, 555, 300);
-    label(PayerTimeLabel, "Time Children Are In Other's Possession", 90, 1185, 1860, 390);
-    computed(PayerDays, 2010, 1230, 645, 300);
-    computed(PayerPerCent, 2940, 1230, 555, 300);
-    button(SharedCalc, "Enter Shared Parenting Time", 330, 1590, 2115, 495);
+    label(PayerTimeLabel, "Time Children Are In Other's Possession", 90, 1170, 1860, 390);
+    computed(PayerDays, 2010, 1215, 645, 300);
+    computed(PayerPerCent, 2940, 1215, 555, 300);
+    button(SharedCalc, "Enter Shared Parenting Time", 330, 1560, 2115, 480);
     for (q::Control* c : std::initializer_list<q::Control*>{&NightsHeadLabel, &ShareHeadLabel, &ClaimTimeLabel, &ClaimDays,
                                                              &PercentOfTimeValue, &PayerTimeLabel, &PayerDays,
                                                              &PayerPerCent, &SharedCalc})
         c->Visible = false;
 
     // The split part: six rows, youngest child first, and the two counts.
-    group(SplitFrame, "Split Possession", 2940, 30, 3900, 2115, 8.25);
+    group(SplitFrame, "Split Possession", 2940, 30, 3900, 2085, 8.25);
     for (int i = 0; i <= 5; ++i) {
-        ChildFrame[i].place(60, 240 + 264 * i, 3800, 235);
+        ChildFrame[i].place(60, 240 + 260 * i, 3800, 235);
         ChildFrame[i].BorderStyle = 0;
         label(ChildLabel[i], "Youngest Child:", 30, 0, 1395, 235);
         option(ClaimChild[i], "Claimant", 1590, 0, 1100, 235);
         option(OtherChild[i], "Other", 2760, 0, 1000, 235);
     }
-    computed(ClaimantPossessionSplit, 1650, 1800, 495, 285);
+    computed(ClaimantPossessionSplit, 1650, 1785, 495, 255);
     ClaimantPossessionSplit.MaxLength = 2;
     ClaimantPossessionSplit.Visible = false;
-    computed(OtherPossessionSplit, 2850, 1800, 495, 285);
+    computed(OtherPossessionSplit, 2850, 1785, 495, 255);
     OtherPossessionSplit.MaxLength = 2;
     OtherPossessionSplit.Visible = false;
 }

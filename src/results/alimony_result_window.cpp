@@ -101,10 +101,10 @@ void AlimonyResultWindow::designAward() {
 
 void AlimonyResultWindow::designParties() {
     frame(ClaimFrame, "Claimant", 105, 3825, 4125, 2775);
-    button(ClaimCreditButton, "Show Tax Credits", 2550, 0, 1575, 315);
+    button(ClaimCreditButton, "Show Tax Credits", 2505, 0, 1575, 315);
     surface(ClaimColumn, 400, 360, 3315, 2325, 9);
     frame(PayerFrame, "Other Party", 4290, 3825, 4110, 2775);
-    button(OtherCreditButton, "Show Tax Credits", 2520, 0, 1575, 315);
+    button(OtherCreditButton, "Show Tax Credits", 2490, 0, 1575, 315);
     surface(PayerColumn, 400, 360, 3315, 2325, 9);
 }
 

@@ -47,10 +47,10 @@ void SupportResultWindow::design() {
 
     frame(ClaimFrame, "Claimant", 120, 75, 4170, 4605);
     surface(ClaimColumn, 225, 360, 3720, 4185, 8.25);
-    button(ClaimCreditButton, "Show Tax Credits", 2580, 0, 1575, 315);
+    button(ClaimCreditButton, "Show Tax Credits", 2550, 0, 1575, 315);
     frame(PayerFrame, "Other Party", 4350, 75, 4170, 4605);
     surface(PayerColumn, 225, 360, 3720, 4185, 8.25);
-    button(OtherCreditButton, "Show Tax Credits", 2580, 0, 1575, 315);
+    button(OtherCreditButton, "Show Tax Credits", 2550, 0, 1575, 315);
 
     frame(CaseNameFrame, "Case Name", 8580, 75, 3195, 600);
     ClaimantName.place(125, 260, 2940, 270);

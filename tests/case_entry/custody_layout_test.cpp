@@ -311,7 +311,7 @@ TEST_F(CustodyLayoutTest, ControlsFitTheirFramesWithoutOverlap) {
         }
         EXPECT_GE(a->l, 0) << all[i]->Name();
         EXPECT_GE(a->t, 0) << all[i]->Name();
-        EXPECT_LE(a->r, width + 10) << all[i]->Name();  // the shared part's design overhangs by 10
+        EXPECT_LE(a->r, width) << all[i]->Name();
         EXPECT_LE(a->b, height) << all[i]->Name();
         for (size_t j = i + 1; j < all.size(); ++j) {
             auto b = rectOf(all[j]);

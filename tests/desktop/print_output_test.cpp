@@ -23,6 +23,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/page_painter.h"
+#include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
@@ -126,6 +127,7 @@ protected:
 
     q::MemorySettings store;
     q::desktop::Renderer renderer;
+    ModalWatchdog watchdog{renderer};
     SavingHost host{renderer};
     std::vector<std::string> failures;
     fs::path folder;

@@ -20,6 +20,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
+#include "desktop/modal_watchdog.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "shell/start_screen_window.h"
@@ -32,6 +33,11 @@ public:
     q::ScreenMetrics screen() override { return metrics; }
     q::ScreenMetrics metrics;
 };
+
+// A control's name as the checks below report it: "ChildLabel(2)".
+inline std::string controlName(const q::Control& c) {
+    return c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
+}
 
 // The controls of `w` whose caption does not fit, with what is wrong.
 inline std::vector<std::string> captionMisfits(q::desktop::Renderer& renderer, q::Window& w) {
@@ -70,7 +76,37 @@ inline std::vector<std::string> captionMisfits(q::desktop::Renderer& renderer, q
                 problem = "frame caption cut";
         }
         if (!problem.empty())
-            out.push_back(c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "") + ": " + problem);
+            out.push_back(controlName(*c) + ": " + problem);
+    }
+    return out;
+}
+
+// The controls of `w` shown in a frame that the frame cuts or runs
+// through, or that hide part of its caption.  A control lies within the
+// frame's area, clear of the two-pixel border drawn at its sides and its
+// bottom (a frame without a border draws none); along the top it may sit
+// on the line the caption is drawn on, away from the caption's text.
+inline std::vector<std::string> outsideTheirFrames(q::desktop::Renderer& renderer, q::Window& w) {
+    std::vector<std::string> out;
+    for (q::Control* c : w.Controls()) {
+        auto* frame = dynamic_cast<q::Frame*>(c->Container());
+        QWidget* widget = renderer.controlWidget(*c);
+        auto* box = frame ? qobject_cast<QGroupBox*>(renderer.controlWidget(*frame)) : nullptr;
+        if (!box || !widget || !widget->isVisibleTo(box) || !box->isVisibleTo(box->window())) continue;
+        QRect inside = box->rect();
+        if (!box->isFlat()) {
+            constexpr int kBorder = 2;  // pixels: the dark line and the light one
+            inside.adjust(kBorder, 0, -kBorder, -kBorder);
+        }
+        if (!inside.contains(widget->geometry()))
+            out.push_back(controlName(*c) + ": outside its frame " + controlName(*frame));
+        if (!box->title().isEmpty()) {
+            const QFontMetrics fm(box->font());
+            constexpr int kIndent = 6, kGap = 2;  // pixels, as the frame draws its caption
+            const QRect caption(kIndent, 0, fm.horizontalAdvance(box->title()) + 2 * kGap, fm.height());
+            if (caption.intersects(widget->geometry()))
+                out.push_back(controlName(*c) + ": over the caption of its frame " + controlName(*frame));
+        }
     }
     return out;
 }
@@ -97,6 +133,7 @@ protected:
     q::MemorySettings store;
     q::desktop::Renderer renderer;
     SizedScreenHost host{renderer};
+    ModalWatchdog watchdog{renderer};
     std::vector<std::string> failures;
 };
 

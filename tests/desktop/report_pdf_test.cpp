@@ -14,6 +14,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/pdf_host.h"
+#include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
 #include "parenting/parenting_time_dialog.h"
 #include "platform/printer_object.h"
@@ -79,6 +80,7 @@ protected:
 
     fs::path folder;
     q::desktop::Renderer renderer;
+    ModalWatchdog watchdog{renderer};
     std::optional<PdfHost> desktop;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // A fixture for windows of the forms model drawn with real Qt widgets: the
 // renderer, the real host, an in-memory settings store, and the failures
-// that escaped a handler.
+// that escaped a handler; a modal window the test does not answer fails
+// it (see modal_watchdog.h).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/renderer.h"
+#include "desktop/modal_watchdog.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
 
@@ -42,5 +44,6 @@ protected:
     q::MemorySettings store;
     q::desktop::Renderer renderer;
     q::desktop::DesktopHost host{renderer};
+    ModalWatchdog watchdog{renderer};
     std::vector<std::string> failures;
 };

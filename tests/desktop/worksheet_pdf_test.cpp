@@ -14,6 +14,7 @@
 #include "case_entry/main_window.h"
 #include "common/scripted_fixture.h"
 #include "desktop/pdf_host.h"
+#include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
 #include "platform/text.h"
 #include "platform/user_input.h"
@@ -78,6 +79,7 @@ protected:
 
     fs::path folder;
     q::desktop::Renderer renderer;
+    ModalWatchdog watchdog{renderer};
     std::optional<pdf_test::PdfHost> desktop;
 };
 

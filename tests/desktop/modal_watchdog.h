@@ -1,0 +1,102 @@
+#pragma once
+// A watchdog for tests with real widgets: a modal window (the program's
+// message box, any other modal window of the program, a message box or
+// dialog of the host) that the test does not answer fails the test and is
+// closed, so the test goes on instead of waiting for a user who is not
+// there.
+//
+// A test answers a modal window from a step it arranged before opening it
+// (a timer that runs on the window's first pass of the event loop), so an
+// answered window is gone within a few passes.  The watchdog looks at the
+// innermost modal window on every tick of its timer; one that is still the
+// innermost after kUnansweredTicks ticks was not answered.  Ticks come only
+// while an event loop runs, so a step that works for a long time without
+// returning to the loop does not count against its window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "desktop/qt_support.h"
+#include "desktop/renderer.h"
+#include "platform/forms.h"
+
+class ModalWatchdog {
+public:
+    static constexpr int kTickMs = 50;
+    static constexpr int kUnansweredTicks = 40;  // two seconds of the event loop
+
+    explicit ModalWatchdog(q::desktop::Renderer& renderer) : renderer_(renderer) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(kTickMs);
+    }
+    ModalWatchdog(const ModalWatchdog&) = delete;
+    ModalWatchdog& operator=(const ModalWatchdog&) = delete;
+
+    // The modal windows closed for want of an answer, described.
+    const std::vector<std::string>& closed() const { return closed_; }
+
+private:
+    void tick() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != watched_) {
+            watched_ = modal;
+            ticks_ = 0;
+            return;
+        }
+        if (!modal || ++ticks_ < kUnansweredTicks) return;
+        ticks_ = 0;
+        q::Window* window = modelWindowOf(modal);
+        const std::string what = window ? describe(*window) : describe(modal);
+        closed_.push_back(what);
+        ADD_FAILURE() << "a modal window the test did not answer was closed: " << what;
+        close(window, modal);
+    }
+
+    q::Window* modelWindowOf(QWidget* widget) const {
+        for (q::Window* w : q::forms().loaded())
+            if (renderer_.windowWidget(*w) == widget) return w;
+        return nullptr;
+    }
+
+    // The window's name, caption and the texts it shows.
+    static std::string describe(q::Window& w) {
+        std::string out = w.Name() + " \"" + w.Caption() + "\"";
+        for (q::Control* c : w.Controls()) {
+            if (!c->isShown()) continue;
+            if (auto* t = dynamic_cast<q::TextBox*>(c)) out += " | " + t->Text();
+            else if (auto* l = dynamic_cast<q::Label*>(c)) out += " | " + l->Caption();
+        }
+        return out;
+    }
+    static std::string describe(QWidget* widget) {
+        std::string out = std::string(widget->metaObject()->className()) + " \"" +
+                          q::desktop::us(widget->windowTitle()) + "\"";
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) out += " | " + q::desktop::us(box->text());
+        return out;
+    }
+
+    // Closed as the user closes it; a window that refuses to close is hidden,
+    // which ends its modal run all the same.
+    void close(q::Window* window, QWidget* widget) {
+        if (window) {
+            renderer_.dispatch([window] { q::ui::closeBox(*window); });
+            if (window->isLoaded() && window->Visible) renderer_.dispatch([window] { window->Hide(); });
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
+        if (widget->isVisible()) widget->hide();
+    }
+
+    q::desktop::Renderer& renderer_;
+    QTimer timer_;
+    QPointer<QWidget> watched_;
+    int ticks_ = 0;
+    std::vector<std::string> closed_;
+};

@@ -1,0 +1,29 @@
+// The watchdog of the front-end fixtures: a message box that a test does not
+// answer, the program's own or the host's, fails the test and is closed,
+// and the code that showed it goes on as after a close box.
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "desktop/widget_fixture.h"
+#include "windows/message_box.h"
+
+namespace {
+
+using ModalWatchdogTest = WidgetFixture;
+
+TEST_F(ModalWatchdogTest, AMessageBoxNobodyAnswersFailsTheTestAndIsClosed) {
+    std::int16_t answer = -1;
+    EXPECT_NONFATAL_FAILURE(answer = messages::ShowMessage("Please ReEnter The Age Of The Claimant", 4, "Entry Error"),
+                            "Please ReEnter The Age Of The Claimant");
+    EXPECT_EQ(answer, 0);  // neither Yes nor No
+    EXPECT_FALSE(q::forms().instance<MessageDialog>().isLoaded());
+
+    auto browserMissing = [this] { return host.messageBox({"No browser was found.", "Browser Not Found", q::vbOKOnly, "", 0}); };
+    int platformAnswer = -1;
+    EXPECT_NONFATAL_FAILURE(platformAnswer = browserMissing(), "Browser Not Found");
+    EXPECT_EQ(platformAnswer, q::vbOK);
+    EXPECT_EQ(watchdog.closed().size(), 2u);
+}
+
+}  // namespace
