@@ -22,6 +22,7 @@
 #include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -229,9 +230,21 @@ QPrinter& DesktopHost::printer() {
     return *printer_;
 }
 
+QPrinter& DesktopHost::printerInInches() {
+    // The dialogs show the page in the unit of the printer's layout; a
+    // printout sets a layout of its own, so inches are set again each time.
+    QPrinter& p = printer();
+    QPageLayout layout = p.pageLayout();
+    if (layout.units() != QPageLayout::Inch) {
+        layout.setUnits(QPageLayout::Inch);
+        p.setPageLayout(layout);
+    }
+    return p;
+}
+
 bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
     constexpr std::int32_t noSelection = 0x4, noPageNumbers = 0x8, hidePrintToFile = 0x80000;
-    QPrintDialog dialog(&printer());
+    QPrintDialog dialog(&printerInInches());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
     if (!(r.flags & noSelection)) options |= QAbstractPrintDialog::PrintSelection;
     if (!(r.flags & noPageNumbers)) options |= QAbstractPrintDialog::PrintPageRange;
@@ -268,7 +281,7 @@ void dropNonNativeWarning(QtMsgType type, const QMessageLogContext& context, con
 
 bool DesktopHost::printSetupDialog() {
     previousHandler = qInstallMessageHandler(dropNonNativeWarning);
-    QPageSetupDialog dialog(&printer());
+    QPageSetupDialog dialog(&printerInInches());
     qInstallMessageHandler(previousHandler);
     int result = dialog.exec();
     renderer_.throwIfEnding();
@@ -457,6 +470,8 @@ std::string DesktopHost::savePdf(const PrintDocument& document, const std::strin
 }
 
 int DesktopHost::printerResolution() { return printer().resolution(); }
+
+bool DesktopHost::hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 void DesktopHost::endProgram(int exitCode) { throw EndProgram{exitCode}; }
 
