@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -280,12 +282,45 @@ void dropNonNativeWarning(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 bool DesktopHost::printSetupDialog() {
+    QPrinter& p = printerInInches();
     previousHandler = qInstallMessageHandler(dropNonNativeWarning);
-    QPageSetupDialog dialog(&printerInInches());
+    QPageSetupDialog dialog(&p);
     qInstallMessageHandler(previousHandler);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    // The printer is chosen above the page's settings: the choice takes
+    // effect at once, so that OK sets the page of the printer chosen, and
+    // Cancel goes back to the printer before.
+    const QString before = p.printerName();
+    QComboBox* printers = nullptr;
+    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        auto* row = new QHBoxLayout;
+        printers = new QComboBox(&dialog);
+        printers->setObjectName(QStringLiteral("printerCombo"));
+        const QStringList names = QPrinterInfo::availablePrinterNames();
+        if (names.isEmpty()) {
+            printers->addItem(QStringLiteral("No printer is installed"));
+            printers->setEnabled(false);
+        } else {
+            printers->addItems(names);
+            const QString current = before.isEmpty() ? QPrinterInfo::defaultPrinterName() : before;
+            if (names.contains(current)) printers->setCurrentText(current);
+            QObject::connect(printers, &QComboBox::currentTextChanged, [&p](const QString& name) { p.setPrinterName(name); });
+        }
+        auto* label = new QLabel(QStringLiteral("&Printer:"), &dialog);
+        label->setBuddy(printers);
+        row->addWidget(label);
+        row->addWidget(printers, 1);
+        layout->insertLayout(0, row);
+    }
     int result = dialog.exec();
     renderer_.throwIfEnding();
-    return result == QDialog::Accepted;
+    if (result == QDialog::Accepted) {
+        if (printers && printers->isEnabled() && p.printerName() != printers->currentText())
+            p.setPrinterName(printers->currentText());
+        return true;
+    }
+    if (p.printerName() != before) p.setPrinterName(before);
+    return false;
 }
 
 std::optional<Font> DesktopHost::fontDialog(const FontDialogRequest& r) {

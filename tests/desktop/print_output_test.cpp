@@ -228,18 +228,27 @@ TEST_F(PrintOutputTest, PrintWithoutAPrinterSaysSo) {
     EXPECT_TRUE(failures.empty());
 }
 
-// The printer set-up shows the Letter page in inches, also after a
-// printout has given the printer a layout of its own (in points).
-TEST_F(PrintOutputTest, PrinterSetupShowsThePageInInches) {
+// The printer set-up offers the system's printers above the page's
+// settings, and shows the Letter page in inches, also after a printout has
+// given the printer a layout of its own (in points).
+TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndShowsThePageInInches) {
     host.printer().setPageLayout(
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     ASSERT_EQ(host.printer().pageLayout().units(), QPageLayout::Point);
     QString unit = "(no unit box)";
+    QStringList printers{"(no printer box)"};
     DialogWatch watch([&](QWidget& dialog) {
         if (auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"))) unit = units->currentText();
+        if (auto* names = dialog.findChild<QComboBox*>(QStringLiteral("printerCombo"))) {
+            printers.clear();
+            for (int i = 0; i < names->count(); ++i) printers << names->itemText(i);
+        }
     });
     EXPECT_FALSE(host.printSetupDialog());  // closed without OK
     EXPECT_TRUE(unit.contains(QLatin1String("Inch"))) << unit.toStdString();
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    EXPECT_EQ(printers.join('|').toStdString(),
+              installed.isEmpty() ? std::string("No printer is installed") : installed.join('|').toStdString());
 }
 
 // The rightmost column of `image` with ink, or -1.
