@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -22,6 +24,7 @@
 #include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -229,9 +232,21 @@ QPrinter& DesktopHost::printer() {
     return *printer_;
 }
 
+QPrinter& DesktopHost::printerInInches() {
+    // The dialogs show the page in the unit of the printer's layout; a
+    // printout sets a layout of its own, so inches are set again each time.
+    QPrinter& p = printer();
+    QPageLayout layout = p.pageLayout();
+    if (layout.units() != QPageLayout::Inch) {
+        layout.setUnits(QPageLayout::Inch);
+        p.setPageLayout(layout);
+    }
+    return p;
+}
+
 bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
     constexpr std::int32_t noSelection = 0x4, noPageNumbers = 0x8, hidePrintToFile = 0x80000;
-    QPrintDialog dialog(&printer());
+    QPrintDialog dialog(&printerInInches());
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
     if (!(r.flags & noSelection)) options |= QAbstractPrintDialog::PrintSelection;
     if (!(r.flags & noPageNumbers)) options |= QAbstractPrintDialog::PrintPageRange;
@@ -267,12 +282,45 @@ void dropNonNativeWarning(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 bool DesktopHost::printSetupDialog() {
+    QPrinter& p = printerInInches();
     previousHandler = qInstallMessageHandler(dropNonNativeWarning);
-    QPageSetupDialog dialog(&printer());
+    QPageSetupDialog dialog(&p);
     qInstallMessageHandler(previousHandler);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    // The printer is chosen above the page's settings: the choice takes
+    // effect at once, so that OK sets the page of the printer chosen, and
+    // Cancel goes back to the printer before.
+    const QString before = p.printerName();
+    QComboBox* printers = nullptr;
+    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        auto* row = new QHBoxLayout;
+        printers = new QComboBox(&dialog);
+        printers->setObjectName(QStringLiteral("printerCombo"));
+        const QStringList names = QPrinterInfo::availablePrinterNames();
+        if (names.isEmpty()) {
+            printers->addItem(QStringLiteral("No printer is installed"));
+            printers->setEnabled(false);
+        } else {
+            printers->addItems(names);
+            const QString current = before.isEmpty() ? QPrinterInfo::defaultPrinterName() : before;
+            if (names.contains(current)) printers->setCurrentText(current);
+            QObject::connect(printers, &QComboBox::currentTextChanged, [&p](const QString& name) { p.setPrinterName(name); });
+        }
+        auto* label = new QLabel(QStringLiteral("&Printer:"), &dialog);
+        label->setBuddy(printers);
+        row->addWidget(label);
+        row->addWidget(printers, 1);
+        layout->insertLayout(0, row);
+    }
     int result = dialog.exec();
     renderer_.throwIfEnding();
-    return result == QDialog::Accepted;
+    if (result == QDialog::Accepted) {
+        if (printers && printers->isEnabled() && p.printerName() != printers->currentText())
+            p.setPrinterName(printers->currentText());
+        return true;
+    }
+    if (p.printerName() != before) p.setPrinterName(before);
+    return false;
 }
 
 std::optional<Font> DesktopHost::fontDialog(const FontDialogRequest& r) {
@@ -457,6 +505,8 @@ std::string DesktopHost::savePdf(const PrintDocument& document, const std::strin
 }
 
 int DesktopHost::printerResolution() { return printer().resolution(); }
+
+bool DesktopHost::hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 void DesktopHost::endProgram(int exitCode) { throw EndProgram{exitCode}; }
 

@@ -35,6 +35,7 @@ public:
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
     bool printerDialog(PrinterDialogRequest& request) override;
     bool printSetupDialog() override;
+    bool hasPrinter() override;
     std::optional<Font> fontDialog(const FontDialogRequest& request) override;
     std::optional<Color> colorDialog(Color initial, std::int32_t flags) override;
     std::string folderDialog(const std::string& title, const std::string& startFolder) override;
@@ -59,6 +60,9 @@ public:
     QPrinter& printer();
 
 private:
+    // printer(), its layout in inches for the dialogs.
+    QPrinter& printerInInches();
+
     Renderer& renderer_;
     Host* previous_;
     SystemClock clock_;

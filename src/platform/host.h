@@ -180,6 +180,8 @@ public:
     virtual std::string savePdf(const PrintDocument& document, const std::string& path) = 0;
     // Dots per inch of that printer.
     virtual int printerResolution() = 0;
+    // Whether the system has a printer to print on at all.
+    virtual bool hasPrinter() = 0;
 
     // Ends the program at once, without any window's close handling: throws
     // EndProgram (after recording it, headless).

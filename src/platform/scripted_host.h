@@ -116,6 +116,7 @@ public:
     void failNextPdf(std::string reason) { pdfFailures_.push_back(std::move(reason)); }
     std::vector<std::vector<std::string>> printouts;
     int printerDpi = 300;
+    bool printerInstalled = true;  // what hasPrinter answers
 
     // Host
     void beep() override;
@@ -144,6 +145,7 @@ public:
     std::string printDocument(const PrintDocument& document, int fromPage, int toPage) override;
     std::string savePdf(const PrintDocument& document, const std::string& path) override;
     int printerResolution() override { return printerDpi; }
+    bool hasPrinter() override { return printerInstalled; }
     [[noreturn]] void endProgram(int exitCode) override;
 
 private:

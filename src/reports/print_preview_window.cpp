@@ -18,6 +18,9 @@
 namespace {
 
 constexpr const char* kSaveTitle = "Save As PDF";
+constexpr const char* kNoPrinter =
+    "No printer is available, so the document cannot be printed.\r\n"
+    "\"Save This Image As A Portable Document File (PDF)\" in the Save menu writes the same pages to a PDF file.";
 
 void showIfLoaded(q::Window& w) {
     if (w.isLoaded()) w.Show();
@@ -109,6 +112,11 @@ void PrintPreviewWindow::Exit_Click() {
 
 void PrintPreviewWindow::PrintDocument_Click() {
     if (saving_) return;
+    if (!q::host().hasPrinter()) {
+        // The printer dialog would offer nothing to print on.
+        report(kNoPrinter, "Print This Document");
+        return;
+    }
     Document.PrePrintFlag = false;
     try {
         Document.PrintDoc(true);

@@ -130,9 +130,10 @@ void TakeScreenImage(const ImageSource& source) {
     if (windowState) w.WindowState = q::vbMaximized;
 }
 
-void PauseForRepaint(double seconds) {
+void PauseForRepaint(std::optional<double> seconds) {
+    if (!seconds) return q::pauseUntilNextSecond(false);
     q::Host& h = q::host();
-    h.waitEvents(h.clock().steadySeconds() + seconds, false);
+    h.waitEvents(h.clock().steadySeconds() + *seconds, false);
 }
 
 }  // namespace screen_image

@@ -14,11 +14,11 @@
 //   });
 //
 // TakeScreenImage maximises the window (unless keepsWindowState), runs
-// prepare, pauses (`pause` seconds of the steady clock) while the window
-// repaints, captures the window's client area through the host (the front
-// end renders the window's own widgets), paints the two previews, shows
-// the image window and hides the source.  AppState.ImageReturnCode names
-// the source.
+// prepare, pauses while the window repaints (to the steady clock's next
+// whole second, or `pause` seconds), captures the window's client area
+// through the host (the front end renders the window's own widgets),
+// paints the two previews, shows the image window and hides the source.
+// AppState.ImageReturnCode names the source.
 //
 // Every way out (either print button, printed, cancelled or failed; "Cancel
 // Print And Return"; the close box; any unload) runs giveBack and shows the
@@ -26,6 +26,7 @@
 // first finishes that one: its source gets its look back and is shown.
 
 #include <functional>
+#include <optional>
 
 #include "platform/forms.h"
 #include "state/app_state.h"
@@ -94,10 +95,10 @@ struct ImageSource {
     // The screen look back: buttons, panel hidden, colours.  The image
     // window shows the source window itself afterwards.
     std::function<void()> giveBack;
-    // How long the prepared window repaints before it is captured: a
-    // second for the main and result windows, a quarter second for the
-    // calculators.
-    double pause = 1.0;
+    // How long the prepared window repaints before it is captured: the
+    // calculators a quarter second; without a length (the main and result
+    // windows), until the steady clock's next whole second, at most one.
+    std::optional<double> pause = std::nullopt;
 };
 
 void TakeScreenImage(const ImageSource& source);
@@ -106,7 +107,7 @@ void TakeScreenImage(const ImageSource& source);
 // HideButtonsForImage and MakeWhite prepare it, RestoreButtonsAfterImage
 // and MakeGrey give its look back.  Captured maximised.
 template <class W>
-void TakeScreenImageOf(W& w, ReturnWindow returnTo, double pause) {
+void TakeScreenImageOf(W& w, ReturnWindow returnTo, std::optional<double> pause) {
     TakeScreenImage({
         .window = w,
         .returnTo = returnTo,
@@ -125,11 +126,12 @@ void TakeScreenImageOf(W& w, ReturnWindow returnTo, double pause) {
 }
 
 // Processes pending events other than the user's input (repaints above
-// all) for `seconds` of the steady clock, so that a window prepared for its
-// picture is drawn before it is captured.  A click or a key pressed
-// meanwhile waits for the end of the pause: it cannot start a second
-// capture, nor change the window, half-way.
-void PauseForRepaint(double seconds);
+// all) for `seconds` of the steady clock, or without a length until its
+// next whole second, so that a window prepared for its picture is drawn
+// before it is captured.  A click or a key pressed meanwhile waits for the
+// end of the pause: it cannot start a second capture, nor change the
+// window, half-way.
+void PauseForRepaint(std::optional<double> seconds);
 
 // The previews' rectangles inside their boxes, in design twips before the
 // display factors: 100 from the top and left, 3680 by 2840 (landscape) and

@@ -63,7 +63,7 @@ void ResultWindow::QuitProgram_Click() { ConfirmQuit(); }
 // on the main window.
 void ResultWindow::PrinterSetup_Click() { printing::PrinterSetup(printerDialog()); }
 
-void ResultWindow::PrintScreenImage_Click() { screen_image::TakeScreenImageOf(*this, imageReturn(), 1.0); }
+void ResultWindow::PrintScreenImage_Click() { screen_image::TakeScreenImageOf(*this, imageReturn(), std::nullopt); }
 
 void ResultWindow::PreviewReport_Click() {
     q::DocumentView& d = preview::Begin(previewSource(), preview::Margins{720, 720, 700, 360});

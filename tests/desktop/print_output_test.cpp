@@ -8,9 +8,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QToolButton>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,12 +39,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The real host with the save dialog answered.
+// The real host with the save dialog answered and the message boxes
+// recorded, answered OK.
 class SavingHost : public q::desktop::DesktopHost {
 public:
     using DesktopHost::DesktopHost;
     std::optional<std::string> fileDialog(const q::FileDialogRequest&) override { return answer; }
+    int messageBox(const q::MessageBoxRequest& r) override {
+        messages.push_back(r);
+        return q::vbOK;
+    }
     std::optional<std::string> answer;
+    std::vector<q::MessageBoxRequest> messages;
+};
+
+// While it lives: `look` runs on each modal dialog shown, which is then
+// closed without OK.
+class DialogWatch {
+public:
+    explicit DialogWatch(std::function<void(QWidget&)> look) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [look] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                look(*dialog);
+                dialog->reject();
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
 };
 
 QString run(const QString& tool, const QStringList& args) {
@@ -181,6 +211,46 @@ TEST_F(PrintOutputTest, SaveAsPdfWritesTheLetterPagesWithTheirTextAndFonts) {
         ASSERT_FALSE(printed.isNull());
         EXPECT_FALSE(hasRed(printed));
     }
+}
+
+// On a system without a printer, the preview's Print says so through the
+// message box and names the PDF save instead of a printer dialog that
+// offers nothing.
+TEST_F(PrintOutputTest, PrintWithoutAPrinterSaysSo) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
+    buildDocument();
+    PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
+    int dialogs = 0;
+    DialogWatch watch([&](QWidget&) { ++dialogs; });
+    q::ui::menu(w.PrintDocument);
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].prompt.find("No printer is available"), std::string::npos);
+    EXPECT_NE(host.messages[0].prompt.find("Portable Document File (PDF)"), std::string::npos);
+    EXPECT_TRUE(failures.empty());
+}
+
+// The printer set-up offers the system's printers above the page's
+// settings, and shows the Letter page in inches, also after a printout has
+// given the printer a layout of its own (in points).
+TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndShowsThePageInInches) {
+    host.printer().setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    ASSERT_EQ(host.printer().pageLayout().units(), QPageLayout::Point);
+    QString unit = "(no unit box)";
+    QStringList printers{"(no printer box)"};
+    DialogWatch watch([&](QWidget& dialog) {
+        if (auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"))) unit = units->currentText();
+        if (auto* names = dialog.findChild<QComboBox*>(QStringLiteral("printerCombo"))) {
+            printers.clear();
+            for (int i = 0; i < names->count(); ++i) printers << names->itemText(i);
+        }
+    });
+    EXPECT_FALSE(host.printSetupDialog());  // closed without OK
+    EXPECT_TRUE(unit.contains(QLatin1String("Inch"))) << unit.toStdString();
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    EXPECT_EQ(printers.join('|').toStdString(),
+              installed.isEmpty() ? std::string("No printer is installed") : installed.join('|').toStdString());
 }
 
 // The rightmost column of `image` with ink, or -1.

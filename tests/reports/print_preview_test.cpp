@@ -271,6 +271,23 @@ TEST_F(PrintPreviewTest, PrintSendsThePagesAndReportsAPrinterFailure) {
     EXPECT_NE(host.messages[0].prompt.find("the printer is offline"), std::string::npos);
 }
 
+// Without a printer on the system the printer dialog would offer nothing:
+// Print says so, names the PDF save that writes the same pages, and the
+// preview stays.
+TEST_F(PrintPreviewTest, PrintWithoutAPrinterSaysSoAndPointsToThePdfSave) {
+    openReport(2, {});
+    host.printerInstalled = false;
+    host.answerMessageBox(q::vbOK);
+    q::ui::menu(window().PrintDocument);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, "Print This Document");
+    EXPECT_NE(host.messages[0].prompt.find("No printer is available"), std::string::npos);
+    EXPECT_NE(host.messages[0].prompt.find("\"Save This Image As A Portable Document File (PDF)\""), std::string::npos);
+    EXPECT_TRUE(host.printouts.empty());
+    EXPECT_TRUE(host.leftovers().empty());  // no printer dialog was shown
+    EXPECT_TRUE(window().Visible);
+}
+
 TEST_F(PrintPreviewTest, SaveAsPdfWritesTheFileAndOffersOk) {
     openReport(3, {});
     put("Quorell_2026_Md", "DataLoc", folder.string());

@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_entry/main_window.h"
@@ -23,6 +25,19 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+// Shared custody of 146 and 219 nights, by the method of the ticks.
+void sharedCase(bool colorado, bool sumDays, bool squared) {
+    CaseData& c = caseData();
+    c.CaseType = "Shared";
+    c.Claim.Days = 146;
+    c.Payer.Days = 219;
+    mainWindow().Colorado.Checked = colorado;
+    mainWindow().SumDays.Checked = sumDays;
+    mainWindow().SquaredDays.Checked = squared;
+    supportResult().Claim.CurrentNights = 146;
+    supportResult().Payer.CurrentNights = 219;
+}
 
 class ReportTest : public ScriptedFixture<> {
 protected:
@@ -72,12 +87,13 @@ protected:
         return printPreviewWindow().Document;
     }
 
-    // The texts written on the line of the first item reading `text`,
-    // joined by "|", left to right as written.
-    static std::string lineOf(const q::PrintDocument& d, const std::string& text) {
+    // The texts written on the line of the first item reading `text`
+    // (`whole`), or beginning with it, joined by "|" in the order written.
+    static std::string lineOf(const q::PrintDocument& d, const std::string& text, bool whole = true) {
         const auto& body = d.page(1).body;
         for (const q::PageItem& item : body) {
-            if (item.kind != q::PageItem::Kind::Text || item.text != text) continue;
+            if (item.kind != q::PageItem::Kind::Text || item.text.rfind(text, 0) != 0) continue;
+            if (whole && item.text != text) continue;
             std::string line;
             for (const q::PageItem& other : body)
                 if (other.kind == q::PageItem::Kind::Text && other.y1 == item.y1)
@@ -85,6 +101,20 @@ protected:
             return line;
         }
         return "(no " + text + ")";
+    }
+
+    // Whether the line of the first item beginning with `start` holds the
+    // texts `expected` ("a|b", each whole, next to each other); with
+    // `expected` null, whether no item begins with `start`.
+    static ::testing::AssertionResult lineHolds(const q::PrintDocument& d, const std::string& start,
+                                                const char* expected) {
+        const std::string line = lineOf(d, start, false);
+        if (!expected)
+            return line == "(no " + start + ")" ? ::testing::AssertionSuccess()
+                                                : ::testing::AssertionFailure() << "printed: " << line;
+        if (("|" + line + "|").find("|" + std::string(expected) + "|") != std::string::npos)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "line: " << line;
     }
 
     // Where the first item reading `text` ends.
@@ -166,15 +196,8 @@ TEST_F(ReportTest, SplitTiersPrintTheCountsOfTheirOwnNumberOfChildren) {
 
 TEST_F(ReportTest, SharedReportNamesTheMethodAndTheNightsOfEachTier) {
     custodialCase();
-    CaseData& c = caseData();
-    c.CaseType = "Shared";
-    c.Claim.Days = 146;
-    c.Payer.Days = 219;
-    mainWindow().Colorado.Checked = false;
-    mainWindow().SumDays.Checked = true;
+    sharedCase(false, true, false);
     SupportResult& s = supportResult();
-    s.Claim.CurrentNights = 146;
-    s.Payer.CurrentNights = 219;
     s.Claim.SharedFactor = s.Payer.SharedFactor = 1;
     s.Claim.BasicShare = 600;
     s.Payer.BasicShare = 900;
@@ -189,6 +212,87 @@ TEST_F(ReportTest, SharedReportNamesTheMethodAndTheNightsOfEachTier) {
               "(.400 Of $850) Minus (.600 Of -$40)  Is The Net Transfer");
     EXPECT_EQ(lineOf(d, "2 Children: "), "2 Children: | Basic Support/Mo Is $1,400|146.0|219.0");
     EXPECT_THAT(lineOf(d, " Claimant's Nights"), HasSubstr(" Claimant's Nights| = 146.0"));
+}
+
+// One case on the custodial figures, changed as `change` says, and what
+// one line of its report must hold.
+struct ReportLine {
+    const char* name;
+    std::function<void()> change;
+    const char* start;     // the line of the first item beginning so
+    const char* expected;  // texts of that line, "|"-joined; null: no such line
+};
+
+void split(bool dualWorksheets) {
+    caseData().CaseType = "Split";
+    caseData().Claim.PossessionSplit = 2;
+    caseData().Payer.PossessionSplit = 1;
+    mainWindow().DualWS.Checked = dualWorksheets;
+}
+
+void priorSchedule(float combinedIncome) {
+    q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Prior");
+    supportResult().CombinedIncome = combinedIncome;
+}
+
+const ReportLine kSupportLines[] = {
+    {"prior alimony (post-2018) of the other party only", [] { partyIncome(Party::Payer).PriorMaintPaid2 = 6000; },
+     " Prior Alimony Paid", " Prior Alimony Paid|-$0| Prior Alimony Paid|-$6,000"},
+    // Expense obligations 60 and 90, expenses paid 100 and 50.
+    {"dual worksheets: half the expense obligations", [] { split(true); }, " 1/2 Claimant's Expenses Ob. ",
+     " 1/2 Claimant's Expenses Ob. |$30| 1/2 Other's Expenses Ob.  |$45"},
+    {"dual worksheets: half the expenses paid", [] { split(true); }, " 1/2 Claimant's Expenses Credit ",
+     " 1/2 Claimant's Expenses Credit |-$50| 1/2 Other's Expenses Credit  |-$25"},
+    {"split: the other party's children", [] { split(false); }, " Other's Children", " Other's Children| = 1"},
+    // 146 x 146 / (146 x 146 + 219 x 219) = 21316 / 69277 = .3077.
+    {"squared days", [] { sharedCase(false, false, true); }, "(.",
+     "(.308 Of $850) Minus (.692 Of -$40)  Is The Net Transfer"},
+    {"Colorado: the basic support before the 1.5", [] { sharedCase(true, false, false); }, "Basic Support: ",
+     "Basic Support: $1,000"},
+    {"non-custodial claimant: the headings", [] { caseData().CaseType = "NonCust"; }, "Claimant ",
+     "Claimant |(non-custodial)|Other Parent |(custodial)|Case Data"},
+    {"non-custodial claimant: the family's support", [] { caseData().CaseType = "NonCust"; }, "Basic Support: ",
+     "Basic Support: $1,500"},
+    {"prior schedule, combined income exactly 15,000: no note", [] { priorSchedule(15000); },
+     "Combined Monthly Adjusted Gross Income", nullptr},
+    {"combined income exactly 1,200: the low-income note", [] { supportResult().CombinedIncome = 1200; },
+     "Combined Gross Income Is Less Than",
+     "Combined Gross Income Is Less Than $1200/Mo, Basic Support Is $20-$150/Mo."},
+};
+
+TEST_F(ReportTest, SupportReportLinesOfEachCase) {
+    for (const ReportLine& c : kSupportLines) {
+        SCOPED_TRACE(c.name);
+        resetRecords();
+        q::forms().discardAll();
+        q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
+        custodialCase();
+        c.change();
+        const q::DocumentView& d = supportReport();
+        EXPECT_TRUE(lineHolds(d, c.start, c.expected));
+    }
+}
+
+// Up to four minors an empty line stands between the tier heading and the
+// first tier line; from five on the tier lines follow at once.
+TEST_F(ReportTest, TierLinesOfFourMinorsStartOneLineLowerThanOfFive) {
+    for (const auto& [minors, first, next, lines] :
+         {std::tuple{4, "4 Children: ", "3 Children: ", 2}, std::tuple{5, "5 Children: ", "4 Children: ", 1}}) {
+        SCOPED_TRACE(minors);
+        q::forms().discardAll();
+        custodialCase();
+        caseData().NumChild = caseData().MinChild = minors;
+        const q::DocumentView& d = supportReport();
+        auto y = [&](const std::string& text) {
+            for (const q::PageItem& item : d.page(1).body)
+                if (item.kind == q::PageItem::Kind::Text && item.text.rfind(text, 0) == 0) return item.y1;
+            ADD_FAILURE() << "no " << text;
+            return 0.0;
+        };
+        const double line = y(next) - y(first);
+        ASSERT_GT(line, 0);
+        EXPECT_DOUBLE_EQ(y(first) - y("Without Net Expense Obligation Of "), lines * line);
+    }
 }
 
 class AlimonyReportTest : public ReportTest {
@@ -244,6 +348,35 @@ TEST_F(AlimonyReportTest, IncomeTableAwardSentenceAndCaseData) {
     EXPECT_EQ(lineOf(d, "Claimant "), "Claimant |(custodial)|Other Party |(non-custodial)|Present Value");
     EXPECT_THAT(lineOf(d, "No Present Value Calculation"), HasSubstr("No Present Value Calculation"));
     EXPECT_NEAR(rightOf(d, "$58,800"), 4280, 0.01);
+}
+
+TEST_F(AlimonyReportTest, LinesOfEachCase) {
+    const ReportLine lines[] = {
+        {"no award", [] { alimonyResult().DisplayedAward = 0; }, " No Alimony Is Recommended",
+         " No Alimony Is Recommended"},
+        {"the other party the primary caregiver", [] { caseData().CharOption = 3; }, " Primary Caregiver",
+         " Primary Caregiver: Other"},
+        {"a present value of exactly 0",
+         [] {
+             alimonyResult().PVComputed = true;
+             alimonyResult().PVResult = 0;
+         },
+         "  $", "  $0"},
+        // The non-custodial claimant pays the estimated support.
+        {"non-custodial claimant", [] { caseData().CaseType = "NonCust"; }, " Est. Child Support",
+         " Est. Child Support|-$10,200| Est. Child Support|$10,200"},
+    };
+    for (const ReportLine& c : lines) {
+        SCOPED_TRACE(c.name);
+        const CaseData keptCase = caseData();
+        const AlimonyResult keptResult = alimonyResult();
+        c.change();
+        const q::DocumentView& d = report();
+        EXPECT_TRUE(lineHolds(d, c.start, c.expected));
+        q::ui::menu(printPreviewWindow().Exit);
+        caseData() = keptCase;
+        alimonyResult() = keptResult;
+    }
 }
 
 TEST_F(AlimonyReportTest, PresentValuePrintsTheRatesItWasComputedWith) {

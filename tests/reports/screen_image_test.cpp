@@ -440,4 +440,33 @@ TEST_F(ScreenImageTest, InputDuringTheCaptureWaitWaitsForTheCapture) {
     }
 }
 
+// The pause before the capture of the main and result windows ends at the
+// steady clock's next whole second (at most one second, half on average),
+// in one wait that holds the user's input back; the calculators wait a
+// quarter second.
+TEST_F(ScreenImageTest, CapturePauseEndsAtTheNextWholeSecondOrAfterAQuarter) {
+    const struct {
+        const char* name;
+        std::function<q::MenuItem&()> command;
+        double deadline;  // from 41.6 s on the steady clock
+    } sources[] = {
+        {"main window", [] () -> q::MenuItem& { return mainWindow().PrintScreenImage; }, 42.0},
+        {"alimony result", [] () -> q::MenuItem& { return alimonyResultWindow().PrintScreenImage; }, 42.0},
+        {"support result", [] () -> q::MenuItem& { return supportResultWindow().PrintScreenImage; }, 42.0},
+        {"pension", [] () -> q::MenuItem& { return pensionValueWindow().PrintScreenImage; }, 41.85},
+    };
+    for (const auto& src : sources) {
+        SCOPED_TRACE(src.name);
+        q::MenuItem& command = src.command();
+        command.window().Show();
+        host.waits.clear();
+        host.fakeClock.steady = 41.6;
+        q::ui::menu(command);
+        ASSERT_EQ(host.waits.size(), 1u);
+        EXPECT_DOUBLE_EQ(host.waits[0].deadline, src.deadline);
+        EXPECT_FALSE(host.waits[0].userInput);
+        q::ui::click(image().ReturnButton);
+    }
+}
+
 }  // namespace
