@@ -6,9 +6,11 @@
 #include "income/income_dialog.h"
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/host.h"
 #include "platform/printer_object.h"
 #include "reports/preparer_dialog.h"
 #include "state/party_income.h"
+#include "windows/message_box.h"
 
 namespace printing {
 
@@ -23,6 +25,11 @@ void ResetPrinterAttributes() {
 }
 
 bool PrinterCommand(q::CommonDialog& dialog, std::int32_t flags, const std::function<void()>& page) {
+    if (!q::host().hasPrinter()) {
+        // The printer dialog would offer nothing to print on.
+        messages::ShowMessage("No printer is available, so this page cannot be printed.", 0, "Print");
+        return false;
+    }
     dialog.CancelError = true;
     bool printed = false;
     try {

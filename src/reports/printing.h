@@ -39,7 +39,8 @@ inline constexpr std::int32_t kImageDialogFlags = 524292;
 void ResetPrinterAttributes();
 
 // The printer dialog with `flags` and the page range 1 to 1, then `page`
-// on the printer chosen.  Cancel and any failure end quietly; the dialog's
+// on the printer chosen.  Without a printer on the system it says so and
+// prints nothing.  Cancel and any failure end quietly; the dialog's
 // CancelError is set back to False on every way out.  Answers whether the
 // page went to the printer.
 bool PrinterCommand(q::CommonDialog& dialog, std::int32_t flags, const std::function<void()>& page);

@@ -20,7 +20,7 @@
 namespace pdf_test {
 
 // The real host with the save and printer dialogs answered; the printer is
-// Qt's PDF output into `printed`.
+// Qt's PDF output into `printed`, there on any machine.
 class PdfHost : public q::desktop::DesktopHost {
 public:
     using DesktopHost::DesktopHost;
@@ -30,6 +30,7 @@ public:
         printer().setOutputFileName(QString::fromStdString(printed));
         return true;
     }
+    bool hasPrinter() override { return true; }
     std::optional<std::string> answer;
     std::string printed;
 };

@@ -25,6 +25,7 @@
 #include "results/support_result_window.h"
 #include "results/tax_credits_window.h"
 #include "state/records.h"
+#include "windows/message_box.h"
 
 namespace {
 
@@ -113,6 +114,21 @@ TEST_F(PrintedPagesTest, PrinterCommandEndsQuietlyOnCancelAndOnFailureLeavesNoJo
     EXPECT_THAT(host.printouts[0], ElementsAre("the next page"));
     EXPECT_TRUE(host.messages.empty());
     EXPECT_FALSE(dialog.CancelError);
+}
+
+// Without a printer on the system the dialog would offer nothing to print
+// on: the command says so, shows no dialog and prints nothing.
+TEST_F(PrintedPagesTest, PrinterCommandWithoutAPrinterSaysSo) {
+    host.printerInstalled = false;
+    std::vector<std::string> shown;
+    host.onModal("MessageDialog", [&](q::Window& box) {
+        shown.push_back(box.Caption() + ": " + messageDialog().PromptText.Text());
+        q::ui::click(messageDialog().AcceptButton);
+    });
+    q::ui::menu(mainWindow().PrintPopUp);
+    EXPECT_THAT(shown, ElementsAre("Print: No printer is available, so this page cannot be printed."));
+    EXPECT_TRUE(host.leftovers().empty());  // no printer dialog was shown
+    EXPECT_TRUE(host.printouts.empty());
 }
 
 TEST_F(PrintedPagesTest, LineWidthFollowsTheResolutionWithAFloor) {
