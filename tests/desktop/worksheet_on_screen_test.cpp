@@ -2,13 +2,14 @@
 // 800 by 600 and a 1024 by 768 screen: the page sits under the button bar
 // inside the frame, the wheel, the scroll bar and the keyboard scroll it
 // there (a box the focus reaches below the fold comes into view), and no
-// button caption is cut.  With QUORELL_SHOT_DIR set, the frame and the whole page are saved as
-// pictures for Worksheet A, a split case and Worksheet B, at full and
-// reduced size.
+// caption of the frame or the page is cut, at full and reduced size.  With
+// QUORELL_SHOT_DIR set, the frame and the whole page are saved as pictures
+// for Worksheet A, a split case and Worksheet B, at full and reduced size.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -84,9 +85,39 @@ TEST_P(WorksheetOnScreen, EachSheetAtFullAndReducedSize) {
         EXPECT_GE(area->geometry().top(), renderer.controlWidget(worksheetFrameWindow().ButtonBar)->geometry().bottom());
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(captionMisfits(renderer, worksheetFrameWindow()), std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{}) << c.name;
         q::ui::menu(worksheetPageWindow().ZoomIn);
         QApplication::processEvents();
         shots(std::string(c.name) + "_reduced");
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{}) << c.name << " reduced";
+        q::ui::menu(worksheetPageWindow().ZoomOut);
+        QApplication::processEvents();
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{})
+            << c.name << " at full size again";
+        q::ui::click(worksheetFrameWindow().Return);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// "Change Worksheet Font" puts every caption of the page in the worksheet
+// font's size, larger than most captions' own: they fit all the same, at
+// full and at reduced size.
+TEST_P(WorksheetOnScreen, CaptionsFitInTheWorksheetFontsSize) {
+    MainWindow& m = mainWindow();
+    open(m.SharedOption, 2);
+    whenShown([] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();  // the face offered
+    });
+    q::ui::menu(worksheetPageWindow().ChangeFont);
+    QApplication::processEvents();
+    ASSERT_EQ(worksheetPageWindow().SheetBText[1].FontSize(), worksheetPageWindow().Line1.Parent1[2].FontSize());
+    for (q::OptionButton* option : {&m.SharedOption, &m.SplitOption, &m.CustodialOption}) {
+        open(*option, option == &m.SharedOption ? 2 : 0);
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{}) << option->Name();
+        q::ui::menu(worksheetPageWindow().ZoomIn);
+        QApplication::processEvents();
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{})
+            << option->Name() << " reduced";
         q::ui::menu(worksheetPageWindow().ZoomOut);
         q::ui::click(worksheetFrameWindow().Return);
     }
