@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -120,6 +121,23 @@ TEST_P(WorksheetOnScreen, CaptionsFitInTheWorksheetFontsSize) {
             << option->Name() << " reduced";
         q::ui::menu(worksheetPageWindow().ZoomOut);
         q::ui::click(worksheetFrameWindow().Return);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// Every opening centres the worksheet window on the screen at the size it
+// has with the page's menu bar, so that it stays on the screen.
+TEST_P(WorksheetOnScreen, OpensCentredOnTheScreenEveryTime) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int opening = 1; opening <= 3; ++opening) {
+        q::ui::click(mainWindow().RunWaWs);
+        QApplication::processEvents();
+        const QRect frame = renderer.windowWidget(worksheetFrameWindow())->frameGeometry();
+        EXPECT_NEAR(frame.center().y(), area.center().y(), 2) << "opening " << opening;
+        EXPECT_GE(frame.top(), area.top()) << "opening " << opening;
+        EXPECT_LE(frame.bottom(), area.bottom()) << "opening " << opening;
+        q::ui::click(worksheetFrameWindow().Return);
+        QApplication::processEvents();
     }
     EXPECT_TRUE(failures.empty());
 }
