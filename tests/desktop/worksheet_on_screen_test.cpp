@@ -87,6 +87,16 @@ TEST_P(WorksheetOnScreen, EachSheetAtFullAndReducedSize) {
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(captionMisfits(renderer, worksheetFrameWindow()), std::vector<std::string>{}) << c.name;
         EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{}) << c.name;
+        // A box and a caption as drawn: "Full Size" gives them back exactly.
+        WorksheetPageWindow& p = worksheetPageWindow();
+        const std::vector<QWidget*> drawn = {renderer.controlWidget(p.Line1.Parent1[c.sheet]),
+                                             renderer.controlWidget(c.sheet == 2 ? p.SheetBText[49] : p.Family1Text[1])};
+        auto asDrawn = [](QWidget* w) {
+            const QRect g = w->geometry();
+            return std::tuple(g.x(), g.y(), g.width(), g.height(), w->font().family().toStdString(), w->font().pointSizeF());
+        };
+        std::vector<decltype(asDrawn(nullptr))> full;
+        for (QWidget* w : drawn) full.push_back(asDrawn(w));
         q::ui::menu(worksheetPageWindow().ZoomIn);
         QApplication::processEvents();
         shots(std::string(c.name) + "_reduced");
@@ -95,6 +105,8 @@ TEST_P(WorksheetOnScreen, EachSheetAtFullAndReducedSize) {
         QApplication::processEvents();
         EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{})
             << c.name << " at full size again";
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_EQ(asDrawn(drawn[i]), full[i]) << c.name << " " << i;
         q::ui::click(worksheetFrameWindow().Return);
     }
     EXPECT_TRUE(failures.empty());
