@@ -215,23 +215,30 @@ TEST_P(WorksheetOnScreen, SynopsisLiesOverThePageWhileTheButtonsAreHidden) {
 }
 
 // The page's menus stand in the frame's menu bar; F10, a tap of Alt and
-// Alt with a menu's letter reach them from a box of the page and from a
-// button of the frame's bar alike.
-TEST_P(WorksheetOnScreen, MenuKeysReachThePagesMenusFromThePageAndTheButtonBar) {
+// Alt with a menu's letter reach them from a box of the page, from a button
+// of the frame's bar and after a click on a blank part of the page alike.
+TEST_P(WorksheetOnScreen, MenuKeysReachThePagesMenusFromAnywhereOnThePage) {
     open(mainWindow().CustodialOption, 0);
     QMenu* file = renderer.menuAction(worksheetPageWindow().FileMenu)->menu();
     ASSERT_NE(file, nullptr);
     renderer.windowWidget(worksheetFrameWindow())->activateWindow();
     QApplication::processEvents();
+    QWidget* page = renderer.windowWidget(worksheetPageWindow());
     std::vector<std::string> missed;
     for (q::Control* c : std::vector<q::Control*>{&worksheetPageWindow().Line1.Parent1[0],
-                                                  &worksheetFrameWindow().CalculateWSCommand}) {
+                                                  &worksheetFrameWindow().CalculateWSCommand, nullptr}) {
         for (const char* how : {"F10", "Alt", "Alt+F"}) {
-            const std::string name = c->Name() + " " + how;
-            ASSERT_TRUE(q::ui::focus(*c)) << name;
+            const std::string name = (c ? c->Name() : std::string("blank page")) + " " + how;
+            if (c) {
+                ASSERT_TRUE(q::ui::focus(*c)) << name;
+            } else {
+                // Left of the sheet's title, where nothing stands.
+                ASSERT_EQ(page->childAt(2, 2)->objectName().toStdString(), "client");
+                QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(2, 2));
+            }
             QApplication::processEvents();
             QWidget* target = QApplication::focusWidget();
-            ASSERT_NE(target, nullptr) << name;
+            if (!target) target = renderer.windowWidget(worksheetFrameWindow());
             if (how == std::string("F10")) QTest::keyClick(target, Qt::Key_F10);
             else if (how == std::string("Alt")) QTest::keyClick(target, Qt::Key_Alt, Qt::AltModifier);
             else QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
