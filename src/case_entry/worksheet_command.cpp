@@ -27,8 +27,10 @@ void heads(q::Label& parent1, q::Label& parent2, bool parent1Custodial) {
 void MainWindow::RunWaWs_Click() {
     WorksheetFrameWindow& frame = worksheetFrameWindow();
     WorksheetPageWindow& page = worksheetPageWindow();
-    frame.Show();
     LabelWorksheetPage("MD. Rule 9-206(d)");
+    // The page first: the window then opens at the size it has with the
+    // page's menu bar, centred on the screen, rather than growing by the bar
+    // below the centre once shown.
     page.Show();
     page.Top = 0;
     // A synopsis left open gives way to the page; leaving it brings the

@@ -270,11 +270,24 @@ bool openMenuWhere(QMenuBar& bar, const std::function<bool(const QString&)>& mat
     return false;
 }
 
+// The letter or digit an Alt key combination names: the one its text
+// carries (the key code of Alt itself, an arrow or a function key is no
+// character), or on a platform that gives no text with Alt the key of a
+// letter or digit; a null character for any other key.
+QChar altLetter(const QKeyEvent& e) {
+    const QString text = e.text();
+    if (text.size() == 1 && text.at(0).isLetterOrNumber()) return text.at(0).toUpper();
+    const int key = e.key();
+    if (text.isEmpty() && ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
+        return QChar(key);
+    return {};
+}
+
 // Alt+letter: the menu whose access key is the letter (the letter after "&"
 // in its caption, else its first letter) opens.
-void openMenuByLetter(QMenuBar& bar, int key) {
-    const QChar letter = QChar(key).toUpper();
-    if (!letter.isLetterOrNumber()) return;
+void openMenuByLetter(QMenuBar& bar, const QKeyEvent& e) {
+    const QChar letter = altLetter(e);
+    if (letter.isNull()) return;
     openMenuWhere(bar, [letter](const QString& text) {
         const int amp = text.indexOf(QLatin1Char('&'));
         const QString trimmed = text.trimmed();
@@ -1105,7 +1118,7 @@ bool Renderer::handleWindowKey(Control& c, QWidget* widget, QKeyEvent* e) {
         if (w->ControlBox) dispatch([w] { ui::closeBox(*w); });
         return true;
     }
-    if (QMenuBar* bar = shownMenuBar(widget)) openMenuByLetter(*bar, key);
+    if (QMenuBar* bar = shownMenuBar(widget)) openMenuByLetter(*bar, *e);
     return true;
 }
 
@@ -1195,6 +1208,14 @@ bool Renderer::menuKey(QWidget* widget, QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     if (e->type() == QEvent::KeyPress) {
         altTapped_ = e->key() == Qt::Key_Alt && (mods & ~Qt::AltModifier) == 0;
+        // Alt with a letter where no control has the focus (a click on a
+        // blank part of a window): a control's own keys open the menu in
+        // handleWindowKey.
+        if (mods == Qt::AltModifier && bar && !controlOf_.count(widget) && !qobject_cast<QMenuBar*>(widget) &&
+            !altLetter(*e).isNull()) {
+            openMenuByLetter(*bar, *e);
+            return true;
+        }
         if (e->key() != Qt::Key_F10 || mods != Qt::NoModifier) return false;
         if (bar) enterMenuBar(*bar);
         return true;

@@ -133,8 +133,10 @@ private:
     // menu bar), Alt+F4 (the close command), F4 and Alt+Down (a list
     // opens).  True when the key was used up.
     bool handleWindowKey(Control& c, QWidget* widget, QKeyEvent* e);
-    // F10 and a tap of Alt in any widget of a window: its first menu opens.
-    // True when the key was used up.
+    // F10 and a tap of Alt in any widget of a window: its first menu opens;
+    // Alt with a letter in a widget of no control (a blank part of the
+    // window clicked): the menu of that letter.  True when the key was used
+    // up.
     bool menuKey(QWidget* widget, QKeyEvent* e);
     QMenuBar* shownMenuBar(QWidget* widget) const;
     void syncSelection(Control& c, QWidget* widget);

@@ -228,7 +228,9 @@ void applyScheme(q::Control& c, const SchemeRows* rows) {
 
 void ApplyColorScheme(q::Control& c, const std::string& scheme) { applyScheme(c, schemeRows(scheme)); }
 
-void ScaleForm(q::Window& w) {
+namespace {
+
+void scaleForm(q::Window& w, bool schemeColours) {
     DisplayState& d = displayState();
     measureScreen();
     w.Load();
@@ -247,8 +249,8 @@ void ScaleForm(q::Window& w) {
     // window.
     const ButtonStyle style = readButtonStyle();
     const std::string& scheme = style.screenScheme;
-    const SchemeRows* rows = schemeRows(scheme);
-    const bool windowFollowsScheme = FollowsScheme(w);
+    const SchemeRows* rows = schemeColours ? schemeRows(scheme) : nullptr;
+    const bool windowFollowsScheme = schemeColours && FollowsScheme(w);
     // The controls are all there once the window is built.
     for (q::Control* c : w.Controls()) {
         scaleControl(*c, LeftStep::ScaleXFirst);
@@ -270,6 +272,12 @@ void ScaleForm(q::Window& w) {
     });
     w.markScaled();
 }
+
+}  // namespace
+
+void ScaleForm(q::Window& w) { scaleForm(w, true); }
+
+void ScaleKeepingColours(q::Window& w) { scaleForm(w, false); }
 
 void ScaleTabbedForm(q::Window& w) {
     DisplayState& d = displayState();

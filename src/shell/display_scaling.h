@@ -29,6 +29,9 @@ bool FollowsScheme(const q::Window& window);
 inline constexpr const char* kPreviewWindow = "PrintPreviewWindow";
 
 void ScaleForm(q::Window& window);
+// The same, the button style included, but every colour stays as designed:
+// the colour scheme is not applied (the worksheet window's button bar).
+void ScaleKeepingColours(q::Window& window);
 // For windows built on a tab control (up to four tabs).
 void ScaleTabbedForm(q::Window& window);
 // For the pension and business income dialogs.

@@ -196,8 +196,9 @@ void PrepareWorksheetForm() {
             line->Y1 = line->Y1 * d.ScaleY;
             line->Y2 = line->Y2 * d.ScaleY;
         }
-    // The frame and its buttons, in the stored button style.
-    q::tryStep([&] { display::ScaleForm(frame); });
+    // The frame and its buttons, in the stored button style; the bar and
+    // its buttons keep their colours whatever the colour scheme.
+    q::tryStep([&] { display::ScaleKeepingColours(frame); });
     // The cells start with their empty markers, as after clearing.
     frame.ClearData1();
     // The comment boxes hold about the same text on every screen: the

@@ -41,11 +41,16 @@ enum class Cell { Input, Computed, Shaded };
 
 // A line's label: its number and caption, side by side on the page, read
 // together as the court form's line ("1." and "MONTHLY ACTUAL INCOME ...").
+// A caption of three lines in the worksheet font's size (which the font
+// dialog and the reduced size give every caption) has a taller row.
 struct RowText {
     const char* number;
     const char* caption;
     Cell parent1, parent2, combined;
+    double height = 0;  // 0: the sheet's usual row height
 };
+
+constexpr double kThreeLineRowHeight = 660;
 
 constexpr Cell I = Cell::Input, C = Cell::Computed, S = Cell::Shaded;
 
@@ -92,7 +97,7 @@ const RowText kLinesB[] = {
     {"15.", "NET BASIC CHILD SUPPORT OBLIGATION from line 12", C, C, S},
     {"16.", "RECOMMENDED CHILD SUPPORT ORDER (Lines 14 and 15 added when the same parent owes both, "
             "else the lesser subtracted from the greater.)",
-     C, C, S},
+     C, C, S, kThreeLineRowHeight},
 };
 
 const RowText kLinesC[] = {
@@ -109,7 +114,7 @@ const RowText kLinesC[] = {
     {"k.", "TOTAL (Add lines b, d, f, h and j for each parent.)", C, C, S},
     {"l.", "NET ADJUSTMENT (Subtract the lesser line k from the greater; enter under the parent with the lesser "
            "line k and on line 14.)",
-     C, C, S},
+     C, C, S, kThreeLineRowHeight},
 };
 
 void styleBox(q::TextBox& box, Cell kind, double left, double top) {
@@ -411,9 +416,12 @@ void WorksheetPageWindow::designRows() {
     SheetRow* sheetB[] = {&BLine5,   &BLine6,   &BLine7,   &BLine7Note, &BLine8,   &BLine9,
                           &BLine10,  &BLine11,  &BLine12,  &BLine13a,   &BLine13b, &BLine13c,
                           &BLine13d, &BLine13e, &BLine14,  &BLine15,    &BLine16};
-    for (int r = 0; r < 17; ++r, top += kRowHeight) {
-        placeRow(kLinesB[r], top, SheetBText, next, sheetB[r]->Parent1, sheetB[r]->Parent2, &sheetB[r]->Combined);
-        placeRule(SheetBRule[rule++], top + kRowHeight);
+    for (int r = 0; r < 17; ++r) {
+        const double height = kLinesB[r].height ? kLinesB[r].height : kRowHeight;
+        placeRow(kLinesB[r], top, SheetBText, next, sheetB[r]->Parent1, sheetB[r]->Parent2, &sheetB[r]->Combined,
+                 height);
+        top += height;
+        placeRule(SheetBRule[rule++], top);
     }
     // The overnights' total is fixed.
     BLine6.Combined.Locked = true;
@@ -431,9 +439,11 @@ void WorksheetPageWindow::designRows() {
     top += 340;
     ParentsRow* sheetC[] = {&CLineA, &CLineB, &CLineC, &CLineD, &CLineE, &CLineF,
                             &CLineG, &CLineH, &CLineI, &CLineJ, &CLineK, &CLineL};
-    for (int r = 0; r < 12; ++r, top += kCRowHeight) {
-        placeRow(kLinesC[r], top, SheetBText, next, sheetC[r]->Parent1, sheetC[r]->Parent2, nullptr, kCRowHeight);
-        placeRule(SheetBRule[rule++], top + kCRowHeight);
+    for (int r = 0; r < 12; ++r) {
+        const double height = kLinesC[r].height ? kLinesC[r].height : kCRowHeight;
+        placeRow(kLinesC[r], top, SheetBText, next, sheetC[r]->Parent1, sheetC[r]->Parent2, nullptr, height);
+        top += height;
+        placeRule(SheetBRule[rule++], top);
     }
     for (int i = next; i <= SheetBText.UBound(); ++i) SheetBText[i].Visible = false;
     for (int i = rule; i <= SheetBRule.UBound(); ++i) SheetBRule[i].Visible = false;

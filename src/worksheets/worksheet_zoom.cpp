@@ -6,6 +6,7 @@
 // keeps the full-size breaks.
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "case_entry/main_window.h"
@@ -36,9 +37,9 @@ double reductionFactor() {
 // The worksheet font's size as the font object keeps it: four decimals.
 double fontSize() { return std::round(worksheetDisplay().WSFont.size * 10000) / 10000; }
 
-// Every geometry of the page by g, and every font to `size`: the font
-// first when shrinking, last when growing.
-void rescale(WorksheetPageWindow& page, double g, double size) {
+// Every geometry of the page by g, and every font to the size `sizeOf`
+// gives it: the font first when shrinking, last when growing.
+void rescale(WorksheetPageWindow& page, double g, const std::function<double(const q::Control&)>& sizeOf) {
     page.Width = page.Width * g;
     page.Height = page.Height * g;
     page.Left = 0;
@@ -47,11 +48,11 @@ void rescale(WorksheetPageWindow& page, double g, double size) {
     for (q::Control* c : page.Controls()) {
         auto* font = dynamic_cast<q::FontProps*>(c);
         auto* geometry = dynamic_cast<q::Geometry*>(c);
-        if (font && g <= 1) q::tryStep([&] { font->FontSize = size; });
+        if (font && g <= 1) q::tryStep([&] { font->FontSize = sizeOf(*c); });
         if (geometry)
             for (q::Prop<double>* p : {&geometry->Left, &geometry->Top, &geometry->Height, &geometry->Width})
                 q::tryStep([&] { *p = *p * g; });
-        if (font && g > 1) q::tryStep([&] { font->FontSize = size; });
+        if (font && g > 1) q::tryStep([&] { font->FontSize = sizeOf(*c); });
         if (auto* line = dynamic_cast<q::Line*>(c))
             for (q::Prop<double>* p : {&line->X1, &line->X2, &line->Y1, &line->Y2}) *p = *p * g;
     }
@@ -85,7 +86,14 @@ void WorksheetPageWindow::WSZoomInOK() {
     const double w1 = ZoomMeasureBox.TextWidth(reference);
     const double f = reductionFactor();
     worksheetDisplay().WSZoomFactor = f;
-    rescale(*this, f, f * fontSize() * displayState().FontScale);
+    // Each font as it is at full size, for the restoring: the captions'
+    // are smaller than the worksheet font the reduction gives them all.
+    fullSizeFonts_.clear();
+    fullSizeFonts_[this] = FontSize;
+    for (q::Control* c : Controls())
+        if (auto* font = dynamic_cast<q::FontProps*>(c)) fullSizeFonts_[c] = font->FontSize;
+    const double size = f * fontSize() * displayState().FontScale;
+    rescale(*this, f, [size](const q::Control&) { return size; });
 
     q::TextBox& reduced = currentComments();
     ZoomMeasureBox.FontSize = reduced.FontSize;
@@ -103,7 +111,13 @@ void WorksheetPageWindow::WSZoomOutOK() {
     Top = 0;
     const double f = reductionFactor();
     worksheetDisplay().WSZoomFactor = 1 / f;
-    rescale(*this, 1 / f, fontSize() * displayState().FontScale);
+    // Every font back to its size before the reduction.
+    const double full = fontSize() * displayState().FontScale;
+    rescale(*this, 1 / f, [this, full](const q::Control& c) {
+        const auto size = fullSizeFonts_.find(&c);
+        return size != fullSizeFonts_.end() ? size->second : full;
+    });
+    if (const auto own = fullSizeFonts_.find(this); own != fullSizeFonts_.end()) FontSize = own->second;
     for (q::TextBox& box : Comments) box.Width = OrigTextBoxWidth;
     rewrapComments();
     Top = 0;

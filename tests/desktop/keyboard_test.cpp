@@ -126,6 +126,12 @@ TEST_F(KeyboardOnScreen, AltLetterTypesNothingAndOpensTheMenuOfThatLetter) {
     EXPECT_EQ(w.Amount.Text(), "12");
     EXPECT_EQ(menuBarOf(w)->activeAction(), renderer.menuAction(w.Tools));
     renderer.menuAction(w.Tools)->menu()->hide();
+    // A key that types no letter names no menu: the letter is the key's
+    // text, not its code (F23's code ends in the code of "F").
+    menuBarOf(w)->setActiveAction(nullptr);
+    QTest::keyClick(edit, Qt::Key_F23, Qt::AltModifier);
+    EXPECT_EQ(menuBarOf(w)->activeAction(), nullptr);
+    if (QMenu* file = renderer.menuAction(w.File)->menu(); file->isVisible()) file->hide();
 
     // AltGr (Ctrl+Alt on some keyboards) still types its character.
     QKeyEvent euro(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("€"));

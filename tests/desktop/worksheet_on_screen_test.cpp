@@ -2,16 +2,18 @@
 // 800 by 600 and a 1024 by 768 screen: the page sits under the button bar
 // inside the frame, the wheel, the scroll bar and the keyboard scroll it
 // there (a box the focus reaches below the fold comes into view), and no
-// button caption is cut.  With QUORELL_SHOT_DIR set, the frame and the whole page are saved as
-// pictures for Worksheet A, a split case and Worksheet B, at full and
-// reduced size.
+// caption of the frame or the page is cut, at full and reduced size.  With
+// QUORELL_SHOT_DIR set, the frame and the whole page are saved as pictures
+// for Worksheet A, a split case and Worksheet B, at full and reduced size.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -84,11 +86,70 @@ TEST_P(WorksheetOnScreen, EachSheetAtFullAndReducedSize) {
         EXPECT_GE(area->geometry().top(), renderer.controlWidget(worksheetFrameWindow().ButtonBar)->geometry().bottom());
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(captionMisfits(renderer, worksheetFrameWindow()), std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{}) << c.name;
+        // A box and a caption as drawn: "Full Size" gives them back exactly.
+        WorksheetPageWindow& p = worksheetPageWindow();
+        const std::vector<QWidget*> drawn = {renderer.controlWidget(p.Line1.Parent1[c.sheet]),
+                                             renderer.controlWidget(c.sheet == 2 ? p.SheetBText[49] : p.Family1Text[1])};
+        auto asDrawn = [](QWidget* w) {
+            const QRect g = w->geometry();
+            return std::tuple(g.x(), g.y(), g.width(), g.height(), w->font().family().toStdString(), w->font().pointSizeF());
+        };
+        std::vector<decltype(asDrawn(nullptr))> full;
+        for (QWidget* w : drawn) full.push_back(asDrawn(w));
         q::ui::menu(worksheetPageWindow().ZoomIn);
         QApplication::processEvents();
         shots(std::string(c.name) + "_reduced");
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{}) << c.name << " reduced";
+        q::ui::menu(worksheetPageWindow().ZoomOut);
+        QApplication::processEvents();
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{})
+            << c.name << " at full size again";
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_EQ(asDrawn(drawn[i]), full[i]) << c.name << " " << i;
+        q::ui::click(worksheetFrameWindow().Return);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// "Change Worksheet Font" puts every caption of the page in the worksheet
+// font's size, larger than most captions' own: they fit all the same, at
+// full and at reduced size.
+TEST_P(WorksheetOnScreen, CaptionsFitInTheWorksheetFontsSize) {
+    MainWindow& m = mainWindow();
+    open(m.SharedOption, 2);
+    whenShown([] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();  // the face offered
+    });
+    q::ui::menu(worksheetPageWindow().ChangeFont);
+    QApplication::processEvents();
+    ASSERT_EQ(worksheetPageWindow().SheetBText[1].FontSize(), worksheetPageWindow().Line1.Parent1[2].FontSize());
+    for (q::OptionButton* option : {&m.SharedOption, &m.SplitOption, &m.CustodialOption}) {
+        open(*option, option == &m.SharedOption ? 2 : 0);
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{}) << option->Name();
+        q::ui::menu(worksheetPageWindow().ZoomIn);
+        QApplication::processEvents();
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{})
+            << option->Name() << " reduced";
         q::ui::menu(worksheetPageWindow().ZoomOut);
         q::ui::click(worksheetFrameWindow().Return);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// Every opening centres the worksheet window on the screen at the size it
+// has with the page's menu bar, so that it stays on the screen.
+TEST_P(WorksheetOnScreen, OpensCentredOnTheScreenEveryTime) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int opening = 1; opening <= 3; ++opening) {
+        q::ui::click(mainWindow().RunWaWs);
+        QApplication::processEvents();
+        const QRect frame = renderer.windowWidget(worksheetFrameWindow())->frameGeometry();
+        EXPECT_NEAR(frame.center().y(), area.center().y(), 2) << "opening " << opening;
+        EXPECT_GE(frame.top(), area.top()) << "opening " << opening;
+        EXPECT_LE(frame.bottom(), area.bottom()) << "opening " << opening;
+        q::ui::click(worksheetFrameWindow().Return);
+        QApplication::processEvents();
     }
     EXPECT_TRUE(failures.empty());
 }
@@ -154,23 +215,30 @@ TEST_P(WorksheetOnScreen, SynopsisLiesOverThePageWhileTheButtonsAreHidden) {
 }
 
 // The page's menus stand in the frame's menu bar; F10, a tap of Alt and
-// Alt with a menu's letter reach them from a box of the page and from a
-// button of the frame's bar alike.
-TEST_P(WorksheetOnScreen, MenuKeysReachThePagesMenusFromThePageAndTheButtonBar) {
+// Alt with a menu's letter reach them from a box of the page, from a button
+// of the frame's bar and after a click on a blank part of the page alike.
+TEST_P(WorksheetOnScreen, MenuKeysReachThePagesMenusFromAnywhereOnThePage) {
     open(mainWindow().CustodialOption, 0);
     QMenu* file = renderer.menuAction(worksheetPageWindow().FileMenu)->menu();
     ASSERT_NE(file, nullptr);
     renderer.windowWidget(worksheetFrameWindow())->activateWindow();
     QApplication::processEvents();
+    QWidget* page = renderer.windowWidget(worksheetPageWindow());
     std::vector<std::string> missed;
     for (q::Control* c : std::vector<q::Control*>{&worksheetPageWindow().Line1.Parent1[0],
-                                                  &worksheetFrameWindow().CalculateWSCommand}) {
+                                                  &worksheetFrameWindow().CalculateWSCommand, nullptr}) {
         for (const char* how : {"F10", "Alt", "Alt+F"}) {
-            const std::string name = c->Name() + " " + how;
-            ASSERT_TRUE(q::ui::focus(*c)) << name;
+            const std::string name = (c ? c->Name() : std::string("blank page")) + " " + how;
+            if (c) {
+                ASSERT_TRUE(q::ui::focus(*c)) << name;
+            } else {
+                // Left of the sheet's title, where nothing stands.
+                ASSERT_EQ(page->childAt(2, 2)->objectName().toStdString(), "client");
+                QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(2, 2));
+            }
             QApplication::processEvents();
             QWidget* target = QApplication::focusWidget();
-            ASSERT_NE(target, nullptr) << name;
+            if (!target) target = renderer.windowWidget(worksheetFrameWindow());
             if (how == std::string("F10")) QTest::keyClick(target, Qt::Key_F10);
             else if (how == std::string("Alt")) QTest::keyClick(target, Qt::Key_Alt, Qt::AltModifier);
             else QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);

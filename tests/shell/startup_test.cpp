@@ -188,6 +188,35 @@ TEST_F(StartupTest, StoredValuesAreComparedExactlyAndOnlyEmptyKeysGetDefaults) {
     EXPECT_TRUE(mainWindow().MonthlyData.Checked && !mainWindow().YearlyData.Checked);
 }
 
+// The worksheet window's button bar is scaled with its buttons in the
+// stored button style, but the colour scheme leaves the bar and the buttons
+// as they are: the stored colours below are ones the scheme would remap.
+TEST_F(StartupTest, TheWorksheetButtonBarKeepsItsDesignAndButtonColoursUnderEitherScheme) {
+    struct Row {
+        const char* scheme;
+        q::Color back, fore;  // the stored button colours
+    };
+    screen(1024, 768, 15);
+    for (const Row& r : {Row{"MS", q::SysButtonFace, q::SysButtonText}, Row{"Sys", 14215661, 1}}) {
+        q::forms().discardAll();
+        put("Brovendale2026", "ScreenDefault", r.scheme);
+        put("Brovendale2026", "BackColor", std::to_string(std::uint32_t(r.back)).c_str());
+        put("Brovendale2026", "ForeColor", std::to_string(std::uint32_t(r.fore)).c_str());
+        EXPECT_FALSE(start());
+        WorksheetFrameWindow& frame = worksheetFrameWindow();
+        EXPECT_EQ(frame.ButtonBar.BackColor(), q::SysButtonFace) << r.scheme;
+        EXPECT_EQ(frame.ButtonBar.ForeColor(), q::SysButtonText) << r.scheme;
+        for (q::CommandButton* b : {&frame.Clear, &frame.GetDataFromCommand, &frame.Return, &frame.CalculateWSCommand}) {
+            EXPECT_EQ(b->BackColor(), r.back) << r.scheme << " " << b->Name();
+            EXPECT_EQ(b->ForeColor(), r.fore) << r.scheme << " " << b->Name();
+        }
+        // Scaled like every window: a screen 1024 pixels wide makes the bar
+        // and its fonts 1.28 times their design size.
+        EXPECT_DOUBLE_EQ(frame.ButtonBar.Width, 11880 * 1.28) << r.scheme;
+        EXPECT_DOUBLE_EQ(frame.Clear.FontSize, 8.25 * 1.28) << r.scheme;
+    }
+}
+
 TEST_F(StartupTest, ASixForty480ScreenWithLargeFontsIsRefusedWhateverTheMonitorAdjustment) {
     struct Case {
         double width, height, tpp;

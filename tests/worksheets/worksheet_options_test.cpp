@@ -107,6 +107,53 @@ TEST_F(WorksheetOptions, ReductionFactorAndRestoring) {
     }
 }
 
+// "Full Size" gives the page back exactly the size it had: each box and
+// caption its own position, size and font (the captions are smaller than
+// the boxes), whatever the reduction made of them.
+TEST_F(WorksheetOptions, FullSizeRestoresTheSizeThePageHad) {
+    struct Look {
+        double left, top, width, height, font;
+    };
+    auto lookOf = [](q::Control* c) {
+        auto& g = dynamic_cast<q::Geometry&>(*c);
+        return Look{g.Left, g.Top, g.Width, g.Height, dynamic_cast<q::FontProps&>(*c).FontSize};
+    };
+    struct Screen {
+        double scaleX;
+        float widthPx;
+        double fontScale;
+    };
+    for (const Screen& screen : {Screen{1.0, 800, 1.0}, Screen{1.28, 1024, 1.28}}) {
+        displayState().ScaleX = screen.scaleX;
+        displayState().ScreenWidthPx = screen.widthPx;
+        displayState().FontScale = screen.fontScale;
+        const std::vector<q::Control*> controls = {&P().Line1.Parent1[0], &P().Family1Text[0], &P().Family1Text[1],
+                                                   &P().HeaderText[0],    &P().SheetBText[49], &P().BLine16.Parent2,
+                                                   &P().Parent2Role};
+        std::vector<Look> before;
+        for (q::Control* c : controls) before.push_back(lookOf(c));
+        const double pageWidth = P().Width, pageHeight = P().Height, commentsWidth = P().Comments[0].Width;
+        P().ZoomIn_Click();
+        // Reduced, every box and caption has the reduced worksheet font.
+        const double reduced = worksheetDisplay().WSZoomFactor * 9.75 * screen.fontScale;
+        EXPECT_EQ(P().Family1Text[1].FontSize(), reduced);
+        EXPECT_EQ(P().Line1.Parent1[0].FontSize(), reduced);
+        P().ZoomOut_Click();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Look after = lookOf(controls[i]);
+            const std::string name = controls[i]->Name() + std::to_string(controls[i]->Index());
+            EXPECT_EQ(after.font, before[i].font) << name << " at " << screen.widthPx;
+            EXPECT_DOUBLE_EQ(after.left, before[i].left) << name;
+            EXPECT_DOUBLE_EQ(after.top, before[i].top) << name;
+            EXPECT_DOUBLE_EQ(after.width, before[i].width) << name;
+            EXPECT_DOUBLE_EQ(after.height, before[i].height) << name;
+        }
+        EXPECT_DOUBLE_EQ(P().Width, pageWidth);
+        EXPECT_DOUBLE_EQ(P().Height, pageHeight);
+        EXPECT_NEAR(P().Comments[0].Width, commentsWidth, 0.01);
+    }
+}
+
 TEST_F(WorksheetOptions, KeysOfThePage) {
     P().Show();
     // A double quote becomes an apostrophe.
