@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,17 +53,6 @@
 
 namespace {
 
-const std::vector<std::string> kBeingMendedOnOtherBranches = {
-    "WorksheetPageWindow",
-    "WorksheetFrameWindow",
-    "OvernightEstimatorWindow.TotalNights",
-};
-
-bool beingMendedElsewhere(const std::string& finding) {
-    return std::any_of(kBeingMendedOnOtherBranches.begin(), kBeingMendedOnOtherBranches.end(),
-                       [&](const std::string& e) { return finding.starts_with(e + ".") || finding.starts_with(e + ":"); });
-}
-
 class EveryWindowOnScreen : public ProgramOnScreen {
 protected:
     // Checks the window as it is now shown; `state` names what is shown.
@@ -82,7 +70,7 @@ protected:
             auto* label = dynamic_cast<q::Label*>(c);
             if (label && label->Caption().ends_with("....") && m.ends_with("label text cut")) continue;
             const std::string finding = w.Name() + "." + m + (state.empty() ? "" : " [" + state + "]");
-            (beingMendedElsewhere(finding) ? elsewhere : found).push_back(finding);
+            found.push_back(finding);
         }
     }
     // Shown as its command shows it, modeless so that the test goes on.
@@ -97,7 +85,6 @@ protected:
     }
 
     std::vector<std::string> found;      // what is wrong
-    std::vector<std::string> elsewhere;  // what is wrong where others mend it
     std::set<std::string> looked;
 };
 
@@ -287,7 +274,6 @@ TEST_P(EveryWindowOnScreen, EveryCaptionWholeAndEveryControlInsideItsFrame) {
     look(synopsis);
 
     EXPECT_EQ(found, std::vector<std::string>{});
-    for (const std::string& f : elsewhere) std::cout << "being mended elsewhere: " << f << "\n";
     EXPECT_EQ(looked.size(), 38u);
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
