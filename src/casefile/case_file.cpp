@@ -565,7 +565,11 @@ struct CheckedCase {
     std::vector<Ready> ready;
 };
 
-CheckedCase check(std::string_view bytes) {
+// With `keepUnfit`, a field that does not fit its control is taken as it
+// is and the rest are read on: the case now open rendered to be put back
+// may hold what no file may bring (a number typed into a box of the main
+// window beyond the single range).
+CheckedCase check(std::string_view bytes, bool keepUnfit = false) {
     CheckedCase c;
     q::ParsedRecord record = q::ParseRecord(bytes, kFieldCount);
     if (!record.error.empty()) {
@@ -588,7 +592,7 @@ CheckedCase check(std::string_view bytes) {
         const std::size_t i = std::size_t(d.field - 1);
         const bool read = d.field <= c.count;
         std::string why = prepare(d, read ? record.fields[i] : q::RecordField{}, c.ready[i]);
-        if (!why.empty() && read) {
+        if (!why.empty() && read && !keepUnfit) {
             c.why = std::move(why);
             return c;
         }
@@ -657,17 +661,18 @@ public:
           app_(appState()),
           display_(worksheetDisplay()),
           values_(worksheetValues()) {
-        record_ = check(RenderCase());
+        record_ = check(RenderCase(), true);
         if (!record_.why.empty()) throw std::logic_error("the open case renders as no case file: " + record_.why);
     }
 
     // The windows as the case file leaves them, the worksheet at the size
     // it had, the periods chosen again, each property that still differs
     // set again (until none does, as one may set another), then the
-    // records as they were.
+    // records as they were.  The properties and records come back even if
+    // the case's own fields fail to apply again.
     void putBack() const {
         int field = 0;
-        applyChecked(record_, true, field);
+        q::tryStep([&] { applyChecked(record_, true, field); });
         for (q::MenuItem* period : {claimPeriod_, payerPeriod_})
             if (period->Click) period->Click();
         for (int pass = 0; pass < 3; ++pass) {

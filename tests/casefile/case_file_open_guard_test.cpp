@@ -232,6 +232,24 @@ TEST_F(CaseFileOpenGuardTest, FailedRebuildPutsTheCaseBack) {
                   "the case cannot be rebuilt from its fields: Overflow: value too large for single precision");
 }
 
+// A case holding what no file may bring (a number beyond the single range
+// typed into the main window) is put back as well, and a file opens over it.
+TEST_F(CaseFileOpenGuardTest, CaseBeyondWhatFilesBringIsPutBack) {
+    enterCase();
+    w().ChildSupport.Text = "";
+    q::ui::type(w().ChildSupport, "1e39");
+    expectRefused(fileOf(536, {{34, ""}, {97, "3.4e38"}, {190, "3.4e38"}}),
+                  "the case cannot be rebuilt from its fields: Overflow: value too large for single precision");
+    EXPECT_EQ(w().ChildSupport.Text(), "1e39");
+    const std::string bytes = fileOf(536, {{1, "Opened"}, {34, ""}});
+    std::ofstream(path, std::ios::binary) << bytes;
+    messages.clear();
+    host.answerFileDialog(path);
+    q::ui::menu(w().Open);
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_EQ(w().ClaimantName.Text(), "Opened");
+}
+
 // A failure raised inside a box's own handling while the fields are
 // applied (here from the message the minor children count shows) puts
 // the case back and names the field.
