@@ -130,6 +130,8 @@ protected:
         q::ui::click(f.ChildSupportButton);
         q::ui::click(supportResultWindow().ReturnToDataCommand);
         ASSERT_GT(supportResult().SupportTransfer, 0);
+        ASSERT_EQ(partyPension(Party::Payer).MilitaryPension, 2400);
+        ASSERT_EQ(partyBusiness(Party::Payer).AWages[0], 9000);
 
         q::ui::click(f.RunWaWs);
         WorksheetPageWindow& page = worksheetPageWindow();
