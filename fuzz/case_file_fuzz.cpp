@@ -1,6 +1,8 @@
-// Any bytes as a case file: they open, or they are refused and nothing of
-// them reaches the case.  The fuzzer stops on a crash, a hang, a leak or a
-// sanitizer report; a refused input that changed the case aborts.
+// Any bytes as a case file: they open, or they are refused and the case
+// that was open stays as it was.  The fuzzer stops on a crash, a hang, a
+// leak or a sanitizer report; a refused input after which the case as its
+// file holds it, or a record of the case, differs from what the previous
+// input left aborts.
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,9 +11,9 @@
 
 #include "case_entry/main_window.h"
 #include "casefile/case_file.h"
-#include "worksheets/worksheet_page_window.h"
 #include "platform/scripted_host.h"
 #include "platform/settings.h"
+#include "state/records.h"
 #include "windows/message_box.h"
 
 namespace {
@@ -29,14 +31,20 @@ struct Program {
 
 }  // namespace
 
+// The case as it stands between two inputs.
+struct Case {
+    std::string file = case_file::RenderCase();
+    CaseData facts = caseData();
+    PartyIncome claim = partyIncome(Party::Claim), payer = partyIncome(Party::Payer);
+    bool operator==(const Case&) const = default;
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Program program;
-    MainWindow& m = mainWindow();
-    m.ClaimantName.Text = "unchanged";
-    q::TextBox& line1 = worksheetPageWindow().Line1.Parent1[0];
-    line1.Text = "unchanged";
+    static Case last;
     const std::string why = case_file::ApplyCase(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!why.empty() && (m.ClaimantName.Text() != "unchanged" || line1.Text() != "unchanged"))
-        std::abort();
+    Case now;
+    if (!why.empty() && !(now == last)) std::abort();
+    last = std::move(now);
     return 0;
 }

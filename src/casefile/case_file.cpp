@@ -16,15 +16,18 @@
 #include "casefile/case_file.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "case_entry/main_window.h"
 #include "casefile/case_file_table.h"
+#include "income/amount_box.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
 #include "income/pension_dialog.h"
@@ -43,6 +46,7 @@
 #include "windows/message_box.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
+#include "worksheets/worksheet_values.h"
 
 namespace case_file {
 
@@ -73,8 +77,49 @@ q::Window& windowNamed(std::string_view name) {
     throw std::logic_error("case file table: no window " + std::string(name));
 }
 
+// The controls of the table's fields, found in one walk through each
+// window's controls while a save or an open runs (a window finds one
+// control by walking all of them, and the worksheet page has many).
+class FieldControls {
+public:
+    FieldControls() : outer_(current_), controls_(kFieldCount) {
+        // Each window's controls by name, with their indexes and fields.
+        using Named = std::unordered_map<std::string_view, std::vector<std::pair<short, short>>>;
+        static const std::vector<std::pair<std::string_view, Named>> kByWindow = [] {
+            std::vector<std::pair<std::string_view, Named>> all;
+            for (const FieldDescriptor& d : kFields) {
+                if (d.use == FieldUse::None || isWorksheetFont(d)) continue;
+                auto w = std::find_if(all.begin(), all.end(), [&](const auto& e) { return e.first == d.window; });
+                if (w == all.end()) w = all.insert(all.end(), {d.window, {}});
+                w->second[d.control].emplace_back(d.index, d.field);
+            }
+            return all;
+        }();
+        for (const auto& [window, named] : kByWindow)
+            for (q::Control* c : windowNamed(window).Controls())
+                if (auto it = named.find(c->Name()); it != named.end())
+                    for (const auto& [index, field] : it->second)
+                        if (index == c->Index()) controls_[std::size_t(field - 1)] = c;
+        current_ = this;
+    }
+    ~FieldControls() { current_ = outer_; }
+    FieldControls(const FieldControls&) = delete;
+    FieldControls& operator=(const FieldControls&) = delete;
+
+    // The field's control while a save or an open runs, else nullptr.
+    static q::Control* of(const FieldDescriptor& d) {
+        return current_ ? current_->controls_[std::size_t(d.field - 1)] : nullptr;
+    }
+
+private:
+    static inline FieldControls* current_ = nullptr;
+    FieldControls* outer_;
+    std::vector<q::Control*> controls_;
+};
+
 q::Control& controlOf(const FieldDescriptor& d) {
-    q::Control* c = windowNamed(d.window).findControl(d.control, d.index);
+    q::Control* c = FieldControls::of(d);
+    if (!c) c = windowNamed(d.window).findControl(d.control, d.index);
     if (!c) throw std::logic_error("case file table: no control " + std::string(d.control));
     return *c;
 }
@@ -170,6 +215,58 @@ std::optional<int> asWhole(const q::RecordField& f, int lo, int hi) {
 
 std::string fieldLabel(const FieldDescriptor& d) { return "field " + std::to_string(d.field); }
 
+// The largest number, either sign, that a box of the main window or of a
+// dialog may be given from a file: what its own entry takes.  The counts
+// of children that lay out the custody choices and the split take two
+// digits; the amount boxes of the income, business and pension dialogs
+// refuse a typed amount beyond amount_box::kLargestAmount, and their totals
+// hold sums of such amounts; every other box is read into a single (the
+// other counts are checked as such when the case is computed).  The
+// worksheet's cells and the texts of names and places take any text.
+std::optional<double> largestNumber(const FieldDescriptor& d) {
+    const std::string_view window = d.window, control = d.control;
+    static constexpr std::string_view kCounts[] = {"NumChild", "MinChild", "ClaimantPossessionSplit",
+                                                   "OtherPossessionSplit"};
+    static constexpr std::string_view kTotals[] = {"ClaimSelf",        "PayerSelf",        "ClaimTotal",
+                                                   "PayerTotal",       "ClaimTotalPension", "PayerTotalPension",
+                                                   "TotalPension"};
+    if (window == "MainWindow") {
+        if (control == "ClaimantName" || control.ends_with("Combo")) return std::nullopt;
+        if (std::find(std::begin(kCounts), std::end(kCounts), control) != std::end(kCounts)) return 99;
+        return FLT_MAX;
+    }
+    if (window == "ParentingTimeDialog") return FLT_MAX;
+    if (window.ends_with("IncomeDialog") || window.ends_with("BusinessDialog") || window.ends_with("PensionDialog")) {
+        if (std::find(std::begin(kTotals), std::end(kTotals), control) != std::end(kTotals)) return FLT_MAX;
+        return amount_box::kLargestAmount;
+    }
+    return std::nullopt;
+}
+
+// A number box's text read as its box's handlers read it: the number it
+// begins with, as it stands and without currency characters; nullopt when
+// either lies beyond the double range.
+std::optional<double> largestReading(const std::string& text) {
+    std::string cleaned = text;
+    q::RemoveCurrencyChars(cleaned);
+    try {
+        return std::max(std::abs(q::Val(text)), std::abs(q::Val(cleaned)));
+    } catch (const q::RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+// "" when the text fits its box, else why not.
+std::string numberFits(const FieldDescriptor& d, const std::string& text) {
+    const std::optional<double> largest = largestNumber(d);
+    if (!largest) return "";
+    const std::optional<double> v = largestReading(text);
+    if (v && *v <= *largest) return "";
+    if (*largest == 99) return fieldLabel(d) + " should be a count from -99 to 99";
+    if (*largest == amount_box::kLargestAmount) return fieldLabel(d) + " should be an amount from -1E+30 to 1E+30";
+    return fieldLabel(d) + " should be a number from -3.4E+38 to 3.4E+38";
+}
+
 // "" and the ready value, or why the field does not fit its property.
 std::string prepare(const FieldDescriptor& d, const q::RecordField& f, Ready& out) {
     if (isWorksheetFont(d)) {
@@ -203,7 +300,10 @@ std::string prepare(const FieldDescriptor& d, const q::RecordField& f, Ready& ou
             out.number = *n;
             return "";
         }
-        default: out.text = asText(f); return "";
+        default: {
+            out.text = asText(f);
+            return numberFits(d, out.text);
+        }
     }
 }
 
@@ -251,15 +351,18 @@ bool shadowsReadField(const FieldDescriptor& d, const std::vector<Ready>& ready)
     return false;
 }
 
-void applyRanges(std::span<const FieldRange> ranges, const std::vector<Ready>& ready) {
+// `field` names the field being applied, for a failure's report.
+void applyRanges(std::span<const FieldRange> ranges, const std::vector<Ready>& ready, int& field) {
     for (const FieldRange& r : ranges)
         for (int n = r.first; n <= r.last; ++n) {
             const FieldDescriptor& d = Field(n);
             const Ready& v = ready[std::size_t(n - 1)];
             if (d.use != FieldUse::Both) continue;
             if (!v.read && shadowsReadField(d, ready)) continue;
+            field = n;
             apply(d, v);
         }
+    field = 0;
 }
 
 // ---- The worksheet rows of the oldest layout -----------------------------
@@ -329,7 +432,8 @@ void passOver(Fn fn) {
     }
 }
 
-void rebuild(const std::string& claimStateTax, const std::string& payerStateTax) {
+// The worksheet is brought back to full size unless `keepWorksheetSize`.
+void rebuild(const std::string& claimStateTax, const std::string& payerStateTax, bool keepWorksheetSize) {
     ClaimBusinessDialog& claimBusiness = claimBusinessDialog();
     PayerBusinessDialog& payerBusiness = payerBusinessDialog();
     businessPass(claimBusiness, false);
@@ -370,7 +474,7 @@ void rebuild(const std::string& claimStateTax, const std::string& payerStateTax)
     // case's custody.  From here on a step that fails is passed over.
     WorksheetPageWindow& page = worksheetPageWindow();
     WorksheetDisplay& ws = worksheetDisplay();
-    if (ws.WSSize == "Small") {
+    if (ws.WSSize == "Small" && !keepWorksheetSize) {
         // The restoring shows the page; a case opened from the main window
         // leaves the worksheet hidden.
         const bool shown = page.Visible;
@@ -383,15 +487,18 @@ void rebuild(const std::string& claimStateTax, const std::string& payerStateTax)
     passOver([&] { m.LabelWorksheetPage("Md. Rule 9-206(d)"); });
 
     // The averages by number of children follow the opened case's minors.
-    const double minors = q::Val(std::string(m.MinChild.Text));
-    caseData().MinChild = std::int16_t(minors >= 0 && minors <= 6 ? minors : 0);
+    caseData().MinChild = 0;
+    passOver([&] {
+        const double minors = q::Val(std::string(m.MinChild.Text));
+        if (minors >= 0 && minors <= 6) caseData().MinChild = std::int16_t(minors);
+    });
     ParentingTimeDialog& time = parentingTimeDialog();
     passOver([&] { time.AssignTierVars(); });
     passOver([&] { time.CalculateAvTime(); });
     passOver([&] { time.CalculateTierTotal(); });
 
     // The comment boxes wrap their text anew in the worksheet font.
-    page.rewrapComments();
+    passOver([&] { page.rewrapComments(); });
 }
 
 // ---- The file dialog -----------------------------------------------------
@@ -446,6 +553,7 @@ std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
 }  // namespace
 
 std::string RenderCase() {
+    const FieldControls controls;
     claimIncomeDialog().Yearly_Click();
     payerIncomeDialog().Yearly_Click();
     std::vector<q::RecordField> fields;
@@ -464,7 +572,11 @@ struct CheckedCase {
     std::vector<Ready> ready;
 };
 
-CheckedCase check(std::string_view bytes) {
+// With `keepUnfit`, a field that does not fit its control is taken as it
+// is and the rest are read on: the case now open rendered to be put back
+// may hold what no file may bring (a number typed into a box of the main
+// window beyond the single range).
+CheckedCase check(std::string_view bytes, bool keepUnfit = false) {
     CheckedCase c;
     q::ParsedRecord record = q::ParseRecord(bytes, kFieldCount);
     if (!record.error.empty()) {
@@ -487,7 +599,7 @@ CheckedCase check(std::string_view bytes) {
         const std::size_t i = std::size_t(d.field - 1);
         const bool read = d.field <= c.count;
         std::string why = prepare(d, read ? record.fields[i] : q::RecordField{}, c.ready[i]);
-        if (!why.empty() && read) {
+        if (!why.empty() && read && !keepUnfit) {
             c.why = std::move(why);
             return c;
         }
@@ -510,11 +622,11 @@ bool HoldsFontName(std::string_view name) {
     });
 }
 
-std::string ApplyCase(std::string_view bytes) {
-    // 1. Read and check everything before any control changes.
-    const CheckedCase checked = check(bytes);
-    if (!checked.why.empty()) return checked.why;
-    const int count = checked.count;
+namespace {
+
+// Steps 2 to 4 of the open: a checked case made the case.  `field` names
+// the field being applied (0 outside the fields).
+void applyChecked(const CheckedCase& checked, bool keepWorksheetSize, int& field) {
     const std::vector<Ready>& ready = checked.ready;
 
     // 2. A cleared case with yearly income dialogs.
@@ -526,13 +638,140 @@ std::string ApplyCase(std::string_view bytes) {
     payerIncomeDialog().Yearly_Click();
 
     // 3. The fields, in order.
-    applyRanges(kFontFields, ready);
-    applyRanges(kApplyBeforeOlderRows, ready);
-    if (count == kGroupEnds[0]) moveOlderWorksheetRows();
-    applyRanges(kApplyAfterOlderRows, ready);
+    applyRanges(kFontFields, ready, field);
+    applyRanges(kApplyBeforeOlderRows, ready, field);
+    if (checked.count == kGroupEnds[0]) moveOlderWorksheetRows();
+    applyRanges(kApplyAfterOlderRows, ready, field);
 
     // 4. The records the dialogs keep.
-    rebuild(ready[206].text, ready[208].text);
+    rebuild(ready[206].text, ready[208].text, keepWorksheetSize);
+}
+
+// The income dialog's entry period: the item of its period menu ticked.
+q::MenuItem& periodOf(IncomeDialog& d) {
+    for (q::MenuItem* item : {&d.Yearly, &d.Monthly, &d.SemiWeekly, &d.Weekly, &d.Hourly})
+        if (item->Checked) return *item;
+    return d.Yearly;
+}
+
+// The case open before an open, to be put back whole when the opened file
+// turns out to be one the case cannot take: the case as its file would
+// hold it, the income dialogs' entry periods, every property of the
+// controls of the windows an open changes (what no field holds: a box no
+// field covers, a total shown, a caret, a worksheet control's font), and
+// every program-wide record as it stood (the last results included).
+class PreviousCase {
+public:
+    PreviousCase()
+        : properties_(controlProperties()),
+          claimPeriod_(&periodOf(claimIncomeDialog())),
+          payerPeriod_(&periodOf(payerIncomeDialog())),
+          caseData_(caseData()),
+          income_{partyIncome(Party::Claim), partyIncome(Party::Payer)},
+          tax_{partyTax(Party::Claim), partyTax(Party::Payer)},
+          business_{partyBusiness(Party::Claim), partyBusiness(Party::Payer)},
+          pension_{partyPension(Party::Claim), partyPension(Party::Payer)},
+          alimony_(alimonyResult()),
+          support_(supportResult()),
+          nights_(parentingTime()),
+          options_(calcOptions()),
+          app_(appState()),
+          display_(worksheetDisplay()),
+          values_(worksheetValues()) {
+        record_ = check(RenderCase(), true);
+        if (!record_.why.empty()) throw std::logic_error("the open case renders as no case file: " + record_.why);
+    }
+
+    // The windows as the case file leaves them, the worksheet at the size
+    // it had, the periods chosen again, each property that still differs
+    // set again (until none does, as one may set another), then the
+    // records as they were.  The properties and records come back even if
+    // the case's own fields fail to apply again.
+    void putBack() const {
+        int field = 0;
+        q::tryStep([&] { applyChecked(record_, true, field); });
+        for (q::MenuItem* period : {claimPeriod_, payerPeriod_})
+            if (period->Click) period->Click();
+        for (int pass = 0; pass < 3; ++pass) {
+            bool differed = false;
+            for (const auto& kept : properties_)
+                if (kept.first->value() != kept.second) {
+                    differed = true;
+                    q::tryStep([&] { kept.first->assign(kept.second); });
+                }
+            if (!differed) break;
+        }
+        caseData() = caseData_;
+        for (Party p : {Party::Claim, Party::Payer}) {
+            const int i = p == Party::Claim ? 0 : 1;
+            partyIncome(p) = income_[i];
+            partyTax(p) = tax_[i];
+            partyBusiness(p) = business_[i];
+            partyPension(p) = pension_[i];
+        }
+        alimonyResult() = alimony_;
+        supportResult() = support_;
+        parentingTime() = nights_;
+        calcOptions() = options_;
+        appState() = app_;
+        worksheetDisplay() = display_;
+        worksheetValues() = values_;
+    }
+
+private:
+    using Properties = std::vector<std::pair<q::PropBase*, q::PropValue>>;
+    static Properties controlProperties() {
+        static std::size_t count = 0;
+        Properties all;
+        all.reserve(count);
+        for (q::Window* w : std::initializer_list<q::Window*>{
+                 &mainWindow(), &claimIncomeDialog(), &payerIncomeDialog(), &claimBusinessDialog(),
+                 &payerBusinessDialog(), &claimPensionDialog(), &payerPensionDialog(), &parentingTimeDialog(),
+                 &worksheetPageWindow(), &worksheetFrameWindow()})
+            for (q::Control* c : w->Controls())
+                for (q::PropBase* p : c->properties()) all.emplace_back(p, p->value());
+        count = all.size();
+        return all;
+    }
+
+    Properties properties_;
+    q::MenuItem* claimPeriod_;
+    q::MenuItem* payerPeriod_;
+    CaseData caseData_;
+    PartyIncome income_[2];
+    PartyTax tax_[2];
+    PartyBusiness business_[2];
+    PartyPension pension_[2];
+    AlimonyResult alimony_;
+    SupportResult support_;
+    ParentingTime nights_;
+    CalcOptions options_;
+    AppState app_;
+    WorksheetDisplay display_;
+    WorksheetValues values_;
+    CheckedCase record_;
+};
+
+}  // namespace
+
+std::string ApplyCase(std::string_view bytes) {
+    // 1. Read and check everything before any control changes.
+    const CheckedCase checked = check(bytes);
+    if (!checked.why.empty()) return checked.why;
+
+    // 2 to 4, all or nothing: a field a control's own handling cannot
+    // take, or a rebuild that fails on the case, puts the previous case
+    // back.
+    const FieldControls controls;
+    const PreviousCase previous;
+    int field = 0;
+    try {
+        applyChecked(checked, false, field);
+    } catch (const std::exception& e) {
+        previous.putBack();
+        if (field) return fieldLabel(Field(field)) + " cannot be taken by its box: " + e.what();
+        return std::string("the case cannot be rebuilt from its fields: ") + e.what();
+    }
     return "";
 }
 

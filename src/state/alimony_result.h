@@ -54,6 +54,8 @@ struct AlimonyResult {
     // with, for the printed report.
     bool PVComputed = false;
     float PVYearlyDiscount = 0;
+
+    bool operator==(const AlimonyResult&) const = default;
 };
 
 // The program-wide instance.

@@ -27,6 +27,8 @@ struct AppState {
     std::string PreparerOffice;
     float PeriodFactor = 1;            // the income dialogs' period conversion factor
     std::string ImputeParty;           // whose income the imputation dialog imputes: "Claimant" or "Other Party"
+
+    bool operator==(const AppState&) const = default;
 };
 
 // The program-wide instance.

@@ -25,6 +25,8 @@ struct CalcOptions {
     float LowIncomeAmount = 20;
     // State of the child support result window's what-if commands.
     std::int16_t WhatIfState = 0;
+
+    bool operator==(const CalcOptions&) const = default;
 };
 
 // The program-wide instance.

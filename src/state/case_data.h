@@ -33,6 +33,8 @@ struct CaseParty {
     std::array<float, 7> SplitChildren{};
 
     float Multifamily = 0;  // monthly multifamily adjustment for additional children
+
+    bool operator==(const CaseParty&) const = default;
 };
 
 struct CaseData {
@@ -48,6 +50,8 @@ struct CaseData {
 
     CaseParty Claim;
     CaseParty Payer;
+
+    bool operator==(const CaseData&) const = default;
 };
 
 // The program-wide instance.

@@ -15,11 +15,15 @@ struct PartyNights {
     std::array<float, 7> ChildNights{};
     // The same as shares of the year (nights / 365).
     std::array<float, 7> ChildShare{};
+
+    bool operator==(const PartyNights&) const = default;
 };
 
 struct ParentingTime {
     PartyNights Claim;
     PartyNights Payer;
+
+    bool operator==(const ParentingTime&) const = default;
 };
 
 // The program-wide instance.

@@ -50,6 +50,8 @@ struct PartyBusiness {
     Columns SEEarnings{};
     Columns FicaWages{};
     Columns NonFicaIncome{};
+
+    bool operator==(const PartyBusiness&) const = default;
 };
 
 // The program-wide instances.

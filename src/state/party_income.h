@@ -62,6 +62,8 @@ struct PartyIncome {
     float TipsDeductA = 0;
     float TipsDeductB = 0;
     float TipsDeductC = 0;
+
+    bool operator==(const PartyIncome&) const = default;
 };
 
 // The program-wide instances.

@@ -12,6 +12,8 @@ struct PartyPension {
     float SafetyPension = 0;    // police, fire, rescue and public-safety retirement
     float RangerPension = 0;    // forest, wildlife and park ranger retirement
     float PrivatePension = 0;   // other pensions and retirement income except Social Security
+
+    bool operator==(const PartyPension&) const = default;
 };
 
 // The program-wide instances.

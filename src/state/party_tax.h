@@ -24,6 +24,8 @@ struct PartyTax {
     float AddChildTaxCredit = 0;  // refundable additional child tax credit
     float StateLocalTax = 0;      // Maryland state and county tax, or the other state's
     std::int16_t MdFlag = 0;      // always 0
+
+    bool operator==(const PartyTax&) const = default;
 };
 
 // The program-wide instances.

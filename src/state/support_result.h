@@ -28,6 +28,8 @@ struct PartySupport {
     // Written by the summary and the report.
     float NetAfterSupport = 0;
     float NetShare = 0;
+
+    bool operator==(const PartySupport&) const = default;
 };
 
 struct SupportResult {
@@ -66,6 +68,8 @@ struct SupportResult {
             default: return TierSupport6;
         }
     }
+
+    bool operator==(const SupportResult&) const = default;
 };
 
 // The program-wide instance.

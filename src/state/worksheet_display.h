@@ -20,6 +20,8 @@ struct WorksheetDisplay {
     // The factor of the last reduction (0.78, 0.75 or 0.86), or one over it
     // after the last restoring.
     double WSZoomFactor = 1;
+
+    bool operator==(const WorksheetDisplay&) const = default;
 };
 
 // The program-wide instance.

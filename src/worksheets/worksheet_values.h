@@ -22,11 +22,15 @@
 
 struct WorksheetCell {
     q::Variant Parent1, Parent2, Combined;
+
+    bool operator==(const WorksheetCell&) const = default;
 };
 
 // Worksheet A of one family.
 struct WorksheetACells {
     WorksheetCell A1, A1a, A1b, A1c, A1d, A2, A3, A4, A4a, A4b, A4c, A4d, A4e, A5, A6, A7, A8, A9;
+
+    bool operator==(const WorksheetACells&) const = default;
 };
 
 struct WorksheetValues {
@@ -36,6 +40,8 @@ struct WorksheetValues {
     WorksheetCell B9, B10, B13d, B13e, B14, B15, B16;
     // Worksheet C, lines a to l (Parent 1 and Parent 2).
     WorksheetCell Ca, Cb, Cc, Cd, Ce, Cf, Cg, Ch, Ci, Cj, Ck, Cl;
+
+    bool operator==(const WorksheetValues&) const = default;
 };
 
 // The program-wide instance; nothing empties it.
