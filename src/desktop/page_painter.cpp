@@ -46,6 +46,7 @@ QFont fontInTwips(const Font& f, const QPaintDevice* device) {
     QFont font = toQFont(f);
     const double dpi = device ? device->logicalDpiY() : 96;
     font.setPointSizeF(std::max(0.1, f.size * 20.0 * 72.0 / dpi));
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);  // as the font sets it: no screen pixels here
     return font;
 }
 

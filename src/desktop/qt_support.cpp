@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -28,11 +29,31 @@ std::string us(const QString& s) { return s.toUtf8().toStdString(); }
 
 QFont toQFont(const Font& f) {
     QFont font(qs(f.name));
-    font.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    const double points = f.size > 0 ? f.size : 8.25;
+    font.setPointSizeF(points);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Qt draws a scalable font at the whole pixel size nearest to the size
+    // asked for.  Where that is larger (7.425 points, 9.9 pixels, would be
+    // drawn at 10), its text would be wider and its lines taller than at
+    // the size asked for, and a caption scaled down with its box would no
+    // longer fit it.  The font is then drawn at the whole pixel size below
+    // (9) with its letters set apart by the ratio of the two sizes: its
+    // text as wide as at the size asked for, its lines no taller.  Sizes
+    // drawn at or below the size asked for are left alone; their spacing is
+    // still set, so that none is taken over from the window's font.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // In hundredths of a pixel, as Qt reckons the size asked for.
+        const double asked = std::round(points * screen->logicalDotsPerInchY() / 72.0 * 100.0) / 100.0;
+        const int drawn = QFontInfo(font).pixelSize();
+        if (drawn > asked && drawn - 1 < asked && drawn > 1) {  // rounded up, not a bitmap font's own size
+            font.setPixelSize(drawn - 1);
+            font.setLetterSpacing(QFont::PercentageSpacing, 100.0 * asked / (drawn - 1));
+        }
+    }
     return font;
 }
 

@@ -23,8 +23,9 @@ Color fromQColor(const QColor& c);
 QString qs(const std::string& s);
 std::string us(const QString& s);
 
-// The Qt font for a model font; unhinted, so that measurement and painting
-// agree on every screen.
+// The Qt font for a model font on the screen; unhinted, so that measurement
+// and painting agree on every screen, its text never wider nor its lines
+// taller than at the size asked for.
 QFont toQFont(const Font& f);
 
 // Appends all a font holds (name, size, bold, italic, underline) to `key`:

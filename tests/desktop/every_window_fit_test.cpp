@@ -1,11 +1,12 @@
 // Every window of the program on screen, after the program's own start-up
-// and scaling for an 800 by 600 and a 1024 by 768 screen, each in the states
-// that show its controls (custody layouts, tabs, options): every caption of
-// a label, check box, option button, frame, tab and button shows its whole
-// text in the Tahoma that is really drawn, and every control in a frame lies
-// within the frame.  Labels that end in a run of periods are dot leaders,
-// meant to be cut at their boxes.  With QUORELL_SHOT_DIR set, each window is
-// saved as a picture.
+// and scaling for an 800 by 600 and a 1024 by 768 screen, and with a
+// monitor adjustment below 1, which scales fonts and boxes down, each in
+// the states that show its controls (custody layouts, tabs, options):
+// every caption of a label, check box, option button, frame, tab and button
+// shows its whole text in the Tahoma that is really drawn, and every
+// control in a frame lies within the frame.  Labels that end in a run of
+// periods are dot leaders, meant to be cut at their boxes.  With
+// QUORELL_SHOT_DIR set, each window is saved as a picture.
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@
 
 namespace {
 
-class EveryWindowOnScreen : public ProgramOnScreen {
+class EveryWindowOnScreen : public ProgramOnScreenOf<TestScreen> {
 protected:
     // Checks the window as it is now shown; `state` names what is shown.
     void look(q::Window& w, const std::string& state = "") {
@@ -278,6 +279,13 @@ TEST_P(EveryWindowOnScreen, EveryCaptionWholeAndEveryControlInsideItsFrame) {
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowOnScreen, ::testing::Values(800, 1024));
+INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowOnScreen,
+                         ::testing::Values(TestScreen(800), TestScreen(1024), TestScreen(1024, "0.9")),
+                         [](const ::testing::TestParamInfo<TestScreen>& i) {
+                             std::string name = std::to_string(i.param.width);
+                             if (!i.param.monitorAdjustment.empty()) name += "_MonAdj";
+                             for (char c : i.param.monitorAdjustment) name += c == '.' ? '_' : c;
+                             return name;
+                         });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,14 +114,16 @@ inline std::vector<std::string> outsideTheirFrames(q::desktop::Renderer& rendere
 
 // The program started on a screen `width` pixels wide (4:3) with its
 // settings in memory, and the main window shown, as "Enter Case Data" shows
-// it; stop() discards every window and uninstalls the settings.
+// it; stop() discards every window and uninstalls the settings.  A monitor
+// adjustment given is stored as the display scaling dialog stores it.
 class StartedProgram {
 protected:
-    void start(int width) {
+    void start(int width, const std::string& monitorAdjustment = "") {
         q::forms().discardAll();
         host.metrics.widthPx = width;
         host.metrics.heightPx = width * 3 / 4;
         q::setSettings(&store);
+        if (!monitorAdjustment.empty()) q::SaveSetting("Quorell_Md", "UserPrefs", "MonAdj", monitorAdjustment);
         renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
         startup::Main();
         q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
@@ -137,19 +140,38 @@ protected:
     std::vector<std::string> failures;
 };
 
-// The program started on a screen GetParam() pixels wide.
-class ProgramOnScreen : public ::testing::TestWithParam<int>, protected StartedProgram {
+// A screen for the program: `width` pixels wide, and the monitor
+// adjustment stored before start-up ("" for none).
+struct TestScreen {
+    TestScreen(int w, std::string adjustment = "") : width(w), monitorAdjustment(std::move(adjustment)) {}
+    int width;
+    std::string monitorAdjustment;
+};
+inline void PrintTo(const TestScreen& s, std::ostream* os) {
+    *os << s.width << (s.monitorAdjustment.empty() ? "" : " MonAdj " + s.monitorAdjustment);
+}
+
+// The program started on the screen GetParam() (for most tests a width).
+template <class Screen>
+class ProgramOnScreenOf : public ::testing::TestWithParam<Screen>, protected StartedProgram {
 protected:
-    void SetUp() override { start(GetParam()); }
+    void SetUp() override {
+        const TestScreen s = this->GetParam();
+        start(s.width, s.monitorAdjustment);
+    }
     void TearDown() override { stop(); }
 
-    // With QUORELL_SHOT_DIR set, saves the window as <name>_<width>.png there.
+    // With QUORELL_SHOT_DIR set, saves the window as
+    // <name>_<width>[_<adjustment>].png there.
     void shot(q::Window& w, const std::string& name) {
+        const TestScreen s = this->GetParam();
         if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
-            renderer.windowWidget(w)->grab().save(dir + "/" + QString::fromStdString(name) + "_" +
-                                                  QString::number(GetParam()) + ".png");
+            renderer.windowWidget(w)->grab().save(
+                dir + "/" + QString::fromStdString(name) + "_" + QString::number(s.width) +
+                (s.monitorAdjustment.empty() ? QString() : "_" + QString::fromStdString(s.monitorAdjustment)) + ".png");
     }
 
     // Runs `steps` while a modal window the next click opens is shown.
     void whenShown(std::function<void()> steps) { QTimer::singleShot(0, [steps] { steps(); }); }
 };
+using ProgramOnScreen = ProgramOnScreenOf<int>;
