@@ -7,7 +7,6 @@
 #include "calculators/pension_value_window.h"
 #include "calculators/time_value_window.h"
 #include "case_entry/main_window.h"
-#include "income/amount_box.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "reports/printing.h"
@@ -112,10 +111,6 @@ NumberEntry ReadMoneyEntry(std::string text) {
     NumberEntry e = ReadEntry(text);
     if (std::fabs(e.value) > FLT_MAX) e.numeric = false;
     return e;
-}
-
-void SelectOnEntry(std::initializer_list<q::TextBox*> boxes) {
-    for (q::TextBox* box : boxes) box->GotFocus = [box] { amount_box::selectAmount(*box); };
 }
 
 void InnerFrame(q::Frame& frame, const char* caption, double left, double top, double width, double height) {

@@ -17,7 +17,6 @@
 // buttons and the scheme's colours however the image is left.
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "platform/forms.h"
@@ -100,11 +99,6 @@ NumberEntry ReadEntry(const std::string& text);
 // typed), then read as above; an amount beyond the single-precision range
 // counts as no number.
 NumberEntry ReadMoneyEntry(std::string text);
-
-// Entering any of the boxes, by Tab, by a click or by code, selects its
-// text (after a leading "$") as the income dialogs' amount boxes do, so
-// that what the user types replaces it.
-void SelectOnEntry(std::initializer_list<q::TextBox*> boxes);
 
 // An inner frame: its caption in Tahoma 8.25 bold.
 void InnerFrame(q::Frame& frame, const char* caption, double left, double top, double width, double height);

@@ -7,6 +7,7 @@
 
 #include "calculators/calculator_notes.h"
 #include "calculators/ira_withdrawal.h"
+#include "income/amount_box.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
@@ -71,7 +72,7 @@ IraWithdrawalWindow::IraWithdrawalWindow() : CalculatorWindow("IraWithdrawalWind
     AboutInterest.Click = [this] { AboutInterest_Click(); };
     Return.Click = [this] { Return_Click(); };
     ProjectionScroll.Change = [this] { ProjectionScroll_Change(); };
-    calculators::SelectOnEntry({&HolderName, &CurrentAgeYrs, &AgeEndYrs, &IRAAmount, &InterestRate, &IraInterestRate});
+    amount_box::SelectOnEntry({&HolderName, &CurrentAgeYrs, &AgeEndYrs, &IRAAmount, &InterestRate, &IraInterestRate});
 }
 
 void IraWithdrawalWindow::design() {

@@ -5,6 +5,7 @@
 
 #include "calculators/calculator_notes.h"
 #include "calculators/pension_value.h"
+#include "income/amount_box.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
@@ -67,7 +68,7 @@ PensionValueWindow::PensionValueWindow() : CalculatorWindow("PensionValueWindow"
     RunDBReport.Click = [this] { RunDBReport_Click(); };
     About.Click = [this] { About_Click(); };
     Return.Click = [this] { Return_Click(); };
-    calculators::SelectOnEntry({&CurrentAgeYrs, &CurrentAgeMos, &AgePayableYrs, &AgePayableMos, &AgeTerminateYrs,
+    amount_box::SelectOnEntry({&CurrentAgeYrs, &CurrentAgeMos, &AgePayableYrs, &AgePayableMos, &AgeTerminateYrs,
                                 &AgeTerminateMos, &HolderName, &DiscountRate, &TaxRate, &PensionAmount});
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calculators/money_functions.h"
+#include "income/amount_box.h"
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
@@ -76,7 +77,7 @@ struct Refusal {
 TimeValueWindow::TimeValueWindow() : CalculatorWindow("TimeValueWindow", ReturnWindow::TimeValue) {
     for (auto& o : QuestionOption) o.Click = [this, i = o.Index()] { QuestionOption_Click(i); };
     for (auto& b : EntryBox) b.KeyPress = [](int& k) { FilterAmountKey(k); };
-    for (auto& b : EntryBox) calculators::SelectOnEntry({&b});
+    for (auto& b : EntryBox) amount_box::SelectOnEntry({&b});
     TxtAnswer.KeyPress = [](int& k) { FilterAmountKey(k); };
     CmdAnswer.Click = [this] { CmdAnswer_Click(); };
     CmdClear.Click = [this] { CmdClear_Click(); };

@@ -43,8 +43,12 @@ void TakeTyped(q::TextBox& box, const std::string& name, float& field, const cha
     if (const auto amount = AmountOf(box.Text)) field = *amount;
 }
 
+void SelectOnEntry(std::initializer_list<q::TextBox*> boxes) {
+    for (q::TextBox* box : boxes) box->GotFocus = [box] { selectAmount(*box); };
+}
+
 void wire(q::TextBox& box, const std::string& name, Field field, q::TextBox* next, std::function<void()> leave) {
-    box.GotFocus = [&box] { selectAmount(box); };
+    SelectOnEntry({&box});
     box.KeyPress = [](int& keyAscii) {
         if (keyAscii == q::vbKeyReturn) keyAscii = 0;
         quote_filter::quoteKeyToApostrophe(keyAscii);

@@ -33,6 +33,7 @@
 //     RRPension.Text = q::Format(value, "$ ###,###.#0");
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,11 @@ void TakeTyped(q::TextBox& box, const std::string& name, float& field, const cha
 // Selects the amount after the "$" of the box's text, or the whole text
 // when it does not start with one: the box's GotFocus.
 void selectAmount(q::TextBox& box);
+
+// Makes selectAmount the GotFocus of each box: entering it, by Tab, by a
+// click or by code, selects its text, so that what the user types
+// replaces it.
+void SelectOnEntry(std::initializer_list<q::TextBox*> boxes);
 
 // The box's field: a float of a program-wide record.
 using Field = std::function<float&()>;

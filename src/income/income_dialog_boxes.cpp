@@ -87,11 +87,10 @@ void IncomeDialog::wireBoxes() {
     }
     // Entering a box selects the amount after its "$", so that typing
     // replaces it.
-    for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
-                            &Free, &PriorMaint, &SS, &IRADeduct, &OtherDeduct, &SelfRetirementDeduct,
-                            &SelfHealthDeduct, &ItemizedAmount, &StateItemizedAmount, &OtherCredits, &PriorMaintPaid,
-                            &PriorMaintPaid2, &PriorChildSupport})
-        box->GotFocus = [box] { amount_box::selectAmount(*box); };
+    amount_box::SelectOnEntry({&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
+                               &Free, &PriorMaint, &SS, &IRADeduct, &OtherDeduct, &SelfRetirementDeduct,
+                               &SelfHealthDeduct, &ItemizedAmount, &StateItemizedAmount, &OtherCredits,
+                               &PriorMaintPaid, &PriorMaintPaid2, &PriorChildSupport});
     // Leaving a box of the first tab shows the whole tab again from the
     // record, with the totals.
     for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,

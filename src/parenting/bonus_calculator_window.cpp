@@ -1,6 +1,7 @@
 #include "parenting/bonus_calculator_window.h"
 
 #include "case_entry/main_window.h"
+#include "income/amount_box.h"
 #include "parenting/bonus_note_window.h"
 #include "parenting/what_if.h"
 #include "platform/format.h"
@@ -23,7 +24,7 @@ BonusCalculatorWindow::BonusCalculatorWindow(std::string name, const char* perce
     CalculateButton.Click = [this] { CalculateButton_Click(); };
     AboutButton.Click = [this] { AboutButton_Click(); };
     PrintCalculation.Click = [this] { PrintCalculation_Click(); };
-    what_if::selectOnEntry(BonusBox);
+    amount_box::SelectOnEntry({&BonusBox});
 }
 
 void BonusCalculatorWindow::design() {

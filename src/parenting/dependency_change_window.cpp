@@ -90,9 +90,8 @@ DependencyChangeWindow::DependencyChangeWindow() : q::Window("DependencyChangeWi
     ClaimNights.KeyUp = [this](int&, int&) { ClaimNights_KeyUp(); };
     PayerNights.KeyUp = [this](int&, int&) { PayerNights_KeyUp(); };
     PrintRevised.Click = [this] { PrintRevised_Click(); };
-    for (q::TextBox* box :
-         {&ClaimDependents, &ClaimDepend17, &PayerDependents, &PayerDepend17, &ClaimNights, &PayerNights})
-        what_if::selectOnEntry(*box);
+    amount_box::SelectOnEntry(
+        {&ClaimDependents, &ClaimDepend17, &PayerDependents, &PayerDepend17, &ClaimNights, &PayerNights});
 }
 
 void DependencyChangeWindow::design() {

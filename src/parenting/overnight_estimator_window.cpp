@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "income/amount_box.h"
 #include "parenting/what_if.h"
 #include "reports/screen_image_window.h"
 #include "platform/format.h"
@@ -44,9 +45,8 @@ OvernightEstimatorWindow::OvernightEstimatorWindow() : q::Window("OvernightEstim
     OvernightCalc.Click = [this] { OvernightCalc_Click(); };
     Clear.Click = [this] { Clear_Click(); };
     PrintImage.Click = [this] { PrintImage_Click(); };
-    for (q::TextBox* box : {&SchoolWeeks, &SchoolNights, &XMassWeeks, &XMassNights, &BreakWeeks, &BreakNights,
-                            &SummerWeeks, &SummerConWeeks, &SummerNights, &OtherNights})
-        what_if::selectOnEntry(*box);
+    amount_box::SelectOnEntry({&SchoolWeeks, &SchoolNights, &XMassWeeks, &XMassNights, &BreakWeeks, &BreakNights,
+                               &SummerWeeks, &SummerConWeeks, &SummerNights, &OtherNights});
     // An option empties the boxes its part of the year does not read.
     auto empties = [](q::OptionButton& option, std::vector<q::TextBox*> boxes) {
         option.Click = [boxes] {

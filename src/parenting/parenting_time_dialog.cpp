@@ -89,10 +89,9 @@ ParentingTimeDialog::ParentingTimeDialog() : q::Window("ParentingTimeDialog") {
         PayerPerCent[i].Edited = [this, i] { PayerPerCent_Edited(i); };
         PercentOfTimeValue[i].Edited = [this, i] { PercentOfTimeValue_Edited(i); };
         // Entering a box selects its value, so that typing replaces it.
-        for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]}) {
+        for (q::TextBox* box : {&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]})
             box->Change = [box] { quote_filter::quoteToApostrophe(*box); };
-            box->GotFocus = [box] { amount_box::selectAmount(*box); };
-        }
+        amount_box::SelectOnEntry({&ClaimDays[i], &PayerDays[i], &PayerPerCent[i], &PercentOfTimeValue[i]});
         q::TextBox& claimShare = PercentOfTimeValue[i];
         claimShare.Change = [this, &claimShare, i] {
             shareRefused_ = false;

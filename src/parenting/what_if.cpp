@@ -26,10 +26,6 @@ bool TooLarge(const q::TextBox& box) {
     return q::ReadAmount(box.Text(), typed) && std::fabs(typed) > amount_box::kLargestAmount;
 }
 
-void selectOnEntry(q::TextBox& box) {
-    box.GotFocus = [&box] { amount_box::selectAmount(box); };
-}
-
 double LeadingAmount(const std::string& text) {
     std::string cleaned = text;
     q::RemoveCurrencyChars(cleaned);

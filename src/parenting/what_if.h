@@ -2,8 +2,7 @@
 // What the what-if calculators (the overnight estimator, the two bonus
 // calculators and the dependency change calculator) share: their refusal
 // of an entry, the whole-dollar amounts they show, and the other party's
-// earned wages raised for a moment.  Their entry boxes select their text
-// when entered.
+// earned wages raised for a moment.
 
 #include <string>
 
@@ -21,10 +20,6 @@ void refuse(q::Control* box, const std::string& message, bool beep = true);
 // their sums, and the single-precision records a bonus or a count of
 // nights goes into, could not take it.
 bool TooLarge(const q::TextBox& box);
-
-// Entering the box (by Tab, by a click) selects its text, so that what the
-// user types replaces it, as in the income dialogs' amount boxes.
-void selectOnEntry(q::TextBox& box);
 
 // The number a box's text begins with once "," "$" "%" and blanks are taken
 // out; 0 when it begins with none.
