@@ -108,10 +108,11 @@ TEST_F(WhatIfEntryTest, NumbersBeyondWhatABoxHoldsAreRefusedWithItsMessage) {
         {supportBonusWindow().BonusBox, "$2e30", bonusMessage, &supportBonusWindow().CalculateButton, nullptr},
         {alimonyBonusWindow().BonusBox, "1e40", bonusMessage, &alimonyBonusWindow().CalculateButton, nullptr},
         {alimonyBonusWindow().BonusBox, "1e39", bonusMessage, &alimonyBonusWindow().CalculateButton, nullptr},
-        // The nights boxes keep each other at a year at every key: the
-        // box shows the number of "1e3" again.
-        {d.ClaimNights, "1e39", "Please ReEnter The Revised Overnights For The Claimant", nullptr, "1000.00"},
-        {d.PayerNights, "-1e39", "Please ReEnter The Revised Overnights For The Other Party", nullptr, "-1000.00"},
+        // The nights boxes keep each other at a year at every key; a
+        // refusal puts both back as they were when the box was entered,
+        // not at the numbers of "1e3" and "-1e3" typed on the way.
+        {d.ClaimNights, "1e39", "Please ReEnter The Revised Overnights For The Claimant", nullptr, "200.0"},
+        {d.PayerNights, "-1e39", "Please ReEnter The Revised Overnights For The Other Party", nullptr, "165.0"},
         {d.ClaimDependents, "1e39",
          "Please ReEnter The Revised Total Number Of Claimant's State Tax Exemptions (Including Claimant)",
          &d.Calculate, nullptr},
@@ -158,6 +159,8 @@ TEST_F(WhatIfEntryTest, NumbersBeyondWhatABoxHoldsAreRefusedWithItsMessage) {
         EXPECT_EQ(messages, Lines{"Entry Error: " + r.message});
         EXPECT_EQ(q::forms().focused(), &r.box);
         EXPECT_EQ(r.box.Text(), r.shownAfter ? r.shownAfter : r.typed);
+        EXPECT_EQ(d.ClaimNights.Text(), "200.0");
+        EXPECT_EQ(d.PayerNights.Text(), "165.0");
         EXPECT_EQ(e.TotalNights.Text(), "100.0");
         EXPECT_EQ(d.SupportLinesBox.textLines(), Lines{});
         EXPECT_EQ(supportBonusWindow().PercentBox.Text(), "");
