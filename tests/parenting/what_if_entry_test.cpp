@@ -169,4 +169,69 @@ TEST_F(WhatIfEntryTest, NumbersBeyondWhatABoxHoldsAreRefusedWithItsMessage) {
     }
 }
 
+// Two estimator boxes too large at once: the message and the focus are
+// the first's, in the order the calculation reads the boxes.
+TEST_F(WhatIfEntryTest, TwoEstimatorBoxesTooLargeAnswerForTheFirst) {
+    OvernightEstimatorWindow& e = overnightEstimatorWindow();
+    struct Row {
+        q::TextBox& first;
+        q::TextBox& second;
+        const char* message;
+    };
+    const Row rows[] = {
+        {e.SchoolNights, e.OtherNights,
+         "Please Enter The Number Of Overnights Per Two-Week Period During The School Year. It Can Not Be More Than "
+         "14 Days."},
+        {e.XMassNights, e.SummerNights,
+         "Please Enter The Number Of Overnights Per XMass Break Period. It Can Not Be More Than 7 Days Per Week."},
+        {e.SchoolWeeks, e.BreakNights,
+         "The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of School, Break And "
+         "Vacation Period Weeks."},
+        {e.SummerConWeeks, e.OtherNights,
+         "Please ReEnter The Number Of Uninterrupted Weeks For Each Parent During Summer Vacation. It Can Not Be More "
+         "Than 1/2 The Number Of Weeks In The Summer Vacation Period."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.first.Name() + " and " + r.second.Name());
+        q::ui::click(e.Clear);
+        for (q::OptionButton* o : {&e.XMassOther, &e.BreakOther, &e.SummerConPlus}) q::ui::click(*o);
+        e.TotalNights.Text = "100.0";
+        messages.clear();
+        for (q::TextBox* b : {&r.second, &r.first}) {
+            q::ui::focus(*b);
+            b->Text = "";
+            q::ui::type(*b, b == &r.first ? "1e31" : "-1e31");
+        }
+        q::ui::click(e.OvernightCalc);
+        EXPECT_EQ(messages, Lines{"Entry Error: " + std::string(r.message)});
+        EXPECT_EQ(q::forms().focused(), &r.first);
+        EXPECT_EQ(e.TotalNights.Text(), "100.0");
+    }
+}
+
+// The limit of a what-if nights box, 1e30, is taken: typed into the
+// dependency change's box it is the claimant's nights, with no message;
+// in the estimator's other overnights it reaches the total, which its own
+// check then refuses as more than a year.
+TEST_F(WhatIfEntryTest, ExactlyTheLargestNumberIsTaken) {
+    DependencyChangeWindow& d = dependencyChangeWindow();
+    OvernightEstimatorWindow& e = overnightEstimatorWindow();
+    messages.clear();
+    q::ui::focus(d.ClaimNights);
+    q::ui::type(d.ClaimNights, "1e30");
+    EXPECT_EQ(messages, Lines{});
+    EXPECT_EQ(d.ClaimNights.Text(), "1e30");
+    EXPECT_EQ(d.NewClaimNights, 1e30f);
+    EXPECT_EQ(d.PayerNights.Text().substr(0, 7), "-100000");
+
+    q::ui::click(e.Clear);
+    q::ui::type(e.SchoolNights, "6");
+    for (q::OptionButton* o : {&e.XMassCon, &e.BreakCon, &e.SummerCon}) q::ui::click(*o);
+    q::ui::focus(e.OtherNights);
+    q::ui::type(e.OtherNights, "1e30");
+    q::ui::click(e.OvernightCalc);
+    EXPECT_EQ(messages, Lines{"Entry Error: Please ReCheck Your Entries. The Total Number Of Calculated Overnights Is "
+                              "Greater Than 365 days."});
+}
+
 }  // namespace
