@@ -1,7 +1,9 @@
 // The 72(t) calculator's entries, checks, amounts, projection and notes.
 #include "calculators/ira_withdrawal_window.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -29,7 +31,7 @@ using result_design::label;
 
 constexpr const char* kProjectionCaption = "Projected IRA Account Balance/Yr ";
 // The canvas, 20000 twips tall, in a viewport 5280 tall: the scroll bar
-// moves it up by its value in twips.
+// moves it up by its value in twips, as far as the last row.
 constexpr double kCanvasHeight = 20000;
 constexpr double kViewportHeight = 5280;
 constexpr double kCanvasTop = -75;
@@ -140,7 +142,7 @@ void IraWithdrawalWindow::design() {
     ProjectionViewport.TabStop = false;
     ProjectionCanvas.TabStop = false;
     ProjectionScroll.place(6555, 360, 240, kViewportHeight);
-    ProjectionScroll.Max = static_cast<std::int32_t>(kCanvasHeight - kViewportHeight);
+    ProjectionScroll.Max = 0;  // nothing to scroll before the first projection
     ProjectionScroll.SmallChange = 240;
     ProjectionScroll.LargeChange = 2400;
 }
@@ -240,15 +242,26 @@ bool IraWithdrawalWindow::CalcIraWithdrawals() {
         cell(balanceColumn + 2 * column, q::Format(row.expectedGain, "###,###"));
         cell(balanceColumn + 3 * column, q::Format(row.endBalance, "###,###"), true);
     }
+    FitScrollToRows();
     return true;
 }
 
-// The window is scaled before it is first shown: from then on the scroll
-// bar's range is the canvas's scaled height less the viewport's, so that
-// the last row can be brought into view on any screen.
-void IraWithdrawalWindow::Form_Resize() {
-    ProjectionScroll.Max = static_cast<std::int32_t>(ProjectionCanvas.Height - ProjectionViewport.Height);
+// The scroll bar's range ends where the projection does: at its end the
+// last row's bottom is at the viewport's bottom, whatever the scaling made
+// of the canvas, the viewport and the line height (a range taken from the
+// canvas's height left the viewport blank below the last row on larger
+// screens).  The bar keeps its position unless that lies past the new end.
+void IraWithdrawalWindow::FitScrollToRows() {
+    double bottom = 0;
+    for (const q::SurfaceItem& item : ProjectionCanvas.surface()) bottom = std::max(bottom, item.y2);
+    bottom = std::min<double>(bottom, ProjectionCanvas.Height);
+    const auto end = static_cast<std::int32_t>(std::max(0.0, std::ceil(bottom - ProjectionViewport.Height)));
+    ProjectionScroll.Max = end;
+    if (ProjectionScroll.Value > end) ProjectionScroll.Value = end;
 }
+
+// The window is scaled before it is first shown.
+void IraWithdrawalWindow::Form_Resize() { FitScrollToRows(); }
 
 void IraWithdrawalWindow::ProjectionScroll_Change() {
     const std::int32_t v = ProjectionScroll.Value;

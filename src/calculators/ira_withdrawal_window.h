@@ -99,6 +99,8 @@ private:
     // The six amounts, the projection's caption and its rows.  False when
     // a result would not be a finite number (its message shown).
     bool CalcIraWithdrawals();
+    // The scroll bar's range to the bottom of the projection's last row.
+    void FitScrollToRows();
 };
 
 // The program-wide window, loaded.

@@ -92,6 +92,12 @@ DependencyChangeWindow::DependencyChangeWindow() : q::Window("DependencyChangeWi
     PrintRevised.Click = [this] { PrintRevised_Click(); };
     amount_box::SelectOnEntry(
         {&ClaimDependents, &ClaimDepend17, &PayerDependents, &PayerDepend17, &ClaimNights, &PayerNights});
+    // Entering a nights box keeps what both show, for a refusal to put back.
+    for (q::TextBox* nights : {&ClaimNights, &PayerNights})
+        nights->GotFocus = [this, select = nights->GotFocus] {
+            keepNights();
+            if (select) select();
+        };
 }
 
 void DependencyChangeWindow::design() {
@@ -332,15 +338,16 @@ void DependencyChangeWindow::CalculateRevised() {
     support_run::RunChildSupport();
 }
 
-namespace {
-
 // A key released in one nights box: its number (0 when it is none) into
 // `typed`, the rest of the year into `other` and the other box.  A number
 // beyond what an entry may hold is refused with the box's own message, and
-// the box shows its last number again, selected.
-void followNights(q::TextBox& box, float& typed, q::TextBox& otherBox, float& other, const char* refusal) {
+// both boxes and their values are put back as they stood when the box was
+// entered: the numbers typed on the way to the refused one ("1e3" on the way
+// to "1e39") were never the user's.
+void DependencyChangeWindow::followNights(q::TextBox& box, float& typed, q::TextBox& otherBox, float& other,
+                                          const char* refusal) {
     if (what_if::TooLarge(box)) {
-        box.Text = q::Format(typed, "##0.00");
+        putBackNights();
         amount_box::selectAmount(box);
         what_if::refuse(&box, refusal);
         return;
@@ -351,7 +358,16 @@ void followNights(q::TextBox& box, float& typed, q::TextBox& otherBox, float& ot
     otherBox.Text = q::Format(other, "##0.00");
 }
 
-}  // namespace
+void DependencyChangeWindow::keepNights() {
+    keptNights_ = {ClaimNights.Text(), PayerNights.Text(), NewClaimNights, NewPayerNights};
+}
+
+void DependencyChangeWindow::putBackNights() {
+    ClaimNights.Text = keptNights_.claimText;
+    PayerNights.Text = keptNights_.payerText;
+    NewClaimNights = keptNights_.claim;
+    NewPayerNights = keptNights_.payer;
+}
 
 void DependencyChangeWindow::ClaimNights_KeyUp() {
     followNights(ClaimNights, NewClaimNights, PayerNights, NewPayerNights, kClaimNightsRefused);
@@ -374,6 +390,7 @@ void DependencyChangeWindow::FillBoxes() {
     ClaimDepend17.Text = std::to_string(c.Claim.Depend17);
     ClaimNights.Text = q::Format(c.Claim.Days, "##0.0");
     PayerNights.Text = q::Format(c.Payer.Days, "##0.0");
+    keepNights();
 }
 
 void DependencyChangeWindow::setPanelColor(q::Color color) {

@@ -16,6 +16,8 @@
 // window's child support box, which the computation writes outside an
 // alimony recommendation.
 
+#include <string>
+
 #include "platform/forms.h"
 
 class DependencyChangeWindow : public q::Window {
@@ -59,7 +61,8 @@ public:
     void Reset_Click();
     // A key released in a nights box: the other box shows the rest of the
     // year.  A number beyond what an entry may hold is refused with the
-    // box's own message, and the box shows its last number again.
+    // box's own message, and both boxes show again what they showed when
+    // the focus came into the box (or when Reset filled them).
     void ClaimNights_KeyUp();
     void PayerNights_KeyUp();
     void PrintRevised_Click();
@@ -83,7 +86,17 @@ private:
     void CalculateRevised();
     // The six boxes filled from the case.
     void FillBoxes();
+    // Both nights boxes and their values kept as they stand, and put back.
+    void keepNights();
+    void putBackNights();
+    void followNights(q::TextBox& box, float& typed, q::TextBox& otherBox, float& other, const char* refusal);
     void setPanelColor(q::Color color);
+
+    // What a refused number in a nights box puts back.
+    struct KeptNights {
+        std::string claimText, payerText;
+        float claim = 0, payer = 0;
+    } keptNights_;
 
     friend void OpenDependencyChangeWindow();
 };

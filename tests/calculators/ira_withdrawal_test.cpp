@@ -1,5 +1,6 @@
 // The 72(t) calculator: its checks, the three methods' amounts, the
 // projection of each method and the notes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,11 +190,38 @@ TEST_F(IraTest, AcceptedEntriesAreStoredRounded) {
     EXPECT_EQ(c().LEYearly.Text(), "$1,000");
 }
 
+// Nothing to scroll before a projection.  After one, the bar moves the
+// canvas up by its value, and its end brings the last row's bottom to the
+// viewport's bottom; it keeps its place for the next projection, unless
+// that ends above it.
 TEST_F(IraTest, ScrollingMovesTheProjection) {
+    q::VScrollBar& bar = c().ProjectionScroll;
+    EXPECT_EQ(bar.Max(), 0);
+    auto lastRowBottom = [&] {
+        double bottom = 0;
+        for (const q::SurfaceItem& item : c().ProjectionCanvas.surface()) bottom = std::max(bottom, item.y2);
+        return bottom;
+    };
+    enter("18", "112", "100000", "5", "6", &IraWithdrawalWindow::MethodMin);
+    calculate();
     EXPECT_EQ(c().ProjectionCanvas.Top(), -75);
-    q::ui::scroll(c().ProjectionScroll, 1200);
+    q::ui::scroll(bar, 1200);
     EXPECT_EQ(c().ProjectionCanvas.Top(), -1200);
-    q::ui::scroll(c().ProjectionScroll, 0);
+    q::ui::scroll(bar, 0);
+    EXPECT_EQ(c().ProjectionCanvas.Top(), -75);
+    q::ui::scroll(bar, bar.Max());
+    EXPECT_NEAR(c().ProjectionCanvas.Top() + lastRowBottom(), c().ProjectionViewport.Height(), 1);
+
+    enter("40", "80", "100000", "5", "6", &IraWithdrawalWindow::MethodMin);
+    q::ui::scroll(bar, 1200);
+    calculate();
+    EXPECT_EQ(bar.Value(), 1200);
+    EXPECT_NEAR(c().ProjectionCanvas.Top() + lastRowBottom(), c().ProjectionViewport.Height() + bar.Max() - 1200, 1);
+
+    enter("50", "55", "100000", "5", "6");
+    calculate();
+    EXPECT_EQ(bar.Max(), 0);
+    EXPECT_EQ(bar.Value(), 0);
     EXPECT_EQ(c().ProjectionCanvas.Top(), -75);
 }
 

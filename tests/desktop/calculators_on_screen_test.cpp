@@ -148,17 +148,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, CalculatorsOnScreen, ::testing::Values(800, 10
 
 // The 72(t) projection of the longest span, 18 to 112, on screens of other
 // shapes too: the scroll bar pulled to its end brings the last row (age
-// 111) into the viewport.  Its range once stayed at the design's 14,720
-// twips while the canvas and the viewport grew with the screen, and the
-// projection stopped at age 101 at 1280 by 1024 and at 90 at 1920 by 1080.
+// 111) to the viewport's bottom.  Its range once stayed at the design's
+// 14,720 twips while the canvas and the viewport grew with the screen, and
+// the projection stopped at age 101 at 1280 by 1024 and at 90 at 1920 by
+// 1080; then it followed the canvas's height, and the viewport stood blank
+// below the last row at the bar's end.
 class ProjectionOnScreen : public ::testing::TestWithParam<std::pair<int, int>>, protected StartedProgram {
 protected:
     void SetUp() override { start(GetParam().first); }
     void TearDown() override { stop(); }
 };
 
-TEST_P(ProjectionOnScreen, TheLastRowScrollsIntoView) {
+TEST_P(ProjectionOnScreen, AtTheBarsEndTheLastRowMeetsTheViewportsBottom) {
     const auto [width, height] = GetParam();
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     host.metrics.heightPx = height;  // the calculator is scaled for the whole screen when it opens
     q::ui::menu(mainWindow().IRA);
     IraWithdrawalWindow& i = q::forms().instance<IraWithdrawalWindow>();
@@ -171,17 +174,25 @@ TEST_P(ProjectionOnScreen, TheLastRowScrollsIntoView) {
     // Each line's texts stand apart: an age never runs into its balance.
     const q::SurfaceItem* last = nullptr;
     const q::SurfaceItem* left = nullptr;
+    std::vector<const q::SurfaceItem*> headings;
     for (const q::SurfaceItem& item : i.ProjectionCanvas.surface()) {
         if (item.kind != q::SurfaceItem::Kind::Text) continue;
         if (left && left->y1 == item.y1)
-            EXPECT_LT(left->x2, item.x1) << "\"" << left->text << "\" runs into \"" << item.text << "\" at "
-                                         << width << "x" << height;
+            EXPECT_LT(left->x2, item.x1) << "\"" << left->text << "\" runs into \"" << item.text << "\"";
         else
             last = &item;  // the first text of a line is its age
+        if (item.y1 == i.ProjectionCanvas.surface()[0].y1) headings.push_back(&item);
         left = &item;
     }
     ASSERT_NE(last, nullptr);
     ASSERT_EQ(last->text, "111");
+
+    // The headings stand where the designed canvas, 7,095 twips wide, has
+    // them, in proportion to the canvas's width.
+    const double designed[] = {100, 600, 1939, 3278, 4617};
+    ASSERT_EQ(headings.size(), std::size(designed));
+    for (std::size_t k = 0; k < headings.size(); ++k)
+        EXPECT_NEAR(headings[k]->x1 / i.ProjectionCanvas.Width(), designed[k] / 7095, 1e-4) << headings[k]->text;
 
     // The bar's end, as the End key on it reaches it.
     auto* bar = qobject_cast<QScrollBar*>(renderer.controlWidget(i.ProjectionScroll));
@@ -189,12 +200,16 @@ TEST_P(ProjectionOnScreen, TheLastRowScrollsIntoView) {
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
     QApplication::processEvents();
     EXPECT_EQ(i.ProjectionScroll.Value(), i.ProjectionScroll.Max());
-    // The row lies on the canvas and, moved up with it, inside the viewport.
-    EXPECT_LE(last->y2, i.ProjectionCanvas.Height()) << width << "x" << height;
-    EXPECT_LE(i.ProjectionCanvas.Top() + last->y2, i.ProjectionViewport.Height()) << width << "x" << height;
+    EXPECT_EQ(bar->maximum(), i.ProjectionScroll.Max());
+    // The row lies on the canvas and, moved up with it, at the viewport's
+    // bottom, within the twip the range is rounded to.
+    EXPECT_LE(last->y2, i.ProjectionCanvas.Height());
+    EXPECT_NEAR(i.ProjectionCanvas.Top() + last->y2, i.ProjectionViewport.Height(), 1);
+    EXPECT_LE(i.ProjectionCanvas.Top() + last->y2, i.ProjectionViewport.Height());
+    // On screen too, within a pixel.
     QWidget* canvas = renderer.controlWidget(i.ProjectionCanvas);
     QWidget* viewport = renderer.controlWidget(i.ProjectionViewport);
-    EXPECT_LE(canvas->y() + last->y2 / host.metrics.twipsPerPixelY, viewport->height() + 1) << width << "x" << height;
+    EXPECT_NEAR(canvas->y() + last->y2 / host.metrics.twipsPerPixelY, viewport->height(), 1);
     if (QByteArray dir = qgetenv("QUORELL_SHOT_DIR"); !dir.isEmpty())
         renderer.windowWidget(i)->grab().save(dir + "/projection_end_" + QString::number(width) + "x" +
                                               QString::number(height) + ".png");
@@ -203,6 +218,7 @@ TEST_P(ProjectionOnScreen, TheLastRowScrollsIntoView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProjectionOnScreen,
-                         ::testing::Values(std::pair{800, 600}, std::pair{1280, 1024}, std::pair{1920, 1080}));
+                         ::testing::Values(std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024},
+                                           std::pair{1920, 1080}));
 
 }  // namespace

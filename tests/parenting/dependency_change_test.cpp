@@ -387,7 +387,10 @@ TEST_F(DependencyChangeTest, NightsKeptAtAYear) {
         const char* typed;
         const char* other;
     };
-    for (const Row& r : {Row{"182.5", "182.50"}, Row{"100.25", "264.75"}, Row{"abc", "365.00"}, Row{"100.125", "264.88"},
+    for (const Row& r : {Row{"182.5", "182.50"}, Row{"100.25", "264.75"}, Row{"abc", "365.00"},
+                      // 332.795 exactly between two floats: the hundred-thousandth and the
+                      // difference taken in double precision round it up
+                      Row{"32.205", "332.80"}, Row{"100.125", "264.88"},
                       // 264.865 but for the hundred-thousandth, which rounds it up
                       Row{"100.135", "264.87"}}) {
         w.ClaimNights.Text = "";
@@ -402,6 +405,36 @@ TEST_F(DependencyChangeTest, NightsKeptAtAYear) {
     EXPECT_EQ(w.ClaimNights.Text(), "200.00");
     q::ui::click(w.Calculate);
     EXPECT_TRUE(messages.empty());
+}
+
+// A number too large for a nights box, typed after another was taken:
+// both boxes and the window's nights are put back as they stood when the
+// box was entered, not at the numbers typed on the way ("1e3" showed
+// 1000.00 beside -635.00), and the box's text is selected for typing again.
+TEST_F(DependencyChangeTest, ARefusedNightsNumberPutsBothBoxesBack) {
+    DependencyChangeWindow& w = open(shared());
+    q::ui::focus(w.ClaimNights);
+    q::ui::type(w.ClaimNights, "190");
+    EXPECT_EQ(w.PayerNights.Text(), "175.00");
+    q::ui::focus(w.ClaimDependents);
+    for (auto [box, other] : {std::pair{&w.ClaimNights, &w.PayerNights}, std::pair{&w.PayerNights, &w.ClaimNights}}) {
+        SCOPED_TRACE(box->Name());
+        messages.clear();
+        q::ui::focus(*box);
+        q::ui::type(*box, "1e39");
+        EXPECT_EQ(messages, Lines{std::string("Entry Error: Please ReEnter The Revised Overnights For The ") +
+                                  (box == &w.ClaimNights ? "Claimant" : "Other Party")});
+        EXPECT_EQ(w.ClaimNights.Text(), "190");
+        EXPECT_EQ(w.PayerNights.Text(), "175.00");
+        EXPECT_EQ(w.NewClaimNights, 190.0f);
+        EXPECT_EQ(w.NewPayerNights, q::f32(365.00001 - 190));
+        EXPECT_EQ(q::forms().focused(), box);
+        EXPECT_EQ(box->SelLength(), q::Len(box->Text()));
+    }
+    messages.clear();
+    q::ui::click(w.Calculate);
+    EXPECT_EQ(messages, Lines{});
+    EXPECT_FALSE(w.SupportLinesBox.textLines().empty());
 }
 
 // More children under 17 than minors: Yes returns to the box; No goes on

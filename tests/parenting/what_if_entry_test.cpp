@@ -108,10 +108,11 @@ TEST_F(WhatIfEntryTest, NumbersBeyondWhatABoxHoldsAreRefusedWithItsMessage) {
         {supportBonusWindow().BonusBox, "$2e30", bonusMessage, &supportBonusWindow().CalculateButton, nullptr},
         {alimonyBonusWindow().BonusBox, "1e40", bonusMessage, &alimonyBonusWindow().CalculateButton, nullptr},
         {alimonyBonusWindow().BonusBox, "1e39", bonusMessage, &alimonyBonusWindow().CalculateButton, nullptr},
-        // The nights boxes keep each other at a year at every key: the
-        // box shows the number of "1e3" again.
-        {d.ClaimNights, "1e39", "Please ReEnter The Revised Overnights For The Claimant", nullptr, "1000.00"},
-        {d.PayerNights, "-1e39", "Please ReEnter The Revised Overnights For The Other Party", nullptr, "-1000.00"},
+        // The nights boxes keep each other at a year at every key; a
+        // refusal puts both back as they were when the box was entered,
+        // not at the numbers of "1e3" and "-1e3" typed on the way.
+        {d.ClaimNights, "1e39", "Please ReEnter The Revised Overnights For The Claimant", nullptr, "200.0"},
+        {d.PayerNights, "-1e39", "Please ReEnter The Revised Overnights For The Other Party", nullptr, "165.0"},
         {d.ClaimDependents, "1e39",
          "Please ReEnter The Revised Total Number Of Claimant's State Tax Exemptions (Including Claimant)",
          &d.Calculate, nullptr},
@@ -158,12 +159,79 @@ TEST_F(WhatIfEntryTest, NumbersBeyondWhatABoxHoldsAreRefusedWithItsMessage) {
         EXPECT_EQ(messages, Lines{"Entry Error: " + r.message});
         EXPECT_EQ(q::forms().focused(), &r.box);
         EXPECT_EQ(r.box.Text(), r.shownAfter ? r.shownAfter : r.typed);
+        EXPECT_EQ(d.ClaimNights.Text(), "200.0");
+        EXPECT_EQ(d.PayerNights.Text(), "165.0");
         EXPECT_EQ(e.TotalNights.Text(), "100.0");
         EXPECT_EQ(d.SupportLinesBox.textLines(), Lines{});
         EXPECT_EQ(supportBonusWindow().PercentBox.Text(), "");
         EXPECT_EQ(alimonyBonusWindow().PercentBox.Text(), "");
         EXPECT_EQ(snapshotCase(), before);
     }
+}
+
+// Two estimator boxes too large at once: the message and the focus are
+// the first's, in the order the calculation reads the boxes.
+TEST_F(WhatIfEntryTest, TwoEstimatorBoxesTooLargeAnswerForTheFirst) {
+    OvernightEstimatorWindow& e = overnightEstimatorWindow();
+    struct Row {
+        q::TextBox& first;
+        q::TextBox& second;
+        const char* message;
+    };
+    const Row rows[] = {
+        {e.SchoolNights, e.OtherNights,
+         "Please Enter The Number Of Overnights Per Two-Week Period During The School Year. It Can Not Be More Than "
+         "14 Days."},
+        {e.XMassNights, e.SummerNights,
+         "Please Enter The Number Of Overnights Per XMass Break Period. It Can Not Be More Than 7 Days Per Week."},
+        {e.SchoolWeeks, e.BreakNights,
+         "The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of School, Break And "
+         "Vacation Period Weeks."},
+        {e.SummerConWeeks, e.OtherNights,
+         "Please ReEnter The Number Of Uninterrupted Weeks For Each Parent During Summer Vacation. It Can Not Be More "
+         "Than 1/2 The Number Of Weeks In The Summer Vacation Period."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.first.Name() + " and " + r.second.Name());
+        q::ui::click(e.Clear);
+        for (q::OptionButton* o : {&e.XMassOther, &e.BreakOther, &e.SummerConPlus}) q::ui::click(*o);
+        e.TotalNights.Text = "100.0";
+        messages.clear();
+        for (q::TextBox* b : {&r.second, &r.first}) {
+            q::ui::focus(*b);
+            b->Text = "";
+            q::ui::type(*b, b == &r.first ? "1e31" : "-1e31");
+        }
+        q::ui::click(e.OvernightCalc);
+        EXPECT_EQ(messages, Lines{"Entry Error: " + std::string(r.message)});
+        EXPECT_EQ(q::forms().focused(), &r.first);
+        EXPECT_EQ(e.TotalNights.Text(), "100.0");
+    }
+}
+
+// The limit of a what-if nights box, 1e30, is taken: typed into the
+// dependency change's box it is the claimant's nights, with no message;
+// in the estimator's other overnights it reaches the total, which its own
+// check then refuses as more than a year.
+TEST_F(WhatIfEntryTest, ExactlyTheLargestNumberIsTaken) {
+    DependencyChangeWindow& d = dependencyChangeWindow();
+    OvernightEstimatorWindow& e = overnightEstimatorWindow();
+    messages.clear();
+    q::ui::focus(d.ClaimNights);
+    q::ui::type(d.ClaimNights, "1e30");
+    EXPECT_EQ(messages, Lines{});
+    EXPECT_EQ(d.ClaimNights.Text(), "1e30");
+    EXPECT_EQ(d.NewClaimNights, 1e30f);
+    EXPECT_EQ(d.PayerNights.Text().substr(0, 7), "-100000");
+
+    q::ui::click(e.Clear);
+    q::ui::type(e.SchoolNights, "6");
+    for (q::OptionButton* o : {&e.XMassCon, &e.BreakCon, &e.SummerCon}) q::ui::click(*o);
+    q::ui::focus(e.OtherNights);
+    q::ui::type(e.OtherNights, "1e30");
+    q::ui::click(e.OvernightCalc);
+    EXPECT_EQ(messages, Lines{"Entry Error: Please ReCheck Your Entries. The Total Number Of Calculated Overnights Is "
+                              "Greater Than 365 days."});
 }
 
 }  // namespace
