@@ -244,8 +244,11 @@ TEST_P(WorksheetOnScreen, MenuKeysReachThePagesMenusFromAnywhereOnThePage) {
                 QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(2, 2));
             }
             QApplication::processEvents();
+            // The key goes where the focus is: the box or button, or after
+            // a click on a blank part the page's scroll area.
             QWidget* target = QApplication::focusWidget();
-            if (!target) target = renderer.windowWidget(worksheetFrameWindow());
+            ASSERT_NE(target, nullptr) << name;
+            ASSERT_EQ(target, c ? renderer.controlWidget(*c) : static_cast<QWidget*>(scrollArea())) << name;
             if (how == std::string("F10")) QTest::keyClick(target, Qt::Key_F10);
             else if (how == std::string("Alt")) QTest::keyClick(target, Qt::Key_Alt, Qt::AltModifier);
             else QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
