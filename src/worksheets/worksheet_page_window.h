@@ -25,7 +25,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/forms.h"
@@ -308,10 +307,6 @@ protected:
     void design() override;
 
 private:
-    // The page's own font and each control's at full size, kept by the
-    // reduction for the restoring.
-    std::unordered_map<const q::PropertyOwner*, double> fullSizeFonts_;
-
     void designHeader();
     void designRows();
     void designFooters();

@@ -1014,6 +1014,19 @@ void Run::numberPages() {
     }
 }
 
+// Every cell without a value, so that it prints blank: the blank court
+// form prints no figure that an earlier computation left in the cells.
+void blankCells(WorksheetValues& v) {
+    auto blank = [](WorksheetCell& c) { c.Parent1 = c.Parent2 = c.Combined = q::Variant::null(); };
+    for (WorksheetACells* a : {&v.A, &v.SA})
+        for (WorksheetCell* c : {&a->A1, &a->A1a, &a->A1b, &a->A1c, &a->A1d, &a->A2, &a->A3, &a->A4, &a->A4a,
+                                 &a->A4b, &a->A4c, &a->A4d, &a->A4e, &a->A5, &a->A6, &a->A7, &a->A8, &a->A9})
+            blank(*c);
+    for (WorksheetCell* c : {&v.B9, &v.B10, &v.B13d, &v.B13e, &v.B14, &v.B15, &v.B16, &v.Ca, &v.Cb, &v.Cc, &v.Cd,
+                             &v.Ce, &v.Cf, &v.Cg, &v.Ch, &v.Ci, &v.Cj, &v.Ck, &v.Cl})
+        blank(*c);
+}
+
 }  // namespace
 
 void PrintWorksheetA() {
@@ -1037,9 +1050,11 @@ void PrintWorksheetB() {
 
 void PrintPreviewCommand() {
     WorksheetFrameWindow& frame = worksheetFrameWindow();
-    // A worksheet holding entries is computed first; a cleared one prints
-    // the blank court form.
+    // A worksheet holding entries is computed first; one whose entries are
+    // all empty prints the blank court form, whatever its computed boxes
+    // still show of an earlier computation.
     if (frame.EntriesEmpty()) {
+        blankCells(worksheetValues());
         frame.AssignWSVars();
     } else {
         frame.CalculateWS();

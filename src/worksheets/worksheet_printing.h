@@ -21,8 +21,9 @@ void PrintWorksheetB();
 // The worksheet page's command "Print/Preview Worksheet Or Save As PDF":
 // computes the worksheet (a computation that stops with its message ends
 // the command; a cleared worksheet, every entered box empty, is not
-// computed and prints the blank form), then shows the preview with
-// Worksheet B and C in shared custody, else Worksheet A.
+// computed and prints the blank form, no computed figure included), then
+// shows the preview with Worksheet B and C in shared custody, else
+// Worksheet A.
 void PrintPreviewCommand();
 
 }  // namespace worksheet_printing

@@ -6,7 +6,6 @@
 // keeps the full-size breaks.
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include "case_entry/main_window.h"
@@ -37,9 +36,9 @@ double reductionFactor() {
 // The worksheet font's size as the font object keeps it: four decimals.
 double fontSize() { return std::round(worksheetDisplay().WSFont.size * 10000) / 10000; }
 
-// Every geometry of the page by g, and every font to the size `sizeOf`
-// gives it: the font first when shrinking, last when growing.
-void rescale(WorksheetPageWindow& page, double g, const std::function<double(const q::Control&)>& sizeOf) {
+// Every geometry of the page by g, and every font to `size`: the font
+// first when shrinking, last when growing.
+void rescale(WorksheetPageWindow& page, double g, double size) {
     page.Width = page.Width * g;
     page.Height = page.Height * g;
     page.Left = 0;
@@ -48,11 +47,11 @@ void rescale(WorksheetPageWindow& page, double g, const std::function<double(con
     for (q::Control* c : page.Controls()) {
         auto* font = dynamic_cast<q::FontProps*>(c);
         auto* geometry = dynamic_cast<q::Geometry*>(c);
-        if (font && g <= 1) q::tryStep([&] { font->FontSize = sizeOf(*c); });
+        if (font && g <= 1) q::tryStep([&] { font->FontSize = size; });
         if (geometry)
             for (q::Prop<double>* p : {&geometry->Left, &geometry->Top, &geometry->Height, &geometry->Width})
                 q::tryStep([&] { *p = *p * g; });
-        if (font && g > 1) q::tryStep([&] { font->FontSize = sizeOf(*c); });
+        if (font && g > 1) q::tryStep([&] { font->FontSize = size; });
         if (auto* line = dynamic_cast<q::Line*>(c))
             for (q::Prop<double>* p : {&line->X1, &line->X2, &line->Y1, &line->Y2}) *p = *p * g;
     }
@@ -86,14 +85,7 @@ void WorksheetPageWindow::WSZoomInOK() {
     const double w1 = ZoomMeasureBox.TextWidth(reference);
     const double f = reductionFactor();
     worksheetDisplay().WSZoomFactor = f;
-    // Each font as it is at full size, for the restoring: the captions'
-    // are smaller than the worksheet font the reduction gives them all.
-    fullSizeFonts_.clear();
-    fullSizeFonts_[this] = FontSize;
-    for (q::Control* c : Controls())
-        if (auto* font = dynamic_cast<q::FontProps*>(c)) fullSizeFonts_[c] = font->FontSize;
-    const double size = f * fontSize() * displayState().FontScale;
-    rescale(*this, f, [size](const q::Control&) { return size; });
+    rescale(*this, f, f * fontSize() * displayState().FontScale);
 
     q::TextBox& reduced = currentComments();
     ZoomMeasureBox.FontSize = reduced.FontSize;
@@ -111,13 +103,10 @@ void WorksheetPageWindow::WSZoomOutOK() {
     Top = 0;
     const double f = reductionFactor();
     worksheetDisplay().WSZoomFactor = 1 / f;
-    // Every font back to its size before the reduction.
-    const double full = fontSize() * displayState().FontScale;
-    rescale(*this, 1 / f, [this, full](const q::Control& c) {
-        const auto size = fullSizeFonts_.find(&c);
-        return size != fullSizeFonts_.end() ? size->second : full;
-    });
-    if (const auto own = fullSizeFonts_.find(this); own != fullSizeFonts_.end()) FontSize = own->second;
+    // Every box and caption in the worksheet font's full size, as "Change
+    // Worksheet Font" gives it at full size: the captions, smaller at
+    // design, fit at that size too.
+    rescale(*this, 1 / f, fontSize() * displayState().FontScale);
     for (q::TextBox& box : Comments) box.Width = OrigTextBoxWidth;
     rewrapComments();
     Top = 0;

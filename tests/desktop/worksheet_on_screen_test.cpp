@@ -87,16 +87,18 @@ TEST_P(WorksheetOnScreen, EachSheetAtFullAndReducedSize) {
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
         EXPECT_EQ(captionMisfits(renderer, worksheetFrameWindow()), std::vector<std::string>{}) << c.name;
         EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{}) << c.name;
-        // A box and a caption as drawn: "Full Size" gives them back exactly.
+        // A box and a caption as drawn: "Full Size" gives them back their
+        // places, and both the worksheet font at its full size, as the box
+        // has it before the reduction (the caption's is smaller then).
         WorksheetPageWindow& p = worksheetPageWindow();
-        const std::vector<QWidget*> drawn = {renderer.controlWidget(p.Line1.Parent1[c.sheet]),
-                                             renderer.controlWidget(c.sheet == 2 ? p.SheetBText[49] : p.Family1Text[1])};
-        auto asDrawn = [](QWidget* w) {
-            const QRect g = w->geometry();
-            return std::tuple(g.x(), g.y(), g.width(), g.height(), w->font().family().toStdString(), w->font().pointSizeF());
+        QWidget* box = renderer.controlWidget(p.Line1.Parent1[c.sheet]);
+        QWidget* caption = renderer.controlWidget(c.sheet == 2 ? p.SheetBText[49] : p.Family1Text[1]);
+        auto sizeOf = [](QWidget* w) {
+            const QFont f = w->font();
+            return std::tuple(f.family().toStdString(), f.pointSizeF(), f.pixelSize(), f.letterSpacing());
         };
-        std::vector<decltype(asDrawn(nullptr))> full;
-        for (QWidget* w : drawn) full.push_back(asDrawn(w));
+        const QRect boxPlace = box->geometry(), captionPlace = caption->geometry();
+        const auto worksheetFont = sizeOf(box);
         q::ui::menu(worksheetPageWindow().ZoomIn);
         QApplication::processEvents();
         shots(std::string(c.name) + "_reduced");
@@ -105,8 +107,10 @@ TEST_P(WorksheetOnScreen, EachSheetAtFullAndReducedSize) {
         QApplication::processEvents();
         EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{})
             << c.name << " at full size again";
-        for (std::size_t i = 0; i < drawn.size(); ++i)
-            EXPECT_EQ(asDrawn(drawn[i]), full[i]) << c.name << " " << i;
+        EXPECT_EQ(box->geometry(), boxPlace) << c.name;
+        EXPECT_EQ(caption->geometry(), captionPlace) << c.name;
+        EXPECT_EQ(sizeOf(box), worksheetFont) << c.name;
+        EXPECT_EQ(sizeOf(caption), worksheetFont) << c.name;
         q::ui::click(worksheetFrameWindow().Return);
     }
     EXPECT_TRUE(failures.empty());
@@ -132,6 +136,9 @@ TEST_P(WorksheetOnScreen, CaptionsFitInTheWorksheetFontsSize) {
         EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{})
             << option->Name() << " reduced";
         q::ui::menu(worksheetPageWindow().ZoomOut);
+        QApplication::processEvents();
+        EXPECT_EQ(captionMisfits(renderer, worksheetPageWindow()), std::vector<std::string>{})
+            << option->Name() << " at full size again";
         q::ui::click(worksheetFrameWindow().Return);
     }
     EXPECT_TRUE(failures.empty());
@@ -237,8 +244,11 @@ TEST_P(WorksheetOnScreen, MenuKeysReachThePagesMenusFromAnywhereOnThePage) {
                 QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(2, 2));
             }
             QApplication::processEvents();
+            // The key goes where the focus is: the box or button, or after
+            // a click on a blank part the page's scroll area.
             QWidget* target = QApplication::focusWidget();
-            if (!target) target = renderer.windowWidget(worksheetFrameWindow());
+            ASSERT_NE(target, nullptr) << name;
+            ASSERT_EQ(target, c ? renderer.controlWidget(*c) : static_cast<QWidget*>(scrollArea())) << name;
             if (how == std::string("F10")) QTest::keyClick(target, Qt::Key_F10);
             else if (how == std::string("Alt")) QTest::keyClick(target, Qt::Key_Alt, Qt::AltModifier);
             else QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);

@@ -107,16 +107,27 @@ TEST_F(WorksheetOptions, ReductionFactorAndRestoring) {
     }
 }
 
-// "Full Size" gives the page back exactly the size it had: each box and
-// caption its own position, size and font (the captions are smaller than
-// the boxes), whatever the reduction made of them.
-TEST_F(WorksheetOptions, FullSizeRestoresTheSizeThePageHad) {
+// "Full Size" gives the page back its size, each box and caption its own
+// place, and every one of them the worksheet font at its full size, as
+// "Change Worksheet Font" gives it at full size: a font changed while
+// reduced ends as if it had been changed at full size.
+TEST_F(WorksheetOptions, FullSizeGivesEveryControlTheWorksheetFontsSize) {
     struct Look {
-        double left, top, width, height, font;
+        double left, top, width, height, size;
+        std::string face;
     };
-    auto lookOf = [](q::Control* c) {
-        auto& g = dynamic_cast<q::Geometry&>(*c);
-        return Look{g.Left, g.Top, g.Width, g.Height, dynamic_cast<q::FontProps&>(*c).FontSize};
+    auto looks = [] {
+        std::vector<std::pair<q::Control*, Look>> all;
+        for (q::Control* c : P().Controls()) {
+            auto* g = dynamic_cast<q::Geometry*>(c);
+            auto* f = dynamic_cast<q::FontProps*>(c);
+            if (g && f) all.push_back({c, Look{g->Left, g->Top, g->Width, g->Height, f->FontSize, f->FontName}});
+        }
+        return all;
+    };
+    auto changeFont = [this] {
+        host.answerFontDialog(q::Font{"DejaVu Sans", 10});
+        P().ChangeFont_Click();
     };
     struct Screen {
         double scaleX;
@@ -124,33 +135,41 @@ TEST_F(WorksheetOptions, FullSizeRestoresTheSizeThePageHad) {
         double fontScale;
     };
     for (const Screen& screen : {Screen{1.0, 800, 1.0}, Screen{1.28, 1024, 1.28}}) {
+        SCOPED_TRACE(screen.widthPx);
         displayState().ScaleX = screen.scaleX;
         displayState().ScreenWidthPx = screen.widthPx;
         displayState().FontScale = screen.fontScale;
-        const std::vector<q::Control*> controls = {&P().Line1.Parent1[0], &P().Family1Text[0], &P().Family1Text[1],
-                                                   &P().HeaderText[0],    &P().SheetBText[49], &P().BLine16.Parent2,
-                                                   &P().Parent2Role};
-        std::vector<Look> before;
-        for (q::Control* c : controls) before.push_back(lookOf(c));
+        const auto before = looks();
         const double pageWidth = P().Width, pageHeight = P().Height, commentsWidth = P().Comments[0].Width;
         P().ZoomIn_Click();
         // Reduced, every box and caption has the reduced worksheet font.
         const double reduced = worksheetDisplay().WSZoomFactor * 9.75 * screen.fontScale;
         EXPECT_EQ(P().Family1Text[1].FontSize(), reduced);
         EXPECT_EQ(P().Line1.Parent1[0].FontSize(), reduced);
+        changeFont();
         P().ZoomOut_Click();
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const Look after = lookOf(controls[i]);
-            const std::string name = controls[i]->Name() + std::to_string(controls[i]->Index());
-            EXPECT_EQ(after.font, before[i].font) << name << " at " << screen.widthPx;
-            EXPECT_DOUBLE_EQ(after.left, before[i].left) << name;
-            EXPECT_DOUBLE_EQ(after.top, before[i].top) << name;
-            EXPECT_DOUBLE_EQ(after.width, before[i].width) << name;
-            EXPECT_DOUBLE_EQ(after.height, before[i].height) << name;
+        const auto full = looks();
+        ASSERT_EQ(full.size(), before.size());
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            const Look& was = before[i].second;
+            const Look& is = full[i].second;
+            const std::string name = full[i].first->Name() + std::to_string(full[i].first->Index());
+            EXPECT_EQ(is.size, 9.75 * screen.fontScale) << name;
+            EXPECT_EQ(is.face, "DejaVu Sans") << name;
+            EXPECT_DOUBLE_EQ(is.left, was.left) << name;
+            EXPECT_DOUBLE_EQ(is.top, was.top) << name;
+            EXPECT_DOUBLE_EQ(is.width, was.width) << name;
+            EXPECT_DOUBLE_EQ(is.height, was.height) << name;
         }
         EXPECT_DOUBLE_EQ(P().Width, pageWidth);
         EXPECT_DOUBLE_EQ(P().Height, pageHeight);
         EXPECT_NEAR(P().Comments[0].Width, commentsWidth, 0.01);
+        // The font changed again at full size changes nothing.
+        changeFont();
+        const auto again = looks();
+        for (std::size_t i = 0; i < full.size(); ++i)
+            EXPECT_EQ(again[i].second.size, full[i].second.size)
+                << full[i].first->Name() << full[i].first->Index();
     }
 }
 

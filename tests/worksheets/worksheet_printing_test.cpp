@@ -192,6 +192,72 @@ TEST_F(WorksheetPrinting, ClearedWorksheetPrintsTheBlankForm) {
     }
 }
 
+// Entries emptied by hand after a computation, while the computed boxes
+// still show its figures: the print is the blank court form, the same as
+// after clearing the sheet, in every custody.
+TEST_F(WorksheetPrinting, EntriesEmptiedByHandPrintTheBlankForm) {
+    auto emptyByHand = [](q::TextBox& box) {
+        ASSERT_TRUE(q::ui::focus(box)) << box.Name();
+        box.SelStart = 0;
+        box.SelLength = static_cast<int>(box.Text().size());
+        q::ui::key(box, q::vbKeyDelete);
+        ASSERT_EQ(box.Text(), "") << box.Name();
+    };
+    // Every text of every page with its place.
+    auto printed = [this] {
+        print();
+        std::vector<std::tuple<int, std::string, double, double>> texts;
+        for (int page = 1; page <= D().PageCount(); ++page)
+            for (const q::PageItem& i : D().page(page).body)
+                if (i.kind == q::PageItem::Kind::Text) texts.emplace_back(page, i.text, i.x1, i.y1);
+        q::ui::menu(printPreviewWindow().Exit);
+        return texts;
+    };
+    using Entries = std::vector<std::pair<q::TextBox*, const char*>>;
+    const Entries sheetA = {{&P().Line1.Parent1[0], "6000"},
+                            {&P().Line1.Parent2[0], "4000"},
+                            {&P().Line4a.Parent1[0], "500"},
+                            {&P().Line4b.Parent2[0], "200"}};
+    Entries split = sheetA;
+    split.insert(split.end(), {{&P().Line1.Parent1[1], "5000"}, {&P().Line1.Parent2[1], "3000"}});
+    const struct {
+        q::OptionButton* custody;
+        Entries entries;     // what the case entered
+        int sheet;           // the sheet of the figure below
+        const char* figure;  // line 2's combined income, still shown
+    } cases[] = {
+        {&M().CustodialOption, sheetA, 0, "$ 10,000"},
+        {&M().SplitOption, split, 1, "$ 8,000"},
+        {&M().SharedOption,
+         {{&P().Line1.Parent1[2], "6000"},
+          {&P().Line1.Parent2[2], "4000"},
+          {&P().BLine6.Parent1, "200"},
+          {&P().BLine6.Parent2, "165"},
+          {&P().BLine13a.Parent1, "500"}},
+         2,
+         "$ 10,000"},
+    };
+    M().ClaimantPossessionSplit.Text = "1";
+    M().OtherPossessionSplit.Text = "1";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.custody->Name());
+        for (q::OptionButton* o : {&M().CustodialOption, &M().SplitOption, &M().SharedOption}) o->Value = false;
+        c.custody->Value = true;
+        M().Show();
+        ASSERT_TRUE(q::ui::click(M().RunWaWs));  // the page laid out for the custody
+        for (auto [box, text] : c.entries) box->Text = text;
+        q::ui::click(worksheetFrameWindow().CalculateWSCommand);
+        ASSERT_EQ(worksheetFrameWindow().CalcFlag, 0);
+        for (auto [box, text] : c.entries) emptyByHand(*box);
+        EXPECT_EQ(P().Line2.Combined[c.sheet].Text(), c.figure);
+        const auto byHand = printed();
+        worksheetFrameWindow().ClearData1();
+        EXPECT_EQ(byHand, printed());
+        for (const auto& [page, text, x, y] : byHand)
+            EXPECT_NE(text.rfind("$ ", 0), 0u) << "page " << page << ": " << text;
+    }
+}
+
 // "(*Extrapolated*)" above the top of the schedule in use, as the screen
 // marks it.
 TEST_F(WorksheetPrinting, ExtrapolatedNoteAtTheScheduleTop) {
