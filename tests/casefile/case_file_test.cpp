@@ -497,7 +497,7 @@ TEST_F(CaseFileTest, AStandardDeductionInTheFileClearsTheItemizesBox) {
 
 // The worksheet font the font dialog gives is saved with the case and
 // opens again; a name the file cannot hold (beyond its code page, too
-// long) is not taken.
+// long, with a double quote, which would end the field) is not taken.
 TEST_F(CaseFileTest, TheChosenWorksheetFontOpensAgain) {
     WorksheetPageWindow& page = worksheetPageWindow();
     worksheetFrameWindow().Show();
@@ -517,7 +517,8 @@ TEST_F(CaseFileTest, TheChosenWorksheetFontOpensAgain) {
     EXPECT_EQ(worksheetDisplay().WSFont.name, face);
     EXPECT_EQ(page.SheetTitle.FontName(), face);
 
-    for (const std::string& name : {std::string("\xE6\x96\x87\xE6\xB3\x89"), std::string(256, 'N')}) {
+    for (const std::string& name :
+         {std::string("\xE6\x96\x87\xE6\xB3\x89"), std::string(256, 'N'), std::string("Quoted \"Sans\"")}) {
         messages.clear();
         host.answerFontDialog(q::Font{name, 10});
         q::ui::menu(page.ChangeFont);
