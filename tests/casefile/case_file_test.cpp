@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
 
@@ -658,7 +659,8 @@ TEST_F(CaseFileTest, OpeningLabelsTheWorksheetForTheCase) {
 }
 
 // A failed save says so, names the file and keeps the old file whole; no
-// temporary file stays behind.
+// temporary file stays behind.  A named pipe chosen as the file stays a
+// pipe.
 TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     const std::string path = file("Kept.ALM");
     writeFile(path, "the old case\r\n");
@@ -684,6 +686,15 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     messages.clear();
     saveAs(file("gone/Case.ALM"));
     EXPECT_THAT(messages, ::testing::ElementsAre(::testing::HasSubstr("No such file or directory")));
+
+    const std::string pipe = file("Pipe.ALM");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    messages.clear();
+    saveAs(pipe);
+    EXPECT_THAT(messages, ::testing::ElementsAre("Save Error: The Case Could Not Be Saved To " + pipe +
+                                                 " (it is not a regular file). A File Already There Was Left As It "
+                                                 "Was."));
+    EXPECT_TRUE(fs::is_fifo(pipe));
 
     // And a save that works replaces the file whole.
     messages.clear();
