@@ -657,9 +657,10 @@ q::MenuItem& periodOf(IncomeDialog& d) {
 // The case open before an open, to be put back whole when the opened file
 // turns out to be one the case cannot take: the case as its file would
 // hold it, the income dialogs' entry periods, every property of the
-// controls of the windows an open changes (what no field holds: a box no
-// field covers, a total shown, a caret, a worksheet control's font), and
-// every program-wide record as it stood (the last results included).
+// windows an open changes and of their controls (what no field holds: a
+// box no field covers, a total shown, a caret, a worksheet control's font,
+// the worksheet page's own size and font when it was reduced), and every
+// program-wide record as it stood (the last results included).
 class PreviousCase {
 public:
     PreviousCase()
@@ -727,9 +728,12 @@ private:
         for (q::Window* w : std::initializer_list<q::Window*>{
                  &mainWindow(), &claimIncomeDialog(), &payerIncomeDialog(), &claimBusinessDialog(),
                  &payerBusinessDialog(), &claimPensionDialog(), &payerPensionDialog(), &parentingTimeDialog(),
-                 &worksheetPageWindow(), &worksheetFrameWindow()})
+                 &worksheetPageWindow(), &worksheetFrameWindow()}) {
+            // The window's own first: its size lays its controls out.
+            for (q::PropBase* p : w->properties()) all.emplace_back(p, p->value());
             for (q::Control* c : w->Controls())
                 for (q::PropBase* p : c->properties()) all.emplace_back(p, p->value());
+        }
         count = all.size();
         return all;
     }

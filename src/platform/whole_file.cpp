@@ -1,9 +1,11 @@
 #include "platform/whole_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +35,38 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string inFolder(const std::string& folder, std::string_view name) {
+    return (folder == "/" ? folder : folder + "/") + std::string(name);
+}
+
+// "" for a regular file, else why it is not one.
+std::string notRegular(mode_t mode) {
+    if (S_ISREG(mode)) return "";
+    return S_ISDIR(mode) ? "it is a folder" : "it is not a regular file";
+}
+
+// The file a name stands for: the name itself, or for a symbolic link the
+// file it points to, through every further link (a relative link read
+// from the link's own folder).  nullopt, with the reason, for a link that
+// cannot be read or a chain of links that does not end.
+std::optional<std::string> fileBehindLinks(std::string path, std::string& why) {
+    constexpr int kMostLinks = 40;  // as the system follows them
+    for (int link = 0; link <= kMostLinks; ++link) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n < 0 || std::size_t(n) == sizeof target) {
+            why = systemReason(n < 0 ? errno : ENAMETOOLONG);
+            return std::nullopt;
+        }
+        const std::string_view to(target, std::size_t(n));
+        path = to.starts_with('/') ? std::string(to) : inFolder(folderOf(path), to);
+    }
+    why = systemReason(ELOOP);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
@@ -41,8 +75,7 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size
     // writer, and opening a device may do something of its own.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return systemReason(errno);
-    if (S_ISDIR(st.st_mode)) return "it is a folder";
-    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    if (std::string why = notRegular(st.st_mode); !why.empty()) return why;
     // Without waiting, and checked again, in case the name now stands for
     // something else.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -52,9 +85,9 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size
         ::close(fd);
         return systemReason(e);
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (std::string why = notRegular(st.st_mode); !why.empty()) {
         ::close(fd);
-        return S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        return why;
     }
     char buf[65536];
     for (;;) {
@@ -77,19 +110,31 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size
     return "";
 }
 
-std::string ReplaceFileWhole(const std::string& path, std::string_view bytes) {
+std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
+    // Through a symbolic link the file it points to is replaced, in its own
+    // folder, and the link stays as it is.
+    std::string why;
+    const std::optional<std::string> file = fileBehindLinks(name, why);
+    if (!file) return why;
+    const std::string& path = *file;
+
+    // Only a regular file is replaced: a rename over a device, a named pipe
+    // or a socket would put a plain file in its place.
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && !(why = notRegular(old.st_mode)).empty()) return why;
+
     const std::string folder = folderOf(path);
     // A short name of its own in the same folder: the file's name plus a
     // suffix could pass the longest name the folder allows.
-    std::string temp = (folder == "/" ? folder : folder + "/") + ".quorell-XXXXXX";
+    std::string temp = inFolder(folder, ".quorell-XXXXXX");
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return systemReason(errno);
 
     // The new file keeps the old one's permissions; a new file gets those
     // the user's mask allows.
-    struct stat old {};
     mode_t mode;
-    if (::stat(path.c_str(), &old) == 0) {
+    if (exists) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -97,7 +142,7 @@ std::string ReplaceFileWhole(const std::string& path, std::string_view bytes) {
         mode = 0666 & ~mask;
     }
 
-    std::string why = writeAll(fd, bytes);
+    why = writeAll(fd, bytes);
     if (why.empty() && ::fchmod(fd, mode) != 0) why = systemReason(errno);
     if (why.empty() && ::fsync(fd) != 0) why = systemReason(errno);
     if (::close(fd) != 0 && why.empty()) why = systemReason(errno);

@@ -8,7 +8,10 @@
 // ReplaceFileWhole writes a temporary file in the same folder, flushes it to
 // the disk and renames it over the old file, so that the old file stays
 // whole until the new one is complete; on any failure the temporary file
-// is removed and the answer is the reason.
+// is removed and the answer is the reason.  Through a symbolic link the
+// file the link points to is replaced, in its own folder, and the link is
+// kept; a name that stands for anything but a regular file (a folder, a
+// device, a named pipe, a socket) is refused and left as it is.
 
 #include <cstddef>
 #include <string>

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/errors.h"
 #include "results/support_result_window.h"
 #include "state/worksheet_display.h"
+#include "windows/message_box.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
 #include "worksheets/worksheet_values.h"
@@ -30,8 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every property of the controls of the case's windows (the file dialog's
-// aside) and every program-wide record.
+// Every property of the case's windows and of their controls (the file
+// dialog's aside) and every program-wide record.
 struct Everything {
     std::vector<std::string> windows;
     CaseData caseData;
@@ -68,7 +70,9 @@ struct Everything {
         for (q::Window* w : std::initializer_list<q::Window*>{
                  &mainWindow(), &claimIncomeDialog(), &payerIncomeDialog(), &claimBusinessDialog(),
                  &payerBusinessDialog(), &claimPensionDialog(), &payerPensionDialog(), &parentingTimeDialog(),
-                 &worksheetPageWindow(), &worksheetFrameWindow()})
+                 &worksheetPageWindow(), &worksheetFrameWindow()}) {
+            for (q::PropBase* p : w->properties())
+                e.windows.push_back(w->Name() + "." + std::string(p->name()) + "=" + q::textOf(p->value()));
             for (q::Control* c : w->Controls()) {
                 // The file dialog keeps the file last chosen.
                 if (dynamic_cast<q::CommonDialog*>(c)) continue;
@@ -76,6 +80,7 @@ struct Everything {
                     e.windows.push_back(w->Name() + "." + c->Name() + "(" + std::to_string(c->Index()) + ")." +
                                         std::string(p->name()) + "=" + q::textOf(p->value()));
             }
+        }
         return e;
     }
     bool operator==(const Everything&) const = default;
@@ -205,8 +210,11 @@ TEST_F(CaseFileOpenGuardTest, AmountsAndCountsBeyondTheBoxesAreRefused) {
         std::string reason;  // of the first field
     };
     std::vector<Case> cases;
+    // Read as it stands and without its currency characters, a text is too
+    // large either way: "$ 1,e400" only without them, the nines followed by
+    // "$e-400" only with them.
     for (const std::string& v : {std::string("1e400"), kFourHundredDigits, std::string("-1e400"),
-                                 std::string("$ 1,e400")}) {
+                                 std::string("$ 1,e400"), kFourHundredDigits + "$e-400"}) {
         for (int field : {2, 3, 15, 17}) cases.push_back({{{field, v}}, count});
         for (int field : {95, 509, 399, 519, 505}) cases.push_back({{{field, v}}, amount});
         for (int field : {26, 27, 34, 355, 105}) cases.push_back({{{field, v}}, single});
@@ -226,12 +234,34 @@ TEST_F(CaseFileOpenGuardTest, AmountsAndCountsBeyondTheBoxesAreRefused) {
 
 // A file the check passes but the rebuild cannot total (the income
 // dialog's business income and pensions at the top of the single range)
-// puts the case back, the claimant's income dialog in its monthly period.
+// puts the case back, the claimant's income dialog in its monthly period
+// and the other party's in its weekly one.
 TEST_F(CaseFileOpenGuardTest, FailedRebuildPutsTheCaseBack) {
     enterCase();
+    // Made first: a case rendered as a file switches both dialogs to yearly.
+    const std::string bytes = fileOf(536, {{97, "3.4e38"}, {190, "3.4e38"}});
     claimIncomeDialog().Monthly_Click();
-    expectRefused(fileOf(536, {{97, "3.4e38"}, {190, "3.4e38"}}),
-                  "the case cannot be rebuilt from its fields: Overflow: value too large for single precision");
+    payerIncomeDialog().Weekly_Click();
+    ASSERT_TRUE(claimIncomeDialog().Monthly.Checked && payerIncomeDialog().Weekly.Checked);
+    expectRefused(bytes, "the case cannot be rebuilt from its fields: Overflow: value too large for single precision");
+}
+
+// A failure the rebuild does not pass over, raised after it brought the
+// reduced page back to full size (here from the message its parenting-time
+// step shows for nights beyond a year), puts the reduced page back: its
+// own width, height and font size as well as its controls'.
+TEST_F(CaseFileOpenGuardTest, RefusedOpenAfterAReducePutsTheReducedPageBack) {
+    enterCase();
+    bool failed = false;
+    host.onModal("MessageDialog", [&](q::Window&) {
+        if (worksheetDisplay().WSSize == "Small") return q::ui::click(messageDialog().AcceptButton);
+        failed = true;
+        throw std::runtime_error("unanswered");
+    });
+    expectRefused(fileOf(536, {{355, "400"}, {359, "400"}, {379, "400"}}),
+                  "the case cannot be rebuilt from its fields: unanswered");
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(worksheetDisplay().WSSize, "Small");
 }
 
 // A case holding what no file may bring (a number beyond the single range

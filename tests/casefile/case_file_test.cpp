@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <unistd.h>
 
@@ -497,7 +498,7 @@ TEST_F(CaseFileTest, AStandardDeductionInTheFileClearsTheItemizesBox) {
 
 // The worksheet font the font dialog gives is saved with the case and
 // opens again; a name the file cannot hold (beyond its code page, too
-// long) is not taken.
+// long, with a double quote, which would end the field) is not taken.
 TEST_F(CaseFileTest, TheChosenWorksheetFontOpensAgain) {
     WorksheetPageWindow& page = worksheetPageWindow();
     worksheetFrameWindow().Show();
@@ -517,7 +518,8 @@ TEST_F(CaseFileTest, TheChosenWorksheetFontOpensAgain) {
     EXPECT_EQ(worksheetDisplay().WSFont.name, face);
     EXPECT_EQ(page.SheetTitle.FontName(), face);
 
-    for (const std::string& name : {std::string("\xE6\x96\x87\xE6\xB3\x89"), std::string(256, 'N')}) {
+    for (const std::string& name :
+         {std::string("\xE6\x96\x87\xE6\xB3\x89"), std::string(256, 'N'), std::string("Quoted \"Sans\"")}) {
         messages.clear();
         host.answerFontDialog(q::Font{name, 10});
         q::ui::menu(page.ChangeFont);
@@ -657,7 +659,8 @@ TEST_F(CaseFileTest, OpeningLabelsTheWorksheetForTheCase) {
 }
 
 // A failed save says so, names the file and keeps the old file whole; no
-// temporary file stays behind.
+// temporary file stays behind.  A named pipe chosen as the file stays a
+// pipe.
 TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     const std::string path = file("Kept.ALM");
     writeFile(path, "the old case\r\n");
@@ -683,6 +686,15 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     messages.clear();
     saveAs(file("gone/Case.ALM"));
     EXPECT_THAT(messages, ::testing::ElementsAre(::testing::HasSubstr("No such file or directory")));
+
+    const std::string pipe = file("Pipe.ALM");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    messages.clear();
+    saveAs(pipe);
+    EXPECT_THAT(messages, ::testing::ElementsAre("Save Error: The Case Could Not Be Saved To " + pipe +
+                                                 " (it is not a regular file). A File Already There Was Left As It "
+                                                 "Was."));
+    EXPECT_TRUE(fs::is_fifo(pipe));
 
     // And a save that works replaces the file whole.
     messages.clear();

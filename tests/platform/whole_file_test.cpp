@@ -1,15 +1,20 @@
 // Reading a file whole and replacing a file whole: what is not a regular
-// file is refused without waiting, the size limit, long file names, and
-// the permissions a replaced file keeps.
+// file is refused without waiting and never replaced, the size limit, long
+// file names, the permissions a replaced file keeps, and a replacement
+// through a symbolic link.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/whole_file.h"
@@ -36,11 +41,13 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    std::vector<std::string> names() const {
+    std::vector<std::string> names(const fs::path& in) const {
         std::vector<std::string> n;
-        for (const auto& e : fs::directory_iterator(folder)) n.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(in)) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
         return n;
     }
+    std::vector<std::string> names() const { return names(folder); }
 
     fs::path folder;
 };
@@ -72,6 +79,75 @@ TEST_F(WholeFileTest, OnlyARegularFileIsRead) {
         }
         EXPECT_EQ(reading.get(), c.why) << c.path;
     }
+}
+
+// A named pipe, a socket and a device (one like /dev/null, made where the
+// user may) are refused by what they are, also through a link, and stay
+// what they were; no temporary file is left.  A folder is refused too.
+TEST_F(WholeFileTest, OnlyARegularFileIsReplaced) {
+    ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = file("socket");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::vector<std::string> targets = {"pipe", "socket"};
+    if (::mknod(file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back("null");
+    fs::create_directory(folder / "sub");
+    for (const std::string& target : targets) {
+        fs::create_symlink(target, folder / ("link-" + target));
+        for (const std::string& name : {target, "link-" + target}) {
+            const fs::file_type before = fs::symlink_status(folder / name).type();
+            EXPECT_EQ(q::ReplaceFileWhole(file(name), "new case\r\n"), "it is not a regular file") << name;
+            EXPECT_EQ(fs::symlink_status(folder / name).type(), before) << name;
+            EXPECT_EQ(fs::status(folder / name).type(), fs::symlink_status(folder / target).type()) << name;
+        }
+    }
+    EXPECT_EQ(q::ReplaceFileWhole(file("sub"), "x"), "it is a folder");
+    EXPECT_TRUE(fs::is_empty(folder / "sub"));
+    ::close(sock);
+    for (const std::string& name : names())
+        EXPECT_FALSE(name.starts_with(".quorell")) << name << " left behind";
+}
+
+// Through a symbolic link (relative or absolute, or a link to a link) the
+// file it points to is replaced whole in its own folder, keeping its
+// permissions, and the link stays; a link to no file yet makes that file.
+// A loop of links is refused; no temporary file is left in either folder.
+TEST_F(WholeFileTest, ASaveThroughALinkReplacesTheFileItPointsTo) {
+    const fs::path cases = folder / "cases", links = folder / "links";
+    fs::create_directories(cases);
+    fs::create_directories(links);
+    write((cases / "Case.ALM").string(), "old case\r\n");
+    ASSERT_EQ(::chmod((cases / "Case.ALM").c_str(), 0640), 0);
+    fs::create_symlink("../cases/Case.ALM", links / "Relative.ALM");
+    fs::create_symlink(cases / "Case.ALM", links / "Absolute.ALM");
+    fs::create_symlink("Relative.ALM", links / "Again.ALM");
+    fs::create_symlink("../cases/New.ALM", links / "New.ALM");
+    for (const std::string link : {"Relative.ALM", "Absolute.ALM", "Again.ALM"}) {
+        const fs::path target = fs::read_symlink(links / link);
+        EXPECT_EQ(q::ReplaceFileWhole((links / link).string(), link + "\r\n"), "") << link;
+        EXPECT_TRUE(fs::is_symlink(links / link)) << link;
+        EXPECT_EQ(fs::read_symlink(links / link), target) << link;
+        EXPECT_EQ(read((cases / "Case.ALM").string()), link + "\r\n") << link;
+        struct stat st {};
+        ASSERT_EQ(::stat((cases / "Case.ALM").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(0640)) << link;
+    }
+    EXPECT_EQ(q::ReplaceFileWhole((links / "New.ALM").string(), "new\r\n"), "");
+    EXPECT_TRUE(fs::is_symlink(links / "New.ALM"));
+    EXPECT_EQ(read((cases / "New.ALM").string()), "new\r\n");
+
+    fs::create_symlink("Loop2.ALM", links / "Loop1.ALM");
+    fs::create_symlink("Loop1.ALM", links / "Loop2.ALM");
+    EXPECT_EQ(q::ReplaceFileWhole((links / "Loop1.ALM").string(), "x"), "Too many levels of symbolic links");
+
+    EXPECT_EQ(names(cases), (std::vector<std::string>{"Case.ALM", "New.ALM"}));
+    EXPECT_EQ(names(links), (std::vector<std::string>{"Absolute.ALM", "Again.ALM", "Loop1.ALM", "Loop2.ALM",
+                                                      "New.ALM", "Relative.ALM"}));
 }
 
 // A file of exactly the limit is read whole, one byte more is refused;
