@@ -64,9 +64,10 @@ protected:
     // (the totals of an income dialog, a child's row of the parenting-time
     // dialog) is entered with that text: the Tab must select its amount,
     // and only the second round types over `held`.
-    std::vector<std::string> typeOver(q::Window& w, const std::string& held, const std::string& typed) {
+    std::vector<std::string> typeOver(q::Window& w, const std::vector<q::TextBox*>& boxes, const std::string& held,
+                                      const std::string& typed) {
         std::vector<std::string> wrong;
-        for (q::TextBox* box : entryBoxes(w)) {
+        for (q::TextBox* box : boxes) {
             auto* edit = qobject_cast<QLineEdit*>(renderer.controlWidget(*box));
             const std::vector<q::Control*> stops = q::tabStops(w);
             const auto at = std::find(stops.begin(), stops.end(), box);
@@ -96,15 +97,15 @@ protected:
         return wrong;
     }
 
-    // Every case over every box of `w`; the parenting-time dialog's shares
-    // are fractions of one.
+    // Every case over every entry box of `w`; the shares of a year of the
+    // parenting-time dialog are fractions of one, and take fractions.
     void typeOverEach(q::Window& w) {
-        const std::vector<std::pair<const char*, const char*>> cases =
-            dynamic_cast<ParentingTimeDialog*>(&w) ? std::vector<std::pair<const char*, const char*>>{{"0", "0.5"}}
-                                                   : std::vector<std::pair<const char*, const char*>>{
-                                                         {"6", "6.5"}, {"2", "25"}, {"12", "12.5"}};
-        for (auto [held, typed] : cases)
-            EXPECT_EQ(typeOver(w, held, typed), std::vector<std::string>{}) << held << " typed over as " << typed;
+        std::vector<q::TextBox*> counts, shares;
+        for (q::TextBox* box : entryBoxes(w))
+            (box->Name() == "PayerPerCent" || box->Name() == "PercentOfTimeValue" ? shares : counts).push_back(box);
+        for (auto [held, typed] : {std::pair{"6", "6.5"}, std::pair{"2", "25"}, std::pair{"12", "12.5"}})
+            EXPECT_EQ(typeOver(w, counts, held, typed), std::vector<std::string>{}) << held << " typed over as " << typed;
+        EXPECT_EQ(typeOver(w, shares, "0", "0.5"), std::vector<std::string>{}) << "0 typed over as 0.5";
     }
 };
 
