@@ -77,7 +77,12 @@ EditTarget editTarget(Control& c) {
 
 // Replaces the selection by `insert` (cut to MaxLength), or deletes `before`
 // characters before the caret or `after` characters after it when nothing
-// is selected.  Text goes through the property, so Change runs.
+// is selected, and leaves the caret after the edit with nothing selected.
+// Text goes through the property, so Change runs.  An edit that reads as
+// the text did ("6" typed over a selected "6") is an edit all the same: the
+// caret moves past it and Change runs, so the next key goes after it
+// instead of over the old selection.  Only a key that removes and inserts
+// nothing (Backspace at the start, Delete at the end, a full box) is none.
 void edit(EditTarget& e, std::string insert, int before = 0, int after = 0) {
     if (!e.text || e.locked) return;
     std::string text = e.text->get();
@@ -95,10 +100,10 @@ void edit(EditTarget& e, std::string insert, int before = 0, int after = 0) {
         int inserted = Len(insert);
         if (inserted > room) insert.resize(byteOffset(insert, room));
     }
+    if (count == 0 && insert.empty()) return;
     size_t from = byteOffset(text, start);
     size_t to = byteOffset(text, start + count);
     std::string result = text.substr(0, from) + insert + text.substr(to);
-    if (result == text) return;
     int caret = start + Len(insert);
     if (e.box) {
         // The caret is after the edit when Change runs.
@@ -110,6 +115,7 @@ void edit(EditTarget& e, std::string insert, int before = 0, int after = 0) {
     } else {
         *e.text = result;
         *e.selStart = caret;
+        *e.selLength = 0;
     }
 }
 

@@ -140,6 +140,31 @@ TEST_F(KeyboardOnScreen, AltLetterTypesNothingAndOpensTheMenuOfThatLetter) {
     EXPECT_TRUE(failures.empty());
 }
 
+// On a blank part of the window, where no control takes the key, Alt with
+// a letter opens that letter's menu; Ctrl+Alt (AltGr on some keyboards,
+// which types a character) with the same letter opens none.
+TEST_F(KeyboardOnScreen, CtrlAltLetterOnABlankPartOfTheWindowOpensNoMenu) {
+    Ledger& w = shown();
+    QWidget* top = renderer.windowWidget(w);
+    const QPoint blank(top->width() - 4, top->height() - 4);
+    QWidget* client = top->childAt(blank);
+    ASSERT_NE(client, nullptr);
+    ASSERT_EQ(client->objectName().toStdString(), "client");
+    QMenu* tools = renderer.menuAction(w.Tools)->menu();
+    QTest::keyClick(client, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(menuBarOf(w)->activeAction(), renderer.menuAction(w.Tools));
+    tools->hide();
+    menuBarOf(w)->setActiveAction(nullptr);
+    QApplication::processEvents();
+
+    QTest::keyClick(client, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(menuBarOf(w)->activeAction(), nullptr);
+    EXPECT_FALSE(tools->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(KeyboardOnScreen, F10ReachesTheMenuBarAndSeparatorsAreBareLines) {
     Ledger& w = shown();
     QTest::keyClick(widgetOf(w.Amount), Qt::Key_F10);

@@ -299,6 +299,61 @@ TEST_F(FormsTest, TypingGoesThroughKeyPreviewKeyPressAndMaxLength) {
     EXPECT_EQ(events[1], "Amount_KeyUp 49");
 }
 
+// A key typed over a selection replaces it and leaves the caret after
+// itself, even when the text reads the same afterwards ("6" selected, "6"
+// typed): the next key goes after it, never over the old selection.  The
+// user's edit is reported (Change) as any other.  A combo box's edit field
+// loses its selection the same way.
+TEST_F(FormsTest, AKeyTypedOverTheSelectionEndsItEvenWhenTheTextReadsTheSame) {
+    EntryWindow& w = Entry();
+    w.Show();
+    struct Case {
+        const char* held;
+        int selStart, selLength;
+        const char* typed;
+        const char* afterFirstKey;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"6", 0, 1, "6.5", "6", "6.5"},
+        {"2", 0, 1, "25", "2", "25"},
+        {"12", 0, 2, "12.5", "1", "12.5"},
+        {"$6", 1, 1, "6.5", "$6", "$6.5"},       // the amount after the "$"
+        {"1234", 1, 2, "2x9", "124", "1294"},  // x refused: the 9 follows the 2
+    };
+    for (const Case& c : cases) {
+        w.Amount.Text = c.held;
+        w.Amount.SelStart = c.selStart;
+        w.Amount.SelLength = c.selLength;
+        events.clear();
+        q::ui::type(w.Amount, c.typed);
+        EXPECT_EQ(w.Amount.Text(), c.result) << c.held << " " << c.typed;
+        EXPECT_EQ(w.Amount.SelLength(), 0) << c.held << " " << c.typed;
+        EXPECT_EQ(events.front(), std::string("Amount_Change ") + c.afterFirstKey) << c.held << " " << c.typed;
+    }
+    // Nothing to delete is no edit: no Change.
+    w.Amount.Text = "5";
+    w.Amount.SelStart = 0;
+    events.clear();
+    q::ui::key(w.Amount, q::vbKeyBack);
+    EXPECT_EQ(events, (std::vector<std::string>{"Amount_KeyUp 8"}));
+
+    w.County.Text = "Baltimore";
+    w.County.SelStart = 2;
+    w.County.SelLength = 4;  // "ltim"
+    q::ui::type(w.County, "xy");
+    EXPECT_EQ(w.County.Text(), "Baxyore");
+    EXPECT_EQ(w.County.SelStart(), 4);
+    EXPECT_EQ(w.County.SelLength(), 0);
+    w.County.Text = "Allegany";
+    w.County.SelStart = 0;
+    w.County.SelLength = 1;
+    q::ui::type(w.County, "A");
+    EXPECT_EQ(w.County.Text(), "Allegany");
+    EXPECT_EQ(w.County.SelStart(), 1);
+    EXPECT_EQ(w.County.SelLength(), 0);
+}
+
 TEST_F(FormsTest, FocusEventsComeOnceForTheNetChange) {
     EntryWindow& w = Entry();
     w.Show();
