@@ -490,8 +490,12 @@ std::string DesktopHost::printDocument(const PrintDocument& document, int fromPa
     p.setFullPage(true);
     if (!p.setPageLayout(letterLayout(document))) return "the printer does not take Letter paper";
     if (!p.isValid()) return "no printer is available";
-    std::string failure =
-        paintPages(p, document, fromPage, toPage, [this](const Picture& pic) { return renderer_.pixmapFor(pic); });
+    // A printer that makes the copies asked for in its dialog gets the
+    // pages once; a PDF file chosen there gets each copy's pages in turn.
+    const int copies = p.supportsMultipleCopies() ? 1 : p.copyCount();
+    std::string failure = paintPages(
+        p, document, fromPage, toPage, [this](const Picture& pic) { return renderer_.pixmapFor(pic); }, copies,
+        p.collateCopies());
     if (failure.empty() && p.printerState() == QPrinter::Error) failure = "the printer reported an error";
     if (!failure.empty()) p.abort();
     return failure;
@@ -523,6 +527,10 @@ std::string DesktopHost::savePdf(const PrintDocument& document, const std::strin
 int DesktopHost::printerResolution() { return printer().resolution(); }
 
 bool DesktopHost::hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+// Qt's print dialog lists "Print to File (PDF)" among the printers wherever
+// its options let it print to a file.
+bool DesktopHost::printerDialogPrintsToFile() { return true; }
 
 void DesktopHost::endProgram(int exitCode) { throw EndProgram{exitCode}; }
 

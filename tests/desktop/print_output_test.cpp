@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -28,6 +33,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/page_painter.h"
+#include "desktop/pdf_host.h"
 #include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
 #include "platform/forms.h"
@@ -40,7 +46,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The real host with the save dialog answered and the message boxes
-// recorded, answered OK.
+// recorded, answered OK, on a system without a printer, whose print dialog
+// is Qt's own unless `printsToFile` says whether it prints to a file.
 class SavingHost : public q::desktop::DesktopHost {
 public:
     using DesktopHost::DesktopHost;
@@ -49,7 +56,12 @@ public:
         messages.push_back(r);
         return q::vbOK;
     }
+    bool hasPrinter() override { return false; }
+    bool printerDialogPrintsToFile() override {
+        return printsToFile ? *printsToFile : DesktopHost::printerDialogPrintsToFile();
+    }
     std::optional<std::string> answer;
+    std::optional<bool> printsToFile;
     std::vector<q::MessageBoxRequest> messages;
 };
 
@@ -213,11 +225,66 @@ TEST_F(PrintOutputTest, SaveAsPdfWritesTheLetterPagesWithTheirTextAndFonts) {
     }
 }
 
-// On a system without a printer, the preview's Print says so through the
-// message box and names the PDF save instead of a printer dialog that
-// offers nothing.
+// Without a printer, Qt's print dialog still prints to a PDF file: the
+// preview's Print shows it, and the file takes the pages and copies asked
+// for in it.
+TEST_F(PrintOutputTest, PrintWithoutAPrinterPrintsToAPdfFileWithItsPagesAndCopies) {
+    if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
+    buildDocument();
+    const fs::path printed = folder / "printed.pdf";
+    QStringList offered;
+    bool rangeOffered = false, copiesOffered = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!printers || !range || !from || !to || !copies || !collate || !file) {
+            ADD_FAILURE() << "the print dialog's controls were not found";
+            dialog->reject();
+            return;
+        }
+        for (int i = 0; i < printers->count(); ++i) offered << printers->itemText(i);
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        file->setText(QString::fromStdString(printed.string()));
+        rangeOffered = range->isEnabled() && !range->isHidden();
+        copiesOffered = copies->isEnabled();
+        range->setChecked(true);
+        from->setValue(2);
+        to->setValue(3);
+        copies->setValue(2);
+        collate->setChecked(true);
+        dialog->accept();
+    });
+    answer.start();
+    q::ui::menu(q::forms().instance<PrintPreviewWindow>().PrintDocument);
+    answer.stop();
+
+    EXPECT_TRUE(offered.contains(QStringLiteral("Print to File (PDF)"))) << offered.join('|').toStdString();
+    EXPECT_TRUE(rangeOffered);
+    EXPECT_TRUE(copiesOffered);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(failures.empty());
+    // Pages 2 and 3, twice over.
+    const std::string text = pdf_test::letterPagesText(printed, 4);
+    std::vector<std::string> titles;
+    for (std::size_t at = text.find("Report page "); at != std::string::npos; at = text.find("Report page ", at + 1))
+        titles.push_back(text.substr(at + 12, 1));
+    EXPECT_EQ(titles, (std::vector<std::string>{"2", "3", "2", "3"}));
+}
+
+// Where the print dialog would offer nothing, neither a printer nor a file,
+// the preview's Print says so through the message box and names the PDF
+// save instead.
 TEST_F(PrintOutputTest, PrintWithoutAPrinterSaysSo) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
+    host.printsToFile = false;
     buildDocument();
     PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
     int dialogs = 0;
