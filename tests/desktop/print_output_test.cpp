@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QDialog>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QToolButton>
@@ -351,6 +354,49 @@ TEST_F(PrintOutputTest, TextIsPaintedAsWideAsTheLayoutMeasuredIt) {
     const int ink = rightmostInk(page);
     EXPECT_LE(ink, (12240 - 720) / 10) << "the text runs into the right margin";
     EXPECT_NEAR(ink, measured / 10, 3) << "the text ends where it was measured to end";
+}
+
+// Type whose screen size Qt rounds up to a whole pixel is set apart on the
+// screen to the size asked for; on paper it is the font's own, at the size
+// asked for: the PDF file has it as wide as the layout measured it, and
+// both as wide as the type is.
+TEST_F(PrintOutputTest, TextAtAFractionalPixelSizeIsAsWideOnThePdfAsMeasured) {
+    if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
+    const std::string word = "Maryland-Child-Support-Guidelines";
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    const std::vector<double> sizes{6.5 * 72 / dpi, 9.5 * 72 / dpi};  // drawn at 7 and 10 pixels on the screen
+    q::DocumentView& d = preview::Begin(preview::kFromSupportResult, preview::Margins{720, 720, 720, 720});
+    d.FontName = "Tahoma";
+    for (double size : sizes) {
+        d.FontSize = size;
+        d.Paragraph(word);
+    }
+    d.EndDoc();
+    const fs::path pdf = folder / "sizes.pdf";
+    ASSERT_EQ(host.savePdf(d, pdf.string()), "");
+
+    // The words' boxes on the page, in points, in the order printed.
+    const QString boxes = run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    const QRegularExpression wordBox(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re");
+    std::vector<double> printed;
+    for (auto m = wordBox.globalMatch(boxes); m.hasNext();) {
+        const auto hit = m.next();
+        printed.push_back(hit.captured(2).toDouble() - hit.captured(1).toDouble());
+    }
+    const auto& body = d.page(1).body;
+    ASSERT_EQ(printed.size(), sizes.size()) << boxes.toStdString();
+    ASSERT_EQ(body.size(), sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        // The type's width at its size, from the font set 40 times larger
+        // (two pixels to the twip), where no rounding is left.
+        QFont large(QStringLiteral("Tahoma"));
+        large.setHintingPreference(QFont::PreferNoHinting);
+        large.setPixelSize(static_cast<int>(std::lround(sizes[i] * 40)));
+        const double points = QFontMetricsF(large).horizontalAdvance(QString::fromStdString(word)) / 2 / 20;
+        const double measured = (body[i].x2 - body[i].x1) / 20;
+        EXPECT_NEAR(measured / points, 1.0, 0.02) << sizes[i] << " points: measured " << measured << ", the type " << points;
+        EXPECT_NEAR(printed[i] / points, 1.0, 0.02) << sizes[i] << " points: printed " << printed[i] << ", the type " << points;
+    }
 }
 
 TEST_F(PrintOutputTest, BoldTypeIsBoldInThePreviewAsOnPaper) {
