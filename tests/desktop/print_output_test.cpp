@@ -302,18 +302,27 @@ TEST_F(PrintOutputTest, PrintWithoutAPrinterSaysSo) {
 
 // The printer set-up offers the system's printers above the page's
 // settings, and shows the Letter page in inches, also after a printout has
-// given the printer a layout of its own (in points).
-TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndShowsThePageInInches) {
+// given the printer a layout of its own (in points).  A printer chosen in
+// it is followed at once, and Cancel goes back to the printer before (a
+// choice there is only where the system has two printers or more).
+TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndCancelGoesBackToThePrinterBefore) {
     host.printer().setPageLayout(
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     ASSERT_EQ(host.printer().pageLayout().units(), QPageLayout::Point);
+    const QString before = host.printer().printerName();
     QString unit = "(no unit box)";
     QStringList printers{"(no printer box)"};
+    QString chosen, followed;
     DialogWatch watch([&](QWidget& dialog) {
         if (auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"))) unit = units->currentText();
         if (auto* names = dialog.findChild<QComboBox*>(QStringLiteral("printerCombo"))) {
             printers.clear();
             for (int i = 0; i < names->count(); ++i) printers << names->itemText(i);
+            if (names->isEnabled() && names->count() > 1) {
+                names->setCurrentIndex(names->currentIndex() == 0 ? 1 : 0);
+                chosen = names->currentText();
+                followed = host.printer().printerName();
+            }
         }
     });
     EXPECT_FALSE(host.printSetupDialog());  // closed without OK
@@ -321,6 +330,8 @@ TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndShowsThePageInInches) {
     const QStringList installed = QPrinterInfo::availablePrinterNames();
     EXPECT_EQ(printers.join('|').toStdString(),
               installed.isEmpty() ? std::string("No printer is installed") : installed.join('|').toStdString());
+    if (installed.size() > 1) EXPECT_EQ(followed.toStdString(), chosen.toStdString());
+    EXPECT_EQ(host.printer().printerName().toStdString(), before.toStdString());
 }
 
 // The rightmost column of `image` with ink, or -1.
