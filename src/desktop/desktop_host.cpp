@@ -40,6 +40,7 @@
 #include "desktop/qt_support.h"
 #include "desktop/renderer.h"
 #include "platform/errors.h"
+#include "platform/start_program.h"
 #include "platform/window.h"
 
 namespace q::desktop {
@@ -397,6 +398,17 @@ void DesktopHost::waitEvents(double deadline, bool includeUserInput) {
     }
 }
 
+namespace {
+
+// Qt starts the program that opens `target` itself, out of reach: it
+// inherits this program's signals as they are during the call.
+bool openThroughQt(const QUrl& target) {
+    q::InheritedSignalsDefault during;
+    return QDesktopServices::openUrl(target);
+}
+
+}  // namespace
+
 OpenUrlResult DesktopHost::openUrl(const std::string& url) {
     // The address goes to the browser as one argument, unchanged, with no
     // shell and no file written on the way.  An address that is a path (a
@@ -407,7 +419,7 @@ OpenUrlResult DesktopHost::openUrl(const std::string& url) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         const QUrl target = page ? QUrl::fromLocalFile(address) : QUrl(address);
-        return QDesktopServices::openUrl(target) ? OpenUrlResult::Opened : OpenUrlResult::NoBrowser;
+        return openThroughQt(target) ? OpenUrlResult::Opened : OpenUrlResult::NoBrowser;
     }
     const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (!mime.isEmpty()) {
@@ -415,17 +427,21 @@ OpenUrlResult DesktopHost::openUrl(const std::string& url) {
         if (scheme.isEmpty() || scheme.contains('/')) scheme = QStringLiteral("https");
         const QString handler = page ? QStringLiteral("text/html") : "x-scheme-handler/" + scheme;
         QProcess query;
+        query.setChildProcessModifier(q::DefaultInheritedSignals);
         query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), handler});
         if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
             query.readAllStandardOutput().trimmed().isEmpty())
             return OpenUrlResult::NoBrowser;
     }
-    return QProcess::startDetached(opener, {address}) ? OpenUrlResult::Opened : OpenUrlResult::StartFailed;
+    return q::StartProgram(us(opener), {url}) ? OpenUrlResult::Opened : OpenUrlResult::StartFailed;
 }
 
 void DesktopHost::showHelp(const std::string& file, int context) {
     (void)context;
-    if (!file.empty() && QFileInfo::exists(qs(file))) QDesktopServices::openUrl(QUrl::fromLocalFile(qs(file)));
+    if (file.empty() || !QFileInfo::exists(qs(file))) return;
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty() && q::StartProgram(us(opener), {file})) return;
+    openThroughQt(QUrl::fromLocalFile(qs(file)));
 }
 
 ResolvedFont DesktopHost::resolveFont(const std::string& name) {
@@ -474,8 +490,12 @@ std::string DesktopHost::printDocument(const PrintDocument& document, int fromPa
     p.setFullPage(true);
     if (!p.setPageLayout(letterLayout(document))) return "the printer does not take Letter paper";
     if (!p.isValid()) return "no printer is available";
-    std::string failure =
-        paintPages(p, document, fromPage, toPage, [this](const Picture& pic) { return renderer_.pixmapFor(pic); });
+    // A printer that makes the copies asked for in its dialog gets the
+    // pages once; a PDF file chosen there gets each copy's pages in turn.
+    const int copies = p.supportsMultipleCopies() ? 1 : p.copyCount();
+    std::string failure = paintPages(
+        p, document, fromPage, toPage, [this](const Picture& pic) { return renderer_.pixmapFor(pic); }, copies,
+        p.collateCopies());
     if (failure.empty() && p.printerState() == QPrinter::Error) failure = "the printer reported an error";
     if (!failure.empty()) p.abort();
     return failure;
@@ -507,6 +527,10 @@ std::string DesktopHost::savePdf(const PrintDocument& document, const std::strin
 int DesktopHost::printerResolution() { return printer().resolution(); }
 
 bool DesktopHost::hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+// Qt's print dialog lists "Print to File (PDF)" among the printers wherever
+// its options let it print to a file.
+bool DesktopHost::printerDialogPrintsToFile() { return true; }
 
 void DesktopHost::endProgram(int exitCode) { throw EndProgram{exitCode}; }
 

@@ -146,19 +146,21 @@ void paintPage(QPainter& painter, const PrintDocument& document, int number, con
 }
 
 std::string paintPages(QPagedPaintDevice& device, const PrintDocument& document, int fromPage, int toPage,
-                       const PixmapSource& pixmaps) {
+                       const PixmapSource& pixmaps, int copies, bool collate) {
     fromPage = std::max(1, fromPage);
     toPage = std::min(toPage, document.PageCount());
     if (fromPage > toPage) return "the document has no pages to print";
+    copies = std::max(1, copies);
+    const int pages = toPage - fromPage + 1;
     QPainter painter;
     if (!painter.begin(&device)) return "the output could not be started";
-    for (int p = fromPage; p <= toPage; ++p) {
-        if (p > fromPage && !device.newPage()) {
+    for (int sheet = 0; sheet < pages * copies; ++sheet) {
+        if (sheet > 0 && !device.newPage()) {
             painter.end();
             return "a new page could not be started";
         }
-        const QRectF sheet(0, 0, device.width(), device.height());
-        paintPage(painter, document, p, QRectF(0, 0, sheet.width(), sheet.height()), pixmaps, false);
+        const int p = fromPage + (collate ? sheet % pages : sheet / copies);
+        paintPage(painter, document, p, QRectF(0, 0, device.width(), device.height()), pixmaps, false);
     }
     if (!painter.end()) return "the output could not be finished";
     return {};

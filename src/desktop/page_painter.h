@@ -30,8 +30,9 @@ void paintPage(QPainter& painter, const PrintDocument& document, int number, con
 TextExtent measureOnPage(const Font& font, std::string_view text);
 
 // Pages fromPage to toPage on a printer or PDF writer, each filling its
-// sheet; "" when done, else why it failed.
+// sheet, `copies` times: all the pages, then all again when `collate`,
+// else each page its copies over; "" when done, else why it failed.
 std::string paintPages(QPagedPaintDevice& device, const PrintDocument& document, int fromPage, int toPage,
-                       const PixmapSource& pixmaps);
+                       const PixmapSource& pixmaps, int copies = 1, bool collate = true);
 
 }  // namespace q::desktop

@@ -182,6 +182,9 @@ public:
     virtual int printerResolution() = 0;
     // Whether the system has a printer to print on at all.
     virtual bool hasPrinter() = 0;
+    // Whether the printer dialog, unless its flags hide it, offers printing
+    // to a (PDF) file: somewhere to print without a printer.
+    virtual bool printerDialogPrintsToFile() = 0;
 
     // Ends the program at once, without any window's close handling: throws
     // EndProgram (after recording it, headless).

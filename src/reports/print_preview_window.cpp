@@ -112,8 +112,9 @@ void PrintPreviewWindow::Exit_Click() {
 
 void PrintPreviewWindow::PrintDocument_Click() {
     if (saving_) return;
-    if (!q::host().hasPrinter()) {
-        // The printer dialog would offer nothing to print on.
+    if (!q::host().hasPrinter() && !q::host().printerDialogPrintsToFile()) {
+        // The printer dialog would offer nothing to print on: neither a
+        // printer nor a file.
         report(kNoPrinter, "Print This Document");
         return;
     }

@@ -26,7 +26,8 @@ void ResetPrinterAttributes() {
 
 bool PrinterCommand(q::CommonDialog& dialog, std::int32_t flags, const std::function<void()>& page) {
     if (!q::host().hasPrinter()) {
-        // The printer dialog would offer nothing to print on.
+        // The printer dialog, which prints to no file for these pages,
+        // would offer nothing to print on.
         messages::ShowMessage("No printer is available, so this page cannot be printed.", 0, "Print");
         return false;
     }

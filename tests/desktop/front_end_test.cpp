@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,6 +194,35 @@ TEST_F(FrontEndTest, TahomaIsRegisteredAndMeasured) {
     for (int i = 0; i < 3; ++i) {
         emit qGuiApp->fontDatabaseChanged();
         EXPECT_EQ(host.measureText(q::Font{"Tahoma", 8.25}, "Enter Case Data").width, e.width);
+    }
+}
+
+// Qt draws a screen font at the whole pixel size nearest to the size asked
+// for.  A caption whose size is rounded up (a window scaled down by the
+// monitor adjustment) is still as wide as asked, so that it fits its box.
+TEST_F(FrontEndTest, ACaptionInAFontQtRoundsUpIsAsWideAsAsked) {
+    const QString caption = QStringLiteral("Enter Claimant's Income and Deductions");
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    Sample& w = q::forms().open<Sample>();
+    w.Show();
+    for (double pixels : {5.5, 6.5, 7.5}) {  // drawn at 6, 7 and 8 without the spacing
+        const double points = pixels * 72 / dpi;
+        QFont plain(QStringLiteral("Tahoma"));
+        plain.setPointSizeF(points);
+        ASSERT_GT(QFontInfo(plain).pixelSize(), pixels) << points << " points are not rounded up";
+
+        w.Result.setFont("Tahoma", points);
+        w.Result.Caption = caption.toStdString();
+        auto* label = widgetOf<QLabel>(w.Result);
+        ASSERT_NE(label, nullptr);
+        // The caption's width at the size asked, from the type set ten times
+        // larger, where no rounding is left.
+        QFont large(QStringLiteral("Tahoma"));
+        large.setHintingPreference(QFont::PreferNoHinting);
+        large.setPixelSize(static_cast<int>(pixels * 10));
+        const double asked = QFontMetricsF(large).horizontalAdvance(caption) / 10;
+        const double shown = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        EXPECT_NEAR(shown / asked, 1.0, 0.05) << points << " points: " << shown << " pixels wide, asked " << asked;
     }
 }
 

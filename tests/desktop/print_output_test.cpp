@@ -7,8 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QDialog>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QToolButton>
@@ -28,6 +36,7 @@
 
 #include "desktop/desktop_host.h"
 #include "desktop/page_painter.h"
+#include "desktop/pdf_host.h"
 #include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
 #include "platform/forms.h"
@@ -40,7 +49,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The real host with the save dialog answered and the message boxes
-// recorded, answered OK.
+// recorded, answered OK, on a system without a printer, whose print dialog
+// is Qt's own unless `printsToFile` says whether it prints to a file.
 class SavingHost : public q::desktop::DesktopHost {
 public:
     using DesktopHost::DesktopHost;
@@ -49,7 +59,12 @@ public:
         messages.push_back(r);
         return q::vbOK;
     }
+    bool hasPrinter() override { return false; }
+    bool printerDialogPrintsToFile() override {
+        return printsToFile ? *printsToFile : DesktopHost::printerDialogPrintsToFile();
+    }
     std::optional<std::string> answer;
+    std::optional<bool> printsToFile;
     std::vector<q::MessageBoxRequest> messages;
 };
 
@@ -213,11 +228,66 @@ TEST_F(PrintOutputTest, SaveAsPdfWritesTheLetterPagesWithTheirTextAndFonts) {
     }
 }
 
-// On a system without a printer, the preview's Print says so through the
-// message box and names the PDF save instead of a printer dialog that
-// offers nothing.
+// Without a printer, Qt's print dialog still prints to a PDF file: the
+// preview's Print shows it, and the file takes the pages and copies asked
+// for in it.
+TEST_F(PrintOutputTest, PrintWithoutAPrinterPrintsToAPdfFileWithItsPagesAndCopies) {
+    if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
+    buildDocument();
+    const fs::path printed = folder / "printed.pdf";
+    QStringList offered;
+    bool rangeOffered = false, copiesOffered = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* range = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* from = dialog->findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog->findChild<QSpinBox*>(QStringLiteral("to"));
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!printers || !range || !from || !to || !copies || !collate || !file) {
+            ADD_FAILURE() << "the print dialog's controls were not found";
+            dialog->reject();
+            return;
+        }
+        for (int i = 0; i < printers->count(); ++i) offered << printers->itemText(i);
+        printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+        file->setText(QString::fromStdString(printed.string()));
+        rangeOffered = range->isEnabled() && !range->isHidden();
+        copiesOffered = copies->isEnabled();
+        range->setChecked(true);
+        from->setValue(2);
+        to->setValue(3);
+        copies->setValue(2);
+        collate->setChecked(true);
+        dialog->accept();
+    });
+    answer.start();
+    q::ui::menu(q::forms().instance<PrintPreviewWindow>().PrintDocument);
+    answer.stop();
+
+    EXPECT_TRUE(offered.contains(QStringLiteral("Print to File (PDF)"))) << offered.join('|').toStdString();
+    EXPECT_TRUE(rangeOffered);
+    EXPECT_TRUE(copiesOffered);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(failures.empty());
+    // Pages 2 and 3, twice over.
+    const std::string text = pdf_test::letterPagesText(printed, 4);
+    std::vector<std::string> titles;
+    for (std::size_t at = text.find("Report page "); at != std::string::npos; at = text.find("Report page ", at + 1))
+        titles.push_back(text.substr(at + 12, 1));
+    EXPECT_EQ(titles, (std::vector<std::string>{"2", "3", "2", "3"}));
+}
+
+// Where the print dialog would offer nothing, neither a printer nor a file,
+// the preview's Print says so through the message box and names the PDF
+// save instead.
 TEST_F(PrintOutputTest, PrintWithoutAPrinterSaysSo) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this system has a printer";
+    host.printsToFile = false;
     buildDocument();
     PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
     int dialogs = 0;
@@ -232,18 +302,27 @@ TEST_F(PrintOutputTest, PrintWithoutAPrinterSaysSo) {
 
 // The printer set-up offers the system's printers above the page's
 // settings, and shows the Letter page in inches, also after a printout has
-// given the printer a layout of its own (in points).
-TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndShowsThePageInInches) {
+// given the printer a layout of its own (in points).  A printer chosen in
+// it is followed at once, and Cancel goes back to the printer before (a
+// choice there is only where the system has two printers or more).
+TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndCancelGoesBackToThePrinterBefore) {
     host.printer().setPageLayout(
         QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     ASSERT_EQ(host.printer().pageLayout().units(), QPageLayout::Point);
+    const QString before = host.printer().printerName();
     QString unit = "(no unit box)";
     QStringList printers{"(no printer box)"};
+    QString chosen, followed;
     DialogWatch watch([&](QWidget& dialog) {
         if (auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"))) unit = units->currentText();
         if (auto* names = dialog.findChild<QComboBox*>(QStringLiteral("printerCombo"))) {
             printers.clear();
             for (int i = 0; i < names->count(); ++i) printers << names->itemText(i);
+            if (names->isEnabled() && names->count() > 1) {
+                names->setCurrentIndex(names->currentIndex() == 0 ? 1 : 0);
+                chosen = names->currentText();
+                followed = host.printer().printerName();
+            }
         }
     });
     EXPECT_FALSE(host.printSetupDialog());  // closed without OK
@@ -251,6 +330,8 @@ TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndShowsThePageInInches) {
     const QStringList installed = QPrinterInfo::availablePrinterNames();
     EXPECT_EQ(printers.join('|').toStdString(),
               installed.isEmpty() ? std::string("No printer is installed") : installed.join('|').toStdString());
+    if (installed.size() > 1) EXPECT_EQ(followed.toStdString(), chosen.toStdString());
+    EXPECT_EQ(host.printer().printerName().toStdString(), before.toStdString());
 }
 
 // The rightmost column of `image` with ink, or -1.
@@ -284,6 +365,49 @@ TEST_F(PrintOutputTest, TextIsPaintedAsWideAsTheLayoutMeasuredIt) {
     const int ink = rightmostInk(page);
     EXPECT_LE(ink, (12240 - 720) / 10) << "the text runs into the right margin";
     EXPECT_NEAR(ink, measured / 10, 3) << "the text ends where it was measured to end";
+}
+
+// Type whose screen size Qt rounds up to a whole pixel is set apart on the
+// screen to the size asked for; on paper it is the font's own, at the size
+// asked for: the PDF file has it as wide as the layout measured it, and
+// both as wide as the type is.
+TEST_F(PrintOutputTest, TextAtAFractionalPixelSizeIsAsWideOnThePdfAsMeasured) {
+    if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
+    const std::string word = "Maryland-Child-Support-Guidelines";
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    const std::vector<double> sizes{6.5 * 72 / dpi, 9.5 * 72 / dpi};  // drawn at 7 and 10 pixels on the screen
+    q::DocumentView& d = preview::Begin(preview::kFromSupportResult, preview::Margins{720, 720, 720, 720});
+    d.FontName = "Tahoma";
+    for (double size : sizes) {
+        d.FontSize = size;
+        d.Paragraph(word);
+    }
+    d.EndDoc();
+    const fs::path pdf = folder / "sizes.pdf";
+    ASSERT_EQ(host.savePdf(d, pdf.string()), "");
+
+    // The words' boxes on the page, in points, in the order printed.
+    const QString boxes = run("pdftotext", {"-bbox", QString::fromStdString(pdf.string()), "-"});
+    const QRegularExpression wordBox(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re");
+    std::vector<double> printed;
+    for (auto m = wordBox.globalMatch(boxes); m.hasNext();) {
+        const auto hit = m.next();
+        printed.push_back(hit.captured(2).toDouble() - hit.captured(1).toDouble());
+    }
+    const auto& body = d.page(1).body;
+    ASSERT_EQ(printed.size(), sizes.size()) << boxes.toStdString();
+    ASSERT_EQ(body.size(), sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        // The type's width at its size, from the font set 40 times larger
+        // (two pixels to the twip), where no rounding is left.
+        QFont large(QStringLiteral("Tahoma"));
+        large.setHintingPreference(QFont::PreferNoHinting);
+        large.setPixelSize(static_cast<int>(std::lround(sizes[i] * 40)));
+        const double points = QFontMetricsF(large).horizontalAdvance(QString::fromStdString(word)) / 2 / 20;
+        const double measured = (body[i].x2 - body[i].x1) / 20;
+        EXPECT_NEAR(measured / points, 1.0, 0.02) << sizes[i] << " points: measured " << measured << ", the type " << points;
+        EXPECT_NEAR(printed[i] / points, 1.0, 0.02) << sizes[i] << " points: printed " << printed[i] << ", the type " << points;
+    }
 }
 
 TEST_F(PrintOutputTest, BoldTypeIsBoldInThePreviewAsOnPaper) {

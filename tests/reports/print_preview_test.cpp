@@ -271,12 +271,25 @@ TEST_F(PrintPreviewTest, PrintSendsThePagesAndReportsAPrinterFailure) {
     EXPECT_NE(host.messages[0].prompt.find("the printer is offline"), std::string::npos);
 }
 
-// Without a printer on the system the printer dialog would offer nothing:
-// Print says so, names the PDF save that writes the same pages, and the
-// preview stays.
+// Without a printer on the system, a printer dialog that prints to a PDF
+// file is still shown and prints there.
+TEST_F(PrintPreviewTest, PrintWithoutAPrinterShowsADialogThatPrintsToAFile) {
+    openReport(2, {});
+    host.printerInstalled = false;
+    host.answerPrinterDialog(true);
+    q::ui::menu(window().PrintDocument);
+    ASSERT_EQ(host.printouts.size(), 1u);
+    EXPECT_EQ(host.printouts[0].size(), 2u);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// Where the printer dialog would offer nothing, neither a printer nor a
+// file, Print says so, names the PDF save that writes the same pages, and
+// the preview stays.
 TEST_F(PrintPreviewTest, PrintWithoutAPrinterSaysSoAndPointsToThePdfSave) {
     openReport(2, {});
     host.printerInstalled = false;
+    host.printsToFile = false;
     host.answerMessageBox(q::vbOK);
     q::ui::menu(window().PrintDocument);
     ASSERT_EQ(host.messages.size(), 1u);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/printer_object.h"
 #include "platform/settings.h"
 #include "reports/printing.h"
+#include "reports/screen_image_window.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "results/tax_credits_window.h"
@@ -116,19 +118,62 @@ TEST_F(PrintedPagesTest, PrinterCommandEndsQuietlyOnCancelAndOnFailureLeavesNoJo
     EXPECT_FALSE(dialog.CancelError);
 }
 
-// Without a printer on the system the dialog would offer nothing to print
-// on: the command says so, shows no dialog and prints nothing.
-TEST_F(PrintedPagesTest, PrinterCommandWithoutAPrinterSaysSo) {
+// Without a printer on the system the dialog, which prints to no file for
+// these pages, would offer nothing to print on: each command printing a
+// page directly says so, shows no dialog and prints nothing, and the
+// command answers that nothing went to the printer; the screen image is
+// left as after a cancel, its window given back.
+TEST_F(PrintedPagesTest, DirectPrintCommandsWithoutAPrinterSaySoAndPrintNothing) {
     host.printerInstalled = false;
     std::vector<std::string> shown;
-    host.onModal("MessageDialog", [&](q::Window& box) {
-        shown.push_back(box.Caption() + ": " + messageDialog().PromptText.Text());
-        q::ui::click(messageDialog().AcceptButton);
-    });
-    q::ui::menu(mainWindow().PrintPopUp);
-    EXPECT_THAT(shown, ElementsAre("Print: No printer is available, so this page cannot be printed."));
-    EXPECT_TRUE(host.leftovers().empty());  // no printer dialog was shown
-    EXPECT_TRUE(host.printouts.empty());
+    auto answerTheMessage = [&] {
+        host.onModal("MessageDialog", [&](q::Window& box) {
+            shown.push_back(box.Caption() + ": " + messageDialog().PromptText.Text());
+            q::ui::click(messageDialog().AcceptButton);
+        });
+    };
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+    };
+    // The window shown, its print command chosen, the window hidden again.
+    auto printFrom = [](q::Window& w, q::MenuItem& print) {
+        w.Show();
+        q::ui::menu(print);
+        w.Hide();
+    };
+    const std::vector<Command> commands{
+        {"Print Income PopUp", [] { q::ui::menu(mainWindow().PrintPopUp); }},
+        {"Print Tax Credits", [&] { printFrom(taxCreditsWindow(), taxCreditsWindow().PrintCredits); }},
+        {"Print Parenting Time", [&] { printFrom(parentingTimeDialog(), parentingTimeDialog().PrintParentingTime); }},
+        {"child support bonus", [&] { printFrom(supportBonusWindow(), supportBonusWindow().PrintCalculation); }},
+        {"alimony bonus", [&] { printFrom(alimonyBonusWindow(), alimonyBonusWindow().PrintCalculation); }},
+        {"screen image, landscape",
+         [] {
+             q::ui::menu(mainWindow().PrintScreenImage);
+             q::ui::click(q::forms().instance<ScreenImageWindow>().LandscapeButton);
+             EXPECT_FALSE(q::forms().instance<ScreenImageWindow>().isLoaded());
+             EXPECT_TRUE(mainWindow().Visible);
+         }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        answerTheMessage();
+        c.run();
+        EXPECT_THAT(shown, ElementsAre("Print: No printer is available, so this page cannot be printed."));
+        EXPECT_TRUE(host.leftovers().empty());  // no printer dialog was shown
+        EXPECT_TRUE(host.printouts.empty());
+    }
+
+    q::CommonDialog& dialog = mainWindow().SystemDialog;
+    shown.clear();
+    answerTheMessage();
+    bool drawn = false;
+    EXPECT_FALSE(printing::PrinterCommand(dialog, printing::kPageDialogFlags, [&] { drawn = true; }));
+    EXPECT_FALSE(drawn);
+    EXPECT_FALSE(dialog.CancelError);
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(PrintedPagesTest, LineWidthFollowsTheResolutionWithAFloor) {

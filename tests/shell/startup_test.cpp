@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/scripted_host.h"
 #include "platform/settings.h"
+#include "platform/start_program.h"
 #include "shell/folders.h"
 #include "shell/start_screen_window.h"
 #include "shell/startup.h"
@@ -290,7 +291,7 @@ TEST_F(StartupTest, EnterCaseDataShowsTheMainWindowAndUnloadsTheStartScreen) {
 // file whole and no temporary file left, instead of the system ending the
 // program: after start-up, a child process saves under a small limit.
 TEST_F(StartupTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
-    const auto previous = std::signal(SIGXFSZ, SIG_DFL);
+    const q::InheritedSignalsDefault kept;  // the signal at its default, put back on every way out
     ASSERT_FALSE(start());
     const fs::path folder = docs / "cases";
     fs::create_directories(folder);
@@ -306,7 +307,6 @@ TEST_F(StartupTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not fail with its reason";
     std::ifstream in(path, std::ios::binary);
