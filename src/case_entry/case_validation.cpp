@@ -72,10 +72,20 @@ std::optional<std::int16_t> countIn(std::string_view text, double least, double 
     return q::toCount(*v);
 }
 
-// An amount: a number a single can hold.
+// The largest amount, either sign, that an amount box of the main window
+// takes into the case: a billion dollars, far above any real figure.  The
+// computations hold money in single precision and divide by sums that may
+// nearly cancel (the combined income with a current alimony, the parties'
+// net incomes with an award), so such an amount can enter a product more
+// than once: a monthly expense of 1E+13 already overflows the alimony
+// command, and this bound keeps far below that.
+constexpr double kLargestCaseAmount = 1e9;
+
+// An amount: a number of at most kLargestCaseAmount, either sign; a larger
+// one is refused with the box's message like any other wrong entry.
 std::optional<float> floatIn(const q::TextBox& box) {
     const std::optional<double> v = cleanedValue(box);
-    if (!v || std::abs(*v) > FLT_MAX) return std::nullopt;
+    if (!v || std::abs(*v) > kLargestCaseAmount) return std::nullopt;
     return q::f32(*v);
 }
 

@@ -27,7 +27,6 @@
 
 #include "case_entry/main_window.h"
 #include "casefile/case_file_table.h"
-#include "income/amount_box.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
 #include "income/pension_dialog.h"
@@ -215,34 +214,6 @@ std::optional<int> asWhole(const q::RecordField& f, int lo, int hi) {
 
 std::string fieldLabel(const FieldDescriptor& d) { return "field " + std::to_string(d.field); }
 
-// The largest number, either sign, that a box of the main window or of a
-// dialog may be given from a file: what its own entry takes.  The counts
-// of children that lay out the custody choices and the split take two
-// digits; the amount boxes of the income, business and pension dialogs
-// refuse a typed amount beyond amount_box::kLargestAmount, and their totals
-// hold sums of such amounts; every other box is read into a single (the
-// other counts are checked as such when the case is computed).  The
-// worksheet's cells and the texts of names and places take any text.
-std::optional<double> largestNumber(const FieldDescriptor& d) {
-    const std::string_view window = d.window, control = d.control;
-    static constexpr std::string_view kCounts[] = {"NumChild", "MinChild", "ClaimantPossessionSplit",
-                                                   "OtherPossessionSplit"};
-    static constexpr std::string_view kTotals[] = {"ClaimSelf",        "PayerSelf",        "ClaimTotal",
-                                                   "PayerTotal",       "ClaimTotalPension", "PayerTotalPension",
-                                                   "TotalPension"};
-    if (window == "MainWindow") {
-        if (control == "ClaimantName" || control.ends_with("Combo")) return std::nullopt;
-        if (std::find(std::begin(kCounts), std::end(kCounts), control) != std::end(kCounts)) return 99;
-        return FLT_MAX;
-    }
-    if (window == "ParentingTimeDialog") return FLT_MAX;
-    if (window.ends_with("IncomeDialog") || window.ends_with("BusinessDialog") || window.ends_with("PensionDialog")) {
-        if (std::find(std::begin(kTotals), std::end(kTotals), control) != std::end(kTotals)) return FLT_MAX;
-        return amount_box::kLargestAmount;
-    }
-    return std::nullopt;
-}
-
 // A number box's text read as its box's handlers read it: the number it
 // begins with, as it stands and without currency characters; nullopt when
 // either lies beyond the double range.
@@ -256,15 +227,15 @@ std::optional<double> largestReading(const std::string& text) {
     }
 }
 
-// "" when the text fits its box, else why not.
+// "" when the text fits its box, the table's largest number (a box that
+// holds any text has none), else why not.
 std::string numberFits(const FieldDescriptor& d, const std::string& text) {
-    const std::optional<double> largest = largestNumber(d);
-    if (!largest) return "";
+    if (d.largest == 0) return "";
     const std::optional<double> v = largestReading(text);
-    if (v && *v <= *largest) return "";
-    if (*largest == 99) return fieldLabel(d) + " should be a count from -99 to 99";
-    if (*largest == amount_box::kLargestAmount) return fieldLabel(d) + " should be an amount from -1E+30 to 1E+30";
-    return fieldLabel(d) + " should be a number from -3.4E+38 to 3.4E+38";
+    if (v && *v <= d.largest) return "";
+    if (d.largest == 99) return fieldLabel(d) + " should be a count from -99 to 99";
+    if (d.largest == FLT_MAX) return fieldLabel(d) + " should be a number from -3.4E+38 to 3.4E+38";
+    return fieldLabel(d) + " should be an amount from -" + d.largestText + " to " + d.largestText;
 }
 
 // "" and the ready value, or why the field does not fit its property.
@@ -574,8 +545,7 @@ struct CheckedCase {
 
 // With `keepUnfit`, a field that does not fit its control is taken as it
 // is and the rest are read on: the case now open rendered to be put back
-// may hold what no file may bring (a number typed into a box of the main
-// window beyond the single range).
+// may hold what no file may bring to its boxes.
 CheckedCase check(std::string_view bytes, bool keepUnfit = false) {
     CheckedCase c;
     q::ParsedRecord record = q::ParseRecord(bytes, kFieldCount);

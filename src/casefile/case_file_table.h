@@ -1,9 +1,10 @@
 #pragma once
 // The 536 fields of a case file, one row each in file order: the kind the
 // writer gives the field, the window, control, array index and property it
-// comes from and goes back to, and whether it is used both ways, saved but
-// never applied, or an empty place.  Both the writer and the reader walk
-// this one table (data/case_file_fields.csv, generated at configure time).
+// comes from and goes back to, whether it is used both ways, saved but
+// never applied, or an empty place, and the largest number its box holds.
+// Both the writer and the reader walk this one table
+// (data/case_file_fields.csv, generated at configure time).
 //
 // Windows are named by their class names; the worksheet font's fields name
 // the window "WorksheetDisplay" with the controls "WSFont" (Name, Size) and
@@ -27,6 +28,13 @@ struct FieldDescriptor {
     short index;  // -1 outside a control array
     FieldProperty property;
     FieldUse use;
+    // The largest number, either sign, that the box's text may read as in
+    // a file: what the box can come to hold from the user's entry in any
+    // entry period, saved yearly.  0 for a box that holds any text.
+    // `largestText` is the same as the table writes it ("3.4E+38" for the
+    // single range).
+    double largest;
+    const char* largestText;
 };
 
 inline constexpr int kFieldCount = 536;

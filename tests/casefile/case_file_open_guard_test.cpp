@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -195,16 +196,23 @@ const std::string kFourHundredDigits(400, '9');
 TEST_F(CaseFileOpenGuardTest, SmallestHostileFilesLeaveTheCaseAsItWas) {
     enterCase();
     expectRefused(fileOf(297, {{2, "1e400"}}), "field 2 should be a count from -99 to 99");
-    expectRefused(fileOf(297, {{95, "3e38"}, {103, "3e38"}}), "field 95 should be an amount from -1E+30 to 1E+30");
+    expectRefused(fileOf(297, {{95, "3e38"}, {103, "3e38"}}), "field 95 should be an amount from -2.1E+33 to 2.1E+33");
 }
 
 // Each hostile value in each kind of box, the amounts also in the pairs
-// whose sums overflow.
+// whose sums overflow.  An amount of a dialog is refused beyond what its
+// box can come to hold yearly: the income items typed hourly, the
+// business and pension amounts typed weekly, the yearly deductions and
+// counts as typed.
 TEST_F(CaseFileOpenGuardTest, AmountsAndCountsBeyondTheBoxesAreRefused) {
     enterCase();
     const std::string count = "should be a count from -99 to 99";
-    const std::string amount = "should be an amount from -1E+30 to 1E+30";
     const std::string single = "should be a number from -3.4E+38 to 3.4E+38";
+    const std::map<int, std::string> amount = {{95, "should be an amount from -2.1E+33 to 2.1E+33"},
+                                               {509, "should be an amount from -2.1E+33 to 2.1E+33"},
+                                               {399, "should be an amount from -5.3E+31 to 5.3E+31"},
+                                               {519, "should be an amount from -5.3E+31 to 5.3E+31"},
+                                               {505, "should be an amount from -1E+30 to 1E+30"}};
     struct Case {
         std::vector<std::pair<int, std::string>> fields;
         std::string reason;  // of the first field
@@ -216,12 +224,12 @@ TEST_F(CaseFileOpenGuardTest, AmountsAndCountsBeyondTheBoxesAreRefused) {
     for (const std::string& v : {std::string("1e400"), kFourHundredDigits, std::string("-1e400"),
                                  std::string("$ 1,e400"), kFourHundredDigits + "$e-400"}) {
         for (int field : {2, 3, 15, 17}) cases.push_back({{{field, v}}, count});
-        for (int field : {95, 509, 399, 519, 505}) cases.push_back({{{field, v}}, amount});
-        for (int field : {26, 27, 34, 355, 105}) cases.push_back({{{field, v}}, single});
+        for (const auto& [field, reason] : amount) cases.push_back({{{field, v}}, reason});
+        for (int field : {26, 30, 45, 355, 105}) cases.push_back({{{field, v}}, single});
     }
-    for (const std::string& v : {std::string("3e38"), std::string("-3e38"), std::string("1.5e30")}) {
+    for (const std::string& v : {std::string("3e38"), std::string("-3e38"), std::string("2.2e33")}) {
         for (auto [a, b] : {std::pair{95, 103}, {95, 509}, {399, 401}, {519, 521}})
-            cases.push_back({{{a, v}, {b, v}}, amount});
+            cases.push_back({{{a, v}, {b, v}}, amount.at(a)});
         for (int field : {3, 15, 17}) cases.push_back({{{field, v}}, count});
     }
     cases.push_back({{{2, "100"}}, count});
@@ -264,15 +272,15 @@ TEST_F(CaseFileOpenGuardTest, RefusedOpenAfterAReducePutsTheReducedPageBack) {
     EXPECT_EQ(worksheetDisplay().WSSize, "Small");
 }
 
-// A case holding what no file may bring (a number beyond the single range
-// typed into the main window) is put back as well, and a file opens over it.
+// A case holding a number beyond the double range typed into the main
+// window is put back as well, and a file opens over it.
 TEST_F(CaseFileOpenGuardTest, CaseBeyondWhatFilesBringIsPutBack) {
     enterCase();
     w().ChildSupport.Text = "";
-    q::ui::type(w().ChildSupport, "1e39");
+    q::ui::type(w().ChildSupport, "1e400");
     expectRefused(fileOf(536, {{34, ""}, {97, "3.4e38"}, {190, "3.4e38"}}),
                   "the case cannot be rebuilt from its fields: Overflow: value too large for single precision");
-    EXPECT_EQ(w().ChildSupport.Text(), "1e39");
+    EXPECT_EQ(w().ChildSupport.Text(), "1e400");
     const std::string bytes = fileOf(536, {{1, "Opened"}, {34, ""}});
     std::ofstream(path, std::ios::binary) << bytes;
     messages.clear();
@@ -297,16 +305,30 @@ TEST_F(CaseFileOpenGuardTest, FailureWhileApplyingAFieldPutsTheCaseBack) {
     EXPECT_TRUE(failed);
 }
 
-// What the controls can take still opens: the largest counts and amounts.
+// What the controls can take still opens: the largest counts and amounts
+// (an income item typed hourly, a business amount typed weekly, both saved
+// yearly), and any text in an amount box of the main window, which the
+// calculation commands check.
 TEST_F(CaseFileOpenGuardTest, LargestAcceptedValuesOpen) {
     enterCase();
-    std::ofstream(path, std::ios::binary)
-        << fileOf(536, {{1, "Largest"}, {2, "99"}, {3, "-99"}, {95, "1e30"}, {103, "-1e30"}, {26, "3.4e38"}, {105, "3.4e38"}});
+    const std::string fortyDigits = "1234567890123456789012345678901234567890";
+    std::ofstream(path, std::ios::binary) << fileOf(536, {{1, "Largest"},
+                                                          {2, "99"},
+                                                          {3, "-99"},
+                                                          {95, "2.1e33"},
+                                                          {103, "-2.1e33"},
+                                                          {399, "5.3e31"},
+                                                          {43, fortyDigits},
+                                                          {35, "1e400"},
+                                                          {26, "3.4e38"},
+                                                          {105, "3.4e38"}});
     host.answerFileDialog(path);
     q::ui::menu(w().Open);
     EXPECT_THAT(messages, ::testing::IsEmpty());
     EXPECT_EQ(w().ClaimantName.Text(), "Largest");
-    EXPECT_EQ(partyIncome(Party::Claim).Earned, 1e30f);
+    EXPECT_EQ(partyIncome(Party::Claim).Earned, 2.1e33f);
+    EXPECT_EQ(w().CurrentMaintTransfer.Text(), fortyDigits);
+    EXPECT_EQ(w().ClaimDayCare.Text(), "1e400");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,8 @@
 #include "casefile/case_file_table.h"
 #include "platform/case_record.h"
 #include "casefile/case_file.h"
+#include "income/amount_box.h"
+#include "income/entry_period.h"
 
 namespace {
 
@@ -73,6 +76,53 @@ TEST(CaseFileTableTest, ControlsSetByTwoFields) {
     for (auto& [target, fields] : byTarget)
         if (fields.size() > 1) twice.insert(fields);
     EXPECT_EQ(twice, (std::set<std::vector<int>>{{40, 207}, {41, 209}, {80, 306}, {141, 315}, {186, 258}}));
+}
+
+// The largest number each box takes from a file is the most its entry can
+// bring there: an amount a dialog's box takes at the key, in the entry
+// period it converts from (income items and support paid hourly, business
+// and pension amounts weekly; deductions, credits and counts are yearly),
+// saved yearly.  A little above it, so that the amount saved in single
+// precision opens again; never below it.
+TEST(CaseFileTableTest, AmountLimitsAreTheLargestEntryInAnyPeriod) {
+    using entry_period::FactorOf;
+    using entry_period::Period;
+    const double typed = amount_box::kLargestAmount;
+    const std::map<std::string, double> byWindow = {
+        {"ClaimIncomeDialog", typed * FactorOf(Period::Yearly, Period::Hourly)},
+        {"PayerIncomeDialog", typed * FactorOf(Period::Yearly, Period::Hourly)},
+        {"ClaimBusinessDialog", typed * FactorOf(Period::Yearly, Period::Weekly)},
+        {"PayerBusinessDialog", typed * FactorOf(Period::Yearly, Period::Weekly)},
+        {"ClaimPensionDialog", typed * FactorOf(Period::Yearly, Period::Weekly)},
+        {"PayerPensionDialog", typed * FactorOf(Period::Yearly, Period::Weekly)}};
+    std::map<std::string, int> inPeriod, yearly;
+    for (const auto& d : kFields) {
+        if (d.largest == 0 || d.largest == FLT_MAX) continue;
+        if (d.largest == 99) {
+            EXPECT_STREQ(d.window, "MainWindow") << "field " << d.field;
+            continue;
+        }
+        ASSERT_TRUE(byWindow.count(d.window)) << "field " << d.field;
+        const double most = byWindow.at(d.window);
+        EXPECT_EQ(std::stod(d.largestText), d.largest) << "field " << d.field;
+        if (d.largest == typed) {
+            ++yearly[d.window];
+        } else {
+            EXPECT_GE(d.largest, most * (1 + 1e-6)) << "field " << d.field;
+            EXPECT_LE(d.largest, most * 1.02) << "field " << d.field;
+            ++inPeriod[d.window];
+        }
+    }
+    // The fourteen income items but the business total and the pensions
+    // total, and the three amounts of support paid; every business and
+    // pension amount.
+    EXPECT_EQ(inPeriod, (std::map<std::string, int>{{"ClaimIncomeDialog", 15},
+                                                    {"PayerIncomeDialog", 15},
+                                                    {"ClaimBusinessDialog", 37},
+                                                    {"PayerBusinessDialog", 37},
+                                                    {"ClaimPensionDialog", 5},
+                                                    {"PayerPensionDialog", 5}}));
+    EXPECT_EQ(yearly, (std::map<std::string, int>{{"ClaimIncomeDialog", 10}, {"PayerIncomeDialog", 10}}));
 }
 
 class CaseFileTableWindowsTest : public MainWindowFixture {};

@@ -1,7 +1,7 @@
 // Saving a case to a case file and opening it again: the round trip through
 // the windows, the all-empty record, older and shorter files, files refused
-// with nothing applied, a save that fails and keeps the old file, and the
-// file dialogs.
+// with nothing applied, a save that fails and keeps the old file, the
+// file dialogs, and every amount a box takes saved and opened again.
 
 #include <gmock/gmock.h>
 
@@ -24,6 +24,7 @@
 #include "platform/case_record.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "state/case_data.h"
 #include "state/parenting_time.h"
@@ -818,5 +819,294 @@ TEST_F(CaseFileTest, EveryFieldLandsAndIsWrittenBack) {
             EXPECT_EQ(back[i], sent[i]) << "field " << i + 1;
     }
 }
+
+// The largest amount a box of the main window takes into the case (it
+// types any text) and the largest a dialog's box takes at the key.
+constexpr double kCaseLimit = 1e9;
+constexpr double kDialogLimit = 1e30;
+
+// The amounts each box is given, each with both signs: none, the largest
+// the box takes, just past it, a number of 40 digits and one near the top
+// of the single range.
+std::vector<std::string> amounts(double limit) {
+    const std::string largest = limit == kCaseLimit ? "1E+9" : "1E+30";
+    std::vector<std::string> v;
+    for (const std::string& a : {std::string("0"), largest, "1.0000001" + largest.substr(1),
+                                 std::string("1234567890123456789012345678901234567890"), std::string("3.4E+38")}) {
+        v.push_back(a);
+        v.push_back("-" + a);
+    }
+    return v;
+}
+
+// Two texts of a field that are the same text or the same amount in two
+// of the boxes' patterns ("$ 0" and "$ .00").  A dialog's total (and the
+// main window's monthly gross from it) is summed anew from its items when
+// a case opens, where the entry period's conversion scaled it on its own:
+// the two may differ by the cent (or the last digit) a single rounds.
+bool sameFigure(const case_file::FieldDescriptor& d, const std::string& a, const std::string& b) {
+    double x = 0, y = 0;
+    if (a == b) return true;
+    if (!q::ReadAmount(a, x) || !q::ReadAmount(b, y)) return false;
+    const std::string_view control = d.control;
+    const bool total = control.ends_with("Total") || control.ends_with("Self") || control.ends_with("TotalPension") ||
+                       control.ends_with("GrossInc");
+    return x == y || (total && std::abs(x - y) <= std::max(0.01, 1e-6 * std::abs(x)));
+}
+
+enum class Where { Main, Parenting, Income, Business, Pension };
+
+struct Sheet {
+    Where where;
+    Party party;
+    const char* period;  // the name of the period item chosen, if any
+    std::size_t boxes;   // the boxes of the case the user can type into
+};
+
+std::string nameOf(const ::testing::TestParamInfo<Sheet>& info) {
+    static const char* const kWhere[] = {"MainWindow", "ParentingTime", "Income", "Business", "Pension"};
+    std::string name = kWhere[int(info.param.where)];
+    if (info.param.where >= Where::Income) name += info.param.party == Party::Claim ? "Claimant" : "OtherParty";
+    if (info.param.period) name += info.param.period;
+    return name;
+}
+
+// The case of enterSharedCase, each child 200 nights with the claimant,
+// with the alimony facts, the other party taxed by another state and no
+// current alimony, saved as the base every row starts from.  Every question is answered No, which goes on with the
+// calculation.
+class CaseLimitsTest : public CaseFileTest, public ::testing::WithParamInterface<Sheet> {
+protected:
+    void SetUp() override {
+        CaseFileTest::SetUp();
+        host.onEveryModal("MessageDialog", [this](q::Window&) {
+            MessageDialog& m = messageDialog();
+            messages.push_back(m.Caption() + ": " + m.PromptText.Text());
+            q::ui::click(m.DeclineButton.Visible ? m.DeclineButton : m.AcceptButton);
+        });
+        enterSharedCase();
+        MainWindow& f = w();
+        // Each child the same nights, so that the averages do not follow
+        // the number of minors a row types.
+        host.onModal("ParentingTimeDialog", [](q::Window&) {
+            ParentingTimeDialog& d = parentingTimeDialog();
+            for (int child = 0; child < 3; ++child) {
+                d.ClaimDays[child].Text = "";
+                q::ui::type(d.ClaimDays[child], "200");
+            }
+            q::ui::closeBox(d);
+        });
+        q::ui::click(f.SharedCalc);
+        q::ui::pick(f.PayerStateTaxCombo, 1);
+        q::ui::type(f.PayerStateTax, "0");
+        q::ui::type(f.CurrentMaintTransfer, "0");
+        alimonyFacts();
+        saveAs(base());
+        ASSERT_THAT(messages, ::testing::IsEmpty());
+    }
+
+    std::string base() const { return file("base.ALM"); }
+    std::string saved() const { return file("saved.ALM"); }
+
+    // The boxes of the case file that the user can type into, of the
+    // windows this row covers.
+    std::vector<q::TextBox*> boxesOf(q::Window& window) {
+        std::vector<q::TextBox*> boxes;
+        for (const case_file::FieldDescriptor& d : case_file::kFields) {
+            if (d.use != case_file::FieldUse::Both || d.property != case_file::FieldProperty::Text ||
+                window.Name() != d.window)
+                continue;
+            auto* box = dynamic_cast<q::TextBox*>(window.findControl(d.control, d.index));
+            if (!box || box->Locked || !box->Visible || std::string_view(d.control) == "ClaimantName") continue;
+            if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) boxes.push_back(box);
+        }
+        return boxes;
+    }
+
+    // Types `amount` into `box` as a user does, replacing what it held;
+    // false when the box cannot be typed into now.
+    static bool typeOver(q::TextBox& box, const std::string& amount) {
+        if (!q::ui::focus(box)) return false;
+        box.SelStart = 0;
+        box.SelLength = q::Len(box.Text());
+        return q::ui::type(box, amount);
+    }
+
+    // The period item captioned `period` of a dialog's "Time" menu.
+    static void choosePeriod(q::Window& dialog, const char* period) {
+        for (q::Control* c : dialog.Controls())
+            if (auto* item = dynamic_cast<q::MenuItem*>(c); item && item->Name() == period) {
+                q::ui::menu(*item);
+                return;
+            }
+        FAIL() << "no period " << period;
+    }
+
+    // The amount typed into the box of `window` numbered `which` (of
+    // boxesOf), through the dialogs the user opens to reach it; false when
+    // there is no such box or it cannot be typed into.
+    bool enter(int which, const std::string& amount, std::string& boxName) {
+        const Sheet sheet = GetParam();
+        MainWindow& f = w();
+        bool typed = false;
+        bool exists = false;
+        auto inDialog = [&](q::Window& dialog) {
+            if (sheet.period) choosePeriod(dialog, sheet.period);
+            const std::vector<q::TextBox*> boxes = boxesOf(dialog);
+            if (which < int(boxes.size())) {
+                exists = true;
+                q::TextBox& box = *boxes[std::size_t(which)];
+                boxName = dialog.Name() + "." + box.Name() + "(" + std::to_string(box.Index()) + ")";
+                // The tab of the box, or of the frame that holds it.
+                q::Control* onTab = &box;
+                while (onTab->tabNumber() < 0 && onTab->Container()) onTab = onTab->Container();
+                if (auto* income = dynamic_cast<IncomeDialog*>(&dialog); income && onTab->tabNumber() >= 0)
+                    q::ui::selectTab(income->Tabs, onTab->tabNumber());
+                typed = typeOver(box, amount);
+            }
+            q::ui::closeBox(dialog);
+        };
+        IncomeDialog& income = incomeDialogOf(sheet.party);
+        q::CommandButton& enterIncome = sheet.party == Party::Claim ? f.EnterClaimIncome : f.EnterPayerIncome;
+        switch (sheet.where) {
+            case Where::Main: {
+                const std::vector<q::TextBox*> boxes = boxesOf(f);
+                if (which >= int(boxes.size())) return false;
+                exists = true;
+                boxName = "MainWindow." + boxes[std::size_t(which)]->Name();
+                typed = typeOver(*boxes[std::size_t(which)], amount);
+                break;
+            }
+            case Where::Parenting:
+                host.onModal("ParentingTimeDialog", [&](q::Window& d) { inDialog(d); });
+                q::ui::click(f.SharedCalc);
+                break;
+            case Where::Income:
+                host.onModal(income.Name(), [&](q::Window& d) { inDialog(d); });
+                q::ui::click(enterIncome);
+                break;
+            case Where::Business:
+            case Where::Pension: {
+                q::Window& dialog = sheet.where == Where::Business
+                                        ? static_cast<q::Window&>(sheet.party == Party::Claim
+                                                                      ? static_cast<q::Window&>(claimBusinessDialog())
+                                                                      : payerBusinessDialog())
+                                        : static_cast<q::Window&>(sheet.party == Party::Claim
+                                                                      ? static_cast<q::Window&>(claimPensionDialog())
+                                                                      : payerPensionDialog());
+                host.onModal(dialog.Name(), [&](q::Window& d) { inDialog(d); });
+                host.onModal(income.Name(), [&](q::Window&) {
+                    q::ui::click(sheet.where == Where::Business ? income.BusinessButton : income.PensionButton);
+                    q::ui::closeBox(income);
+                });
+                q::ui::click(enterIncome);
+                break;
+            }
+        }
+        if (!exists) return false;
+        return typed;
+    }
+
+    // Runs a command: it computes (its result window shown, then left) or
+    // stops on an entry message; an amount past what `box` takes, held
+    // whole, is refused with the focus put in the box.  An error that ends
+    // the command otherwise fails the test.
+    void runs(q::CommandButton& command, q::Window& result, q::CommandButton& back, q::TextBox* box,
+              const std::string& amount, const std::string& what) {
+        messages.clear();
+        try {
+            if (!q::ui::click(command)) return;  // not offered for this case
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << what << ": " << command.Name() << " failed: " << e.what();
+            if (result.Visible) q::ui::click(back);
+            return;
+        }
+        const bool pastLimit = box && box->Text() == amount && std::abs(q::Val(amount)) > kCaseLimit;
+        if (result.Visible) {
+            EXPECT_FALSE(pastLimit) << what << ": " << command.Name() << " took an amount past the limit";
+            q::ui::click(back);
+            return;
+        }
+        ASSERT_FALSE(messages.empty()) << what << ": " << command.Name() << " neither computed nor said why";
+        EXPECT_TRUE(messages.back().starts_with("Entry ")) << what << ": " << messages.back();
+        if (pastLimit)
+            EXPECT_EQ(w().ActiveControl(), box) << what << ": " << command.Name() << " did not name the box: "
+                                                << messages.back();
+    }
+
+    // Every box of the sheet with every amount; returns the boxes typed into.
+    std::set<std::string> walk() {
+        std::set<std::string> boxes;
+        for (int which = 0;; ++which) {
+            bool any = false;
+            for (const std::string& amount : amounts(GetParam().where == Where::Main ? kCaseLimit : kDialogLimit)) {
+                open(base());
+                messages.clear();
+                std::string boxName;
+                const bool typed = enter(which, amount, boxName);
+                if (boxName.empty()) break;
+                any = true;
+                if (!typed) continue;
+                boxes.insert(boxName);
+                const std::string what = boxName + " given " + amount;
+                messages.clear();
+                saveAs(saved());
+                EXPECT_THAT(messages, ::testing::IsEmpty()) << what;
+                const std::string bytes = readFile(folder / "saved.ALM");
+                open(saved());
+                // Opened with the same figures; only a child count typed
+                // below the minors has its own handler's message and empty
+                // the minors again, as typed.
+                EXPECT_THAT(messages, ::testing::Not(::testing::Contains(::testing::StartsWith("Open Error"))))
+                    << what;
+                if (messages.empty()) {
+                    const auto before = q::ParseRecord(bytes, 536).fields;
+                    const auto after = q::ParseRecord(case_file::RenderCase(), 536).fields;
+                    EXPECT_EQ(after.size(), before.size());
+                    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+                        EXPECT_TRUE(sameFigure(case_file::kFields[i], after[i].text, before[i].text))
+                            << what << ", field " << i + 1 << ": " << before[i].text << " opens as " << after[i].text;
+                } else {
+                    EXPECT_EQ(boxName, "MainWindow.NumChild") << what << ": " << messages.back();
+                }
+
+                q::TextBox* box = nullptr;
+                if (GetParam().where == Where::Main) box = boxesOf(w())[std::size_t(which)];
+                runs(w().ChildSupportButton, supportResultWindow(), supportResultWindow().ReturnToDataCommand, box,
+                     amount, what);
+                runs(w().AlimonyButton, alimonyResultWindow(), alimonyResultWindow().ReturnToDataCommand, box, amount,
+                     what);
+            }
+            if (!any) break;
+        }
+        return boxes;
+    }
+
+};
+
+TEST_P(CaseLimitsTest, EverySavedCaseOpensAndComputesOrNamesTheBox) {
+    EXPECT_EQ(walk().size(), GetParam().boxes);
+}
+
+// The main window and the parenting-time dialog of the case; each party's
+// income dialog in its five entry periods, business and pension dialogs in
+// their four.  The claimant's dialog shows no box for alimony paid to
+// others nor for additional children, and with the standard deduction its
+// itemized amounts take no typing.
+std::vector<Sheet> sheets() {
+    std::vector<Sheet> all = {{Where::Main, Party::Claim, nullptr, 26}, {Where::Parenting, Party::Claim, nullptr, 12}};
+    for (Party party : {Party::Claim, Party::Payer}) {
+        const bool claim = party == Party::Claim;
+        for (const char* period : {"Yearly", "Monthly", "SemiWeekly", "Weekly", "Hourly"})
+            all.push_back({Where::Income, party, period, claim ? 19u : 23u});
+        for (const char* period : {"Yearly", "Monthly", "SemiWeekly", "Weekly"}) {
+            all.push_back({Where::Business, party, period, 20});
+            all.push_back({Where::Pension, party, period, 5});
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CaseLimitsTest, ::testing::ValuesIn(sheets()), nameOf);
 
 }  // namespace
