@@ -12,9 +12,11 @@
 #include "case_entry/support_run.h"
 #include "engines/alimony_income.h"
 #include "engines/alimony_score.h"
+#include "platform/errors.h"
 #include "income/business_dialog.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
+#include "worksheets/worksheet_frame_window.h"
 
 namespace {
 
@@ -117,6 +119,46 @@ TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
     EXPECT_EQ(w().CurrentMaintTransfer.Text(), "");
     EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
     EXPECT_EQ(calcOptions().AlimonyRun, 1);
+}
+
+// A computation that ends in an error leaves no blank result window: the
+// result window is unloaded and the main window shown again, as the failed
+// check leaves them, before the error reaches its report.  Incomes that
+// cancel exactly overflow the child support computation when they are
+// this large, and the payer treatment's award when the child expenses are
+// added to a smaller pair.
+TEST_F(CalculationCommandsTest, FailedComputationLeavesNoResultWindow) {
+    struct Command {
+        q::CommandButton MainWindow::*button;
+        bool (*loaded)();
+        const char* amount;
+        const char* expense;
+    };
+    for (const Command& c :
+         {Command{&MainWindow::ChildSupportButton, [] { return q::forms().instance<SupportResultWindow>().isLoaded(); }, "1E+27", "0"},
+          Command{&MainWindow::AlimonyButton, [] { return q::forms().instance<AlimonyResultWindow>().isLoaded(); }, "10000000",
+                  "1000"}}) {
+        q::forms().discardAll();
+        resetRecords();
+        w().Show();
+        enterIncome(Party::Claim, {{&IncomeDialog::Earned, c.amount}});
+        enterIncome(Party::Payer, {{&IncomeDialog::Earned, "0"}, {&IncomeDialog::ST, (std::string("-") + c.amount).c_str()}});
+        custodialFacts();
+        alimonyFacts();
+        MainWindow& f = w();
+        for (q::TextBox* b : {&f.ClaimDayCare, &f.OtherDayCare, &f.ClaimHealthCare, &f.OtherHealthCare,
+                              &f.ClaimExtraord, &f.OtherExtraord, &f.ClaimMed, &f.OtherMed, &f.ClaimSpecial,
+                              &f.OtherSpecial})
+            b->Text = c.expense;
+        messages.clear();
+
+        EXPECT_THROW(q::ui::click(w().*c.button), q::RuntimeError);
+
+        EXPECT_THAT(messages, ::testing::IsEmpty());
+        EXPECT_TRUE(w().Visible);
+        EXPECT_FALSE(c.loaded());
+        EXPECT_FALSE(worksheetFrameWindow().Visible);
+    }
 }
 
 // The child support command takes the alimony tax treatment from the two
