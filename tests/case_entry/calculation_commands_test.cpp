@@ -121,39 +121,48 @@ TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
     EXPECT_EQ(calcOptions().AlimonyRun, 1);
 }
 
+// A settings store whose schedule choice fails from its `failing`th
+// reading on.  Each child support run reads it, and so does its summary.
+class ScheduleReadFails : public q::MemorySettings {
+public:
+    explicit ScheduleReadFails(int failing) : failing_(failing) {}
+    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) override {
+        if (key == "Formula" && ++reads_ >= failing_) throw std::runtime_error("the settings cannot be read");
+        return q::MemorySettings::GetSetting(app, section, key);
+    }
+
+private:
+    int failing_;
+    int reads_ = 0;
+};
+
 // A computation that ends in an error leaves no blank result window: the
-// result window is unloaded and the main window shown again, as the failed
-// check leaves them, before the error reaches its report.  Incomes that
-// cancel exactly overflow the child support computation when they are
-// this large, and the payer treatment's award when the child expenses are
-// added to a smaller pair.
+// result window is unloaded and the main window shown again, as a failed
+// check leaves them, before the error goes on to its report.  The child
+// support command reads the schedule choice for its caption, then fails in
+// its computation, its window already shown; the alimony command fails in
+// the award's child support run, after the estimate's run and summary.
 TEST_F(CalculationCommandsTest, FailedComputationLeavesNoResultWindow) {
     struct Command {
         q::CommandButton MainWindow::*button;
         bool (*loaded)();
-        const char* amount;
-        const char* expense;
+        int failingRead;
     };
-    for (const Command& c :
-         {Command{&MainWindow::ChildSupportButton, [] { return q::forms().instance<SupportResultWindow>().isLoaded(); }, "1E+27", "0"},
-          Command{&MainWindow::AlimonyButton, [] { return q::forms().instance<AlimonyResultWindow>().isLoaded(); }, "10000000",
-                  "1000"}}) {
+    for (const Command& c : {Command{&MainWindow::ChildSupportButton,
+                                     [] { return q::forms().instance<SupportResultWindow>().isLoaded(); }, 2},
+                             Command{&MainWindow::AlimonyButton,
+                                     [] { return q::forms().instance<AlimonyResultWindow>().isLoaded(); }, 3}}) {
         q::forms().discardAll();
         resetRecords();
         w().Show();
-        enterIncome(Party::Claim, {{&IncomeDialog::Earned, c.amount}});
-        enterIncome(Party::Payer, {{&IncomeDialog::Earned, "0"}, {&IncomeDialog::ST, (std::string("-") + c.amount).c_str()}});
-        custodialFacts();
-        alimonyFacts();
-        MainWindow& f = w();
-        for (q::TextBox* b : {&f.ClaimDayCare, &f.OtherDayCare, &f.ClaimHealthCare, &f.OtherHealthCare,
-                              &f.ClaimExtraord, &f.OtherExtraord, &f.ClaimMed, &f.OtherMed, &f.ClaimSpecial,
-                              &f.OtherSpecial})
-            b->Text = c.expense;
+        custodialCase();
+        ScheduleReadFails failing(c.failingRead);
+        q::setSettings(&failing);
         messages.clear();
 
-        EXPECT_THROW(q::ui::click(w().*c.button), q::RuntimeError);
+        EXPECT_THROW(q::ui::click(w().*c.button), std::runtime_error);
 
+        q::setSettings(&store);
         EXPECT_THAT(messages, ::testing::IsEmpty());
         EXPECT_TRUE(w().Visible);
         EXPECT_FALSE(c.loaded());
