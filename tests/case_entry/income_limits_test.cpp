@@ -134,8 +134,10 @@ TEST_F(IncomeLimitsTest, EveryAmountTheDialogsTakeComputes) {
          [](int box) { return box == 0 ? "-" + kLimit : std::string("0"); }},
     };
     for (const Signs& signs : table) {
-        for (const char* expense : {"0", "1E+9"}) {
-            SCOPED_TRACE(std::string(signs.what) + ", child expenses " + expense);
+        // No expense, or every child expense and the current alimony at the
+        // largest the main window takes.
+        for (const char* expense : {"0", "1E+9", "-1E+9"}) {
+            SCOPED_TRACE(std::string(signs.what) + ", child expenses and current alimony " + expense);
             q::forms().discardAll();
             resetRecords();
             w().Show();
@@ -143,7 +145,8 @@ TEST_F(IncomeLimitsTest, EveryAmountTheDialogsTakeComputes) {
             enterAll(Party::Payer, signs.payer);
             custodialFacts();
             alimonyFacts();
-            expenses(expense);
+            expenses(expense[0] == '-' ? expense + 1 : expense);
+            w().CurrentMaintTransfer.Text = expense;
             bothCommandsCompute();
         }
     }
