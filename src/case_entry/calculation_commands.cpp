@@ -3,11 +3,18 @@
 // records in a fixed order (income dialogs, validation, income records,
 // parenting time), runs the engines and replaces the main window by its
 // result window.  A failed check ends a command after its own message; the
-// main window then stays with the focus on the field to correct.
+// main window then stays with the focus on the field to correct.  A
+// computation that fails with an error unloads the result window and shows
+// the windows the command hid again before the error is reported, so no
+// blank result window is left behind.
+
+#include <array>
+#include <exception>
 
 #include "case_entry/alimony_run.h"
 #include "case_entry/main_window.h"
 #include "case_entry/support_run.h"
+#include "platform/errors.h"
 #include "platform/settings.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
@@ -34,6 +41,33 @@ void showInstead(q::Window& result) {
     worksheetFrameWindow().Hide();
 }
 
+// The windows a command replaces by its result window, put back when the
+// computation ends in an error: the result window unloaded, the case entry
+// and worksheet windows shown again where they were shown.  The error goes
+// on to its report; what fails while putting back cannot be reported over
+// it.
+class WindowsPutBackOnError {
+public:
+    explicit WindowsPutBackOnError(q::Window& result)
+        : result_(result), errors_(std::uncaught_exceptions()) {
+        for (std::size_t i = 0; i < windows_.size(); ++i) shown_[i] = windows_[i]->Visible;
+    }
+    ~WindowsPutBackOnError() {
+        if (std::uncaught_exceptions() == errors_) return;
+        q::tryStep([this] { result_.Unload(); });
+        for (std::size_t i = 0; i < windows_.size(); ++i)
+            if (shown_[i]) q::tryStep([this, i] { windows_[i]->Show(); });
+    }
+    WindowsPutBackOnError(const WindowsPutBackOnError&) = delete;
+    WindowsPutBackOnError& operator=(const WindowsPutBackOnError&) = delete;
+
+private:
+    q::Window& result_;
+    int errors_;
+    std::array<q::Window*, 3> windows_{&mainWindow(), &worksheetPageWindow(), &worksheetFrameWindow()};
+    std::array<bool, 3> shown_{};
+};
+
 // The alimony tax treatment both commands take from the two options; with
 // neither selected the last treatment stays.
 void takeAlimonyTaxMode(const MainWindow& w) {
@@ -53,6 +87,7 @@ void MainWindow::ChildSupportButton_Click() {
     if (!ValidateCase() || !ValidateExpenses()) return;
 
     SupportResultWindow& result = supportResultWindow();
+    const WindowsPutBackOnError putBack(result);
     display::ScaleForm(result);
     captionSchedule(result.TransferFrame);
     showInstead(result);
@@ -76,6 +111,7 @@ void MainWindow::AlimonyButton_Click() {
     support_run::RunChildSupport();
 
     AlimonyResultWindow& result = alimonyResultWindow();
+    const WindowsPutBackOnError putBack(result);
     display::ScaleForm(result);
     alimony_run::ComputeCaseScore();
     result.PresentValueBox.Cls();

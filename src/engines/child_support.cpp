@@ -46,10 +46,14 @@ void adjustedIncomesAndShares() {
         s.AdjGross = q::f32(12.0 * s.AdjustedIncome);
     }
     r.CombinedIncome = q::f32(double(r.Claim.AdjustedIncome) + r.Payer.AdjustedIncome);
-    if (r.CombinedIncome == 0) r.CombinedIncome = 1e-12f;
+    // A combined income of exactly 0 has no shares to divide: both are 0,
+    // also where the two incomes cancel, which would otherwise take each
+    // income a million million times over.
+    const bool none = r.CombinedIncome == 0;
+    if (none) r.CombinedIncome = 1e-12f;
     for (Party p : kParties) {
         PartySupport& s = partOf(r, p);
-        s.IncomeShare = q::f32(q::div(s.AdjustedIncome, r.CombinedIncome));
+        s.IncomeShare = none ? 0.0f : q::f32(q::div(s.AdjustedIncome, r.CombinedIncome));
     }
 }
 

@@ -12,9 +12,11 @@
 #include "case_entry/support_run.h"
 #include "engines/alimony_income.h"
 #include "engines/alimony_score.h"
+#include "platform/errors.h"
 #include "income/business_dialog.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
+#include "worksheets/worksheet_frame_window.h"
 
 namespace {
 
@@ -117,6 +119,55 @@ TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
     EXPECT_EQ(w().CurrentMaintTransfer.Text(), "");
     EXPECT_EQ(caseData().CurrentMaintTransfer, 0);
     EXPECT_EQ(calcOptions().AlimonyRun, 1);
+}
+
+// A settings store whose schedule choice fails from its `failing`th
+// reading on.  Each child support run reads it, and so does its summary.
+class ScheduleReadFails : public q::MemorySettings {
+public:
+    explicit ScheduleReadFails(int failing) : failing_(failing) {}
+    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key) override {
+        if (key == "Formula" && ++reads_ >= failing_) throw std::runtime_error("the settings cannot be read");
+        return q::MemorySettings::GetSetting(app, section, key);
+    }
+
+private:
+    int failing_;
+    int reads_ = 0;
+};
+
+// A computation that ends in an error leaves no blank result window: the
+// result window is unloaded and the main window shown again, as a failed
+// check leaves them, before the error goes on to its report.  The child
+// support command reads the schedule choice for its caption, then fails in
+// its computation, its window already shown; the alimony command fails in
+// the award's child support run, after the estimate's run and summary.
+TEST_F(CalculationCommandsTest, FailedComputationLeavesNoResultWindow) {
+    struct Command {
+        q::CommandButton MainWindow::*button;
+        bool (*loaded)();
+        int failingRead;
+    };
+    for (const Command& c : {Command{&MainWindow::ChildSupportButton,
+                                     [] { return q::forms().instance<SupportResultWindow>().isLoaded(); }, 2},
+                             Command{&MainWindow::AlimonyButton,
+                                     [] { return q::forms().instance<AlimonyResultWindow>().isLoaded(); }, 3}}) {
+        q::forms().discardAll();
+        resetRecords();
+        w().Show();
+        custodialCase();
+        ScheduleReadFails failing(c.failingRead);
+        q::setSettings(&failing);
+        messages.clear();
+
+        EXPECT_THROW(q::ui::click(w().*c.button), std::runtime_error);
+
+        q::setSettings(&store);
+        EXPECT_THAT(messages, ::testing::IsEmpty());
+        EXPECT_TRUE(w().Visible);
+        EXPECT_FALSE(c.loaded());
+        EXPECT_FALSE(worksheetFrameWindow().Visible);
+    }
 }
 
 // The child support command takes the alimony tax treatment from the two

@@ -23,6 +23,12 @@ TEST_F(SupportTest, AdjustedIncomesAndShares) {
         {"multifamily", 60000, 60000, 0, 0, 0, 0, 1000, 4000, 5000, 9000, 4000 / 9000.0f, 5000 / 9000.0f},
         {"both zero", 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e-12f, 0, 0},
         {"negative income", 36000, 0, 0, 0, 0, 12000, 0, 3000, -1000, 2000, 1.5f, -0.5f},
+        // Incomes that cancel exactly share nothing, as two incomes of 0 do:
+        // divided by the combined income's stand-in, each share would be
+        // the income a million million times over.
+        {"incomes that cancel", 120000, -120000, 0, 0, 0, 0, 0, 10000, -10000, 1e-12f, 0, 0},
+        {"cancelled by support paid", 36000, 0, 0, 0, 0, 36000, 0, 3000, -3000, 1e-12f, 0, 0},
+        {"cancelled by the multifamily adjustment", 0, 12000, 0, 0, 0, 0, 1000, -1000, 1000, 1e-12f, 0, 0},
     };
     for (const IncomeCase& c : cases) {
         SCOPED_TRACE(c.what);
