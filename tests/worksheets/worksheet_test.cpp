@@ -101,6 +101,18 @@ TEST_F(Worksheet, CombinedIncomeOfZero) {
     EXPECT_EQ(P().Line2.Combined[0].Text(), "$ 0");
     EXPECT_EQ(P().Line3.Parent1[0].Text(), ".00%");
     EXPECT_EQ(P().Line3.Parent2[0].Text(), ".00%");
+
+    // Incomes that cancel to a combined 0 share nothing either, instead of
+    // each taking its income a hundred billion times over.
+    P().Line1a.Parent1[0].Text = "";
+    P().Line1a.Parent2[0].Text = "500";
+    calculate();
+    ASSERT_EQ(F().CalcFlag, 0);
+    EXPECT_EQ(P().Line2.Parent2[0].Text(), "-$ 500");
+    EXPECT_EQ(P().Line2.Combined[0].Text(), "$ 0");
+    EXPECT_EQ(P().Line3.Parent1[0].Text(), ".00%");
+    EXPECT_EQ(P().Line3.Parent2[0].Text(), ".00%");
+    EXPECT_EQ(worksheetValues().A.A3.Parent1.toDouble(), 0);
 }
 
 // Split custody: each family's sheet on its own, one child each; the
