@@ -28,13 +28,16 @@
 #include "calculators/pension_value_window.h"
 #include "calculators/time_value_window.h"
 #include "case_entry/main_window.h"
-#include "desktop/program_on_screen.h"
-#include "desktop/qt_support.h"
+#include "desktop/desktop_host.h"
+#include "desktop/renderer.h"
 #include "income/income_dialog.h"
 #include "parenting/overnight_estimator_window.h"
 #include "platform/forms.h"
+#include "platform/settings.h"
 #include "reports/preparer_dialog.h"
 #include "shell/skills_table_window.h"
+#include "shell/start_screen_window.h"
+#include "shell/startup.h"
 #include "worksheets/worksheet_frame_window.h"
 
 namespace {
@@ -48,7 +51,6 @@ protected:
             GTEST_SKIP() << "needs an X server with a window manager (scripts/check-windows-mapped)";
         q::forms().discardAll();
         q::setSettings(&store);
-        host.metrics = q::desktop::screenMetrics();
         renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
         startup::Main();
         q::ui::click(q::forms().instance<StartScreenWindow>().EnterButton);  // "Enter Case Data"
@@ -91,7 +93,7 @@ protected:
 
     q::MemorySettings store;
     q::desktop::Renderer renderer;
-    SizedScreenHost host{renderer};
+    q::desktop::DesktopHost host{renderer};
     std::vector<std::string> failures;
     std::vector<std::string> notMapped;
     std::set<std::string> opened;
