@@ -2,7 +2,7 @@
 # build needs, only those that are missing.
 QUORELL_PACKAGES=(
   cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev fonts-wine xvfb xauth poppler-utils imagemagick
+  qt6-base-dev fonts-wine xvfb xauth poppler-utils imagemagick openbox
 )
 
 quorell_install_missing() {

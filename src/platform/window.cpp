@@ -143,7 +143,7 @@ void Window::Show(ShowMode mode) {
     if (mode == vbModal && modal_) throw RuntimeError(ErrorKind::InvalidValue, name_ + " is already shown modally");
     {
         DispatchScope scope;
-        showNow();
+        showNow(mode == vbModal);
         if (mode == vbModal) forms().flushFocus();
     }
     if (mode != vbModal || !loaded_ || !Visible) return;
@@ -162,10 +162,10 @@ void Window::Show(ShowMode mode) {
     host().runModal(*this);
 }
 
-void Window::showNow() {
+void Window::showNow(bool modal) {
     if (!Visible) {
         Visible.store(true);
-        if (auto* o = forms().observer(); o && !modal_) o->windowShown(*this, false);
+        if (auto* o = forms().observer(); o && !modal_) o->windowShown(*this, modal);
     }
     if (!shownSinceLoad_) {
         shownSinceLoad_ = true;

@@ -141,7 +141,9 @@ protected:
 
 private:
     friend class Forms;
-    void showNow();
+    // Shows the window; `modal` tells the front end that a modal run follows,
+    // so that the window is put on screen once, already modal.
+    void showNow(bool modal = false);
     void hideNow();
     void focusFirstControl();
     bool hasMenuBar() const;
@@ -168,6 +170,10 @@ public:
     virtual ~ModelObserver() = default;
     virtual void windowLoaded(Window&) {}
     virtual void windowUnloaded(Window&) {}
+    // The window is shown; `modal` when a modal run of it follows or runs.
+    // A window shown modally is shown modal from the first: a front end
+    // that puts a shown window on screen and then takes it off again to
+    // make it modal races the window manager, which may never map it.
     virtual void windowShown(Window&, bool modal) { (void)modal; }
     virtual void windowHidden(Window&) {}
     virtual void windowActivated(Window&) {}

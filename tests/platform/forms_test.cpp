@@ -234,6 +234,28 @@ TEST_F(FormsTest, ModalWindowsNestAndTheParentIsActivatedAgain) {
     EXPECT_TRUE(Child().isLoaded());  // hidden, not unloaded
 }
 
+// The front end hears of a modal window as modal from its first showing,
+// each time it is shown: a window put on screen modeless and then taken
+// off and on again to make it modal may never be mapped by a window
+// manager, and the program would wait on a window nobody sees.
+TEST_F(FormsTest, AModalWindowIsShownModalFromTheFirst) {
+    struct Shown : q::ModelObserver {
+        void windowShown(q::Window& w, bool modal) override { seen.push_back(w.Name() + (modal ? " modal" : " modeless")); }
+        std::vector<std::string> seen;
+    } shown;
+    q::forms().setObserver(&shown);
+    Entry().Show();
+    host.onEveryModal("Child", [](q::Window&) { q::ui::click(Child().Ok); });
+    Child().Show(q::vbModal);
+    Child().Show(q::vbModal);  // hidden, not unloaded: shown again
+    q::forms().setObserver(nullptr);
+    std::vector<std::string> child;
+    for (const std::string& s : shown.seen)
+        if (s.starts_with("Child")) child.push_back(s);
+    ASSERT_FALSE(child.empty());
+    EXPECT_EQ(child, std::vector<std::string>(child.size(), "Child modal"));
+}
+
 TEST_F(FormsTest, FocusComesBackOnceWhenADialogCloses) {
     EntryWindow& w = Entry();
     w.Show();
