@@ -312,7 +312,7 @@ bool key(Control& c, int keyCode, int shift) {
             }
             break;
         case vbKeyTab:
-            if (Control* next = nextInTabOrder(c, shift & 1)) next->SetFocus();
+            if (Control* next = nextInTabOrder(c, shift & 1); next && next->SetFocus()) forms().focusMovedByTab(*next);
             break;
         case vbKeySpace:
             if (isButton(c) || c.type() == ControlType::CheckBox || c.type() == ControlType::OptionButton) press(c);

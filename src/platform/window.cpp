@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "platform/tab_order.h"
+#include "platform/text.h"
 
 namespace q {
 
@@ -243,6 +244,7 @@ void Forms::discardAll() {
     quitting_ = false;
     depth_ = 0;
     focusAtStart_ = nullptr;
+    tabbedTo_ = nullptr;
 }
 
 void Forms::windowLoaded(Window& w) {
@@ -253,6 +255,7 @@ void Forms::windowLoaded(Window& w) {
 void Forms::windowUnloaded(Window& w) {
     std::erase(loaded_, &w);
     if (focusAtStart_ && &focusAtStart_->window() == &w) focusAtStart_ = nullptr;
+    if (tabbedTo_ && &tabbedTo_->window() == &w) tabbedTo_ = nullptr;
     if (observer_) observer_->windowUnloaded(w);
 }
 
@@ -302,6 +305,21 @@ void Forms::leaveModal(const ModalState& s) {
     if (focusAtStart_ && !focusAtStart_->window().isLoaded()) focusAtStart_ = nullptr;
 }
 
+void Forms::focusMovedByTab(Control& c) { tabbedTo_ = &c; }
+
+namespace {
+
+// What the Tab key does to the one-line text box it enters: selects the
+// whole text, so that what the user types replaces it.
+void selectEnteredByTab(Control& c) {
+    auto* box = dynamic_cast<TextBox*>(&c);
+    if (!box || box->MultiLine) return;
+    box->SelStart = 0;
+    box->SelLength = Len(box->Text());
+}
+
+}  // namespace
+
 void Forms::flushFocus() {
     struct Depth {
         int& d;
@@ -318,10 +336,18 @@ void Forms::flushFocus() {
             if (auto* f = was->focusable(); f && f->LostFocus && was->eventsLive()) f->LostFocus();
         }
         if (now) {
+            // After the control left has had its LostFocus, which may have
+            // rewritten this box's text.
+            if (now == tabbedTo_) {
+                tabbedTo_ = nullptr;
+                selectEnteredByTab(*now);
+            }
             if (auto* f = now->focusable(); f && f->GotFocus && now->eventsLive()) f->GotFocus();
         }
         if (observer_) observer_->focusChanged(now);
     }
+    // A Tab whose focus went on elsewhere before it arrived selects nothing later.
+    tabbedTo_ = nullptr;
 }
 
 DispatchScope::~DispatchScope() noexcept(false) {

@@ -259,6 +259,12 @@ public:
     void beginDispatch();
     void endDispatch();
     void flushFocus();
+    // The Tab key (or Shift+Tab) moved the focus to `c`.  When the focus
+    // events are raised and the focus has arrived there, a one-line text box
+    // has its whole text selected, as it then stands, before its GotFocus
+    // runs; the GotFocus may place a selection of its own.  A focus given
+    // by a click or by code selects nothing.
+    void focusMovedByTab(Control& c);
     int dispatchDepth() const { return depth_; }
     // The user action being handled (numbered from 1), 0 outside one.
     std::uint64_t currentAction() const { return depth_ > 0 ? action_ : 0; }
@@ -288,6 +294,7 @@ private:
     int depth_ = 0;
     std::uint64_t action_ = 0;
     Control* focusAtStart_ = nullptr;
+    Control* tabbedTo_ = nullptr;  // see focusMovedByTab
 };
 
 // The program's one Forms, made at first use.

@@ -1,19 +1,26 @@
-// Typing over a filled box entered by the Tab key, with real key events on
-// the Qt widgets, in every box that selects its text on entry: the three
-// financial calculators, the four what-if windows, both income dialogs and
-// the parenting-time dialog.  A number typed that begins with the box's
-// whole text keeps every key ("6" typed over as "6.5" once read ".5": the
-// first key left the text as it was, and the selection stayed for the
-// next key to replace).
+// Typing over a filled box, with real key events on the Qt widgets, in
+// every one-line box the user can type into of every window the main window
+// opens, the main window first.  A box entered by Tab or by Shift+Tab has
+// its whole text selected (an amount box the amount after its "$", by its
+// own rule), so that a number typed replaces it, also one that begins with
+// the text held ("2" typed over as "25", "6" as "6.5").  A click places the
+// caret where it falls, at the end of the text here, and the keys typed go
+// in there.  Ctrl+A selects the whole text too, and typing replaces it.
+//
+// Windows the main window opens without a box to type into (the colour
+// scheme and imputation dialogs, the skills table, the message box, the
+// preview) are not walked: a window walked must show at least one box.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculators/ira_withdrawal_window.h"
@@ -21,96 +28,245 @@
 #include "calculators/time_value_window.h"
 #include "case_entry/main_window.h"
 #include "desktop/program_on_screen.h"
+#include "income/business_dialog.h"
 #include "income/income_dialog.h"
+#include "income/pension_dialog.h"
 #include "parenting/alimony_bonus_window.h"
 #include "parenting/dependency_change_window.h"
 #include "parenting/overnight_estimator_window.h"
 #include "parenting/parenting_time_dialog.h"
 #include "parenting/support_bonus_window.h"
 #include "platform/tab_order.h"
+#include "platform/text.h"
+#include "reports/find_text_dialog.h"
+#include "reports/preparer_dialog.h"
+#include "reports/print_preview_window.h"
+#include "results/alimony_result_window.h"
+#include "results/support_result_window.h"
 #include "shell/display_scaling.h"
+#include "shell/display_scaling_dialog.h"
+#include "shell/help_documents.h"
 #include "state/case_data.h"
+#include "worksheets/worksheet_frame_window.h"
+#include "worksheets/worksheet_page_window.h"
 
 namespace {
 
+// A text held and a number typed over it that begins with that text.
+using Typing = std::pair<const char*, const char*>;
+const Typing kCounts[] = {{"2", "25"}, {"6", "6.5"}, {"12", "12.5"}};
+const Typing kShares[] = {{"0", "0.5"}};  // the parenting-time dialog's shares of a year
+
 class TypingOverOnScreen : public ProgramOnScreen {
 protected:
-    // The boxes of `w` shown on screen that select their text on entry.
-    std::vector<q::TextBox*> entryBoxes(q::Window& w) {
+    QLineEdit* lineEdit(q::TextBox& box) { return qobject_cast<QLineEdit*>(renderer.controlWidget(box)); }
+
+    static std::string where(const q::TextBox& box) { return box.window().Name() + "." + controlName(box); }
+
+    // The one-line boxes of `w` shown on screen that the user can type into.
+    std::vector<q::TextBox*> typingBoxes(q::Window& w) {
         std::vector<q::TextBox*> out;
         for (q::Control* c : w.Controls()) {
             auto* box = dynamic_cast<q::TextBox*>(c);
-            auto* edit = box ? qobject_cast<QLineEdit*>(renderer.controlWidget(*box)) : nullptr;
-            if (edit && box->GotFocus && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) out.push_back(box);
+            QLineEdit* edit = box ? lineEdit(*box) : nullptr;
+            if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) out.push_back(box);
         }
         return out;
     }
 
-    // Types `typed` key by key into the box, whose text is selected; what
-    // is wrong afterwards, if anything.
-    std::string typeInto(q::TextBox& box, const std::string& typed, const std::string& how) {
-        auto* edit = qobject_cast<QLineEdit*>(renderer.controlWidget(box));
-        QTest::keyClicks(edit, QString::fromStdString(typed));
-        QApplication::processEvents();
-        if (box.Text() == typed && edit->text().toStdString() == typed) return {};
-        return box.window().Name() + "." + controlName(box) + " " + how + " shows \"" + box.Text() + "\"";
+    // The widget that takes the keys of control `c`.
+    QWidget* keyWidget(q::Control& c) {
+        QWidget* w = renderer.controlWidget(c);
+        if (auto* list = qobject_cast<QComboBox*>(w); list && list->lineEdit()) return list->lineEdit();
+        return w;
     }
 
-    // Each entry box of `w` holding `held`, entered by Tab from the stop
-    // before it and, in a second round, clicked (here: given the focus)
-    // and wholly selected with Ctrl+A; then `typed` is typed key by key.
-    // The boxes whose text then differs from `typed`, with what they show.
-    // A box that the stop before it writes into as the focus leaves it
-    // (the totals of an income dialog, a child's row of the parenting-time
-    // dialog) is entered with that text: the Tab must select its amount,
-    // and only the second round types over `held`.
-    std::vector<std::string> typeOver(q::Window& w, const std::vector<q::TextBox*>& boxes, const std::string& held,
-                                      const std::string& typed) {
+    // Types `keys` into the box; what is wrong afterwards, if anything.
+    std::string typeInto(q::TextBox& box, const std::string& keys, const std::string& expected, const std::string& how) {
+        QLineEdit* edit = lineEdit(box);
+        QTest::keyClicks(edit, QString::fromStdString(keys));
+        QApplication::processEvents();
+        if (box.Text() == expected && edit->text().toStdString() == expected) return {};
+        return where(box) + " " + how + ", \"" + keys + "\" typed, shows \"" + box.Text() + "\"";
+    }
+
+    // Enters the box holding `held` by Tab from the stop before it (by
+    // Shift+Tab from the stop after it when `backwards`), then types
+    // `typed`.  What is wrong, if anything; nothing is done when the box is
+    // no stop of the Tab key.  A box that the stop left writes into as the
+    // focus leaves it (the totals of an income dialog, a child's row of the
+    // parenting-time dialog) is entered with that text: its text must be
+    // selected, and nothing is typed.
+    std::string enterByKey(q::TextBox& box, bool backwards, const Typing& t, int& entered) {
+        const std::vector<q::Control*> stops = q::tabStops(box.window());
+        const auto at = std::find(stops.begin(), stops.end(), &box);
+        if (at == stops.end() || stops.size() < 2) return {};
+        const size_t i = static_cast<size_t>(at - stops.begin()), n = stops.size();
+        q::Control& from = *stops[backwards ? (i + 1) % n : (i + n - 1) % n];
+        q::ui::focus(from);
+        box.Text = t.first;
+        QApplication::processEvents();
+        if (backwards) QTest::keyClick(keyWidget(from), Qt::Key_Backtab, Qt::ShiftModifier);
+        else QTest::keyClick(keyWidget(from), Qt::Key_Tab);
+        QApplication::processEvents();
+        ++entered;
+        const std::string how = backwards ? "entered by Shift+Tab" : "entered by Tab";
+        const std::string shown = box.Text();
+        const std::string selected = lineEdit(box)->selectedText().toStdString();
+        const std::string expected = box.GotFocus && shown.starts_with("$") ? shown.substr(1) : shown;
+        if (q::forms().focused() != &box || selected != expected)
+            return where(box) + " " + how + " with \"" + selected + "\" of \"" + shown + "\" selected";
+        if (shown != t.first) return {};
+        return typeInto(box, t.second, t.second, how);
+    }
+
+    // With the focus elsewhere, clicks the box holding `held` at the end of
+    // its text and types the rest of `typed`.  The click that enters an
+    // amount box leaves the selection of the box's own rule; its second
+    // click places the caret.
+    std::string enterByClick(q::TextBox& box, const Typing& t) {
+        // Elsewhere: a stop that writes into no box as the focus leaves it.
+        const std::vector<q::Control*> stops = q::tabStops(box.window());
+        auto other = std::find_if(stops.begin(), stops.end(),
+                                  [](q::Control* c) { return c->type() != q::ControlType::TextBox; });
+        if (other == stops.end())
+            other = std::find_if(stops.begin(), stops.end(), [&box](q::Control* c) { return c != &box; });
+        if (other != stops.end()) q::ui::focus(**other);
+        box.Text = t.first;
+        QApplication::processEvents();
+        QLineEdit* edit = lineEdit(box);
+        for (QWidget* p = edit->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(edit);  // as the user scrolls
+        const QPoint end(edit->width() - 3, edit->height() / 2);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, end);
+        if (box.GotFocus) QTest::mouseClick(edit, Qt::LeftButton, {}, end);
+        QApplication::processEvents();
+        if (q::forms().focused() != &box || box.Text() != t.first || edit->hasSelectedText() ||
+            edit->cursorPosition() != edit->text().size())
+            return where(box) + " clicked at the end of \"" + box.Text() + "\" with \"" +
+                   edit->selectedText().toStdString() + "\" selected, the caret at " +
+                   std::to_string(edit->cursorPosition());
+        return typeInto(box, std::string(t.second).substr(std::string(t.first).size()), t.second, "after a click");
+    }
+
+    // Ctrl+A in the box holding `held`, then `typed`.
+    std::string selectAllAndType(q::TextBox& box, const Typing& t) {
+        q::ui::focus(box);
+        box.Text = t.first;
+        QApplication::processEvents();
+        QTest::keyClick(lineEdit(box), Qt::Key_A, Qt::ControlModifier);
+        return typeInto(box, t.second, t.second, "after Ctrl+A");
+    }
+
+    // Every way in, with every typing, over the boxes; what went wrong.
+    std::vector<std::string> typeOver(const std::vector<q::TextBox*>& boxes, const Typing* begin, const Typing* end,
+                                      int& entered) {
         std::vector<std::string> wrong;
-        for (q::TextBox* box : boxes) {
-            auto* edit = qobject_cast<QLineEdit*>(renderer.controlWidget(*box));
-            const std::vector<q::Control*> stops = q::tabStops(w);
-            const auto at = std::find(stops.begin(), stops.end(), box);
-            if (at != stops.end() && stops.size() > 1) {
-                q::Control& before = at == stops.begin() ? *stops.back() : **(at - 1);
-                q::ui::focus(before);
-                box->Text = held;
-                QApplication::processEvents();
-                QWidget* from = renderer.controlWidget(before);
-                if (auto* list = qobject_cast<QComboBox*>(from); list && list->lineEdit()) from = list->lineEdit();
-                QTest::keyClick(from, Qt::Key_Tab);
-                QApplication::processEvents();
-                const std::string shown = box->Text();
-                const std::string amount = shown.starts_with("$") ? shown.substr(1) : shown;
-                if (q::forms().focused() != box || edit->selectedText().toStdString() != amount)
-                    wrong.push_back(w.Name() + "." + controlName(*box) + " entered by Tab with \"" +
-                                    edit->selectedText().toStdString() + "\" selected");
-                else if (shown == held)
-                    if (std::string e = typeInto(*box, typed, "after Tab"); !e.empty()) wrong.push_back(e);
+        auto note = [&wrong](std::string e) {
+            if (!e.empty()) wrong.push_back(std::move(e));
+        };
+        for (const Typing* t = begin; t != end; ++t)
+            for (q::TextBox* box : boxes) {
+                if (box->MaxLength > 0 && q::Len(t->second) > box->MaxLength) continue;  // no room to type it
+                note(enterByKey(*box, false, *t, entered));
+                note(enterByKey(*box, true, *t, entered));
+                note(enterByClick(*box, *t));
+                note(selectAllAndType(*box, *t));
             }
-            q::ui::focus(*box);
-            box->Text = held;
-            QApplication::processEvents();
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            if (std::string e = typeInto(*box, typed, "after Ctrl+A"); !e.empty()) wrong.push_back(e);
-        }
         return wrong;
     }
 
-    // Every case over every entry box of `w`; the shares of a year of the
-    // parenting-time dialog are fractions of one, and take fractions.
+    // Every box of `w` shown on screen that takes typing.  The window must
+    // show at least one, and the Tab key must reach one.
     void typeOverEach(q::Window& w) {
         std::vector<q::TextBox*> counts, shares;
-        for (q::TextBox* box : entryBoxes(w))
+        for (q::TextBox* box : typingBoxes(w))
             (box->Name() == "PayerPerCent" || box->Name() == "PercentOfTimeValue" ? shares : counts).push_back(box);
-        for (auto [held, typed] : {std::pair{"6", "6.5"}, std::pair{"2", "25"}, std::pair{"12", "12.5"}})
-            EXPECT_EQ(typeOver(w, counts, held, typed), std::vector<std::string>{}) << held << " typed over as " << typed;
-        EXPECT_EQ(typeOver(w, shares, "0", "0.5"), std::vector<std::string>{}) << "0 typed over as 0.5";
+        int entered = 0;
+        EXPECT_EQ(typeOver(counts, std::begin(kCounts), std::end(kCounts), entered), std::vector<std::string>{});
+        EXPECT_EQ(typeOver(shares, std::begin(kShares), std::end(kShares), entered), std::vector<std::string>{});
+        EXPECT_GT(counts.size() + shares.size(), 0u) << w.Name() << " shows no box to type into";
+        EXPECT_GT(entered, 0) << "the Tab key reaches no box of " << w.Name();
+        ++walked;
     }
+
+    int walked = 0;  // windows walked
 };
 
-TEST_P(TypingOverOnScreen, EveryBoxEnteredByTabKeepsEachKeyTypedOverIt) {
+TEST_P(TypingOverOnScreen, TheMainWindowsBoxes) {
     MainWindow& main = mainWindow();
+    // Children enough for any count typed, and another state's tax boxes.
+    main.NumChild.Text = "30";
+    main.MinChild.Text = "2";
+    for (q::ComboBox* state : {&main.ClaimStateTaxCombo, &main.PayerStateTaxCombo})
+        for (int i = 0; i < state->ListCount(); ++i)
+            if (state->List(i) != "Maryland") {
+                q::ui::pick(*state, i);
+                break;
+            }
+    QApplication::processEvents();
+    for (q::TextBox* box : {&main.ClaimStateTax, &main.PayerStateTax, &main.ClaimNumCare, &main.CurrentMaintTransfer})
+        EXPECT_TRUE(lineEdit(*box)->isVisible()) << controlName(*box);
+    typeOverEach(main);
+    EXPECT_EQ(walked, 1);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_P(TypingOverOnScreen, TheIncomeBusinessAndPensionDialogsBoxes) {
+    MainWindow& main = mainWindow();
+    for (q::CommandButton* command : {&main.EnterClaimIncome, &main.EnterPayerIncome}) {
+        whenShown([&] {
+            auto* dialog = dynamic_cast<IncomeDialog*>(q::forms().active());
+            ASSERT_NE(dialog, nullptr);
+            dialog->ItemizedDeduction.Value = true;  // the itemized boxes shown too
+            for (int tab = 0; tab < 4; ++tab) {
+                q::ui::selectTab(dialog->Tabs, tab);
+                typeOverEach(*dialog);
+            }
+            q::ui::selectTab(dialog->Tabs, 0);
+            for (q::CommandButton* opens : {&dialog->BusinessButton, &dialog->PensionButton}) {
+                whenShown([&] {
+                    q::Window* inner = q::forms().active();
+                    ASSERT_NE(inner, nullptr);
+                    typeOverEach(*inner);
+                    q::ui::closeBox(*inner);
+                });
+                q::ui::click(*opens);
+            }
+            q::ui::closeBox(*dialog);
+        });
+        q::ui::click(*command);
+    }
+    EXPECT_EQ(walked, 2 * 4 + 2 * 2);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_P(TypingOverOnScreen, TheBoxesOfEveryOtherWindowTheMainWindowOpens) {
+    MainWindow& main = mainWindow();
+    CaseData& c = caseData();
+    c.CaseType = "Shared";
+    c.MinChild = 6;
+    c.Claim.Days = 200;
+    c.Claim.Dependents = 3;
+    c.Claim.Depend17 = 2;
+    c.Payer.Days = 165;
+    c.Payer.Dependents = 1;
+    c.Payer.Depend17 = 0;
+
+    ParentingTimeDialog& parenting = q::forms().instance<ParentingTimeDialog>();
+    parenting.Show();
+    typeOverEach(parenting);
+    parenting.Hide();
+
+    whenShown([&] {
+        typeOverEach(q::forms().instance<DisplayScalingDialog>());
+        q::ui::closeBox(q::forms().instance<DisplayScalingDialog>());
+    });
+    q::ui::menu(main.Scaling);
+    q::ui::menu(main.ChangePrintDefault);
+    typeOverEach(q::forms().instance<PreparerDialog>());
+    q::ui::closeBox(q::forms().instance<PreparerDialog>());
+
     for (q::MenuItem* command : {&main.FinCalc, &main.DB, &main.IRA}) {
         q::ui::menu(*command);
         q::Window* calculator = q::forms().active();
@@ -119,14 +275,17 @@ TEST_P(TypingOverOnScreen, EveryBoxEnteredByTabKeepsEachKeyTypedOverIt) {
         typeOverEach(*calculator);
         q::ui::closeBox(*calculator);
     }
-
-    CaseData& c = caseData();
-    c.CaseType = "Shared";
-    c.MinChild = 2;
-    c.Claim = {.Days = 200, .Dependents = 3, .Depend17 = 2};
-    c.Payer = {.Days = 165, .Dependents = 1, .Depend17 = 0};
     OpenOvernightEstimator();
     typeOverEach(overnightEstimatorWindow());
+    q::ui::closeBox(overnightEstimatorWindow());
+
+    for (ResultWindow* w : std::vector<ResultWindow*>{&q::forms().instance<AlimonyResultWindow>(),
+                                                      &q::forms().instance<SupportResultWindow>()}) {
+        display::ScaleForm(*w);
+        w->Show();
+        typeOverEach(*w);
+        w->Unload();
+    }
     for (BonusCalculatorWindow* w : std::vector<BonusCalculatorWindow*>{
              &q::forms().instance<SupportBonusWindow>(), &q::forms().instance<AlimonyBonusWindow>()}) {
         display::ScaleForm(*w);
@@ -138,32 +297,29 @@ TEST_P(TypingOverOnScreen, EveryBoxEnteredByTabKeepsEachKeyTypedOverIt) {
     typeOverEach(dependencyChangeWindow());
     dependencyChangeWindow().Unload();
 
-    for (q::CommandButton* command : {&main.EnterClaimIncome, &main.EnterPayerIncome}) {
-        bool seen = false;
-        whenShown([&] {
-            auto* dialog = dynamic_cast<IncomeDialog*>(q::forms().active());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            dialog->ItemizedDeduction.Value = true;  // the itemized boxes shown too
-            for (int tab = 0; tab < 4; ++tab) {
-                q::ui::selectTab(dialog->Tabs, tab);
-                typeOverEach(*dialog);
-            }
-            q::ui::closeBox(*dialog);
-        });
-        q::ui::click(*command);
-        EXPECT_TRUE(seen);
-    }
+    help::ShowInPreview("{\\rtf1\\ansi Alimony and child support.\\par}");
+    whenShown([&] {
+        typeOverEach(findTextDialog());
+        q::ui::click(findTextDialog().Exit);
+    });
+    printPreviewWindow().Findtxt_Click();
+    q::Unload(printPreviewWindow());
 
-    ParentingTimeDialog& d = q::forms().instance<ParentingTimeDialog>();
-    c.MinChild = 6;
-    d.Show();
-    typeOverEach(d);
+    // Last: closing the worksheet asks whether to quit.
+    main.Show();
+    main.NumChild.Text = "2";
+    main.MinChild.Text = "2";
+    q::ui::click(main.CustodialOption);
+    q::ui::click(main.RunWaWs);
+    QApplication::processEvents();
+    typeOverEach(worksheetPageWindow());
+
+    EXPECT_EQ(walked, 14);
     EXPECT_TRUE(failures.empty());
 }
 
 // One figure end to end: a loan's payment at a rate of 6 typed over as
-// 6.5 is the payment at 6.5% (it once was the payment at 0.5%, $747.97).
+// 6.5 is the payment at 6.5%, not at 0.5% ($747.97).
 TEST_P(TypingOverOnScreen, ThePaymentFollowsARateTypedOverTheOldOne) {
     q::ui::menu(mainWindow().FinCalc);
     TimeValueWindow& t = q::forms().instance<TimeValueWindow>();

@@ -1,6 +1,6 @@
 // The keyboard as a user of the forms model meets it: Tab through option
 // groups, the arrow keys in a group and in a list, Enter and Escape on the
-// default and cancel buttons.
+// default and cancel buttons, and the text Tab selects in the box it enters.
 
 #include <gtest/gtest.h>
 
@@ -248,6 +248,77 @@ TEST_F(KeyboardTest, ArrowsOnATabStripChangeTabsAndTabMovesOn) {
     EXPECT_EQ(events, (Names{"Pages_Click 0>1", "Pages_Click 1>0"}));
     q::ui::key(w.Pages, q::vbKeyTab, 0);
     EXPECT_EQ(q::forms().focused(), &w.First);
+}
+
+// Four boxes in a row: the second's leaving writes the third's text, and
+// the fourth places a selection of its own when it gets the focus.
+class Entries : public q::Window {
+public:
+    Entries() : q::Window("Entries") {
+        Second.LostFocus = [this] { Third.Text = "$ 12.00"; };
+        Fourth.GotFocus = [this] {
+            selectedBeforeOwnRule = Fourth.SelLength;
+            Fourth.SelStart = 1;
+            Fourth.SelLength = 0;
+        };
+    }
+    q::TextBox First{this, "First"};
+    q::TextBox Second{this, "Second"};
+    q::TextBox Third{this, "Third"};
+    q::TextBox Fourth{this, "Fourth"};
+    int selectedBeforeOwnRule = -1;
+
+protected:
+    void design() override {
+        First.TabIndex = 0;
+        Second.TabIndex = 1;
+        Third.TabIndex = 2;
+        Fourth.TabIndex = 3;
+    }
+};
+
+// The selection of a text box, as "start+length".
+std::string selection(const q::TextBox& box) {
+    return std::to_string(box.SelStart()) + "+" + std::to_string(box.SelLength());
+}
+
+TEST_F(KeyboardTest, TabAndShiftTabSelectTheWholeTextOfTheBoxTheyEnter) {
+    Entries& w = q::forms().open<Entries>();
+    w.Show();
+    for (q::TextBox* box : {&w.First, &w.Second, &w.Third, &w.Fourth}) box->Text = "40";
+
+    // Typing after Tab replaces the text; so after Shift+Tab.
+    q::ui::focus(w.First);
+    q::ui::key(w.First, q::vbKeyTab, 0);
+    EXPECT_EQ(selection(w.Second), "0+2");
+    q::ui::type(w.Second, "45");
+    EXPECT_EQ(w.Second.Text(), "45");
+    w.Second.Text = "40";
+    q::ui::focus(w.Third);
+    q::ui::key(w.Third, q::vbKeyTab, 1);
+    EXPECT_EQ(q::forms().focused(), &w.Second);
+    EXPECT_EQ(selection(w.Second), "0+2");
+    q::ui::type(w.Second, "45");
+    EXPECT_EQ(w.Second.Text(), "45");
+
+    // The text the box that was left writes is the text selected.
+    q::ui::key(w.Second, q::vbKeyTab, 0);
+    EXPECT_EQ(w.Third.Text(), "$ 12.00");
+    EXPECT_EQ(selection(w.Third), "0+7");
+
+    // A box's own entering rule runs after the whole text is selected, and
+    // its selection stands.
+    q::ui::key(w.Third, q::vbKeyTab, 0);
+    EXPECT_EQ(w.selectedBeforeOwnRule, 2);
+    EXPECT_EQ(selection(w.Fourth), "1+0");
+
+    // The focus given by a click or by code selects nothing.
+    w.First.SelStart = 1;
+    q::ui::click(w.First);
+    EXPECT_EQ(selection(w.First), "1+0");
+    w.Second.SelStart = 2;
+    w.Second.SetFocus();
+    EXPECT_EQ(selection(w.Second), "2+0");
 }
 
 }  // namespace
