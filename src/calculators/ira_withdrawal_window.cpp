@@ -248,9 +248,9 @@ bool IraWithdrawalWindow::CalcIraWithdrawals() {
 
 // The scroll bar's range ends where the projection does: at its end the
 // last row's bottom is at the viewport's bottom, whatever the scaling made
-// of the canvas, the viewport and the line height (a range taken from the
-// canvas's height left the viewport blank below the last row on larger
-// screens).  The bar keeps its position unless that lies past the new end.
+// of the canvas, the viewport and the line height, so that no blank part of
+// the canvas shows below the last row.  The bar keeps its position unless
+// that lies past the new end.
 void IraWithdrawalWindow::FitScrollToRows() {
     double bottom = 0;
     for (const q::SurfaceItem& item : ProjectionCanvas.surface()) bottom = std::max(bottom, item.y2);

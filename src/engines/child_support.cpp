@@ -46,10 +46,11 @@ void adjustedIncomesAndShares() {
         s.AdjGross = q::f32(12.0 * s.AdjustedIncome);
     }
     r.CombinedIncome = q::f32(double(r.Claim.AdjustedIncome) + r.Payer.AdjustedIncome);
-    // A combined income of exactly 0 has no shares to divide: both are 0,
-    // also where the two incomes cancel, which would otherwise take each
-    // income a million million times over.
-    const bool none = r.CombinedIncome == 0;
+    // A combined income that rounds to 0.00 is no income to divide: both
+    // shares are 0, also where the two incomes cancel to the cent but leave
+    // a binary remainder, which would otherwise take each income millions
+    // of millions of times over.
+    const bool none = q::RoundsToNoCents(r.CombinedIncome);
     if (none) r.CombinedIncome = 1e-12f;
     for (Party p : kParties) {
         PartySupport& s = partOf(r, p);

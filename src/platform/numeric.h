@@ -17,6 +17,10 @@ inline double RoundWhole(double x) {
     return r == 0 ? 0.0 : r;
 }
 
+// True for an amount that rounds to 0.00 (half a cent away from zero
+// counts as a cent): 0.0049 and -0.0001 yes, 0.005 and -0.01 no.
+inline bool RoundsToNoCents(double x) { return RoundWhole(x * 100) == 0; }
+
 // The whole part toward minus infinity (the runtime's Int).
 inline double Int(double x) { return std::floor(x); }
 

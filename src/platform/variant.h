@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace q {
@@ -25,6 +27,16 @@ public:
     Variant(double v) : value_(v) {}
     Variant(std::string v) : value_(std::move(v)) {}
     Variant(const char* v) : value_(std::string(v)) {}
+
+    // Assigning a value stores it in place, of the same kind as the
+    // constructor of its type makes it.
+    Variant& operator=(bool v) { return set(v); }
+    Variant& operator=(std::int16_t v) { return set(v); }
+    Variant& operator=(std::int32_t v) { return set(v); }
+    Variant& operator=(float v) { return set(v); }
+    Variant& operator=(double v) { return set(v); }
+    Variant& operator=(std::string v) { return set(std::move(v)); }
+    Variant& operator=(const char* v) { return set(std::string(v)); }
 
     static Variant null();
 
@@ -69,6 +81,11 @@ private:
         bool operator==(const EmptyTag&) const { return true; }
     };
     explicit Variant(NullTag n) : value_(n) {}
+    template <typename T>
+    Variant& set(T&& v) {
+        value_.emplace<std::decay_t<T>>(std::forward<T>(v));
+        return *this;
+    }
     static double arithmetic(char op, const Variant& a, const Variant& b);
     // Null -> false; otherwise whether the value lies on side `sign` of b
     // (or equals it when orEqual).

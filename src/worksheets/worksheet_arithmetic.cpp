@@ -105,9 +105,10 @@ struct Run {
         show(page.Line2.Combined[sheet], num(c.A2.Combined));
         marker(sheet, num(c.A2.Combined));
         // Line 3 divides by it: 0 becomes a tiny number; the box keeps 0.
-        // A combined income of 0 leaves no shares, also where the two
-        // incomes cancel and would each take a hundred billion times over.
-        const bool none = num(c.A2.Combined) == 0;
+        // A combined income that rounds to 0.00 leaves no shares, also where
+        // the two incomes cancel to the cent and would each take a hundred
+        // billion times over what binary arithmetic leaves of the sum.
+        const bool none = q::RoundsToNoCents(num(c.A2.Combined));
         if (none) c.A2.Combined = 1e-11;
         c.A3.Parent1 = none ? 0.0 : num(c.A2.Parent1) / num(c.A2.Combined);
         c.A3.Parent2 = none ? 0.0 : num(c.A2.Parent2) / num(c.A2.Combined);

@@ -156,9 +156,8 @@ TEST_F(IncomeLimitsTest, EveryAmountTheDialogsTakeComputes) {
 // the other party declares a short-term loss of as much.  There is no
 // income to share, as with two incomes of 0: no party owes a share of the
 // basic obligation or of the expenses, and the transfer gives back the
-// other party's own five expenses of 1,000 a month.  Divided by the
-// combined income's stand-in instead, the shares took each income a
-// million million times over and the alimony command overflowed.
+// other party's own five expenses of 1,000 a month, and both commands
+// compute without a message.
 TEST_F(IncomeLimitsTest, IncomesThatCancelShareNothing) {
     enterIncome(Party::Claim, {{&IncomeDialog::Earned, "10000000"}});
     enterIncome(Party::Payer, {{&IncomeDialog::ST, "-10000000"}});
@@ -174,6 +173,56 @@ TEST_F(IncomeLimitsTest, IncomesThatCancelShareNothing) {
     EXPECT_EQ(r.Payer.BasicShare, 0);
     EXPECT_EQ(r.Payer.ExpenseOb, 0);
     EXPECT_EQ(r.SupportTransfer, -5000);
+}
+
+// Incomes that cancel to the cent but not in single precision: each
+// party's yearly total is the nearest single-precision number to its sum,
+// so the adjusted monthly incomes leave the combined income a fraction of
+// a cent, which is no income to share either.  Both signs, several sizes;
+// wages against a loss in each party's income dialog.
+TEST_F(IncomeLimitsTest, IncomesThatCancelToTheCentShareNothing) {
+    struct Row {
+        const char* what;
+        Amounts earner, loser;
+        double largest;  // the largest yearly amount entered
+    };
+    const Row rows[] = {
+        {"a thousand", {{&IncomeDialog::Earned, "1000.01"}, {&IncomeDialog::PT, "200.57"}},
+         {{&IncomeDialog::ST, "-1200.58"}}, 1200.58},
+        {"twelve thousand", {{&IncomeDialog::Earned, "10000.10"}, {&IncomeDialog::PT, "2001.10"}},
+         {{&IncomeDialog::ST, "-12001.20"}}, 12001.20},
+        {"a hundred thousand", {{&IncomeDialog::Earned, "100000.70"}, {&IncomeDialog::PT, "20000.10"}},
+         {{&IncomeDialog::ST, "-120000.80"}}, 120000.80},
+        {"six hundred thousand", {{&IncomeDialog::Earned, "500000.02"}, {&IncomeDialog::PT, "100000.01"}},
+         {{&IncomeDialog::ST, "-600000.03"}}, 600000.03},
+    };
+    for (const Row& row : rows) {
+        for (Party earner : {Party::Claim, Party::Payer}) {
+            SCOPED_TRACE(std::string(row.what) + (earner == Party::Claim ? ", the claimant earns" : ", the other party earns"));
+            q::forms().discardAll();
+            resetRecords();
+            w().Show();
+            enterIncome(earner, row.earner);
+            enterIncome(earner == Party::Claim ? Party::Payer : Party::Claim, row.loser);
+            custodialFacts();
+            alimonyFacts();
+
+            computes(w().ChildSupportButton, supportResultWindow(), supportResultWindow().ReturnToDataCommand);
+            const SupportResult& r = supportResult();
+            // The case is one whose adjusted incomes do not cancel exactly.
+            ASSERT_NE(double(r.Claim.AdjustedIncome) + r.Payer.AdjustedIncome, 0);
+            ASSERT_TRUE(q::RoundsToNoCents(double(r.Claim.AdjustedIncome) + r.Payer.AdjustedIncome));
+            EXPECT_EQ(r.Claim.IncomeShare, 0);
+            EXPECT_EQ(r.Payer.IncomeShare, 0);
+            for (float figure : {r.SupportTransfer, r.Claim.BasicShare, r.Payer.BasicShare, r.Claim.TotalSupport,
+                                 r.Payer.TotalSupport, r.TierSupport1, r.TierSupport2})
+                EXPECT_LE(std::abs(figure), row.largest);
+
+            computes(w().AlimonyButton, alimonyResultWindow(), alimonyResultWindow().ReturnToDataCommand);
+            EXPECT_LE(std::abs(alimonyResult().EstChildSupport), row.largest);
+            EXPECT_LE(std::abs(alimonyResult().DisplayedAward), row.largest);
+        }
+    }
 }
 
 }  // namespace

@@ -148,11 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, CalculatorsOnScreen, ::testing::Values(800, 10
 
 // The 72(t) projection of the longest span, 18 to 112, on screens of other
 // shapes too: the scroll bar pulled to its end brings the last row (age
-// 111) to the viewport's bottom.  Its range once stayed at the design's
-// 14,720 twips while the canvas and the viewport grew with the screen, and
-// the projection stopped at age 101 at 1280 by 1024 and at 90 at 1920 by
-// 1080; then it followed the canvas's height, and the viewport stood blank
-// below the last row at the bar's end.
+// 111) to the viewport's bottom, neither short of it (a range that stays
+// at the design's size while the canvas grows with the screen) nor past it
+// (a range that follows the canvas's height, leaving it blank below).
 class ProjectionOnScreen : public ::testing::TestWithParam<std::pair<int, int>>, protected StartedProgram {
 protected:
     void SetUp() override { start(GetParam().first); }

@@ -23,12 +23,18 @@ TEST_F(SupportTest, AdjustedIncomesAndShares) {
         {"multifamily", 60000, 60000, 0, 0, 0, 0, 1000, 4000, 5000, 9000, 4000 / 9000.0f, 5000 / 9000.0f},
         {"both zero", 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e-12f, 0, 0},
         {"negative income", 36000, 0, 0, 0, 0, 12000, 0, 3000, -1000, 2000, 1.5f, -0.5f},
+        {"combined income below 0", 12000, 0, 0, 0, 0, 36000, 0, 1000, -3000, -2000, -0.5f, 1.5f},
         // Incomes that cancel exactly share nothing, as two incomes of 0 do:
         // divided by the combined income's stand-in, each share would be
         // the income a million million times over.
         {"incomes that cancel", 120000, -120000, 0, 0, 0, 0, 0, 10000, -10000, 1e-12f, 0, 0},
         {"cancelled by support paid", 36000, 0, 0, 0, 0, 36000, 0, 3000, -3000, 1e-12f, 0, 0},
         {"cancelled by the multifamily adjustment", 0, 12000, 0, 0, 0, 0, 1000, -1000, 1000, 1e-12f, 0, 0},
+        // 10,000.10 + 2,001.10 against a loss of 12,001.20: the totals are
+        // the nearest single-precision numbers, and the monthly incomes
+        // leave a combined income of less than a cent, which is none.
+        {"incomes that cancel to the cent", 12001.19921875f, -12001.2f, 0, 0, 0, 0, 0,
+         float(12001.19921875 / 12), float(double(-12001.2f) / 12), 1e-12f, 0, 0},
     };
     for (const IncomeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,6 +55,18 @@ TEST_F(SupportTest, AdjustedIncomesAndShares) {
         EXPECT_EQ(r.Claim.IncomeShare, c.claimShare);
         EXPECT_EQ(r.Payer.IncomeShare, c.payerShare);
     }
+}
+
+// A combined income of a cent is an income to share: the shares follow
+// the incomes, however far beyond 0 to 100%.
+TEST_F(SupportTest, ACentOfCombinedIncomeKeepsTheShares) {
+    custody("NoMinors", 0);
+    partyIncome(Party::Claim).YearlyGross = 12000.12f;
+    partyIncome(Party::Payer).YearlyGross = -12000;
+    run();
+    EXPECT_NEAR(r.CombinedIncome, 0.01, 0.0001);
+    EXPECT_GT(r.Claim.IncomeShare, 99000);
+    EXPECT_LT(r.Payer.IncomeShare, -99000);
 }
 
 TEST_F(SupportTest, NetIncomesTakeTheTaxRunAfterItsReset) {

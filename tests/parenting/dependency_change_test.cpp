@@ -409,8 +409,9 @@ TEST_F(DependencyChangeTest, NightsKeptAtAYear) {
 
 // A number too large for a nights box, typed after another was taken:
 // both boxes and the window's nights are put back as they stood when the
-// box was entered, not at the numbers typed on the way ("1e3" showed
-// 1000.00 beside -635.00), and the box's text is selected for typing again.
+// box was entered, not at the numbers typed on the way (not "1000.00"
+// beside "-635.00" from the "1e3" on the way to "1e39"), and the box's text
+// is selected for typing again.
 TEST_F(DependencyChangeTest, ARefusedNightsNumberPutsBothBoxesBack) {
     DependencyChangeWindow& w = open(shared());
     q::ui::focus(w.ClaimNights);

@@ -17,6 +17,13 @@ TEST(RoundWhole, HalvesAwayFromZero) {
     EXPECT_FALSE(std::signbit(q::RoundWhole(-0.4)));
 }
 
+TEST(RoundsToNoCents, BelowHalfACentEitherSign) {
+    for (double none : {0.0, 0.0049, -0.0049, -1.1e-13, 1e-12, -0.00012})
+        EXPECT_TRUE(q::RoundsToNoCents(none)) << none;
+    for (double cents : {0.005, -0.005, 0.01, -0.01, 2000.0, std::nan("")})
+        EXPECT_FALSE(q::RoundsToNoCents(cents)) << cents;
+}
+
 TEST(Count, HalvesToEvenAndRangeIsReported) {
     struct { double in; int out; } cases[] = {
         {2.5, 2}, {3.5, 4}, {18.5, 18}, {59.5, 60}, {7.5, 8}, {-2.5, -2},

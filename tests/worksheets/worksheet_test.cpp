@@ -115,6 +115,50 @@ TEST_F(Worksheet, CombinedIncomeOfZero) {
     EXPECT_EQ(worksheetValues().A.A3.Parent1.toDouble(), 0);
 }
 
+// Incomes that cancel to the cent leave binary arithmetic a remainder far
+// below a cent in line 2's combined cell: that is no income to share
+// either, so neither parent takes a share of the basic obligation, instead
+// of each income many billions of times over.  Both signs, several sizes.
+TEST_F(Worksheet, IncomesThatCancelToTheCentShareNothing) {
+    struct Row {
+        const char* line1, *line1a, *other;
+    };
+    const Row rows[] = {
+        {"10.30", "0.20", "-10.10"},
+        {"1000.30", "0.20", "-1000.10"},
+        {"100000.70", "0.10", "-100000.60"},
+    };
+    M().OptionMother.Value = true;
+    M().CustodialOption.Value = true;
+    for (const Row& row : rows) {
+        for (int first : {0, 1}) {
+            SCOPED_TRACE(std::string(row.line1) + (first ? ", Parent 2 earns" : ", Parent 1 earns"));
+            auto& line1 = first ? P().Line1.Parent2[0] : P().Line1.Parent1[0];
+            auto& line1a = first ? P().Line1a.Parent2[0] : P().Line1a.Parent1[0];
+            auto& other = first ? P().Line1.Parent1[0] : P().Line1.Parent2[0];
+            for (q::TextBox* b : {&P().Line1.Parent1[0], &P().Line1.Parent2[0], &P().Line1a.Parent1[0],
+                                  &P().Line1a.Parent2[0]})
+                b->Text = "";
+            line1.Text = row.line1;
+            line1a.Text = row.line1a;
+            other.Text = row.other;
+            calculate();
+            ASSERT_EQ(F().CalcFlag, 0);
+            const WorksheetACells& a = worksheetValues().A;
+            // The sum the sheet divides by is not exactly 0.
+            ASSERT_NE(a.A2.Parent1.toDouble() + a.A2.Parent2.toDouble(), 0);
+            EXPECT_EQ(a.A3.Parent1.toDouble(), 0);
+            EXPECT_EQ(a.A3.Parent2.toDouble(), 0);
+            EXPECT_EQ(P().Line3.Parent1[0].Text(), ".00%");
+            EXPECT_EQ(P().Line3.Parent2[0].Text(), ".00%");
+            const double largest = std::stod(row.line1);
+            for (const WorksheetCell* cell : {&a.A6, &a.A7, &a.A8, &a.A9})
+                for (const q::Variant* v : {&cell->Parent1, &cell->Parent2})
+                    EXPECT_LE(std::abs(v->isNumeric() ? v->toDouble() : 0), largest);
+        }
+    }
+}
+
 // Split custody: each family's sheet on its own, one child each; the
 // claimant, Parent 2, keeps the first family.  One child at a combined
 // $10,000 is $1,345 and at $8,000 $1,221.
