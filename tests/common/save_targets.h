@@ -118,11 +118,13 @@ inline std::vector<Target> makeTargets(const fs::path& folder, int& socketFd) {
     socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
     EXPECT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     t.push_back({"Socket", "it is not a regular file", fs::file_type::socket});
-    // A device like /dev/null, where the user may make one.
-    if (::mknod((folder / "Device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    // A device like /dev/null, where the user may make one: a saver that
+    // replaced what it is given must never be pointed at the system's own.
+    if (::mknod((folder / "Device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
         t.push_back({"Device", "it is not a regular file", fs::file_type::character});
-    link("ToNull", "/dev/null");
-    t.push_back({"ToNull", "it is not a regular file", fs::file_type::symlink});
+        link("ToDevice", "Device");
+        t.push_back({"ToDevice", "it is not a regular file", fs::file_type::symlink});
+    }
     link("ToPipe", "Pipe");
     t.push_back({"ToPipe", "it is not a regular file", fs::file_type::symlink});
     fs::create_directory(folder / "Folder");
@@ -148,7 +150,7 @@ inline std::vector<Target> makeTargets(const fs::path& folder, int& socketFd) {
 inline void CheckEveryTarget(const fs::path& folder, const Saver& save) {
     int socketFd = -1;
     const std::vector<Target> targets = makeTargets(folder, socketFd);
-    ASSERT_GE(targets.size(), 14u);
+    ASSERT_GE(targets.size(), 13u);
     for (const Target& t : targets) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(save((folder / t.name).string()), t.why);
@@ -169,13 +171,15 @@ inline void CheckEveryTarget(const fs::path& folder, const Saver& save) {
         EXPECT_EQ(st.st_gid, t.otherOwner ? kOtherGroup : ::getegid());
     }
     ::close(socketFd);
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(fs::is_empty(folder / "Folder"));
     // Nothing else, no temporary file, in either folder.
-    std::vector<std::string> expected{"Case",  "Dangling", "Folder",   "Linked", "Loop1", "Loop2", "Made",
-                                      "New",   "Pipe",     "ReadOnly", "Socket", "ToFolder", "ToNull", "ToPipe",
-                                      "links"};
-    if (fs::exists(fs::symlink_status(folder / "Device"))) expected.push_back("Device");
+    std::vector<std::string> expected{"Case",   "Dangling", "Folder",   "Linked", "Loop1", "Loop2",
+                                      "Made",   "New",      "Pipe",     "ReadOnly", "Socket", "ToFolder",
+                                      "ToPipe", "links"};
+    if (fs::exists(fs::symlink_status(folder / "Device"))) {
+        expected.push_back("Device");
+        expected.push_back("ToDevice");
+    }
     if (::geteuid() == 0) expected.push_back("Theirs");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names(folder), expected);
