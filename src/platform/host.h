@@ -174,9 +174,9 @@ public:
 
     // Prints pages fromPage to toPage (1-based) of the document on the
     // printer chosen last; writes the document's pages to a PDF file,
-    // saved as every file of the program is (ReplaceFileWhole): a file that
-    // is there is replaced only once the new one is complete, and only a
-    // regular file the user may write.  Both answer "" when done, else the
+    // saved as the case file is (ReplaceFileWhole): a file that is there is
+    // replaced only once the new one is complete, and only a regular file
+    // the user may write.  Both answer "" when done, else the
     // reason they failed.
     virtual std::string printDocument(const PrintDocument& document, int fromPage, int toPage) = 0;
     virtual std::string savePdf(const PrintDocument& document, const std::string& path) = 0;

@@ -14,7 +14,8 @@
 // device, a named pipe, a socket) is refused and left as it is, and so is
 // a file the user may not write ("Permission denied").  The new file keeps
 // the old one's permissions and, where the user may give them, its owner
-// and group.  Every save of the program, case or PDF file, goes through it.
+// and group.  Both files the user names a place for, the case file and the
+// PDF file, are saved through it.
 
 #include <cstddef>
 #include <string>
