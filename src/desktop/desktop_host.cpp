@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QBoxLayout>
 #include <QColorDialog>
 #include <QComboBox>
@@ -26,7 +27,6 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -41,6 +41,7 @@
 #include "desktop/renderer.h"
 #include "platform/errors.h"
 #include "platform/start_program.h"
+#include "platform/whole_file.h"
 #include "platform/window.h"
 
 namespace q::desktop {
@@ -502,35 +503,28 @@ std::string DesktopHost::printDocument(const PrintDocument& document, int fromPa
 }
 
 std::string DesktopHost::savePdf(const PrintDocument& document, const std::string& path) {
-    // Written beside the target and renamed over it when complete, so a
-    // failed save leaves any earlier file whole.
-    QSaveFile file(qs(path));
-    if (!file.open(QIODevice::WriteOnly)) return us(file.errorString());
+    // The file is made in memory and saved as the case file is: written
+    // beside the target and renamed over it when complete, so a failed
+    // save leaves any earlier file whole.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     std::string failure;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setPageLayout(letterLayout(document));
         writer.setCreator(QString::fromLatin1(kProgramName));
         failure = paintPages(writer, document, 1, document.PageCount(),
                              [this](const Picture& pic) { return renderer_.pixmapFor(pic); });
     }
-    if (failure.empty() && file.error() != QFileDevice::NoError) failure = us(file.errorString());
-    if (!failure.empty()) {
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit()) return us(file.errorString());
-    return {};
+    if (!failure.empty()) return failure;
+    return q::ReplaceFileWhole(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
 }
 
 int DesktopHost::printerResolution() { return printer().resolution(); }
 
 bool DesktopHost::hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
-
-// Qt's print dialog lists "Print to File (PDF)" among the printers wherever
-// its options let it print to a file.
-bool DesktopHost::printerDialogPrintsToFile() { return true; }
 
 void DesktopHost::endProgram(int exitCode) { throw EndProgram{exitCode}; }
 

@@ -36,7 +36,6 @@ public:
     bool printerDialog(PrinterDialogRequest& request) override;
     bool printSetupDialog() override;
     bool hasPrinter() override;
-    bool printerDialogPrintsToFile() override;
     std::optional<Font> fontDialog(const FontDialogRequest& request) override;
     std::optional<Color> colorDialog(Color initial, std::int32_t flags) override;
     std::string folderDialog(const std::string& title, const std::string& startFolder) override;

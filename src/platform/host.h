@@ -174,17 +174,16 @@ public:
 
     // Prints pages fromPage to toPage (1-based) of the document on the
     // printer chosen last; writes the document's pages to a PDF file,
-    // replacing the file only once the new one is complete.  Both answer ""
-    // when done, else the reason they failed.
+    // saved as the case file is (ReplaceFileWhole): a file that is there is
+    // replaced only once the new one is complete, and only a regular file
+    // the user may write.  Both answer "" when done, else the
+    // reason they failed.
     virtual std::string printDocument(const PrintDocument& document, int fromPage, int toPage) = 0;
     virtual std::string savePdf(const PrintDocument& document, const std::string& path) = 0;
     // Dots per inch of that printer.
     virtual int printerResolution() = 0;
     // Whether the system has a printer to print on at all.
     virtual bool hasPrinter() = 0;
-    // Whether the printer dialog, unless its flags hide it, offers printing
-    // to a (PDF) file: somewhere to print without a printer.
-    virtual bool printerDialogPrintsToFile() = 0;
 
     // Ends the program at once, without any window's close handling: throws
     // EndProgram (after recording it, headless).

@@ -1,11 +1,11 @@
 #include "platform/scripted_host.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/errors.h"
 #include "platform/print_document.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 #include "platform/window.h"
 
 namespace q {
@@ -178,12 +178,10 @@ std::string ScriptedHost::printDocument(const PrintDocument& document, int fromP
 std::string ScriptedHost::savePdf(const PrintDocument& document, const std::string& path) {
     log.push_back("pdf " + path);
     if (!pdfFailures_.empty()) return take(pdfFailures_, "a PDF failure");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return "the file cannot be created";
-    out << "%PDF-scripted\n";
-    for (int p = 1; p <= document.PageCount(); ++p) out << document.pageText(p) << "\n\f";
-    out.close();
-    return out ? std::string() : "the file cannot be written";
+    // The pages' text, saved as the desktop saves its PDF file.
+    std::string text = "%PDF-scripted\n";
+    for (int p = 1; p <= document.PageCount(); ++p) text += document.pageText(p) + "\n\f";
+    return ReplaceFileWhole(path, text);
 }
 
 void ScriptedHost::endProgram(int exitCode) {

@@ -117,7 +117,6 @@ public:
     std::vector<std::vector<std::string>> printouts;
     int printerDpi = 300;
     bool printerInstalled = true;  // what hasPrinter answers
-    bool printsToFile = true;      // what printerDialogPrintsToFile answers
 
     // Host
     void beep() override;
@@ -147,7 +146,6 @@ public:
     std::string savePdf(const PrintDocument& document, const std::string& path) override;
     int printerResolution() override { return printerDpi; }
     bool hasPrinter() override { return printerInstalled; }
-    bool printerDialogPrintsToFile() override { return printsToFile; }
     [[noreturn]] void endProgram(int exitCode) override;
 
 private:

@@ -67,6 +67,26 @@ std::optional<std::string> fileBehindLinks(std::string path, std::string& why) {
     return std::nullopt;
 }
 
+// "" when the user may write the regular file `path`, else the reason.
+// Opening it for output, without emptying it, changes nothing in it.
+std::string mayWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return systemReason(errno);
+    ::close(fd);
+    return "";
+}
+
+// Gives the new file `fd` the owner and group of `old`, each as far as the
+// user may: "" unless the system fails otherwise.
+std::string keepOwner(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return "";
+    if (errno == EPERM && ::fchown(fd, uid_t(-1), old.st_gid) == 0) return "";
+    // EPERM: not for this user; EINVAL: an owner this system cannot name
+    // (outside the user's namespace).
+    if (errno == EPERM || errno == EINVAL) return "";
+    return systemReason(errno);
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
@@ -123,6 +143,10 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && !(why = notRegular(old.st_mode)).empty()) return why;
+    // Nor a file the user may not write: the rename needs only the folder,
+    // so the file is opened for output, as writing it in place would, and
+    // refused for the reason that gives ("Permission denied").
+    if (exists && !(why = mayWrite(path)).empty()) return why;
 
     const std::string folder = folderOf(path);
     // A short name of its own in the same folder: the file's name plus a
@@ -143,6 +167,10 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
     }
 
     why = writeAll(fd, bytes);
+    // The old file's owner and group, where the user may give them (the
+    // owner only the administrator, a group only one's own), then its
+    // permissions, which a change of owner may have cut.
+    if (why.empty() && exists) why = keepOwner(fd, old);
     if (why.empty() && ::fchmod(fd, mode) != 0) why = systemReason(errno);
     if (why.empty() && ::fsync(fd) != 0) why = systemReason(errno);
     if (::close(fd) != 0 && why.empty()) why = systemReason(errno);

@@ -11,7 +11,11 @@
 // is removed and the answer is the reason.  Through a symbolic link the
 // file the link points to is replaced, in its own folder, and the link is
 // kept; a name that stands for anything but a regular file (a folder, a
-// device, a named pipe, a socket) is refused and left as it is.
+// device, a named pipe, a socket) is refused and left as it is, and so is
+// a file the user may not write ("Permission denied").  The new file keeps
+// the old one's permissions and, where the user may give them, its owner
+// and group.  Both files the user names a place for, the case file and the
+// PDF file, are saved through it.
 
 #include <cstddef>
 #include <string>

@@ -18,9 +18,6 @@
 namespace {
 
 constexpr const char* kSaveTitle = "Save As PDF";
-constexpr const char* kNoPrinter =
-    "No printer is available, so the document cannot be printed.\r\n"
-    "\"Save This Image As A Portable Document File (PDF)\" in the Save menu writes the same pages to a PDF file.";
 
 void showIfLoaded(q::Window& w) {
     if (w.isLoaded()) w.Show();
@@ -112,12 +109,8 @@ void PrintPreviewWindow::Exit_Click() {
 
 void PrintPreviewWindow::PrintDocument_Click() {
     if (saving_) return;
-    if (!q::host().hasPrinter() && !q::host().printerDialogPrintsToFile()) {
-        // The printer dialog would offer nothing to print on: neither a
-        // printer nor a file.
-        report(kNoPrinter, "Print This Document");
-        return;
-    }
+    // The printer dialog offers printing to a PDF file beside the printers,
+    // so there is somewhere to print also without a printer.
     Document.PrePrintFlag = false;
     try {
         Document.PrintDoc(true);

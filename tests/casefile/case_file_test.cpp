@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "case_entry/command_fixture.h"
+#include "common/save_targets.h"
 #include "casefile/case_file.h"
 #include "casefile/case_file_table.h"
 #include "income/business_dialog.h"
@@ -704,6 +705,22 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_TRUE(readFile(path).starts_with("\"A new case\","));
 }
 
+// Every place a save may be given: a regular file is replaced, through a
+// link too, keeping its permissions and, for the administrator, its owner;
+// a pipe, a socket, a device or a folder is refused and stays; nothing is
+// left behind.
+TEST_F(CaseFileTest, EverySaveTargetIsReplacedOrRefusedAsItMust) {
+    q::ui::type(w().ClaimantName, "A new case");
+    fs::create_directory(folder / "targets");
+    save_targets::CheckEveryTarget(folder / "targets", [](const std::string& path) { return case_file::SaveCase(path); });
+}
+
+// A read-only case file of an ordinary user is refused, not replaced.
+TEST_F(CaseFileTest, AReadOnlyFileIsRefusedToAnOrdinaryUser) {
+    q::ui::type(w().ClaimantName, "A new case");
+    save_targets::CheckReadOnlyFileOfAUser(folder, [](const std::string& path) { return case_file::SaveCase(path); });
+}
+
 // The dialogs open in the data folder when the preference says so, also
 // when it has to be created, and without a folder when it cannot be; the
 // save proposes the case name without the characters a file name cannot
@@ -1029,9 +1046,10 @@ protected:
         }
         ASSERT_FALSE(messages.empty()) << what << ": " << command.Name() << " neither computed nor said why";
         EXPECT_TRUE(messages.back().starts_with("Entry ")) << what << ": " << messages.back();
-        if (pastLimit)
+        if (pastLimit) {
             EXPECT_EQ(w().ActiveControl(), box) << what << ": " << command.Name() << " did not name the box: "
                                                 << messages.back();
+        }
     }
 
     // Every box of the sheet with every amount; returns the boxes typed into.

@@ -39,32 +39,31 @@
 #include "desktop/pdf_host.h"
 #include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
+#include "common/save_targets.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "reports/pdf_notice_window.h"
 #include "reports/print_preview_window.h"
+#include "reports/printing.h"
+#include "windows/message_box.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // The real host with the save dialog answered and the message boxes
-// recorded, answered OK, on a system without a printer, whose print dialog
-// is Qt's own unless `printsToFile` says whether it prints to a file.
+// recorded, answered OK, or Yes to a question, on a system without a
+// printer.
 class SavingHost : public q::desktop::DesktopHost {
 public:
     using DesktopHost::DesktopHost;
     std::optional<std::string> fileDialog(const q::FileDialogRequest&) override { return answer; }
     int messageBox(const q::MessageBoxRequest& r) override {
         messages.push_back(r);
-        return q::vbOK;
+        return (r.style & 7) == q::vbYesNo ? q::vbYes : q::vbOK;
     }
     bool hasPrinter() override { return false; }
-    bool printerDialogPrintsToFile() override {
-        return printsToFile ? *printsToFile : DesktopHost::printerDialogPrintsToFile();
-    }
     std::optional<std::string> answer;
-    std::optional<bool> printsToFile;
     std::vector<q::MessageBoxRequest> messages;
 };
 
@@ -230,11 +229,22 @@ TEST_F(PrintOutputTest, SaveAsPdfWritesTheLetterPagesWithTheirTextAndFonts) {
 
 // Without a printer, Qt's print dialog still prints to a PDF file: the
 // preview's Print shows it, and the file takes the pages and copies asked
-// for in it.
+// for in it, all the pages in turn when the copies are collated, else each
+// page its copies over.
 TEST_F(PrintOutputTest, PrintWithoutAPrinterPrintsToAPdfFileWithItsPagesAndCopies) {
     if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
     buildDocument();
+    const struct {
+        bool collate;
+        std::vector<std::string> pages;
+    } rounds[] = {
+        {true, {"2", "3", "2", "3"}},
+        {false, {"2", "2", "3", "3"}},
+    };
+    for (const auto& round : rounds) {
+    SCOPED_TRACE(round.collate ? "collated" : "not collated");
     const fs::path printed = folder / "printed.pdf";
+    fs::remove(printed);
     QStringList offered;
     bool rangeOffered = false, copiesOffered = false;
     QTimer answer;
@@ -263,7 +273,7 @@ TEST_F(PrintOutputTest, PrintWithoutAPrinterPrintsToAPdfFileWithItsPagesAndCopie
         from->setValue(2);
         to->setValue(3);
         copies->setValue(2);
-        collate->setChecked(true);
+        collate->setChecked(round.collate);
         dialog->accept();
     });
     answer.start();
@@ -280,23 +290,84 @@ TEST_F(PrintOutputTest, PrintWithoutAPrinterPrintsToAPdfFileWithItsPagesAndCopie
     std::vector<std::string> titles;
     for (std::size_t at = text.find("Report page "); at != std::string::npos; at = text.find("Report page ", at + 1))
         titles.push_back(text.substr(at + 12, 1));
-    EXPECT_EQ(titles, (std::vector<std::string>{"2", "3", "2", "3"}));
+    EXPECT_EQ(titles, round.pages);
+    }
 }
 
-// Where the print dialog would offer nothing, neither a printer nor a file,
-// the preview's Print says so through the message box and names the PDF
-// save instead.
-TEST_F(PrintOutputTest, PrintWithoutAPrinterSaysSo) {
-    host.printsToFile = false;
-    buildDocument();
-    PrintPreviewWindow& w = q::forms().instance<PrintPreviewWindow>();
-    int dialogs = 0;
-    DialogWatch watch([&](QWidget&) { ++dialogs; });
-    q::ui::menu(w.PrintDocument);
-    EXPECT_EQ(dialogs, 0);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_NE(host.messages[0].prompt.find("No printer is available"), std::string::npos);
-    EXPECT_NE(host.messages[0].prompt.find("Portable Document File (PDF)"), std::string::npos);
+// The real host answers whether there is a printer from the printers the
+// system lists: where it lists none, a page printed directly says that no
+// printer is available and shows no dialog; where it lists one, the
+// printer dialog is shown.
+TEST_F(PrintOutputTest, TheRealHostHasAPrinterOnlyWhereTheSystemListsOne) {
+    class SystemPrinters : public q::desktop::DesktopHost {
+    public:
+        using DesktopHost::DesktopHost;  // hasPrinter() as the program has it
+    } real{renderer};
+    const bool listed = !QPrinterInfo::availablePrinterNames().isEmpty();
+    std::vector<std::string> shown;
+    int printerDialogs = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (q::forms().isLoaded<MessageDialog>() && modal == renderer.windowWidget(messageDialog())) {
+            shown.push_back(messageDialog().PromptText.Text());
+            renderer.dispatch([] { q::ui::click(messageDialog().AcceptButton); });
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            ++printerDialogs;
+            dialog->reject();
+        }
+    });
+    answer.start();
+    bool drawn = false;
+    const bool printed = printing::PrinterCommand(q::forms().instance<PrintPreviewWindow>().SaveDialog,
+                                                  printing::kPageDialogFlags, [&] { drawn = true; });
+    answer.stop();
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(drawn);
+    if (listed) {
+        EXPECT_EQ(printerDialogs, 1);
+        EXPECT_TRUE(shown.empty());
+    } else {
+        EXPECT_EQ(printerDialogs, 0);
+        EXPECT_EQ(shown, std::vector<std::string>{"No printer is available, so this page cannot be printed."});
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// "Save As PDF" is given every place the case save is given (one table for
+// both): a regular file is replaced, through a link too, keeping its
+// permissions and, for the administrator, its owner; a pipe, a socket, a
+// device or a folder is refused and stays; nothing is left behind.  The
+// command itself, its question to replace answered Yes, names the reason.
+TEST_F(PrintOutputTest, SaveAsPdfReplacesOrRefusesEverySaveTargetAsTheCaseSaveDoes) {
+    q::DocumentView& d = buildDocument();
+    fs::create_directory(folder / "targets");
+    save_targets::CheckEveryTarget(folder / "targets", [&](const std::string& path) {
+        const std::string why = host.savePdf(d, path);
+        if (why.empty()) {
+            EXPECT_EQ(save_targets::read(path).substr(0, 5), "%PDF-") << path;
+        }
+        return why;
+    });
+
+    const fs::path pipe = folder / "Pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    host.answer = pipe.string();
+    q::ui::menu(q::forms().instance<PrintPreviewWindow>().SaveAsPDF);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].prompt, pipe.string() + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(host.messages[1].prompt, "The PDF file could not be saved:\r\n" + pipe.string() +
+                                           "\r\nit is not a regular file");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(failures.empty());
+}
+
+// A read-only PDF file of an ordinary user is refused, not replaced.
+TEST_F(PrintOutputTest, SaveAsPdfRefusesAReadOnlyFileToAnOrdinaryUser) {
+    q::DocumentView& d = buildDocument();
+    save_targets::CheckReadOnlyFileOfAUser(folder, [&](const std::string& path) { return host.savePdf(d, path); });
     EXPECT_TRUE(failures.empty());
 }
 
@@ -330,7 +401,9 @@ TEST_F(PrintOutputTest, PrinterSetupOffersThePrintersAndCancelGoesBackToThePrint
     const QStringList installed = QPrinterInfo::availablePrinterNames();
     EXPECT_EQ(printers.join('|').toStdString(),
               installed.isEmpty() ? std::string("No printer is installed") : installed.join('|').toStdString());
-    if (installed.size() > 1) EXPECT_EQ(followed.toStdString(), chosen.toStdString());
+    if (installed.size() > 1) {
+        EXPECT_EQ(followed.toStdString(), chosen.toStdString());
+    }
     EXPECT_EQ(host.printer().printerName().toStdString(), before.toStdString());
 }
 

@@ -283,24 +283,6 @@ TEST_F(PrintPreviewTest, PrintWithoutAPrinterShowsADialogThatPrintsToAFile) {
     EXPECT_TRUE(host.messages.empty());
 }
 
-// Where the printer dialog would offer nothing, neither a printer nor a
-// file, Print says so, names the PDF save that writes the same pages, and
-// the preview stays.
-TEST_F(PrintPreviewTest, PrintWithoutAPrinterSaysSoAndPointsToThePdfSave) {
-    openReport(2, {});
-    host.printerInstalled = false;
-    host.printsToFile = false;
-    host.answerMessageBox(q::vbOK);
-    q::ui::menu(window().PrintDocument);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].title, "Print This Document");
-    EXPECT_NE(host.messages[0].prompt.find("No printer is available"), std::string::npos);
-    EXPECT_NE(host.messages[0].prompt.find("\"Save This Image As A Portable Document File (PDF)\""), std::string::npos);
-    EXPECT_TRUE(host.printouts.empty());
-    EXPECT_TRUE(host.leftovers().empty());  // no printer dialog was shown
-    EXPECT_TRUE(window().Visible);
-}
-
 TEST_F(PrintPreviewTest, SaveAsPdfWritesTheFileAndOffersOk) {
     openReport(3, {});
     put("Quorell_2026_Md", "DataLoc", folder.string());
@@ -403,7 +385,7 @@ TEST_F(PrintPreviewTest, AFailedSaveNamesTheFileAndTheReasonAndLeavesNoWaitNotic
     };
     const Case cases[] = {
         {"disk full", folder / "full.pdf", "No space left on device", "No space left on device"},
-        {"folder not there", folder / "no-such-folder" / "x.pdf", nullptr, "cannot be created"},
+        {"folder not there", folder / "no-such-folder" / "x.pdf", nullptr, "No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,257 @@
+#pragma once
+// Where a save may be asked to write, and what it must do there: one table
+// that every saver of the program walks, the case file's and the PDF
+// file's alike.
+//
+//     const save_targets::Saver save = [](const std::string& path) { return case_file::SaveCase(path); };
+//     save_targets::CheckEveryTarget(folder, save);
+//     save_targets::CheckReadOnlyFileOfAUser(folder, save);
+//
+// A saver answers "" when it saved, else the reason.  Only a regular file
+// is replaced, also through a link, keeping its permissions and, where the
+// process may give them, its owner and group; a named pipe, a socket, a
+// device or a folder is refused and stays what it was; a file the user may
+// not write is refused and kept whole; no temporary file is left.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace save_targets {
+
+namespace fs = std::filesystem;
+
+using Saver = std::function<std::string(const std::string& path)>;
+
+inline const std::string kOld = "the old file\r\n";
+
+inline std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void write(const fs::path& p, const std::string& bytes, mode_t mode) {
+    std::ofstream(p, std::ios::binary) << bytes;
+    fs::permissions(p, fs::perms(mode));
+}
+
+inline struct stat statOf(const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st;
+}
+
+// Every name in `folder`, sorted.
+inline std::vector<std::string> names(const fs::path& folder) {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(folder)) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+inline mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// An owner and group of no one's files here, given by the administrator.
+inline constexpr uid_t kOtherOwner = 4321;
+inline constexpr gid_t kOtherGroup = 4322;
+
+// One place to save to: the name the saver is given, what it answers,
+// what that name still is afterwards and, where a regular file is to be
+// replaced or kept, that file.
+struct Target {
+    std::string name;
+    std::string why;           // "" when saved
+    fs::file_type kind;        // of the name itself afterwards
+    std::string file = "";     // the regular file saved to or kept, if any
+    mode_t mode = 0;           // its permissions afterwards
+    bool otherOwner = false;   // its owner and group are kOtherOwner's
+};
+
+// Makes every target in the empty folder `folder`; the socket stays bound
+// while `socketFd` is open.
+inline std::vector<Target> makeTargets(const fs::path& folder, int& socketFd) {
+    const bool root = ::geteuid() == 0;
+    std::vector<Target> t;
+    auto file = [&](const std::string& name, mode_t mode) { write(folder / name, kOld, mode); };
+    auto link = [&](const std::string& name, const std::string& to) { fs::create_symlink(to, folder / name); };
+
+    // Regular files: replaced, with their permissions; a read-only file
+    // only by the administrator, who may write it, with its permissions.
+    file("Case", 0640);
+    t.push_back({"Case", "", fs::file_type::regular, "Case", 0640});
+    file("ReadOnly", 0444);
+    t.push_back({"ReadOnly", root ? "" : "Permission denied", fs::file_type::regular, "ReadOnly", 0444});
+    if (root) {
+        file("Theirs", 0640);
+        EXPECT_EQ(::chown((folder / "Theirs").c_str(), kOtherOwner, kOtherGroup), 0);
+        t.push_back({"Theirs", "", fs::file_type::regular, "Theirs", 0640, true});
+    }
+    t.push_back({"New", "", fs::file_type::regular, "New", newFileMode()});
+    t.push_back({"gone/Case", "No such file or directory", fs::file_type::not_found});
+
+    // What is not a regular file, refused as it is, also through a link.
+    EXPECT_EQ(::mkfifo((folder / "Pipe").c_str(), 0600), 0);
+    t.push_back({"Pipe", "it is not a regular file", fs::file_type::fifo});
+    socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (folder / "Socket").string();
+    EXPECT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    t.push_back({"Socket", "it is not a regular file", fs::file_type::socket});
+    // A device like /dev/null, where the user may make one: a saver that
+    // replaced what it is given must never be pointed at the system's own.
+    if (::mknod((folder / "Device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        t.push_back({"Device", "it is not a regular file", fs::file_type::character});
+        link("ToDevice", "Device");
+        t.push_back({"ToDevice", "it is not a regular file", fs::file_type::symlink});
+    }
+    link("ToPipe", "Pipe");
+    t.push_back({"ToPipe", "it is not a regular file", fs::file_type::symlink});
+    fs::create_directory(folder / "Folder");
+    t.push_back({"Folder", "it is a folder", fs::file_type::directory});
+    link("ToFolder", "Folder");
+    t.push_back({"ToFolder", "it is a folder", fs::file_type::symlink});
+    link("Loop1", "Loop2");
+    link("Loop2", "Loop1");
+    t.push_back({"Loop1", "Too many levels of symbolic links", fs::file_type::symlink});
+
+    // Through a link, from another folder or to no file yet: the file it
+    // points to is replaced or made, and the link stays.
+    fs::create_directory(folder / "links");
+    file("Linked", 0600);
+    link("links/ToLinked", "../Linked");
+    t.push_back({"links/ToLinked", "", fs::file_type::symlink, "Linked", 0600});
+    link("Dangling", "Made");
+    t.push_back({"Dangling", "", fs::file_type::symlink, "Made", newFileMode()});
+    return t;
+}
+
+// Saves to every target with `save` and checks what each became.
+inline void CheckEveryTarget(const fs::path& folder, const Saver& save) {
+    int socketFd = -1;
+    const std::vector<Target> targets = makeTargets(folder, socketFd);
+    ASSERT_GE(targets.size(), 13u);
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(save((folder / t.name).string()), t.why);
+        EXPECT_EQ(fs::symlink_status(folder / t.name).type(), t.kind);
+        if (t.file.empty()) continue;
+        const fs::path file = folder / t.file;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        const std::string now = read(file);
+        if (t.why.empty()) {
+            EXPECT_NE(now, kOld) << "not replaced";
+            EXPECT_FALSE(now.empty());
+        } else {
+            EXPECT_EQ(now, kOld) << "not kept whole";
+        }
+        const struct stat st = statOf(file);
+        EXPECT_EQ(st.st_mode & 07777, t.mode) << std::oct << (st.st_mode & 07777);
+        EXPECT_EQ(st.st_uid, t.otherOwner ? kOtherOwner : ::geteuid());
+        EXPECT_EQ(st.st_gid, t.otherOwner ? kOtherGroup : ::getegid());
+    }
+    ::close(socketFd);
+    EXPECT_TRUE(fs::is_empty(folder / "Folder"));
+    // Nothing else, no temporary file, in either folder.
+    std::vector<std::string> expected{"Case",   "Dangling", "Folder",   "Linked", "Loop1", "Loop2",
+                                      "Made",   "New",      "Pipe",     "ReadOnly", "Socket", "ToFolder",
+                                      "ToPipe", "links"};
+    if (fs::exists(fs::symlink_status(folder / "Device"))) {
+        expected.push_back("Device");
+        expected.push_back("ToDevice");
+    }
+    if (::geteuid() == 0) expected.push_back("Theirs");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names(folder), expected);
+    EXPECT_EQ(names(folder / "links"), std::vector<std::string>{"ToLinked"});
+}
+
+// While it lives, this thread reaches files as the user `uid` of the group
+// `gid` would, without the administrator's rights; put back at its end.
+// Where the process is not the administrator it changes nothing.
+class AsUser {
+public:
+    AsUser(uid_t uid, gid_t gid) : active_(::geteuid() == 0) {
+        if (!active_) return;
+        ::setfsgid(gid);
+        ::setfsuid(uid);
+    }
+    ~AsUser() {
+        if (!active_) return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    AsUser(const AsUser&) = delete;
+    AsUser& operator=(const AsUser&) = delete;
+
+private:
+    bool active_;
+};
+
+// A read-only file (0444) of an ordinary user, in a folder that user may
+// write, saved by that user: refused with "Permission denied" and kept
+// whole with its permissions, while a writable file beside it is saved.
+// The administrator saves as nobody's user for the while.
+inline void CheckReadOnlyFileOfAUser(const fs::path& parent, const Saver& save) {
+    constexpr uid_t kUser = 65534;
+    constexpr gid_t kGroup = 65534;
+    const bool root = ::geteuid() == 0;
+    const fs::path folder = parent / "user";
+    fs::create_directory(folder);
+    write(folder / "ReadOnly", kOld, 0444);
+    write(folder / "Writable", kOld, 0644);
+    if (root) {
+        for (const fs::path& p : {folder, folder / "ReadOnly", folder / "Writable"})
+            ASSERT_EQ(::chown(p.c_str(), kUser, kGroup), 0) << p;
+        // Reachable by that user on the way down.
+        for (fs::path p = folder; p != p.root_path(); p = p.parent_path()) {
+            const struct stat st = statOf(p);
+            ASSERT_EQ(st.st_mode & S_IXOTH, S_IXOTH) << p << " cannot be entered by an ordinary user";
+        }
+    }
+    std::string refused, saved;
+    {
+        const AsUser user(kUser, kGroup);
+        // Without the administrator's rights the file cannot be opened for
+        // output: the check has an ordinary user to check.
+        const int fd = ::open((folder / "ReadOnly").c_str(), O_WRONLY);
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        ASSERT_LT(fd, 0) << "the read-only file could be opened for output";
+        ASSERT_EQ(error, EACCES);
+        refused = save((folder / "ReadOnly").string());
+        saved = save((folder / "Writable").string());
+    }
+    EXPECT_EQ(refused, "Permission denied");
+    EXPECT_EQ(read(folder / "ReadOnly"), kOld);
+    EXPECT_EQ(statOf(folder / "ReadOnly").st_mode & 07777, mode_t(0444));
+    EXPECT_EQ(saved, "");
+    EXPECT_NE(read(folder / "Writable"), kOld);
+    EXPECT_EQ(statOf(folder / "Writable").st_mode & 07777, mode_t(0644));
+    if (root) {
+        EXPECT_EQ(statOf(folder / "Writable").st_uid, kUser);
+    }
+    EXPECT_EQ(names(folder), (std::vector<std::string>{"ReadOnly", "Writable"}));
+}
+
+}  // namespace save_targets
