@@ -9,6 +9,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -861,13 +862,21 @@ struct Sheet {
     std::size_t boxes;   // the boxes of the case the user can type into
 };
 
-std::string nameOf(const ::testing::TestParamInfo<Sheet>& info) {
+// "PensionOtherPartyWeekly": the window, the party and the period chosen.
+std::string describe(const Sheet& sheet) {
     static const char* const kWhere[] = {"MainWindow", "ParentingTime", "Income", "Business", "Pension"};
-    std::string name = kWhere[int(info.param.where)];
-    if (info.param.where >= Where::Income) name += info.param.party == Party::Claim ? "Claimant" : "OtherParty";
-    if (info.param.period) name += info.param.period;
+    std::string name = kWhere[int(sheet.where)];
+    if (sheet.where >= Where::Income) name += sheet.party == Party::Claim ? "Claimant" : "OtherParty";
+    if (sheet.period) name += sheet.period;
     return name;
 }
+
+std::string nameOf(const ::testing::TestParamInfo<Sheet>& info) { return describe(info.param); }
+
+// The row as the test lists it and a failure names it: the same text from
+// build to build (the period is a pointer, which printed as bytes would
+// change with every build and keep ctest from finding the test again).
+void PrintTo(const Sheet& sheet, std::ostream* os) { *os << describe(sheet) << " (" << sheet.boxes << " boxes)"; }
 
 // The case of enterSharedCase, each child 200 nights with the claimant,
 // with the alimony facts, the other party taxed by another state and no
