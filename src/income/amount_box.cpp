@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/format.h"
+#include "platform/numeric.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "tax/income_bases.h"
@@ -21,6 +22,8 @@ std::optional<float> AmountOf(const std::string& text) {
 }
 
 namespace amount_box {
+
+float AsShown(float value) { return q::f32(q::RoundShown(value, 2)); }
 
 void selectAmount(q::TextBox& box) {
     const std::string text = box.Text;

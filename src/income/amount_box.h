@@ -49,6 +49,14 @@ namespace amount_box {
 // How a box shows its amount again after the recomputation.
 inline constexpr const char* kAmountPattern = "$ ###,###.#0";
 
+// The amount a box shows for `value` in kAmountPattern (to the cent, as
+// Format rounds it), as the single it reads back as: what the box holds
+// once the case is saved and opened again.  A dialog's totals add up their
+// items this way, so that a total is the sum of the items as they stand
+// in their boxes, in every entry period and after an open alike, while
+// each item keeps its unrounded value.
+float AsShown(float value);
+
 // The largest amount a box takes from the user.  Far above any real
 // figure, and far enough below the single-precision range (3.4e38) that
 // the dialogs' totals and the conversion between entry periods (up to

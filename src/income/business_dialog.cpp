@@ -48,6 +48,13 @@ void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double w
     }
 }
 
+// The sum of amounts, each as its box shows it (amount_box::AsShown).
+float shownSum(std::initializer_list<float> amounts) {
+    double sum = 0;
+    for (float a : amounts) sum += amount_box::AsShown(a);
+    return q::f32(sum);
+}
+
 }  // namespace
 
 BusinessDialog::BusinessDialog(Party party, const char* name, const char* caption)
@@ -294,14 +301,19 @@ void BusinessDialog::AssignBusinessVars(int index) {
         if (const auto amount = AmountOf((*a.boxes)[index].Text)) (b.*a.field)[column] = *amount;
 }
 
-void BusinessDialog::computeTotals() {
+void BusinessDialog::columnTotals() {
     PartyBusiness& b = partyBusiness(party_);
     for (int c = 0; c < 2; ++c) {
-        b.TotalWages[c] = q::f32(double(b.AWages[c]) + b.BWages[c] + b.CWages[c] + b.DWages[c] + b.ANot[c] +
-                                 b.BNot[c] + b.ATips[c] + b.BTips[c] + b.CTips[c]);
-        b.TotalPass[c] = q::f32(double(b.CPass[c]) + b.DPass[c] + b.REIT[c]);
+        b.TotalWages[c] = shownSum({b.AWages[c], b.BWages[c], b.CWages[c], b.DWages[c], b.ANot[c], b.BNot[c],
+                                    b.ATips[c], b.BTips[c], b.CTips[c]});
+        b.TotalPass[c] = shownSum({b.CPass[c], b.DPass[c], b.REIT[c]});
     }
-    b.SCorpWages = q::f32(double(b.CWages[0]) + b.DWages[0] + b.CTips[0]);
+}
+
+void BusinessDialog::computeTotals() {
+    columnTotals();
+    PartyBusiness& b = partyBusiness(party_);
+    b.SCorpWages = shownSum({b.CWages[0], b.DWages[0], b.CTips[0]});
     b.BusinessTotal = q::f32(double(b.TotalWages[0]) + b.TotalPass[0]);
 }
 
@@ -356,13 +368,19 @@ void BusinessDialog::BusinessTimeAdjust(float factor) {
         {&BNot, &B::BNot},     {&TotalWages, &B::TotalWages}, {&TotalPass, &B::TotalPass},
         {&ATips, &B::ATips},   {&BTips, &B::BTips},   {&CTips, &B::CTips},
     };
+    // The totals are the sums of the scaled amounts as their boxes show
+    // them, as AddBusinessVars makes them.
+    auto isTotal = [](const Scaled& s) { return s.field == &B::TotalWages || s.field == &B::TotalPass; };
     for (const Scaled& s : scaled) {
+        if (isTotal(s)) continue;
         for (int c = 0; c < 2; ++c) {
             float& value = (b.*s.field)[c];
             value = q::f32(double(value) * factor);
-            (*s.boxes)[c].Text = q::Format(value, kAmountPattern);
         }
     }
+    columnTotals();
+    for (const Scaled& s : scaled)
+        for (int c = 0; c < 2; ++c) (*s.boxes)[c].Text = q::Format((b.*s.field)[c], kAmountPattern);
 }
 
 void BusinessDialog::Yearly_Click() { periodOperation(Period::Yearly); }

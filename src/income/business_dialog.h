@@ -140,8 +140,9 @@ public:
     void Monthly_Click();
     void SemiWeekly_Click();
     void Weekly_Click();
-    // Multiplies every amount and total of both columns by the factor of
-    // a period operation and shows them again.
+    // Multiplies every amount of both columns by the factor of a period
+    // operation, sums the column totals of the scaled amounts and shows
+    // them all again.
     void BusinessTimeAdjust(float factor);
 
     void ExitOut_Click();
@@ -167,7 +168,11 @@ private:
     // The "Entry Time Period" menu (without Hourly) and PTimeLabel.
     entry_period::PeriodMenu periodMenu();
     void periodOperation(Period to);
-    // Totals of both columns from the record.
+    // TotalWages and TotalPass of both columns from the record, each
+    // amount as its box shows it (amount_box::AsShown).
+    void columnTotals();
+    // The column totals, then SCorpWages (shown amounts too) and the
+    // business total.
     void computeTotals();
     void designColumn(int index, double left, double boxWidth, double checkWidth);
 

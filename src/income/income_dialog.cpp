@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "case_entry/main_window.h"
+#include "income/amount_box.h"
 #include "income/business_dialog.h"
 #include "income/pension_dialog.h"
 #include "income/impute_income_dialog.h"
@@ -27,7 +28,7 @@ struct ItemBox {
 };
 
 // The income items in the order the totals show them again; the tips and
-// overtime, which a period conversion takes last, are the last two.
+// overtime, which a period conversion shows last, are the last two.
 constexpr ItemBox kIncomeItems[] = {
     {&IncomeDialog::Earned, &PartyIncome::Earned},
     {&IncomeDialog::EarnedExempt, &PartyIncome::EarnedExempt},
@@ -75,6 +76,13 @@ constexpr ItemBox kSupportPaidBoxes[] = {
     {&IncomeDialog::PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
 };
 
+// The total of the fourteen income items, each as its box shows it.
+float itemsTotal(const PartyIncome& in) {
+    double sum = 0;
+    for (const ItemBox& item : kIncomeItems) sum += amount_box::AsShown(in.*item.field);
+    return q::f32(sum);
+}
+
 }  // namespace
 
 IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
@@ -121,7 +129,6 @@ void IncomeDialog::AssignPopUpVars() {
 
 void IncomeDialog::AddIncomeVars() {
     PartyIncome& in = partyIncome(party_);
-    double sum = 0;
     for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) {
         q::TextBox& box = this->*kIncomeItems[k].box;
         float& field = in.*kIncomeItems[k].field;
@@ -131,9 +138,8 @@ void IncomeDialog::AddIncomeVars() {
             if (!box.Text().empty()) box.Text = "";
             field = 0;
         }
-        sum += field;
     }
-    in.Total = q::f32(sum);
+    in.Total = itemsTotal(in);
     totalText_.show(Total, in.Total, kItemPattern);
 
     // Monthly and yearly gross by the period the amounts are held in.
@@ -225,33 +231,30 @@ void IncomeDialog::periodOperation(Period to) {
 }
 
 // Every amount held in the entry period times the factor, each product in
-// single precision, and shown again; the tips and overtime last.  The
-// yearly gross keeps its value.
+// single precision, and shown again, the tips and overtime last.  The
+// total is the sum of the converted items as their boxes show them, as
+// AddIncomeVars makes it, so that a case saved and opened again shows the
+// same total.  The yearly gross keeps its value.
 void IncomeDialog::ConvertTimePeriod() {
     const float factor = appState().PeriodFactor;
     PartyIncome& in = partyIncome(party_);
     auto convert = [&](float& field) { field = q::f32(double(field) * factor); };
-    // The income items but the tips and overtime, the total and the support
-    // paid; then the bases; then these shown; the tips and overtime last.
-    constexpr auto shownItems = std::size(kIncomeItems) - kTipsAndOvertime;
-    for (std::size_t k = 0; k < shownItems; ++k) convert(in.*kIncomeItems[k].field);
-    convert(in.Total);
+    for (const ItemBox& item : kIncomeItems) convert(in.*item.field);
+    in.Total = itemsTotal(in);
     for (const ItemBox& b : kSupportPaidBoxes) convert(in.*b.field);
     convert(in.FedBase);
     convert(in.StateBase);
     auto showItem = [&](std::size_t k) {
         itemTexts_[k].show(this->*kIncomeItems[k].box, in.*kIncomeItems[k].field, kItemPattern);
     };
-    for (std::size_t k = 0; k < shownItems; ++k) showItem(k);
+    constexpr auto shownFirst = std::size(kIncomeItems) - kTipsAndOvertime;
+    for (std::size_t k = 0; k < shownFirst; ++k) showItem(k);
     totalText_.show(Total, in.Total, kItemPattern);
     for (std::size_t k = 0; k < std::size(kSupportPaidBoxes); ++k) {
         const ItemBox& b = kSupportPaidBoxes[k];
         supportPaidTexts_[k].show(this->*b.box, in.*b.field, kItemPattern);
     }
-    for (std::size_t k = shownItems; k < std::size(kIncomeItems); ++k) {
-        convert(in.*kIncomeItems[k].field);
-        showItem(k);
-    }
+    for (std::size_t k = shownFirst; k < std::size(kIncomeItems); ++k) showItem(k);
 }
 
 void IncomeDialog::Yearly_Click() { periodOperation(Period::Yearly); }

@@ -139,7 +139,8 @@ public:
     // the earned income credit children while the credit is wanted.
     void AssignPopUpVars();
     // The income item boxes shown again from the record (a box that is not
-    // a number is emptied and its amount cleared), the total, the yearly
+    // a number is emptied and its amount cleared), the total (the sum of
+    // the items as their boxes show them, amount_box::AsShown), the yearly
     // gross and the main window's monthly gross box.
     void AddIncomeVars();
     // The party's income bases and deductions from the deduction boxes and

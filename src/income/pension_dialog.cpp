@@ -11,6 +11,18 @@ namespace {
 using dialog_design::kLightCyan;
 using amount_box::kAmountPattern;
 
+// The five amounts' total, each amount as its box shows it
+// (amount_box::AsShown), added in single precision in this order.
+float totalOf(const PartyPension& p) {
+    using amount_box::AsShown;
+    float total = AsShown(p.RRPension);
+    total += AsShown(p.PrivatePension);
+    total += AsShown(p.RangerPension);
+    total += AsShown(p.SafetyPension);
+    total += AsShown(p.MilitaryPension);
+    return total;
+}
+
 }  // namespace
 
 PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
@@ -130,12 +142,7 @@ void PensionDialog::AddPensionVars() {
             p.*a.field = 0;
         }
     }
-    // Added in this order, each sum single precision.
-    float total = p.RRPension;
-    total += p.PrivatePension;
-    total += p.RangerPension;
-    total += p.SafetyPension;
-    total += p.MilitaryPension;
+    const float total = totalOf(p);
     partyIncome(party_).TotalPension = total;
     TotalPension.Text = q::Format(total, kAmountPattern);
 }
@@ -154,8 +161,9 @@ void PensionDialog::PensionTimeAdjust(float factor) {
         p.*a.field = q::f32(double(p.*a.field) * factor);
         a.box->Text = q::Format(p.*a.field, kAmountPattern);
     }
-    float& total = partyIncome(party_).TotalPension;
-    total = q::f32(double(total) * factor);
+    // The total of the scaled amounts, as AddPensionVars makes it.
+    const float total = totalOf(p);
+    partyIncome(party_).TotalPension = total;
     TotalPension.Text = q::Format(total, kAmountPattern);
 }
 

@@ -62,11 +62,12 @@ public:
     // The five boxes into the record: a number is stored, any other text
     // stores 0.
     void AssignPensionVars();
-    // Multiplies the five amounts and the total by the factor of a period
-    // operation and shows them again.
+    // Multiplies the five amounts by the factor of a period operation,
+    // totals them as AddPensionVars does and shows them all again.
     void PensionTimeAdjust(float factor);
     // The five boxes shown again from the record (a box that is not a
-    // number is emptied and its amount cleared) and the total.
+    // number is emptied and its amount cleared) and the total, the sum of
+    // the five as their boxes show them.
     void AddPensionVars();
     // The entry periods: each converts the amounts from the period they are
     // held in.

@@ -238,4 +238,8 @@ double RoundTo(float v, int places) {
     return toDouble(roundDecimal(decimalOf(v), places, HalfRule::ToEven));
 }
 
+double RoundShown(float v, int places) {
+    return toDouble(roundDecimal(decimalOf(v), places, HalfRule::AwayFromZero));
+}
+
 }  // namespace q

@@ -38,4 +38,10 @@ double RoundTo(double v, int places);
 // give 57.71).
 double RoundTo(float v, int places);
 
+// v as a pattern with `places` decimals shows it: rounded the way Format
+// rounds, halves away from zero on the float's shortest decimal text, so
+// that the result is what the shown text reads back as (57.705f with two
+// places is 57.71, 0.075f is 0.08).  Throws Overflow where RoundTo does.
+double RoundShown(float v, int places);
+
 }  // namespace q

@@ -156,8 +156,9 @@ TEST_F(IncomeLimitsTest, EveryAmountTheDialogsTakeComputes) {
 // the other party declares a short-term loss of as much.  There is no
 // income to share, as with two incomes of 0: no party owes a share of the
 // basic obligation or of the expenses, and the transfer gives back the
-// other party's own five expenses of 1,000 a month, and both commands
-// compute without a message.
+// other party's own five expenses of 1,000 a month.  Shares taken of a
+// stand-in for the combined income would be each income a million million
+// times over, and the alimony command would overflow.
 TEST_F(IncomeLimitsTest, IncomesThatCancelShareNothing) {
     enterIncome(Party::Claim, {{&IncomeDialog::Earned, "10000000"}});
     enterIncome(Party::Payer, {{&IncomeDialog::ST, "-10000000"}});

@@ -9,6 +9,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -842,13 +843,15 @@ TEST_F(CaseFileTest, EveryFieldLandsAndIsWrittenBack) {
 constexpr double kCaseLimit = 1e9;
 constexpr double kDialogLimit = 1e30;
 
-// The amounts each box is given, each with both signs: none, the largest
-// the box takes, just past it, a number of 40 digits and one near the top
-// of the single range.
+// The amounts each box is given, each with both signs: an ordinary amount
+// that a conversion between entry periods leaves with a fraction of a cent
+// (0.07 every two weeks is 1.825 a year), none, the largest the box takes,
+// just past it, a number of 40 digits and one near the top of the single
+// range.
 std::vector<std::string> amounts(double limit) {
     const std::string largest = limit == kCaseLimit ? "1E+9" : "1E+30";
     std::vector<std::string> v;
-    for (const std::string& a : {std::string("0"), largest, "1.0000001" + largest.substr(1),
+    for (const std::string& a : {std::string("0.07"), std::string("0"), largest, "1.0000001" + largest.substr(1),
                                  std::string("1234567890123456789012345678901234567890"), std::string("3.4E+38")}) {
         v.push_back(a);
         v.push_back("-" + a);
@@ -857,18 +860,14 @@ std::vector<std::string> amounts(double limit) {
 }
 
 // Two texts of a field that are the same text or the same amount in two
-// of the boxes' patterns ("$ 0" and "$ .00").  A dialog's total (and the
-// main window's monthly gross from it) is summed anew from its items when
-// a case opens, where the entry period's conversion scaled it on its own:
-// the two may differ by the cent (or the last digit) a single rounds.
-bool sameFigure(const case_file::FieldDescriptor& d, const std::string& a, const std::string& b) {
+// of the boxes' patterns ("$ 0" and "$ .00"), with no allowance: a
+// dialog's total (and the main window's monthly gross from it) is summed
+// anew from its items when a case opens, and it must show what it showed
+// when the case was saved.
+bool sameFigure(const std::string& a, const std::string& b) {
     double x = 0, y = 0;
     if (a == b) return true;
-    if (!q::ReadAmount(a, x) || !q::ReadAmount(b, y)) return false;
-    const std::string_view control = d.control;
-    const bool total = control.ends_with("Total") || control.ends_with("Self") || control.ends_with("TotalPension") ||
-                       control.ends_with("GrossInc");
-    return x == y || (total && std::abs(x - y) <= std::max(0.01, 1e-6 * std::abs(x)));
+    return q::ReadAmount(a, x) && q::ReadAmount(b, y) && x == y;
 }
 
 enum class Where { Main, Parenting, Income, Business, Pension };
@@ -880,13 +879,21 @@ struct Sheet {
     std::size_t boxes;   // the boxes of the case the user can type into
 };
 
-std::string nameOf(const ::testing::TestParamInfo<Sheet>& info) {
+// "PensionOtherPartyWeekly": the window, the party and the period chosen.
+std::string describe(const Sheet& sheet) {
     static const char* const kWhere[] = {"MainWindow", "ParentingTime", "Income", "Business", "Pension"};
-    std::string name = kWhere[int(info.param.where)];
-    if (info.param.where >= Where::Income) name += info.param.party == Party::Claim ? "Claimant" : "OtherParty";
-    if (info.param.period) name += info.param.period;
+    std::string name = kWhere[int(sheet.where)];
+    if (sheet.where >= Where::Income) name += sheet.party == Party::Claim ? "Claimant" : "OtherParty";
+    if (sheet.period) name += sheet.period;
     return name;
 }
+
+std::string nameOf(const ::testing::TestParamInfo<Sheet>& info) { return describe(info.param); }
+
+// The row as the test lists it and a failure names it: the same text from
+// build to build (the period is a pointer, which printed as bytes would
+// change with every build and keep ctest from finding the test again).
+void PrintTo(const Sheet& sheet, std::ostream* os) { *os << describe(sheet) << " (" << sheet.boxes << " boxes)"; }
 
 // The case of enterSharedCase, each child 200 nights with the claimant,
 // with the alimony facts, the other party taxed by another state and no
@@ -1082,7 +1089,7 @@ protected:
                     const auto after = q::ParseRecord(case_file::RenderCase(), 536).fields;
                     EXPECT_EQ(after.size(), before.size());
                     for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
-                        EXPECT_TRUE(sameFigure(case_file::kFields[i], after[i].text, before[i].text))
+                        EXPECT_TRUE(sameFigure(after[i].text, before[i].text))
                             << what << ", field " << i + 1 << ": " << before[i].text << " opens as " << after[i].text;
                 } else {
                     EXPECT_EQ(boxName, "MainWindow.NumChild") << what << ": " << messages.back();

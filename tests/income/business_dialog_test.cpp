@@ -136,8 +136,11 @@ TEST_F(BusinessDialogTest, BoxesThatAreNoNumber) {
 }
 
 // 1200 a year is 100 a month, 46.0274 per two weeks (from monthly) and
-// 1200 again, in both columns, tips and totals included; the business
-// total and the party's income follow only at the next recomputation.
+// 1200 again, in both columns, tips included; the column totals are the
+// sums of the converted amounts as their boxes show them (two amounts of
+// $ 46.03 make $ 92.06; the monthly total times the factor would show
+// $ 92.05); the business total and the party's income follow only at the
+// next recomputation.
 TEST_F(BusinessDialogTest, EntryPeriodsConvertBothColumns) {
     BusinessDialog& d = claimBusinessDialog();
     PartyBusiness& b = partyBusiness(Party::Claim);
@@ -151,7 +154,7 @@ TEST_F(BusinessDialogTest, EntryPeriodsConvertBothColumns) {
     d.Monthly_Click();
     EXPECT_FLOAT_EQ(b.AWages[0], 100);
     EXPECT_FLOAT_EQ(b.ATips[1], 100);
-    EXPECT_FLOAT_EQ(b.TotalWages[0], 200);  // the total of the old period, converted
+    EXPECT_FLOAT_EQ(b.TotalWages[0], 200);
     EXPECT_FLOAT_EQ(b.BusinessTotal, 2400);  // not converted
     EXPECT_EQ(d.PTimeLabel.Caption(), "MONTHLY");
     EXPECT_EQ(d.DCap[1].Text(), "$ 100.00");
@@ -161,11 +164,15 @@ TEST_F(BusinessDialogTest, EntryPeriodsConvertBothColumns) {
     EXPECT_NEAR(b.AWages[0], 46.0274, 0.0001);
     EXPECT_NEAR(b.DCap[1], 46.0274, 0.0001);
     EXPECT_EQ(d.AWages[0].Text(), "$ 46.03");
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(d.TotalWages[c].Text(), "$ 92.06") << c;
+        EXPECT_EQ(b.TotalWages[c], 92.06f) << c;
+    }
     d.Weekly_Click();
     EXPECT_NEAR(b.AWages[0], 23.0137, 0.0001);
     d.SemiWeekly_Click();
     EXPECT_NEAR(b.AWages[0], 46.0274, 0.0001);
-    EXPECT_NEAR(partyIncome(Party::Claim).Self, 2 * 23.0137, 0.001);  // the weekly total, before converting
+    EXPECT_EQ(partyIncome(Party::Claim).Self, 46.02f);  // the weekly total, before converting
 
     d.Yearly_Click();
     for (float v : {b.AWages[0], b.AWages[1], b.ATips[0], b.ATips[1], b.DCap[0], b.DCap[1]})

@@ -120,6 +120,34 @@ TEST_F(EntryPeriodTest, ConversionCoversEveryPeriodAmountAndKeepsTheYearlyGross)
     EXPECT_EQ(in.YearlyGross, yearlyGross);
 }
 
+// The total after a conversion is the sum of the converted items as their
+// boxes show them, as the totals make it anew and as a case file opens
+// it: 1,000 a year of wages and of interest are $ 83.33 a month each, and
+// the monthly total $ 166.66 (2,000 a year times the factor would show
+// $ 166.67).  The items keep their unrounded values.
+TEST_F(EntryPeriodTest, TheTotalIsTheSumOfTheItemsAsShown) {
+    IncomeDialog& d = claimIncomeDialog();
+    PartyIncome& in = partyIncome(Party::Claim);
+    d.Yearly_Click();
+    setEarned(d, 1000);
+    d.ST.Text = "1";
+    in.ST = 1000;
+    d.AddIncomeVars();
+    EXPECT_EQ(d.Total.Text(), "$ 2,000.00");
+
+    d.Monthly_Click();
+    EXPECT_EQ(d.Earned.Text(), "$ 83.33");
+    EXPECT_EQ(d.ST.Text(), "$ 83.33");
+    EXPECT_EQ(q::Str(in.Earned), "83.33334");
+    EXPECT_EQ(d.Total.Text(), "$ 166.66");
+    EXPECT_EQ(in.Total, 166.66f);
+    d.AddIncomeVars();
+    EXPECT_EQ(in.Total, 166.66f);
+
+    d.Yearly_Click();
+    EXPECT_EQ(d.Total.Text(), "$ 2,000.00");
+}
+
 // The totals give the main window the monthly gross and the record the
 // yearly gross, whatever the period the amounts are held in.
 TEST_F(EntryPeriodTest, TotalsGiveTheGrossByThePeriodHeld) {

@@ -149,7 +149,7 @@ TEST_P(ImputeRoadTest, AMinimumWageIsImputedMonthly) {
             EXPECT_EQ(d.Earned.Text(), q::Format(monthly, "$ ###,###.#0"));
         });
     EXPECT_EQ(income().Earned, q::f32(double(monthly) * 12));
-    EXPECT_EQ(income().YearlyGross, income().Earned);
+    EXPECT_EQ(income().YearlyGross, 36812.86f);  // the wages as their box shows them
     EXPECT_EQ(dialog().Earned.Text(), "$ 36,812.86");
     EXPECT_EQ(grossBox().Text(), "$ 3,068");
     EXPECT_EQ(partyIncome(GetParam() == Party::Claim ? Party::Payer : Party::Claim).Earned, 0);

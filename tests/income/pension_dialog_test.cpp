@@ -143,6 +143,24 @@ TEST_F(PensionDialogTest, EntryPeriods) {
     EXPECT_EQ(claimPensionDialog().PTimeLabel.Caption(), "YEARLY");
 }
 
+// The total after a conversion is the sum of the converted amounts as
+// their boxes show them, as a case file opens it: 1,000 a year of railroad
+// and of military retirement are $ 83.33 a month each, $ 166.66 together
+// (2,000 times the factor would show $ 166.67).
+TEST_F(PensionDialogTest, TheTotalIsTheSumOfTheAmountsAsShown) {
+    PensionDialog& d = payerPensionDialog();
+    d.RRPension.Text = "1000";
+    d.MilitaryPension.Text = "1000";
+    d.AssignPensionVars();
+    d.Monthly_Click();
+    EXPECT_EQ(d.RRPension.Text(), "$ 83.33");
+    EXPECT_EQ(d.MilitaryPension.Text(), "$ 83.33");
+    EXPECT_EQ(d.TotalPension.Text(), "$ 166.66");
+    EXPECT_EQ(partyIncome(Party::Payer).TotalPension, 166.66f);
+    d.Yearly_Click();
+    EXPECT_EQ(d.TotalPension.Text(), "$ 2,000.00");
+}
+
 // With monthly entry preferred: 1,000 a month of military retirement is
 // 12,000 a year once closed; the exclusion counts a monthly Social
 // Security of 2,000 as 24,000 against the limit and changes with the age

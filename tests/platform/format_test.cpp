@@ -217,4 +217,22 @@ TEST(RoundTo, FloatRoundsOnItsShortestDecimalText) {
     for (auto c : cases) EXPECT_DOUBLE_EQ(q::RoundTo(c.in, c.places), c.out) << c.in << " " << c.places;
 }
 
+// RoundShown is the amount a pattern with two decimals shows, read back:
+// halves away from zero on the float's shortest decimal text, also where
+// the float's spacing is wider than a cent.
+TEST(RoundShown, IsWhatTheShownTextReadsAs) {
+    struct { float in; double out; } cases[] = {
+        {57.705f, 57.71},   {-57.705f, -57.71}, {0.125f, 0.13},        {1.825f, 1.83},
+        {83.33334f, 83.33}, {999.99994f, 1000}, {-0.004f, 0},           {0.0f, 0},
+        {234567888.0f, 234567890.0}, {1e30f, 1e30},
+    };
+    for (auto c : cases) {
+        const double shown = q::RoundShown(c.in, 2);
+        EXPECT_EQ(shown, c.out) << c.in;
+        double read = 0;
+        ASSERT_TRUE(q::ReadAmount(q::Format(c.in, "$ ###,###.#0"), read)) << c.in;
+        EXPECT_EQ(shown, read) << c.in;
+    }
+}
+
 }  // namespace
