@@ -131,6 +131,28 @@ TEST_F(FrontEndTest, AHiddenWindowCatchesUpWhenShownAgain) {
     EXPECT_TRUE(failures.empty());
 }
 
+// A window already on the screen and then shown modally is modal there:
+// the program waits on it, and it is the window that takes the user's
+// input.
+TEST_F(FrontEndTest, AWindowShownAndThenShownModallyIsModalOnTheScreen) {
+    Sample& w = q::forms().open<Sample>();
+    w.Show();
+    QWidget* top = renderer.windowWidget(w);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->windowModality(), Qt::NonModal);
+    QWidget* modal = nullptr;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget();
+        shown = top->isVisible();
+        w.Hide();
+    });
+    w.Show(q::vbModal);
+    EXPECT_EQ(modal, top);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(failures.empty());
+}
+
 // A window hidden and shown again comes back where it was, also where the
 // user moved it, rather than where its start-up position first put it.
 TEST_F(FrontEndTest, AWindowShownAgainComesBackWhereItWas) {
