@@ -26,6 +26,10 @@ FormWidget::FormWidget(Renderer& r, Window& w, Qt::WindowFlags flags)
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+void FormWidget::dropNativeWindow() {
+    if (!isVisible()) destroy();
+}
+
 void FormWidget::closeEvent(QCloseEvent* e) {
     e->ignore();
     Window* w = &window_;

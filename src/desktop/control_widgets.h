@@ -33,6 +33,9 @@ class FormWidget : public QWidget {
 public:
     FormWidget(Renderer& r, Window& w, Qt::WindowFlags flags);
     Window& window() const { return window_; }
+    // A hidden window lets go of its window-system window; showing it makes
+    // a new one.
+    void dropNativeWindow();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -35,6 +35,7 @@
 #include "desktop/control_widgets.h"
 #include "desktop/document_view_widget.h"
 #include "desktop/qt_support.h"
+#include "desktop/window_place.h"
 #include "platform/errors.h"
 
 namespace q::desktop {
@@ -51,6 +52,8 @@ struct Renderer::View {
     // Controls changed while the window was hidden: their widgets catch up
     // with the model, every property at once, before anyone sees them.
     std::set<Control*> stale;
+    // A window of its own: where it is on the screen (nullptr for a page).
+    WindowPlace* place = nullptr;
 };
 
 namespace {
@@ -483,6 +486,9 @@ QWidget* Renderer::build(Window& w) {
         v.scroll->setFrameShape(QFrame::NoFrame);
         v.scroll->setWidget(v.top);
         v.scroll->hide();
+    } else {
+        FormWidget* top = v.top;
+        v.place = new WindowPlace(top, [top] { top->dropNativeWindow(); });
     }
     v.client = new QWidget(v.top);
     v.client->setObjectName(QStringLiteral("client"));
@@ -654,7 +660,7 @@ void Renderer::applyWindow(View& v, std::string_view what) {
         // A page's Top is its place in the frame: 0 brings its top into view.
         if (what == "Top") v.scroll->verticalScrollBar()->setValue(std::max(0, -px(w.Top, tppY_)));
     } else if (what == "Left" || what == "Top") {
-        v.top->move(px(w.Left, tppX_), px(w.Top, tppY_));
+        v.place->moveFrameTo(QPoint(px(w.Left, tppX_), px(w.Top, tppY_)));
     }
     if (what == "WindowState" && v.top->isVisible()) showInState(v.top, w.WindowState);
 }
@@ -929,20 +935,27 @@ void Renderer::showView(View& v, bool modal) {
     for (View* p : pagesOf(w)) catchUp(*p);
     Qt::WindowModality wanted = modal ? Qt::ApplicationModal : v.top->windowModality();
     if (v.top->windowModality() != wanted) {
-        if (v.top->isVisible()) v.top->hide();
+        if (v.top->isVisible()) {
+            v.place->beforeHide();
+            v.top->hide();
+        }
         v.top->setWindowModality(wanted);
     }
     if (!v.top->isVisible()) {
         catchUp(v);
         layoutWindow(v);
+        // A window shown again comes back where it was; the first time it
+        // goes where its start-up position puts it.
+        std::optional<QPoint> frame;
         QScreen* screen = QGuiApplication::primaryScreen();
         if (w.StartUpPosition == spCenterScreen && screen) {
             QRect area = screen->availableGeometry();
             QSize size = v.top->size();
-            v.top->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+            frame = area.center() - QPoint(size.width() / 2, size.height() / 2);
         } else if (w.StartUpPosition == spManual) {
-            v.top->move(px(w.Left, tppX_), px(w.Top, tppY_));
+            frame = QPoint(px(w.Left, tppX_), px(w.Top, tppY_));
         }
+        v.place->beforeShow(frame);
         showInState(v.top, w.WindowState);
     }
     bringToFront(v.top);
@@ -951,6 +964,7 @@ void Renderer::showView(View& v, bool modal) {
 
 void Renderer::windowHidden(Window& w) {
     if (View* v = viewOf(w)) {
+        if (v->place) v->place->beforeHide();
         v->top->hide();
         v->top->setWindowModality(Qt::NonModal);
         if (v->scroll) layoutWindow(*v);

@@ -13,7 +13,8 @@
 // Geometry: twips / twips per pixel, in logical pixels, relative to the
 // container; a window's client area has the model's ScaleWidth and
 // ScaleHeight.  Qt windows are built at their first show and discarded at
-// unload (the next load starts from the design).
+// unload (the next load starts from the design).  A window hidden and shown
+// again comes back where it was on the screen (window_place.h).
 
 #include <QObject>
 #include <QPixmap>

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "windows/message_box.h"
 #include "shell/window_helpers.h"
@@ -25,6 +26,9 @@
 #include "shell/startup.h"
 #include "case_entry/main_window.h"
 #include "widget_fixture.h"
+
+// A point in a test's messages.
+static void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }
 
 namespace {
 
@@ -124,6 +128,48 @@ TEST_F(FrontEndTest, AHiddenWindowCatchesUpWhenShownAgain) {
     EXPECT_EQ(edit->text(), "1,234");
     EXPECT_EQ(label->text(), "Changed while hidden");
     EXPECT_FALSE(widgetOf(w.TickBox)->isVisible());
+    EXPECT_TRUE(failures.empty());
+}
+
+// A window already on the screen and then shown modally is modal there:
+// the program waits on it, and it is the window that takes the user's
+// input.
+TEST_F(FrontEndTest, AWindowShownAndThenShownModallyIsModalOnTheScreen) {
+    Sample& w = q::forms().open<Sample>();
+    w.Show();
+    QWidget* top = renderer.windowWidget(w);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->windowModality(), Qt::NonModal);
+    QWidget* modal = nullptr;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget();
+        shown = top->isVisible();
+        w.Hide();
+    });
+    w.Show(q::vbModal);
+    EXPECT_EQ(modal, top);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(failures.empty());
+}
+
+// A window hidden and shown again comes back where it was, also where the
+// user moved it, rather than where its start-up position first put it.
+TEST_F(FrontEndTest, AWindowShownAgainComesBackWhereItWas) {
+    Sample& w = q::forms().open<Sample>();
+    w.StartUpPosition = q::spCenterScreen;
+    w.Show();
+    QWidget* top = renderer.windowWidget(w);
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    const QPoint moved = top->geometry().topLeft() + QPoint(37, -23);
+    top->windowHandle()->setPosition(moved);  // as a window manager reports a move by the user
+    QApplication::processEvents();
+    ASSERT_EQ(top->geometry().topLeft(), moved);
+    w.Hide();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    EXPECT_EQ(top->geometry().topLeft(), moved);
     EXPECT_TRUE(failures.empty());
 }
 

@@ -1,19 +1,25 @@
 // Every dialog and window the main window opens, opened and closed on a
 // real X server under a window manager, as scripts/check-windows-mapped
-// runs it: each window is mapped and shown by the window system.  A modal
-// window that is never mapped leaves the program waiting for an answer no
-// one can give, every other window blocked.  On any other platform (the
-// offscreen one of the suite) there is no window manager, and the test is
-// skipped.
+// runs it: each window is mapped and shown by the window system, and a
+// window shown again, once the windows over it have closed, is where it
+// was.  A modal window that is never mapped leaves the program waiting for
+// an answer no one can give, every other window blocked; a window that
+// comes back a title bar higher puts its buttons where the user's next
+// click lands on another.  On any other platform (the offscreen one of the
+// suite) there is no window manager, and the tests are skipped.
 //
-// Each window seen is printed as "MAPPED: <name>" or "NOT MAPPED: <name>";
-// a window not mapped within kMapWaitMs fails the test and is closed all
-// the same, so that the run goes on.
+// Each test first prints "WINDOWS EXPECTED: <n>", the windows it opens; each
+// window seen is printed as "MAPPED: <name>" or "NOT MAPPED: <name>", and
+// the script checks that a round saw every window its tests expect.  A
+// window not mapped within kMapWaitMs fails the test and is closed all the
+// same, so that the run goes on.  A window found elsewhere than it was is
+// printed as "MOVED: <name> ..." and fails the test.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -35,14 +41,34 @@
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "reports/preparer_dialog.h"
+#include "reports/print_preview_window.h"
 #include "shell/skills_table_window.h"
 #include "shell/start_screen_window.h"
 #include "shell/startup.h"
 #include "worksheets/worksheet_frame_window.h"
+#include "worksheets/worksheet_page_window.h"
+
+// A point in a test's messages.
+static void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }
 
 namespace {
 
 constexpr int kMapWaitMs = 5000;
+// A window is in its place once it has stayed there this long.
+constexpr int kSettleMs = 150;
+
+// A small window of its own, shown as a test asks.
+class ProbeWindow : public q::Window {
+public:
+    ProbeWindow() : q::Window("ProbeWindow") {}
+
+protected:
+    void design() override {
+        Caption = "Probe";
+        StartUpPosition = q::spCenterScreen;
+        setClientSize(4500, 3000);
+    }
+};
 
 class WindowsUnderWindowManager : public ::testing::Test {
 protected:
@@ -58,14 +84,72 @@ protected:
     }
     void TearDown() override {
         // The main window asks before it goes.
-        whileOpen([] { q::forms().discardAll(); });
+        runOpen([] { q::forms().discardAll(); });
         q::setSettings(nullptr);
     }
 
+    // The number of windows the test opens, for the script to hold the
+    // round to.
+    static void expect(int windows) { std::cout << "WINDOWS EXPECTED: " << windows << std::endl; }
+
     // Runs `open`; each modal window that opens meanwhile is waited for
     // until the window system shows it, then gets the steps given for it
-    // in `inside` and is closed.
+    // in `inside` and is closed.  Every window on the screen before and
+    // after is where it was when last seen there.
     void whileOpen(const std::function<void()>& open) {
+        const bool outermost = answering.empty();
+        if (outermost) checkPlaces("before step " + std::to_string(++steps));
+        runOpen(open);
+        if (outermost) checkPlaces("after step " + std::to_string(steps));
+    }
+
+    // Where the window's client area is on the screen once the window system
+    // shows it there and it stays there for kSettleMs.
+    static QPoint settledPlace(QWidget* top) {
+        mapped(top);
+        QPoint place = top->mapToGlobal(QPoint(0, 0));
+        QElapsedTimer still, all;
+        still.start();
+        all.start();
+        while (still.elapsed() < kSettleMs && all.elapsed() < kMapWaitMs) {
+            QTest::qWait(20);
+            const QPoint now = top->mapToGlobal(QPoint(0, 0));
+            if (now != place) {
+                place = now;
+                still.restart();
+            }
+        }
+        return place;
+    }
+
+    // Notes where each window of the program shown on the screen is; one
+    // seen before elsewhere is printed as moved and fails the test.
+    void checkPlaces(const std::string& when) {
+        for (q::Window* w : q::forms().loaded()) {
+            QWidget* top = renderer.windowWidget(*w);
+            if (!w->Visible || !top || !top->isWindow() || !top->isVisible()) continue;
+            const QPoint now = settledPlace(top);
+            auto [last, first] = places.try_emplace(w->Name(), now);
+            if (!first && last->second != now) {
+                std::cout << "MOVED: " << w->Name() << " from " << last->second.x() << "," << last->second.y() << " to "
+                          << now.x() << "," << now.y() << " " << when << std::endl;
+                ADD_FAILURE() << w->Name() << " moved " << when;
+                last->second = now;
+            }
+        }
+    }
+
+    static bool mapped(QWidget* top) {
+        return top && QTest::qWaitFor([top] { return top->windowHandle() && top->windowHandle()->isExposed(); },
+                                      kMapWaitMs);
+    }
+    void seen(const std::string& name, bool wasMapped) {
+        std::cout << (wasMapped ? "MAPPED: " : "NOT MAPPED: ") << name << std::endl;
+        opened.insert(name);
+        if (!wasMapped) notMapped.push_back(name);
+    }
+
+    void runOpen(const std::function<void()>& open) {
         QTimer timer;
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [this] {
@@ -97,19 +181,15 @@ protected:
     std::vector<std::string> failures;
     std::vector<std::string> notMapped;
     std::set<std::string> opened;
+    // The modal windows answered, in order.
+    std::vector<std::string> answered;
     // Steps run in a modal window once it is shown, by window.
     std::map<const q::Window*, std::function<void()>> inside;
+    // Where each window was on the screen when last seen there.
+    std::map<std::string, QPoint> places;
+    int steps = 0;
 
 private:
-    static bool mapped(QWidget* top) {
-        return top && QTest::qWaitFor([top] { return top->windowHandle() && top->windowHandle()->isExposed(); },
-                                      kMapWaitMs);
-    }
-    void seen(const std::string& name, bool wasMapped) {
-        std::cout << (wasMapped ? "MAPPED: " : "NOT MAPPED: ") << name << std::endl;
-        opened.insert(name);
-        if (!wasMapped) notMapped.push_back(name);
-    }
     q::Window* modelWindowOf(QWidget* widget) const {
         for (q::Window* w : q::forms().loaded())
             if (renderer.windowWidget(*w) == widget) return w;
@@ -117,7 +197,9 @@ private:
     }
     void answer(QWidget* top) {
         q::Window* w = modelWindowOf(top);
-        seen(w ? w->Name() : std::string(top->metaObject()->className()), mapped(top));
+        const std::string name = w ? w->Name() : std::string(top->metaObject()->className());
+        answered.push_back(name);
+        seen(name, mapped(top));
         if (w) {
             if (auto steps = inside.find(w); steps != inside.end()) whileOpen(steps->second);
             // Hidden, its modal run ends whether or not it was ever mapped.
@@ -133,6 +215,11 @@ private:
 };
 
 TEST_F(WindowsUnderWindowManager, EveryWindowTheMainWindowOpensIsMapped) {
+    // Each income dialog with its business, pension and imputation dialogs
+    // (8), the parenting time, colour and scaling dialogs (3), two entry
+    // errors (2), the save, open and page set-up dialogs (3), seven windows
+    // in place of the main window and the worksheet's question (8).
+    expect(24);
     MainWindow& main = mainWindow();
     for (Party party : {Party::Claim, Party::Payer}) {
         IncomeDialog& income = incomeDialogOf(party);
@@ -170,6 +257,67 @@ TEST_F(WindowsUnderWindowManager, EveryWindowTheMainWindowOpensIsMapped) {
                              "DisplayScalingDialog", "MessageDialog", "QFileDialog", "QPageSetupDialog",
                              "PreparerDialog", "SkillsTableWindow", "WorksheetFrameWindow"})
         EXPECT_TRUE(opened.contains(name)) << name << " was not opened";
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// The worksheet comes back where it was each time its preview closes,
+// however soon: a window manager that takes the preview's place as the
+// worksheet's, or the worksheet's frame as its client area, puts it a title
+// bar higher, its buttons under the user's next click.
+TEST_F(WindowsUnderWindowManager, TheWorksheetComesBackInItsPlaceWhenItsPreviewCloses) {
+    // How long each preview stays: the window manager is caught at
+    // another step of its work each time.
+    const int pausesMs[] = {0, 1, 2, 3, 5, 8, 13, 20, 30, 50};
+    constexpr int kRounds = 6;
+    expect(1 + kRounds * static_cast<int>(std::size(pausesMs)));
+    whileOpen([] { q::ui::click(mainWindow().RunWaWs); });
+    QWidget* frame = renderer.windowWidget(worksheetFrameWindow());
+    seen("WorksheetFrameWindow", mapped(frame));
+    const QPoint before = settledPlace(frame);
+    for (int round = 0; round < kRounds; ++round) {
+        for (int pause : pausesMs) {
+            runOpen([] { q::ui::menu(worksheetPageWindow().PReviewPrint); });
+            ASSERT_TRUE(printPreviewWindow().Visible);
+            QTest::qWait(pause);
+            runOpen([] { q::ui::menu(printPreviewWindow().Exit); });
+            ASSERT_TRUE(worksheetFrameWindow().Visible);
+            seen("WorksheetFrameWindow", mapped(frame));
+            const QPoint after = settledPlace(frame);
+            if (after != before)
+                std::cout << "MOVED: WorksheetFrameWindow from " << before.x() << "," << before.y() << " to "
+                          << after.x() << "," << after.y() << " by a preview left after " << pause << " ms"
+                          << std::endl;
+            EXPECT_EQ(after, before) << "a preview left after " << pause << " ms";
+        }
+    }
+    EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// A window on the screen and then shown modally is modal there, mapped,
+// and in its place: the front end takes it off the screen and puts it back
+// modal, which a window manager may race.
+TEST_F(WindowsUnderWindowManager, AWindowShownAndThenShownModallyIsModalOnTheScreenInItsPlace) {
+    expect(2);
+    ProbeWindow& probe = q::forms().open<ProbeWindow>();
+    whileOpen([&probe] { probe.Show(); });
+    QWidget* top = renderer.windowWidget(probe);
+    seen(probe.Name(), mapped(top));
+    const QPoint before = settledPlace(top);
+    QPoint modal;
+    inside[&probe] = [&] { modal = settledPlace(top); };
+    // A window the program waits on but that is not modal on the screen is
+    // never answered: it is closed after a while, and the test fails.
+    QTimer unanswered;
+    unanswered.setSingleShot(true);
+    QObject::connect(&unanswered, &QTimer::timeout, [&] {
+        if (answered.empty() && probe.Visible) renderer.dispatch([&probe] { probe.Hide(); });
+    });
+    unanswered.start(2 * kMapWaitMs);
+    whileOpen([&probe] { probe.Show(q::vbModal); });
+    EXPECT_EQ(answered, std::vector<std::string>{probe.Name()});  // the modal window the program waited on
+    EXPECT_EQ(modal, before);
+    EXPECT_EQ(notMapped, std::vector<std::string>{});
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
