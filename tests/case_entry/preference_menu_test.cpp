@@ -3,8 +3,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <cstdlib>
 
 #include "case_entry/main_window_fixture.h"
+#include "common/temp_folder.h"
 #include "platform/settings.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
@@ -19,14 +22,23 @@ protected:
     void SetUp() override {
         q::setSettings(&store);
         MainWindowFixture::SetUp();
+        // The documents folder and every data folder the tests name lie in
+        // the test's own folder, so that a folder made too early is made there.
+        if (const char* d = std::getenv("XDG_DOCUMENTS_DIR")) oldDocuments = d;
+        std::filesystem::create_directories(tmp / "Documents");
+        ::setenv("XDG_DOCUMENTS_DIR", tmp.file("Documents").c_str(), 1);
     }
     void TearDown() override {
+        if (oldDocuments) ::setenv("XDG_DOCUMENTS_DIR", oldDocuments->c_str(), 1);
+        else ::unsetenv("XDG_DOCUMENTS_DIR");
         MainWindowFixture::TearDown();
         q::setSettings(nullptr);
     }
     std::string pref(const char* app, const char* key) { return store.GetSetting(app, "UserPrefs", key); }
 
     q::MemorySettings store;
+    test_support::TempFolder tmp{"quorell-prefs-menu"};
+    std::optional<std::string> oldDocuments;
 };
 
 TEST_F(PreferenceMenuTest, EachCommandStoresItsKeyAndMovesItsTicks) {
@@ -87,34 +99,36 @@ TEST_F(PreferenceMenuTest, ExtrapolationIsTickedOnAllThreeWindowsAndStoredNowher
 }
 
 TEST_F(PreferenceMenuTest, DefaultFolderChosenOrKept) {
-    store.SaveSetting("Quorell_2026_Md", "UserPrefs", "DataLoc", "/home/ann/Alm Data");
+    const std::string kept = tmp.file("ann/Alm Data");
+    const std::string chosen = tmp.file("srv/cases");
+    store.SaveSetting("Quorell_2026_Md", "UserPrefs", "DataLoc", kept);
     store.SaveSetting("Quorell_Md", "UserPrefs", "FileSaveDefault", "WindowsDefault");
 
     // Cancelled: the old folder stays, and the dialogs now open there.
     host.answerFolderDialog("");
     host.answerMessageBox(q::vbOK);
     q::ui::menu(w().USerDefault);
-    EXPECT_EQ(pref("Quorell_2026_Md", "DataLoc"), "/home/ann/Alm Data");
+    EXPECT_EQ(pref("Quorell_2026_Md", "DataLoc"), kept);
     EXPECT_EQ(pref("Quorell_Md", "FileSaveDefault"), "UserDefault");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].title, "This Folder Remains Your Default Location For Data Saves");
-    EXPECT_EQ(host.messages[0].prompt, "/home/ann/Alm Data");
+    EXPECT_EQ(host.messages[0].prompt, kept);
     EXPECT_EQ(host.messages[0].style, q::vbInformation);
     EXPECT_TRUE(w().USerDefault.Checked);
     EXPECT_FALSE(w().LastLocation.Checked);
 
     // Chosen: the picker named the current folder in its title.
-    host.answerFolderDialog("/srv/cases");
+    host.answerFolderDialog(chosen);
     host.answerMessageBox(q::vbOK);
     q::ui::menu(w().USerDefault);
-    EXPECT_EQ(pref("Quorell_2026_Md", "DataLoc"), "/srv/cases");
+    EXPECT_EQ(pref("Quorell_2026_Md", "DataLoc"), chosen);
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].title, "This Folder Is Now Your Default Location For Data Saves");
-    EXPECT_EQ(host.messages[1].prompt, "/srv/cases");
+    EXPECT_EQ(host.messages[1].prompt, chosen);
 
     // The picker opens in the current folder when it is there, else in the
     // documents folder (never the program's working folder).
-    const std::string existing = std::filesystem::temp_directory_path().string();
+    const std::string existing = tmp.path().string();
     store.SaveSetting("Quorell_2026_Md", "UserPrefs", "DataLoc", existing);
     host.answerFolderDialog("");
     host.answerMessageBox(q::vbOK);
@@ -122,6 +136,9 @@ TEST_F(PreferenceMenuTest, DefaultFolderChosenOrKept) {
     EXPECT_EQ(host.folderDialogStarts,
               (std::vector<std::string>{shell::DocumentsFolder(), shell::DocumentsFolder(), existing}));
     EXPECT_TRUE(host.leftovers().empty());
+    // Choosing a folder makes none: a folder is made when a save first uses it.
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(chosen));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "case_entry/command_fixture.h"
 #include "casefile/case_file.h"
+#include "common/temp_folder.h"
 #include "casefile/case_file_table.h"
 #include "income/business_dialog.h"
 #include "income/pension_dialog.h"
@@ -93,10 +95,10 @@ protected:
         CommandFixture::SetUp();
         worksheetDisplay() = {};
         worksheetValues() = {};
-        path = (fs::temp_directory_path() / ("quorell-guard-" + std::to_string(::getpid()) + ".ALM")).string();
+        path = tmp.emplace("quorell-guard").file("case.ALM");
     }
     void TearDown() override {
-        fs::remove(path);
+        tmp.reset();
         worksheetDisplay() = {};
         worksheetValues() = {};
         CommandFixture::TearDown();
@@ -185,6 +187,7 @@ protected:
         EXPECT_TRUE(after.values == before.values) << reason;
     }
 
+    std::optional<test_support::TempFolder> tmp;
     std::string path;
 };
 

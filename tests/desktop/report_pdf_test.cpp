@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "desktop/desktop_host.h"
+#include "common/temp_folder.h"
 #include "desktop/pdf_host.h"
 #include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
@@ -38,8 +39,7 @@ protected:
     void SetUp() override {
         AlimonyFixture::SetUp();
         if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
-        folder = fs::temp_directory_path() / ("quorell-reports-" + std::to_string(QCoreApplication::applicationPid()));
-        fs::create_directories(folder);
+        folder = tmp.emplace("quorell-reports").path();
         q::SaveSetting("Quorell_Md", "UserPrefs", "FileSaveDefault", "WindowsDefault");
         q::SaveSetting("Quorell_Md", "UserPrefs", "PreparerName", "A. Lawyer");
         q::SaveSetting("Quorell_Md", "UserPrefs", "PreparerOffice", "Family Law Office");
@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override {
         desktop.reset();
-        fs::remove_all(folder);
+        tmp.reset();
         AlimonyFixture::TearDown();
     }
 
@@ -78,6 +78,7 @@ protected:
         return pdf_test::letterPagesText(file, 1);
     }
 
+    std::optional<test_support::WorkingFolder> tmp;
     fs::path folder;
     q::desktop::Renderer renderer;
     ModalWatchdog watchdog{renderer};

@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 
 #include "desktop/desktop_host.h"
+#include "common/temp_folder.h"
 #include "desktop/renderer.h"
 #include "platform/start_program.h"
 #include "platform/whole_file.h"
@@ -27,9 +29,7 @@ class StartedProgramsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         q::IgnoreFileSizeSignal();  // as start-up does
-        folder = fs::temp_directory_path() / ("quorell-programs-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = tmp.emplace("quorell-programs").path();
         // Each stand-in writes the signals it ignores and its arguments,
         // one to a line, into a note named after it.
         stand_in("xdg-open", "");
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         ::setenv("PATH", path.c_str(), 1);
-        fs::remove_all(folder);
+        tmp.reset();
     }
 
     void stand_in(const std::string& name, const std::string& answer) {
@@ -72,6 +72,7 @@ protected:
         return (mask >> (SIGXFSZ - 1)) & 1u;
     }
 
+    std::optional<test_support::TempFolder> tmp;
     fs::path folder;
     std::string path;
     q::InheritedSignalsDefault signalsKept;  // put back as they were on every way out

@@ -13,6 +13,7 @@
 
 #include "case_entry/main_window.h"
 #include "common/scripted_fixture.h"
+#include "common/temp_folder.h"
 #include "desktop/pdf_host.h"
 #include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
@@ -35,8 +36,7 @@ protected:
     void SetUp() override {
         ScriptedFixture::SetUp();
         if (!pdf_test::popplerInstalled()) GTEST_SKIP() << "the poppler tools are not installed";
-        folder = fs::temp_directory_path() / ("quorell-worksheets-" + std::to_string(QCoreApplication::applicationPid()));
-        fs::create_directories(folder);
+        folder = tmp.emplace("quorell-worksheets").path();
         worksheetDisplay() = {};
         q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", "Proposed");
         MainWindow& m = mainWindow();
@@ -61,7 +61,7 @@ protected:
     void TearDown() override {
         q::forms().discardAll();
         desktop.reset();
-        fs::remove_all(folder);
+        tmp.reset();
         ScriptedFixture::TearDown();
     }
     static WorksheetPageWindow& P() { return worksheetPageWindow(); }
@@ -77,6 +77,7 @@ protected:
         return pdf_test::letterPagesText(file, pages);
     }
 
+    std::optional<test_support::WorkingFolder> tmp;
     fs::path folder;
     q::desktop::Renderer renderer;
     ModalWatchdog watchdog{renderer};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/scripted_fixture.h"
+#include "common/temp_folder.h"
 #include "parenting/parenting_time_dialog.h"
 #include "reports/find_text_dialog.h"
 #include "reports/pdf_notice_window.h"
@@ -41,14 +42,12 @@ protected:
     void SetUp() override {
         ScriptedFixture::SetUp();
         screen(1024, 768, 15);
-        folder = fs::temp_directory_path() / ("quorell-preview-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = tmp.emplace("quorell-preview").path();
         preview::SetReturn(kOpener, [this] { ++sourceShown; });
         put("Quorell_Md", "FileSaveDefault", "WindowsDefault");
     }
     void TearDown() override {
-        fs::remove_all(folder);
+        tmp.reset();
         ScriptedFixture::TearDown();
     }
     void put(const char* app, const char* key, const std::string& value) { q::SaveSetting(app, "UserPrefs", key, value); }
@@ -74,6 +73,7 @@ protected:
     }
     PrintPreviewWindow& window() { return q::forms().instance<PrintPreviewWindow>(); }
 
+    std::optional<test_support::WorkingFolder> tmp;
     fs::path folder;
     int sourceShown = 0;
 };

@@ -14,6 +14,7 @@
 #include "reports/find_text_dialog.h"
 #include "reports/print_preview_window.h"
 #include "common/scripted_fixture.h"
+#include "common/temp_folder.h"
 #include "shell/folders.h"
 #include "shell/help_documents.h"
 #include "state/app_state.h"
@@ -38,10 +39,10 @@ const char* const kSample =
     "After the list.\n";
 
 TEST(HelpMarkupTest, ADocumentReadFromItsFileKeepsWordsApartInRtf) {
-    const fs::path file = fs::temp_directory_path() / ("quorell-doc-" + std::to_string(::getpid()) + ".txt");
+    const test_support::TempFolder tmp("quorell-doc");
+    const fs::path file = tmp / "document.txt";
     std::ofstream(file, std::ios::binary) << kSample;
     const std::optional<std::string> text = help::ReadDocument(file.string());
-    fs::remove(file);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, kSample);
 
@@ -101,6 +102,9 @@ class HelpMenuTest : public ScriptedFixture<> {
 protected:
     void SetUp() override {
         ScriptedFixture::SetUp();
+        // Every help command writes its web page into the test's own folder.
+        ASSERT_FALSE(env.folder.empty());
+        env.set("XDG_CACHE_HOME", env.folder);
         shell::SetProgramFolder(QUORELL_DOCS_DIR);
         mainWindow().Show();
         host.onEveryModal("MessageDialog", [this](q::Window&) {
@@ -113,6 +117,7 @@ protected:
         ScriptedFixture::TearDown();
     }
     std::vector<std::string> shown;
+    TestEnvironment env{"quorell-cache"};
 };
 
 TEST_F(HelpMenuTest, TheManualAndTheArticleAreDocumentsForThePreview) {
@@ -185,10 +190,7 @@ TEST_F(HelpMenuTest, AMissingDocumentIsReportedAndNothingShown) {
 }
 
 TEST_F(HelpMenuTest, InteractiveHelpOpensTheManualAsAWebPage) {
-    TestEnvironment env("quorell-cache");
-    ASSERT_FALSE(env.folder.empty());
     const std::string& tmpl = env.folder;
-    env.set("XDG_CACHE_HOME", tmpl);
 
     q::ui::menu(mainWindow().NewHelp);
     const std::string page = tmpl + "/Quorell/Maryland_User_Manual.html";
@@ -205,9 +207,6 @@ TEST_F(HelpMenuTest, InteractiveHelpOpensTheManualAsAWebPage) {
 // Without a browser the help says so, as "Check For Update" does (it used
 // to say nothing: one line on the standard error).
 TEST_F(HelpMenuTest, InteractiveHelpWithoutABrowserSaysSo) {
-    TestEnvironment env("quorell-cache");
-    ASSERT_FALSE(env.folder.empty());
-    env.set("XDG_CACHE_HOME", env.folder);
     for (q::OpenUrlResult result : {q::OpenUrlResult::NoBrowser, q::OpenUrlResult::StartFailed}) {
         host.answerOpenUrl(result);
         q::ui::menu(mainWindow().NewHelp);

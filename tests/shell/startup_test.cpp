@@ -13,6 +13,7 @@
 #include "case_entry/main_window.h"
 #include "casefile/case_file.h"
 #include "common/scripted_fixture.h"
+#include "common/temp_folder.h"
 #include "windows/message_box.h"
 #include "income/income_dialog.h"
 #include "income/business_dialog.h"
@@ -55,14 +56,12 @@ protected:
         calcOptions() = {};
         calcOptions().LowIncomeAmount = 0;
         appState().PeriodFactor = 0;
-        docs = fs::temp_directory_path() / ("quorell-startup-" + std::to_string(::getpid()));
-        fs::create_directories(docs);
+        docs = tmp.path();
         ::setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
     }
     void TearDown() override {
         ScriptedFixture::TearDown();
         ::unsetenv("XDG_DOCUMENTS_DIR");
-        fs::remove_all(docs);
     }
     std::string get(const char* app, const char* key) { return q::GetSetting(app, "UserPrefs", key); }
     void put(const char* app, const char* key, const char* value) { q::SaveSetting(app, "UserPrefs", key, value); }
@@ -79,6 +78,7 @@ protected:
         host.onModal("MessageDialog", [](q::Window&) { q::ui::click(messageDialog().AcceptButton); });
     }
 
+    test_support::TempFolder tmp{"quorell-startup"};
     fs::path docs;
 };
 
@@ -166,7 +166,8 @@ TEST_F(StartupTest, StoredValuesAreComparedExactlyAndOnlyEmptyKeysGetDefaults) {
     put("Brovendale2026", "ScreenDefault", "Blue");
     put("Quorell_Md", "WSRounding", "showcents");
     put("Quorell_Md", "FileSaveDefault", "UserDefault");
-    put("Quorell_2026_Md", "DataLoc", "/cases");
+    const std::string stored = (docs / "stored cases").string();
+    put("Quorell_2026_Md", "DataLoc", stored.c_str());
     store.saves.clear();
     EXPECT_FALSE(start());
 
@@ -177,7 +178,7 @@ TEST_F(StartupTest, StoredValuesAreComparedExactlyAndOnlyEmptyKeysGetDefaults) {
     EXPECT_EQ(claimIncomeDialog().Tabs.bagValue("Hooked"), 0);  // an unknown scheme paints as designed
     EXPECT_TRUE(worksheetPageWindow().ShowCents.Checked && !worksheetPageWindow().NoCents.Checked);
     EXPECT_TRUE(mainWindow().USerDefault.Checked && !mainWindow().LastLocation.Checked);
-    EXPECT_EQ(get("Quorell_2026_Md", "DataLoc"), "/cases");
+    EXPECT_EQ(get("Quorell_2026_Md", "DataLoc"), stored);
     EXPECT_EQ(std::count(store.saves.begin(), store.saves.end(), "Formula=Proposed"), 1);
 
     // Next start: "Proposed" is not written again, and "Monthly" ticks monthly.
