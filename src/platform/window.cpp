@@ -244,7 +244,7 @@ void Forms::discardAll() {
     quitting_ = false;
     depth_ = 0;
     focusAtStart_ = nullptr;
-    tabbedTo_ = nullptr;
+    tabbedTo_.clear();
 }
 
 void Forms::windowLoaded(Window& w) {
@@ -255,7 +255,7 @@ void Forms::windowLoaded(Window& w) {
 void Forms::windowUnloaded(Window& w) {
     std::erase(loaded_, &w);
     if (focusAtStart_ && &focusAtStart_->window() == &w) focusAtStart_ = nullptr;
-    if (tabbedTo_ && &tabbedTo_->window() == &w) tabbedTo_ = nullptr;
+    forgetTabbedTo(w);
     if (observer_) observer_->windowUnloaded(w);
 }
 
@@ -275,6 +275,7 @@ void Forms::activate(Window* w) {
 }
 
 void Forms::windowHidden(Window& w) {
+    forgetTabbedTo(w);
     std::erase(zOrder_, &w);
     if (active_ == &w) activate(zOrder_.empty() ? nullptr : zOrder_.back());
 }
@@ -305,17 +306,29 @@ void Forms::leaveModal(const ModalState& s) {
     if (focusAtStart_ && !focusAtStart_->window().isLoaded()) focusAtStart_ = nullptr;
 }
 
-void Forms::focusMovedByTab(Control& c) { tabbedTo_ = &c; }
+void Forms::focusMovedByTab(Control& c) {
+    forgetTabbedTo(c.window());
+    tabbedTo_.push_back(&c);
+}
+
+void Forms::forgetTabbedTo(const Window& w) {
+    std::erase_if(tabbedTo_, [&w](const Control* c) { return &c->window() == &w; });
+}
 
 namespace {
 
-// What the Tab key does to the one-line text box it enters: selects the
-// whole text, so that what the user types replaces it.
+template <class Box>
+void selectWholeText(Box& box) {
+    box.SelStart = 0;
+    box.SelLength = Len(box.Text());
+}
+
+// What the Tab key does to the box it enters, a one-line text box or a list
+// that takes typing: selects the whole text, so that what the user types
+// replaces it.  A multi-line box keeps its caret.
 void selectEnteredByTab(Control& c) {
-    auto* box = dynamic_cast<TextBox*>(&c);
-    if (!box || box->MultiLine) return;
-    box->SelStart = 0;
-    box->SelLength = Len(box->Text());
+    if (auto* box = dynamic_cast<TextBox*>(&c); box && !box->MultiLine) selectWholeText(*box);
+    else if (auto* list = dynamic_cast<ComboBox*>(&c); list && list->Style != 2) selectWholeText(*list);
 }
 
 }  // namespace
@@ -338,16 +351,20 @@ void Forms::flushFocus() {
         if (now) {
             // After the control left has had its LostFocus, which may have
             // rewritten this box's text.
-            if (now == tabbedTo_) {
-                tabbedTo_ = nullptr;
+            if (auto t = std::find(tabbedTo_.begin(), tabbedTo_.end(), now); t != tabbedTo_.end()) {
+                tabbedTo_.erase(t);
                 selectEnteredByTab(*now);
             }
             if (auto* f = now->focusable(); f && f->GotFocus && now->eventsLive()) f->GotFocus();
         }
         if (observer_) observer_->focusChanged(now);
     }
-    // A Tab whose focus went on elsewhere before it arrived selects nothing later.
-    tabbedTo_ = nullptr;
+    // A Tab whose focus went on elsewhere in its window before it arrived
+    // selects nothing later.  One whose window is no longer the active one
+    // (a message shown as the focus left the box before) still waits for
+    // the focus to come back to its box.
+    const Window* settled = active_;
+    std::erase_if(tabbedTo_, [settled](const Control* c) { return !settled || &c->window() == settled; });
 }
 
 DispatchScope::~DispatchScope() noexcept(false) {

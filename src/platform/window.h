@@ -261,9 +261,12 @@ public:
     void flushFocus();
     // The Tab key (or Shift+Tab) moved the focus to `c`.  When the focus
     // events are raised and the focus has arrived there, a one-line text box
-    // has its whole text selected, as it then stands, before its GotFocus
-    // runs; the GotFocus may place a selection of its own.  A focus given
-    // by a click or by code selects nothing.
+    // or a list that takes typing has its whole text selected, as it then
+    // stands, before its GotFocus runs; the GotFocus may place a selection
+    // of its own.  A focus given by a click or by code selects nothing.  A
+    // modal window shown meanwhile (by the LostFocus of the control left)
+    // takes the focus and gives it back: the box is selected when the focus
+    // comes back to it.
     void focusMovedByTab(Control& c);
     int dispatchDepth() const { return depth_; }
     // The user action being handled (numbered from 1), 0 outside one.
@@ -294,7 +297,10 @@ private:
     int depth_ = 0;
     std::uint64_t action_ = 0;
     Control* focusAtStart_ = nullptr;
-    Control* tabbedTo_ = nullptr;  // see focusMovedByTab
+    // See focusMovedByTab: at most one box of each window, waiting for
+    // the focus to arrive.
+    std::vector<Control*> tabbedTo_;
+    void forgetTabbedTo(const Window& w);
 };
 
 // The program's one Forms, made at first use.

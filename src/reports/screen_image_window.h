@@ -91,10 +91,10 @@ struct ImageSource {
     // monitor adjustment is not 1) and come back maximised.
     bool keepsWindowState = false;
     // The print look: buttons hidden, the product panel shown, white.
-    std::function<void()> prepare{};
+    std::function<void()> prepare;
     // The screen look back: buttons, panel hidden, colours.  The image
     // window shows the source window itself afterwards.
-    std::function<void()> giveBack{};
+    std::function<void()> giveBack;
     // How long the prepared window repaints before it is captured: the
     // calculators a quarter second; without a length (the main and result
     // windows), until the steady clock's next whole second, at most one.

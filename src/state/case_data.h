@@ -18,8 +18,8 @@ struct CaseParty {
     std::int16_t Depend6 = 0;           // children under 6 for the Maryland child credit
     std::int16_t NumCare = 0;           // children qualifying for the dependent care credit
     float StateTax = 0;                 // yearly tax entered for a party taxed by another state
-    std::string FilingStatus{};         // "Single", "Head", "MarriedSep"; empty before validation
-    std::string LocalTaxCode{};         // county code "1R" to "21R"; empty until a county is chosen
+    std::string FilingStatus;           // "Single", "Head", "MarriedSep"; empty before validation
+    std::string LocalTaxCode;           // county code "1R" to "21R"; empty until a county is chosen
 
     // Monthly child expenses, each what the party pays itself.
     float DayCare = 0;     // child care

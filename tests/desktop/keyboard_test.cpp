@@ -1,6 +1,7 @@
 // The keyboard through real Qt widgets: the focus that shows, Alt and F10
-// for the menu bar, lists, menu separators, and every modal window left
-// through its own controls without a window manager.
+// for the menu bar, lists, menu separators, every modal window left
+// through its own controls without a window manager, and the box the Tab
+// key entered while a message showed.
 
 #include <gtest/gtest.h>
 
@@ -533,6 +534,53 @@ TEST_F(MainWindowKeys, EveryTabStepShowsWhereTheFocusWent) {
         }
     }
     EXPECT_TRUE(failures.empty());
+}
+
+// A box that shows a message as the focus leaves it, and the box after it.
+class CheckedEntry : public q::Window {
+public:
+    CheckedEntry() : q::Window("CheckedEntry") {
+        Amount.LostFocus = [] { messages::ShowMessage("Amount checked.", 0, "Entry Information"); };
+    }
+    q::TextBox Amount{this, "Amount"};
+    q::TextBox Next{this, "Next"};
+
+protected:
+    void design() override {
+        Caption = "Checked";
+        setClientSize(5000, 1500);
+        Amount.place(150, 150, 3000, 315);
+        Next.place(150, 600, 3000, 315);
+        Amount.TabIndex = 0;
+        Next.TabIndex = 1;
+    }
+};
+
+// The message takes the focus while it is read, and gives it back to the
+// box the Tab key entered, whose text is then selected: what the user
+// types replaces it.
+TEST_F(KeyboardOnScreen, AMessageShownAsTheFocusLeavesABoxKeepsTheSelectionOfTheBoxTabbedTo) {
+    CheckedEntry& w = q::forms().open<CheckedEntry>();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(renderer.windowWidget(w)));
+    w.Next.Text = "40";
+    q::ui::focus(w.Amount);
+    QApplication::processEvents();
+    std::string answered;
+    once([] { return q::forms().modalTop() != nullptr; },
+         [this, &answered] {
+             answered = q::forms().modalTop() ? q::forms().modalTop()->Name() : "";
+             QTest::mouseClick(renderer.controlWidget(q::forms().instance<MessageDialog>().AcceptButton), Qt::LeftButton);
+         });
+    QTest::keyClick(widgetOf(w.Amount), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(answered, "MessageDialog");
+    ASSERT_EQ(q::forms().focused(), &w.Next);
+    auto* edit = widgetOf<QLineEdit>(w.Next);
+    EXPECT_EQ(edit->selectedText().toStdString(), "40");
+    QTest::keyClicks(edit, "45");
+    EXPECT_EQ(w.Next.Text(), "45");
+    EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,15 +1,16 @@
 // Typing over a filled box, with real key events on the Qt widgets, in
-// every one-line box the user can type into of every window the main window
-// opens, the main window first.  A box entered by Tab or by Shift+Tab has
-// its whole text selected (an amount box the amount after its "$", by its
-// own rule), so that a number typed replaces it, also one that begins with
-// the text held ("2" typed over as "25", "6" as "6.5").  A click places the
+// every one-line box and every list the user can type into of every window
+// the main window opens, the main window first.  A box entered by Tab or by
+// Shift+Tab has its whole text selected (an amount box the amount after its
+// "$", by its own rule), so that what is typed replaces it, also a text that
+// begins with the text held ("2" typed over as "25", "6" as "6.5", "Mary"
+// as "Maryland").  A click places the
 // caret where it falls, at the end of the text here, and the keys typed go
 // in there.  Ctrl+A selects the whole text too, and typing replaces it.
 //
 // Windows the main window opens without a box to type into (the colour
-// scheme and imputation dialogs, the skills table, the message box, the
-// preview) are not walked: a window walked must show at least one box.
+// scheme dialog, the skills table, the message box, the preview) are not
+// walked: a window walked must show at least one box.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "case_entry/main_window.h"
 #include "desktop/program_on_screen.h"
 #include "income/business_dialog.h"
+#include "income/impute_income_dialog.h"
 #include "income/income_dialog.h"
 #include "income/pension_dialog.h"
 #include "parenting/alimony_bonus_window.h"
@@ -52,24 +54,44 @@
 
 namespace {
 
-// A text held and a number typed over it that begins with that text.
+// A text held and a text typed over it that begins with that text.
 using Typing = std::pair<const char*, const char*>;
 const Typing kCounts[] = {{"2", "25"}, {"6", "6.5"}, {"12", "12.5"}};
 const Typing kShares[] = {{"0", "0.5"}};  // the parenting-time dialog's shares of a year
+const Typing kLists[] = {{"Mary", "Maryland"}};  // the lists that take typing
 
 class TypingOverOnScreen : public ProgramOnScreen {
 protected:
-    QLineEdit* lineEdit(q::TextBox& box) { return qobject_cast<QLineEdit*>(renderer.controlWidget(box)); }
+    // The edit field of a one-line box, or of a list that takes typing.
+    QLineEdit* lineEdit(q::Control& box) {
+        QWidget* w = renderer.controlWidget(box);
+        if (auto* list = qobject_cast<QComboBox*>(w)) return list->lineEdit();
+        return qobject_cast<QLineEdit*>(w);
+    }
 
-    static std::string where(const q::TextBox& box) { return box.window().Name() + "." + controlName(box); }
+    static std::string where(const q::Control& box) { return box.window().Name() + "." + controlName(box); }
 
-    // The one-line boxes of `w` shown on screen that the user can type into.
-    std::vector<q::TextBox*> typingBoxes(q::Window& w) {
-        std::vector<q::TextBox*> out;
+    static std::string textOf(q::Control& box) {
+        if (auto* list = dynamic_cast<q::ComboBox*>(&box)) return list->Text();
+        return static_cast<q::TextBox&>(box).Text();
+    }
+
+    static void setText(q::Control& box, const std::string& text) {
+        if (auto* list = dynamic_cast<q::ComboBox*>(&box)) list->Text = text;
+        else static_cast<q::TextBox&>(box).Text = text;
+    }
+
+    // An amount box selects the amount after its "$" as the focus enters.
+    static bool hasOwnEntering(q::Control& box) { return box.focusable() && box.focusable()->GotFocus; }
+
+    // The one-line boxes and the lists of `w` shown on screen that the user
+    // can type into.
+    std::vector<q::Control*> typingBoxes(q::Window& w) {
+        std::vector<q::Control*> out;
         for (q::Control* c : w.Controls()) {
-            auto* box = dynamic_cast<q::TextBox*>(c);
-            QLineEdit* edit = box ? lineEdit(*box) : nullptr;
-            if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) out.push_back(box);
+            if (c->type() != q::ControlType::TextBox && c->type() != q::ControlType::ComboBox) continue;
+            QLineEdit* edit = lineEdit(*c);
+            if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) out.push_back(c);
         }
         return out;
     }
@@ -82,12 +104,12 @@ protected:
     }
 
     // Types `keys` into the box; what is wrong afterwards, if anything.
-    std::string typeInto(q::TextBox& box, const std::string& keys, const std::string& expected, const std::string& how) {
+    std::string typeInto(q::Control& box, const std::string& keys, const std::string& expected, const std::string& how) {
         QLineEdit* edit = lineEdit(box);
         QTest::keyClicks(edit, QString::fromStdString(keys));
         QApplication::processEvents();
-        if (box.Text() == expected && edit->text().toStdString() == expected) return {};
-        return where(box) + " " + how + ", \"" + keys + "\" typed, shows \"" + box.Text() + "\"";
+        if (textOf(box) == expected && edit->text().toStdString() == expected) return {};
+        return where(box) + " " + how + ", \"" + keys + "\" typed, shows \"" + textOf(box) + "\"";
     }
 
     // Enters the box holding `held` by Tab from the stop before it (by
@@ -97,23 +119,23 @@ protected:
     // focus leaves it (the totals of an income dialog, a child's row of the
     // parenting-time dialog) is entered with that text: its text must be
     // selected, and nothing is typed.
-    std::string enterByKey(q::TextBox& box, bool backwards, const Typing& t, int& entered) {
+    std::string enterByKey(q::Control& box, bool backwards, const Typing& t, int& entered) {
         const std::vector<q::Control*> stops = q::tabStops(box.window());
         const auto at = std::find(stops.begin(), stops.end(), &box);
         if (at == stops.end() || stops.size() < 2) return {};
         const size_t i = static_cast<size_t>(at - stops.begin()), n = stops.size();
         q::Control& from = *stops[backwards ? (i + 1) % n : (i + n - 1) % n];
         q::ui::focus(from);
-        box.Text = t.first;
+        setText(box, t.first);
         QApplication::processEvents();
         if (backwards) QTest::keyClick(keyWidget(from), Qt::Key_Backtab, Qt::ShiftModifier);
         else QTest::keyClick(keyWidget(from), Qt::Key_Tab);
         QApplication::processEvents();
         ++entered;
         const std::string how = backwards ? "entered by Shift+Tab" : "entered by Tab";
-        const std::string shown = box.Text();
+        const std::string shown = textOf(box);
         const std::string selected = lineEdit(box)->selectedText().toStdString();
-        const std::string expected = box.GotFocus && shown.starts_with("$") ? shown.substr(1) : shown;
+        const std::string expected = hasOwnEntering(box) && shown.starts_with("$") ? shown.substr(1) : shown;
         if (q::forms().focused() != &box || selected != expected)
             return where(box) + " " + how + " with \"" + selected + "\" of \"" + shown + "\" selected";
         if (shown != t.first) return {};
@@ -124,50 +146,52 @@ protected:
     // its text and types the rest of `typed`.  The click that enters an
     // amount box leaves the selection of the box's own rule; its second
     // click places the caret.
-    std::string enterByClick(q::TextBox& box, const Typing& t) {
+    std::string enterByClick(q::Control& box, const Typing& t) {
         // Elsewhere: a stop that writes into no box as the focus leaves it.
         const std::vector<q::Control*> stops = q::tabStops(box.window());
-        auto other = std::find_if(stops.begin(), stops.end(),
-                                  [](q::Control* c) { return c->type() != q::ControlType::TextBox; });
+        auto other = std::find_if(stops.begin(), stops.end(), [&box](q::Control* c) {
+            return c != &box && c->type() != q::ControlType::TextBox && c->type() != q::ControlType::ComboBox;
+        });
         if (other == stops.end())
             other = std::find_if(stops.begin(), stops.end(), [&box](q::Control* c) { return c != &box; });
         if (other != stops.end()) q::ui::focus(**other);
-        box.Text = t.first;
+        setText(box, t.first);
         QApplication::processEvents();
         QLineEdit* edit = lineEdit(box);
         for (QWidget* p = edit->parentWidget(); p; p = p->parentWidget())
             if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(edit);  // as the user scrolls
         const QPoint end(edit->width() - 3, edit->height() / 2);
         QTest::mouseClick(edit, Qt::LeftButton, {}, end);
-        if (box.GotFocus) QTest::mouseClick(edit, Qt::LeftButton, {}, end);
+        if (hasOwnEntering(box)) QTest::mouseClick(edit, Qt::LeftButton, {}, end);
         QApplication::processEvents();
-        if (q::forms().focused() != &box || box.Text() != t.first || edit->hasSelectedText() ||
+        if (q::forms().focused() != &box || textOf(box) != t.first || edit->hasSelectedText() ||
             edit->cursorPosition() != edit->text().size())
-            return where(box) + " clicked at the end of \"" + box.Text() + "\" with \"" +
+            return where(box) + " clicked at the end of \"" + textOf(box) + "\" with \"" +
                    edit->selectedText().toStdString() + "\" selected, the caret at " +
                    std::to_string(edit->cursorPosition());
         return typeInto(box, std::string(t.second).substr(std::string(t.first).size()), t.second, "after a click");
     }
 
     // Ctrl+A in the box holding `held`, then `typed`.
-    std::string selectAllAndType(q::TextBox& box, const Typing& t) {
+    std::string selectAllAndType(q::Control& box, const Typing& t) {
         q::ui::focus(box);
-        box.Text = t.first;
+        setText(box, t.first);
         QApplication::processEvents();
         QTest::keyClick(lineEdit(box), Qt::Key_A, Qt::ControlModifier);
         return typeInto(box, t.second, t.second, "after Ctrl+A");
     }
 
     // Every way in, with every typing, over the boxes; what went wrong.
-    std::vector<std::string> typeOver(const std::vector<q::TextBox*>& boxes, const Typing* begin, const Typing* end,
+    std::vector<std::string> typeOver(const std::vector<q::Control*>& boxes, const Typing* begin, const Typing* end,
                                       int& entered) {
         std::vector<std::string> wrong;
         auto note = [&wrong](std::string e) {
             if (!e.empty()) wrong.push_back(std::move(e));
         };
         for (const Typing* t = begin; t != end; ++t)
-            for (q::TextBox* box : boxes) {
-                if (box->MaxLength > 0 && q::Len(t->second) > box->MaxLength) continue;  // no room to type it
+            for (q::Control* box : boxes) {
+                auto* text = dynamic_cast<q::TextBox*>(box);
+                if (text && text->MaxLength > 0 && q::Len(t->second) > text->MaxLength) continue;  // no room
                 note(enterByKey(*box, false, *t, entered));
                 note(enterByKey(*box, true, *t, entered));
                 note(enterByClick(*box, *t));
@@ -176,39 +200,54 @@ protected:
         return wrong;
     }
 
-    // Every box of `w` shown on screen that takes typing.  The window must
-    // show at least one, and the Tab key must reach one.
+    // Every box and list of `w` shown on screen that takes typing.  The
+    // window must show at least one, and the Tab key must reach one.
     void typeOverEach(q::Window& w) {
-        std::vector<q::TextBox*> counts, shares;
-        for (q::TextBox* box : typingBoxes(w))
-            (box->Name() == "PayerPerCent" || box->Name() == "PercentOfTimeValue" ? shares : counts).push_back(box);
+        std::vector<q::Control*> counts, shares, lists;
+        for (q::Control* box : typingBoxes(w)) {
+            if (box->type() == q::ControlType::ComboBox) lists.push_back(box);
+            else (box->Name() == "PayerPerCent" || box->Name() == "PercentOfTimeValue" ? shares : counts).push_back(box);
+        }
         int entered = 0;
         EXPECT_EQ(typeOver(counts, std::begin(kCounts), std::end(kCounts), entered), std::vector<std::string>{});
         EXPECT_EQ(typeOver(shares, std::begin(kShares), std::end(kShares), entered), std::vector<std::string>{});
-        EXPECT_GT(counts.size() + shares.size(), 0u) << w.Name() << " shows no box to type into";
+        EXPECT_EQ(typeOver(lists, std::begin(kLists), std::end(kLists), entered), std::vector<std::string>{});
+        EXPECT_GT(counts.size() + shares.size() + lists.size(), 0u) << w.Name() << " shows no box to type into";
         EXPECT_GT(entered, 0) << "the Tab key reaches no box of " << w.Name();
         ++walked;
+        listsWalked += static_cast<int>(lists.size());
     }
 
-    int walked = 0;  // windows walked
+    int walked = 0;       // windows walked
+    int listsWalked = 0;  // lists that take typing among their boxes
 };
 
 TEST_P(TypingOverOnScreen, TheMainWindowsBoxes) {
     MainWindow& main = mainWindow();
-    // Children enough for any count typed, and another state's tax boxes.
+    // Children enough for any count typed.
     main.NumChild.Text = "30";
     main.MinChild.Text = "2";
-    for (q::ComboBox* state : {&main.ClaimStateTaxCombo, &main.PayerStateTaxCombo})
-        for (int i = 0; i < state->ListCount(); ++i)
-            if (state->List(i) != "Maryland") {
-                q::ui::pick(*state, i);
-                break;
-            }
-    QApplication::processEvents();
-    for (q::TextBox* box : {&main.ClaimStateTax, &main.PayerStateTax, &main.ClaimNumCare, &main.CurrentMaintTransfer})
-        EXPECT_TRUE(lineEdit(*box)->isVisible()) << controlName(*box);
-    typeOverEach(main);
-    EXPECT_EQ(walked, 1);
+    // One party taxed by another state (its tax box shown), the other by
+    // Maryland (its county list shown), then the other way round.
+    auto pickState = [](q::ComboBox& state, const std::string& name) {
+        for (int i = 0; i < state.ListCount(); ++i)
+            if (state.List(i) == name) q::ui::pick(state, i);
+    };
+    for (bool claimOther : {true, false}) {
+        pickState(main.ClaimStateTaxCombo, claimOther ? "Other" : "Maryland");
+        pickState(main.PayerStateTaxCombo, claimOther ? "Maryland" : "Other");
+        QApplication::processEvents();
+        EXPECT_EQ(lineEdit(main.ClaimStateTax)->isVisible(), claimOther);
+        EXPECT_EQ(lineEdit(main.ClaimLocalTaxCombo)->isVisible(), !claimOther);
+        EXPECT_EQ(lineEdit(main.PayerStateTax)->isVisible(), !claimOther);
+        EXPECT_EQ(lineEdit(main.PayerLocalTaxCombo)->isVisible(), claimOther);
+        for (q::Control* box : std::vector<q::Control*>{&main.ClaimNumCare, &main.CurrentMaintTransfer,
+                                                        &main.ClaimStateTaxCombo, &main.PayerStateTaxCombo})
+            EXPECT_TRUE(lineEdit(*box)->isVisible()) << controlName(*box);
+        typeOverEach(main);
+    }
+    EXPECT_EQ(walked, 2);
+    EXPECT_EQ(listsWalked, 2 * 3);
     EXPECT_TRUE(failures.empty());
 }
 
@@ -233,11 +272,23 @@ TEST_P(TypingOverOnScreen, TheIncomeBusinessAndPensionDialogsBoxes) {
                 });
                 q::ui::click(*opens);
             }
+            // The imputation dialog's state list, then its age list.
+            whenShown([&] {
+                auto& impute = q::forms().instance<ImputeIncomeDialog>();
+                for (q::OptionButton* way : {&impute.WageImpute, &impute.MedianImpute}) {
+                    q::ui::click(*way);
+                    typeOverEach(impute);
+                }
+                q::ui::click(impute.DoNotImpute);  // closes without imputing
+                q::ui::closeBox(impute);
+            });
+            q::ui::menu(dialog->Impute);
             q::ui::closeBox(*dialog);
         });
         q::ui::click(*command);
     }
-    EXPECT_EQ(walked, 2 * 4 + 2 * 2);
+    EXPECT_EQ(walked, 2 * 4 + 2 * 2 + 2 * 2);
+    EXPECT_EQ(listsWalked, 2 * 2);
     EXPECT_TRUE(failures.empty());
 }
 
@@ -335,6 +386,32 @@ TEST_P(TypingOverOnScreen, ThePaymentFollowsARateTypedOverTheOldOne) {
     EXPECT_EQ(t.EntryBox[3].Text(), "6.5");
     q::ui::click(t.CmdAnswer);
     EXPECT_EQ(t.TxtAnswer.Text(), "1,580.17");
+    EXPECT_TRUE(failures.empty());
+}
+
+// The state typed over "Maryland" after Tab from the box above it, and
+// again after the focus left and came back by Shift+Tab, is what the box
+// holds: "Oth", then "Maryland", never the two run together.
+TEST_P(TypingOverOnScreen, AStateTypedAfterTabReplacesTheStateHeld) {
+    MainWindow& main = mainWindow();
+    q::ComboBox& state = main.ClaimStateTaxCombo;
+    ASSERT_EQ(state.Text(), "Maryland");
+    q::ui::focus(main.ClaimDepend6);
+    QApplication::processEvents();
+    QTest::keyClick(keyWidget(main.ClaimDepend6), Qt::Key_Tab);
+    QTest::keyClicks(keyWidget(state), "Oth");
+    EXPECT_EQ(state.Text(), "Oth");
+    EXPECT_EQ(lineEdit(state)->text().toStdString(), "Oth");
+
+    state.Text = "Maryland";
+    QApplication::processEvents();
+    QTest::keyClick(keyWidget(main.ClaimDepend6), Qt::Key_Tab);
+    QTest::keyClick(keyWidget(state), Qt::Key_Tab);
+    ASSERT_EQ(q::forms().focused(), &main.ClaimLocalTaxCombo);
+    QTest::keyClick(keyWidget(main.ClaimLocalTaxCombo), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(q::forms().focused(), &state);
+    QTest::keyClicks(keyWidget(state), "Maryland");
+    EXPECT_EQ(state.Text(), "Maryland");
     EXPECT_TRUE(failures.empty());
 }
 

@@ -82,8 +82,13 @@ TEST_P(WhatIfWindowsOnScreen, EveryCaptionWhole) {
     CaseData& c = caseData();
     c.CaseType = "Shared";
     c.MinChild = 2;
-    c.Claim = {.Days = 200, .Dependents = 3, .Depend17 = 2};
-    c.Payer = {.Days = 165, .Dependents = 1, .Depend17 = 0};
+    c.Claim = {};
+    c.Claim.Days = 200;
+    c.Claim.Dependents = 3;
+    c.Claim.Depend17 = 2;
+    c.Payer = {};
+    c.Payer.Days = 165;
+    c.Payer.Dependents = 1;
     OpenDependencyChangeWindow();
     look(dependencyChangeWindow());
     EXPECT_TRUE(failures.empty());

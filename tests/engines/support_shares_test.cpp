@@ -35,6 +35,9 @@ TEST_F(SupportTest, AdjustedIncomesAndShares) {
         // leave a combined income of less than a cent, which is none.
         {"incomes that cancel to the cent", 12001.19921875f, -12001.2f, 0, 0, 0, 0, 0,
          float(12001.19921875 / 12), float(double(-12001.2f) / 12), 1e-12f, 0, 0},
+        // Less than a cent that rounds to one is a cent: shared.
+        {"a combined income of 0.006", 0.072f, 0, 0, 0, 0, 0, 0, float(double(0.072f) / 12), 0,
+         float(double(0.072f) / 12), 1, 0},
     };
     for (const IncomeCase& c : cases) {
         SCOPED_TRACE(c.what);

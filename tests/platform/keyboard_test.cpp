@@ -251,7 +251,8 @@ TEST_F(KeyboardTest, ArrowsOnATabStripChangeTabsAndTabMovesOn) {
 }
 
 // Four boxes in a row: the second's leaving writes the third's text, and
-// the fourth places a selection of its own when it gets the focus.
+// the fourth places a selection of its own when it gets the focus.  Then a
+// list that takes typing and a multi-line box.
 class Entries : public q::Window {
 public:
     Entries() : q::Window("Entries") {
@@ -261,12 +262,20 @@ public:
             Fourth.SelStart = 1;
             Fourth.SelLength = 0;
         };
+        // A key that moves the focus on from where the Tab put it, before
+        // the Tab's focus events are raised.
+        Fourth.KeyUp = [this](int& key, int&) {
+            if (key == q::vbKeyTab && sendOnTo) sendOnTo->SetFocus();
+        };
     }
     q::TextBox First{this, "First"};
     q::TextBox Second{this, "Second"};
     q::TextBox Third{this, "Third"};
     q::TextBox Fourth{this, "Fourth"};
+    q::ComboBox State{this, "State"};
+    q::TextBox Notes{this, "Notes"};
     int selectedBeforeOwnRule = -1;
+    q::Control* sendOnTo = nullptr;
 
 protected:
     void design() override {
@@ -274,11 +283,17 @@ protected:
         Second.TabIndex = 1;
         Third.TabIndex = 2;
         Fourth.TabIndex = 3;
+        State.TabIndex = 4;
+        State.AddItem("Maryland");
+        State.AddItem("Other");
+        Notes.TabIndex = 5;
+        Notes.MultiLine = true;
     }
 };
 
-// The selection of a text box, as "start+length".
-std::string selection(const q::TextBox& box) {
+// The selection of a text box or a list, as "start+length".
+template <class Box>
+std::string selection(const Box& box) {
     return std::to_string(box.SelStart()) + "+" + std::to_string(box.SelLength());
 }
 
@@ -287,14 +302,17 @@ TEST_F(KeyboardTest, TabAndShiftTabSelectTheWholeTextOfTheBoxTheyEnter) {
     w.Show();
     for (q::TextBox* box : {&w.First, &w.Second, &w.Third, &w.Fourth}) box->Text = "40";
 
-    // Typing after Tab replaces the text; so after Shift+Tab.
+    // Typing after Tab replaces the text, wherever the caret stood in it
+    // before; so after Shift+Tab.
     q::ui::focus(w.First);
+    w.Second.SelStart = 1;
     q::ui::key(w.First, q::vbKeyTab, 0);
     EXPECT_EQ(selection(w.Second), "0+2");
     q::ui::type(w.Second, "45");
     EXPECT_EQ(w.Second.Text(), "45");
     w.Second.Text = "40";
     q::ui::focus(w.Third);
+    w.Second.SelStart = 2;
     q::ui::key(w.Third, q::vbKeyTab, 1);
     EXPECT_EQ(q::forms().focused(), &w.Second);
     EXPECT_EQ(selection(w.Second), "0+2");
@@ -302,6 +320,7 @@ TEST_F(KeyboardTest, TabAndShiftTabSelectTheWholeTextOfTheBoxTheyEnter) {
     EXPECT_EQ(w.Second.Text(), "45");
 
     // The text the box that was left writes is the text selected.
+    w.Third.Text = "9";
     q::ui::key(w.Second, q::vbKeyTab, 0);
     EXPECT_EQ(w.Third.Text(), "$ 12.00");
     EXPECT_EQ(selection(w.Third), "0+7");
@@ -312,6 +331,28 @@ TEST_F(KeyboardTest, TabAndShiftTabSelectTheWholeTextOfTheBoxTheyEnter) {
     EXPECT_EQ(w.selectedBeforeOwnRule, 2);
     EXPECT_EQ(selection(w.Fourth), "1+0");
 
+    // A list that takes typing is selected as a box is: "Oth" typed
+    // replaces "Maryland", after Tab and after Shift+Tab.
+    for (int shift : {0, 1}) {
+        SCOPED_TRACE(shift ? "Shift+Tab" : "Tab");
+        q::ui::pick(w.State, 0);
+        w.State.SelStart = 3;
+        w.State.SelLength = 0;
+        q::ui::focus(shift ? static_cast<q::Control&>(w.Notes) : w.Fourth);
+        q::ui::key(*q::forms().focused(), q::vbKeyTab, shift);
+        EXPECT_EQ(q::forms().focused(), &w.State);
+        EXPECT_EQ(selection(w.State), "0+8");
+        q::ui::type(w.State, "Oth");
+        EXPECT_EQ(w.State.Text(), "Oth");
+    }
+
+    // A multi-line box keeps its caret.
+    w.Notes.Text = "Filed\r\nlate";
+    w.Notes.SelStart = 3;
+    q::ui::key(w.State, q::vbKeyTab, 0);
+    EXPECT_EQ(q::forms().focused(), &w.Notes);
+    EXPECT_EQ(selection(w.Notes), "3+0");
+
     // The focus given by a click or by code selects nothing.
     w.First.SelStart = 1;
     q::ui::click(w.First);
@@ -319,6 +360,82 @@ TEST_F(KeyboardTest, TabAndShiftTabSelectTheWholeTextOfTheBoxTheyEnter) {
     w.Second.SelStart = 2;
     w.Second.SetFocus();
     EXPECT_EQ(selection(w.Second), "2+0");
+}
+
+// A Tab whose focus went on elsewhere before its focus events were raised
+// selects neither the box it left for nor, later, that box when a click
+// enters it.
+TEST_F(KeyboardTest, ATabWhoseFocusMovesOnBeforeItArrivesSelectsNothing) {
+    Entries& w = q::forms().open<Entries>();
+    w.Show();
+    for (q::TextBox* box : {&w.First, &w.Fourth}) box->Text = "40";
+    w.State.Text = "Maryland";
+    w.sendOnTo = &w.First;
+    q::ui::focus(w.Fourth);
+    w.State.SelStart = 2;
+    w.First.SelStart = 1;
+    q::ui::key(w.Fourth, q::vbKeyTab, 0);
+    EXPECT_EQ(q::forms().focused(), &w.First);
+    EXPECT_EQ(selection(w.First), "1+0");
+    EXPECT_EQ(selection(w.State), "2+0");
+    q::ui::click(w.State);
+    EXPECT_EQ(selection(w.State), "2+0");
+}
+
+// A message with two buttons, shown modally, and a box that shows it as
+// the focus leaves it.
+class Notice : public q::Window {
+public:
+    Notice() : q::Window("Notice") {
+        Ok.Click = [this] { Unload(); };
+    }
+    q::CommandButton Ok{this, "Ok"};
+    q::CommandButton Help{this, "Help"};
+
+protected:
+    void design() override {
+        Ok.TabIndex = 0;
+        Help.TabIndex = 1;
+    }
+};
+
+class Checked : public q::Window {
+public:
+    Checked() : q::Window("Checked") {
+        Amount.LostFocus = [] { q::forms().open<Notice>().Show(q::vbModal); };
+    }
+    q::TextBox Amount{this, "Amount"};
+    q::TextBox Next{this, "Next"};
+
+protected:
+    void design() override {
+        Amount.TabIndex = 0;
+        Next.TabIndex = 1;
+    }
+};
+
+// The message takes the focus while it is read and gives it back to the
+// box the Tab key entered, which is then selected.
+TEST_F(KeyboardTest, AMessageShownAsTheFocusLeavesABoxKeepsTheSelectionOfTheBoxTabbedTo) {
+    Checked& w = q::forms().open<Checked>();
+    w.Show();
+    q::ui::focus(w.Amount);
+    w.Next.Text = "40";
+    w.Next.SelStart = 1;
+    // The user reads the message, steps through its buttons and closes it.
+    host.onModal("Notice", [](q::Window& shown) {
+        auto& notice = static_cast<Notice&>(shown);
+        EXPECT_EQ(q::forms().focused(), &notice.Ok);
+        q::ui::key(notice.Ok, q::vbKeyTab, 0);
+        q::ui::key(notice.Help, q::vbKeyTab, 0);
+        q::ui::click(notice.Ok);
+    });
+    q::ui::key(w.Amount, q::vbKeyTab, 0);
+    EXPECT_EQ(host.modalShown, Names{"Notice"});
+    EXPECT_EQ(q::forms().focused(), &w.Next);
+    EXPECT_EQ(selection(w.Next), "0+2");
+    q::ui::type(w.Next, "45");
+    EXPECT_EQ(w.Next.Text(), "45");
 }
 
 }  // namespace

@@ -51,6 +51,28 @@ TEST(Variant, KindsAndConversions) {
     EXPECT_EQ(kindOf([] { q::Variant::null().toString(); }), q::ErrorKind::TypeMismatch);
 }
 
+// A value assigned is held as the constructor of its type holds it: a
+// float stays single precision and reads as typed.
+TEST(Variant, AssignmentHoldsTheKindTheConstructorMakes) {
+    q::Variant v = "earlier";
+    v = 1.08f;
+    EXPECT_EQ(v.kind(), q::VariantKind::Single);
+    EXPECT_EQ(v.toString(), "1.08");
+    v = true;
+    EXPECT_EQ(v, q::Variant(true));
+    v = std::int16_t{-7};
+    EXPECT_EQ(v, q::Variant(std::int16_t{-7}));
+    v = 40000;
+    EXPECT_EQ(v, q::Variant(40000));
+    v = 0.25;
+    EXPECT_EQ(v, q::Variant(0.25));
+    v = std::string("x");
+    EXPECT_EQ(v, q::Variant("x"));
+    v = "y";
+    EXPECT_EQ(v.kind(), q::VariantKind::String);
+    EXPECT_EQ(v.toString(), "y");
+}
+
 TEST(Variant, NullFormatsEmptyAndRefusesArithmetic) {
     const q::Variant null = q::Variant::null();
     EXPECT_EQ(q::Format(null, "$###,##0"), "");

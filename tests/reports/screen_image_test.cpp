@@ -60,6 +60,12 @@ const ExitPath kExits[] = {
     {"close box", [](q::ScriptedHost&, ScreenImageWindow& w) { q::ui::closeBox(w); }, 0, 0},
 };
 
+// The image of a window captured in the state it has, with no print look
+// to put on or take off.
+screen_image::ImageSource asItStands(q::Window& w) {
+    return {.window = w, .keepsWindowState = true, .prepare = nullptr, .giveBack = nullptr};
+}
+
 class ScreenImageTest : public ScriptedFixture<> {
 protected:
     void SetUp() override {
@@ -139,7 +145,7 @@ TEST_F(ScreenImageTest, MonitorAdjustmentDecidesTheStateAtCaptureAndTheWindowCom
     // A source that keeps its state is captured and given back as it was.
     PresentValueNoteWindow& note = presentValueNoteWindow();
     note.Show();
-    screen_image::TakeScreenImage({.window = note, .keepsWindowState = true});
+    screen_image::TakeScreenImage(asItStands(note));
     EXPECT_EQ(capture.states.back(), q::vbNormal);
     q::ui::closeBox(image());
     EXPECT_EQ(note.WindowState(), q::vbNormal);
@@ -148,7 +154,7 @@ TEST_F(ScreenImageTest, MonitorAdjustmentDecidesTheStateAtCaptureAndTheWindowCom
 TEST_F(ScreenImageTest, PreviewsHoldTheCaptureSqueezedIntoTheirShapes) {
     PresentValueNoteWindow& source = presentValueNoteWindow();
     source.Show();
-    screen_image::TakeScreenImage({.window = source, .keepsWindowState = true});
+    screen_image::TakeScreenImage(asItStands(source));
     const double x = displayState().ScaleX, y = displayState().ScaleY;
     ASSERT_GT(x, 0);
     const q::Picture& captured = image().CapturedImage.picture();
