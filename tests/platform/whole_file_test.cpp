@@ -1,7 +1,9 @@
 // Reading a file whole and replacing a file whole: what is not a regular
 // file is refused without waiting and never replaced, the size limit, long
-// file names, the permissions a replaced file keeps, and a replacement
-// through a symbolic link.
+// file names, a replacement through a symbolic link, what a replaced file
+// keeps (its permissions without the set-ID bits, its access control list,
+// its group or no rights for a group not kept), and the check of the user's
+// right to write made on the very file examined.
 
 #include <gtest/gtest.h>
 
