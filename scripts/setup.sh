@@ -4,6 +4,7 @@
 QUORELL_PACKAGES=(
   cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-wine xvfb xauth poppler-utils imagemagick openbox
+  libacl1-dev acl
 )
 
 # Prints those of the given packages (by default all the build needs) that

@@ -5,8 +5,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,24 +70,77 @@ std::optional<std::string> fileBehindLinks(std::string path, std::string& why) {
     return std::nullopt;
 }
 
-// "" when the user may write the regular file `path`, else the reason.
-// Opening it for output, without emptying it, changes nothing in it.
-std::string mayWrite(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return systemReason(errno);
+// Opens the regular file `path` for output, as writing it in place would,
+// without emptying it and without following a link, and checks that it is
+// still the file `examined` (the same device and inode).  The open file,
+// or -1 with the reason ("Permission denied" for a file the user may not
+// write).
+int openExamined(const std::string& path, const struct stat& examined, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) {
+        why = systemReason(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = systemReason(errno);
+    } else if (!S_ISREG(st.st_mode) || st.st_dev != examined.st_dev || st.st_ino != examined.st_ino) {
+        why = "the file was changed while it was being saved";
+    }
+    if (why.empty()) return fd;
     ::close(fd);
-    return "";
+    return -1;
+}
+
+struct AclFree {
+    void operator()(void* acl) const { ::acl_free(acl); }
+};
+using AccessList = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
+
+// The access control list of the open file `fd`; none where its file
+// system keeps none.  "" or the reason.
+std::string accessListOf(int fd, AccessList& list) {
+    list.reset(::acl_get_fd(fd));
+    if (list || errno == ENOTSUP) return "";
+    return systemReason(errno);
+}
+
+// Gives the new file `fd` the list `list` of the old one, the entries of
+// other users and groups included; where the old file's group was not
+// kept, the group the file now has gets none of the old group's rights.
+std::string keepAccessList(int fd, const AccessList& list, bool groupKept) {
+    if (!groupKept) {
+        acl_entry_t entry;
+        for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(list.get(), which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+            acl_tag_t tag;
+            acl_permset_t rights;
+            if (::acl_get_tag_type(entry, &tag) != 0 || tag != ACL_GROUP_OBJ) continue;
+            if (::acl_get_permset(entry, &rights) != 0 || ::acl_clear_perms(rights) != 0 ||
+                ::acl_set_permset(entry, rights) != 0)
+                return systemReason(errno);
+        }
+    }
+    if (::acl_set_fd(fd, list.get()) == 0 || errno == ENOTSUP) return "";
+    return systemReason(errno);
 }
 
 // Gives the new file `fd` the owner and group of `old`, each as far as the
-// user may: "" unless the system fails otherwise.
-std::string keepOwner(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return "";
-    if (errno == EPERM && ::fchown(fd, uid_t(-1), old.st_gid) == 0) return "";
-    // EPERM: not for this user; EINVAL: an owner this system cannot name
-    // (outside the user's namespace).
-    if (errno == EPERM || errno == EINVAL) return "";
-    return systemReason(errno);
+// user may: "" unless the system fails otherwise, and whether the file now
+// has the old one's group.
+std::string keepOwner(int fd, const struct stat& old, bool& groupKept) {
+    groupKept = false;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // EPERM: not for this user; EINVAL: an owner this system cannot
+        // name (outside the user's namespace).  The group alone, where it
+        // is one of the user's own.
+        if (errno != EPERM && errno != EINVAL) return systemReason(errno);
+        if (::fchown(fd, uid_t(-1), old.st_gid) != 0 && errno != EPERM && errno != EINVAL)
+            return systemReason(errno);
+    }
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return systemReason(errno);
+    groupKept = now.st_gid == old.st_gid;
+    return "";
 }
 
 }  // namespace
@@ -141,12 +197,20 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
     // Only a regular file is replaced: a rename over a device, a named pipe
     // or a socket would put a plain file in its place.
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
+    const bool exists = ::lstat(path.c_str(), &old) == 0;
     if (exists && !(why = notRegular(old.st_mode)).empty()) return why;
     // Nor a file the user may not write: the rename needs only the folder,
     // so the file is opened for output, as writing it in place would, and
-    // refused for the reason that gives ("Permission denied").
-    if (exists && !(why = mayWrite(path)).empty()) return why;
+    // refused for the reason that gives ("Permission denied").  Its access
+    // control list is taken from the file so opened.
+    AccessList list;
+    if (exists) {
+        const int oldFd = openExamined(path, old, why);
+        if (oldFd < 0) return why;
+        why = accessListOf(oldFd, list);
+        ::close(oldFd);
+        if (!why.empty()) return why;
+    }
 
     const std::string folder = folderOf(path);
     // A short name of its own in the same folder: the file's name plus a
@@ -155,11 +219,12 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return systemReason(errno);
 
-    // The new file keeps the old one's permissions; a new file gets those
-    // the user's mask allows.
+    // The new file keeps the old one's permissions, without the set-user
+    // and set-group bits, which writing a file clears; a new file gets
+    // those the user's mask allows.
     mode_t mode;
     if (exists) {
-        mode = old.st_mode & 07777;
+        mode = old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -169,9 +234,15 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
     why = writeAll(fd, bytes);
     // The old file's owner and group, where the user may give them (the
     // owner only the administrator, a group only one's own), then its
-    // permissions, which a change of owner may have cut.
-    if (why.empty() && exists) why = keepOwner(fd, old);
+    // permissions, which a change of owner may have cut: where the group
+    // was not kept, the group the file now has gets no rights.  Then the
+    // old file's access control list, where its file system keeps one,
+    // which also takes off any the folder gave the new file.
+    bool groupKept = true;
+    if (why.empty() && exists) why = keepOwner(fd, old, groupKept);
+    if (!groupKept) mode &= ~mode_t(S_IRWXG);
     if (why.empty() && ::fchmod(fd, mode) != 0) why = systemReason(errno);
+    if (why.empty() && list) why = keepAccessList(fd, list, groupKept);
     if (why.empty() && ::fsync(fd) != 0) why = systemReason(errno);
     if (::close(fd) != 0 && why.empty()) why = systemReason(errno);
     if (why.empty() && std::rename(temp.c_str(), path.c_str()) != 0) why = systemReason(errno);

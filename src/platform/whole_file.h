@@ -12,10 +12,14 @@
 // file the link points to is replaced, in its own folder, and the link is
 // kept; a name that stands for anything but a regular file (a folder, a
 // device, a named pipe, a socket) is refused and left as it is, and so is
-// a file the user may not write ("Permission denied").  The new file keeps
-// the old one's permissions and, where the user may give them, its owner
-// and group.  Both files the user names a place for, the case file and the
-// PDF file, are saved through it.
+// a file the user may not write ("Permission denied"), checked on the very
+// file examined, opened without following a link.  The new file keeps the
+// old one's permissions, without the set-user and set-group ID bits that
+// writing a file clears, its access control list where the file system
+// keeps one and, where the user may give them, its owner and group; where
+// the group cannot be given, the group the new file gets has none of the
+// old group's rights.  Both files the user names a place for, the case file
+// and the PDF file, are saved through it.
 
 #include <cstddef>
 #include <string>

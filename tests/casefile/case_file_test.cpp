@@ -9,6 +9,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sys/resource.h>
@@ -18,6 +19,7 @@
 
 #include "case_entry/command_fixture.h"
 #include "common/save_targets.h"
+#include "common/temp_folder.h"
 #include "casefile/case_file.h"
 #include "casefile/case_file_table.h"
 #include "income/business_dialog.h"
@@ -78,13 +80,14 @@ class CaseFileTest : public CommandFixture {
 protected:
     void SetUp() override {
         CommandFixture::SetUp();
-        folder = fs::temp_directory_path() / ("quorell-case-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        // An empty folder of the test's own, also the working folder, so
+        // that a relative name the code gets wrong lands in it.
+        work.emplace("quorell-case");
+        folder = work->path();
         worksheetDisplay() = {};
     }
     void TearDown() override {
-        fs::remove_all(folder);
+        work.reset();
         worksheetDisplay() = {};
         CommandFixture::TearDown();
     }
@@ -174,6 +177,7 @@ protected:
         return figures;
     }
 
+    std::optional<test_support::WorkingFolder> work;
     fs::path folder;
 };
 

@@ -150,7 +150,9 @@ inline std::vector<Target> makeTargets(const fs::path& folder, int& socketFd) {
 inline void CheckEveryTarget(const fs::path& folder, const Saver& save) {
     int socketFd = -1;
     const std::vector<Target> targets = makeTargets(folder, socketFd);
-    ASSERT_GE(targets.size(), 13u);
+    // Every row an ordinary user can make; the administrator also makes
+    // another owner's file and the device with its link.
+    ASSERT_EQ(targets.size(), ::geteuid() == 0 ? 15u : 12u);
     for (const Target& t : targets) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(save((folder / t.name).string()), t.why);
@@ -211,7 +213,9 @@ private:
 // A read-only file (0444) of an ordinary user, in a folder that user may
 // write, saved by that user: refused with "Permission denied" and kept
 // whole with its permissions, while a writable file beside it is saved.
-// The administrator saves as nobody's user for the while.
+// The administrator saves as nobody's user for the while, who is let
+// through `parent` (a test's own folder, which mkdtemp makes for its owner
+// alone).
 inline void CheckReadOnlyFileOfAUser(const fs::path& parent, const Saver& save) {
     constexpr uid_t kUser = 65534;
     constexpr gid_t kGroup = 65534;
@@ -221,6 +225,7 @@ inline void CheckReadOnlyFileOfAUser(const fs::path& parent, const Saver& save) 
     write(folder / "ReadOnly", kOld, 0444);
     write(folder / "Writable", kOld, 0644);
     if (root) {
+        fs::permissions(parent, fs::perms::others_exec, fs::perm_options::add);
         for (const fs::path& p : {folder, folder / "ReadOnly", folder / "Writable"})
             ASSERT_EQ(::chown(p.c_str(), kUser, kGroup), 0) << p;
         // Reachable by that user on the way down.

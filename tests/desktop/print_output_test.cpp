@@ -33,6 +33,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <filesystem>
+#include <optional>
 
 #include "desktop/desktop_host.h"
 #include "desktop/page_painter.h"
@@ -40,6 +41,7 @@
 #include "desktop/modal_watchdog.h"
 #include "desktop/renderer.h"
 #include "common/save_targets.h"
+#include "common/temp_folder.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
 #include "reports/pdf_notice_window.h"
@@ -109,13 +111,15 @@ protected:
         q::setSettings(&store);
         q::SaveSetting("Quorell_Md", "UserPrefs", "FileSaveDefault", "WindowsDefault");
         renderer.setFailureReporter([this](const std::string& what) { failures.push_back(what); });
-        folder = fs::temp_directory_path() / ("quorell-print-" + std::to_string(QCoreApplication::applicationPid()));
-        fs::create_directories(folder);
+        // An empty folder of the test's own, also the working folder, so
+        // that a relative name the code gets wrong lands in it.
+        work.emplace("quorell-print");
+        folder = work->path();
     }
     void TearDown() override {
         q::forms().discardAll();
         q::setSettings(nullptr);
-        fs::remove_all(folder);
+        work.reset();
     }
 
     // Three pages: a bold title, a wrapped paragraph, italic and underlined
@@ -174,6 +178,7 @@ protected:
     ModalWatchdog watchdog{renderer};
     SavingHost host{renderer};
     std::vector<std::string> failures;
+    std::optional<test_support::WorkingFolder> work;
     fs::path folder;
 };
 

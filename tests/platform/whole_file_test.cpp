@@ -1,37 +1,102 @@
 // Reading a file whole and replacing a file whole: what is not a regular
 // file is refused without waiting and never replaced, the size limit, long
-// file names, the permissions a replaced file keeps, and a replacement
-// through a symbolic link.
+// file names, a replacement through a symbolic link, what a replaced file
+// keeps (its permissions without the set-ID bits, its access control list,
+// its group or no rights for a group not kept), and the check of the user's
+// right to write made on the very file examined.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <tuple>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "common/save_targets.h"
+#include "common/temp_folder.h"
 #include "platform/whole_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+extern "C" char** environ;
+
+// Runs `args` (a program found on the PATH, no shell) and gives what it
+// wrote, both outputs; false unless it ran and ended with 0.
+bool run(const std::vector<std::string>& args, std::string& output) {
+    output.clear();
+    int out[2];
+    if (::pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    ::posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+    ::posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) output.append(buf, std::size_t(n));
+    ::close(out[0]);
+    if (spawned != 0) {
+        output = args[0] + ": " + std::strerror(spawned);
+        return false;
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The access control list of `path` as getfacl shows it, numeric.
+std::string accessList(const fs::path& path) {
+    std::string out;
+    EXPECT_TRUE(run({"getfacl", "--omit-header", "--numeric", "--absolute-names", path.string()}, out)) << out;
+    return out;
+}
+
+// Sets entries with setfacl: false, with a failure that says why, where
+// the folder's file system keeps no lists or the acl package is missing.
+bool setAccessList(const std::vector<std::string>& options, const fs::path& path) {
+    std::vector<std::string> args{"setfacl"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(path.string());
+    std::string out;
+    if (run(args, out)) return true;
+    ADD_FAILURE() << "no access control list could be set on " << path
+                  << " (a file system without them, or setfacl of the acl package missing): " << out;
+    return false;
+}
+
+// Lets an ordinary user reach, not list, the test's own folder, which
+// mkdtemp makes for its owner alone.
+void letOthersThrough(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+}
+
+struct stat statOf(const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st;
+}
+
 class WholeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("quorell-whole-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string file(const std::string& name) const { return (folder / name).string(); }
     void write(const std::string& path, const std::string& bytes) {
         std::ofstream out(path, std::ios::binary);
@@ -49,23 +114,30 @@ protected:
     }
     std::vector<std::string> names() const { return names(folder); }
 
-    fs::path folder;
+    // An empty folder of the test's own, also the working folder, so that
+    // a relative name the code gets wrong lands in it.
+    const test_support::WorkingFolder work{"quorell-whole"};
+    const fs::path folder = work.path();
 };
 
 // A folder, a device and a named pipe are refused by what they are, at
-// once; a name that is not there by the system's reason.
+// once; a name that is not there by the system's reason.  The devices are
+// ones like /dev/null and /dev/zero, made in the test's folder where the
+// user may.
 TEST_F(WholeFileTest, OnlyARegularFileIsRead) {
     ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
-    const struct {
+    struct Case {
         std::string path;
         const char* why;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {folder.string(), "it is a folder"},
-        {"/dev/null", "it is not a regular file"},
-        {"/dev/zero", "it is not a regular file"},
         {file("pipe"), "it is not a regular file"},
         {file("missing"), "No such file or directory"},
     };
+    for (const auto& [name, minor] : {std::pair{"null", 3}, std::pair{"zero", 5}})
+        if (::mknod(file(name).c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0)
+            cases.push_back({file(name), "it is not a regular file"});
     for (const auto& c : cases) {
         auto reading = std::async(std::launch::async, [&] {
             std::string bytes = "stale";
@@ -181,30 +253,160 @@ TEST_F(WholeFileTest, LongestFileNamesCanBeReplaced) {
         fs::remove(path);
     }
     // A relative name writes in the current folder.
-    const fs::path here = fs::current_path();
-    fs::current_path(folder);
     EXPECT_EQ(q::ReplaceFileWhole("plain.ALM", "x"), "");
-    fs::current_path(here);
     EXPECT_EQ(names(), std::vector<std::string>{"plain.ALM"});
 }
 
-// A replaced file keeps its permissions; a new one gets those the user's
+// A replaced file keeps its permissions, except the set-user and set-group
+// ID bits, which writing a file clears; a new one gets those the user's
 // mask allows.
 TEST_F(WholeFileTest, ReplacedFileKeepsItsPermissions) {
     const mode_t mask = ::umask(022);
-    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664)}) {
+    const struct {
+        mode_t before, after;
+    } cases[] = {
+        {0600, 0600}, {0640, 0640}, {0664, 0664}, {04755, 0755}, {02755, 0755}, {06750, 0750},
+    };
+    for (const auto& c : cases) {
         write(file("kept"), "old");
-        ASSERT_EQ(::chmod(file("kept").c_str(), mode), 0);
-        EXPECT_EQ(q::ReplaceFileWhole(file("kept"), "new"), "");
+        ASSERT_EQ(::chmod(file("kept").c_str(), c.before), 0);
         struct stat st {};
         ASSERT_EQ(::stat(file("kept").c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        ASSERT_EQ(st.st_mode & 07777, c.before) << std::oct << c.before;
+        EXPECT_EQ(q::ReplaceFileWhole(file("kept"), "new"), "");
+        ASSERT_EQ(::stat(file("kept").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after) << std::oct << c.before;
     }
     EXPECT_EQ(q::ReplaceFileWhole(file("new"), "new"), "");
     struct stat st {};
     ASSERT_EQ(::stat(file("new").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, mode_t(0644));
     ::umask(mask);
+}
+
+// A replaced file keeps its access control list, the entry of another
+// user included; a file without one gets none from its folder's default
+// list, which the temporary file took on.  A folder whose file system
+// keeps no lists fails the test, saying so.
+TEST_F(WholeFileTest, ReplacedFileKeepsItsAccessControlList) {
+    write(file("Shared"), "old");
+    ASSERT_EQ(::chmod(file("Shared").c_str(), 0640), 0);
+    if (!setAccessList({"-m", "u:4321:rw-"}, file("Shared"))) return;
+    fs::create_directory(folder / "defaults");
+    write((folder / "defaults/Plain").string(), "old");
+    ASSERT_EQ(::chmod((folder / "defaults/Plain").c_str(), 0640), 0);
+    if (!setAccessList({"-d", "-m", "u:4321:rwx"}, folder / "defaults")) return;
+
+    for (const fs::path& path : {folder / "Shared", folder / "defaults/Plain"}) {
+        const std::string before = accessList(path);
+        EXPECT_EQ(q::ReplaceFileWhole(path.string(), "new"), "") << path;
+        EXPECT_EQ(read(path.string()), "new") << path;
+        EXPECT_EQ(accessList(path), before) << path;
+    }
+    EXPECT_NE(accessList(folder / "Shared").find("user:4321:rw-\n"), std::string::npos) << accessList(folder / "Shared");
+    EXPECT_EQ(accessList(folder / "defaults/Plain").find("4321"), std::string::npos);
+    EXPECT_EQ(statOf(folder / "defaults/Plain").st_mode & 07777, mode_t(0640));
+}
+
+// The file checked for the user's right to write it is the file examined,
+// opened without following a link.  While another thread keeps swapping
+// the name between a read-only file (refused) and a link to a writable
+// file (replaced through the link), every save that succeeds has replaced
+// the writable file, never the read-only one it examined.
+TEST_F(WholeFileTest, TheFileCheckedIsTheFileExamined) {
+    constexpr uid_t kUser = 65534;
+    const fs::path in = folder / "swapped";
+    fs::create_directory(in);
+    write((in / "ReadOnly").string(), "old");
+    ASSERT_EQ(::chmod((in / "ReadOnly").c_str(), 0444), 0);
+    write((in / "Writable").string(), "old");
+    ASSERT_EQ(::chmod((in / "Writable").c_str(), 0666), 0);
+    if (::geteuid() == 0) {
+        // The saver is an ordinary user, for whom the read-only file is so.
+        letOthersThrough(folder);
+        ASSERT_EQ(::chown(in.c_str(), kUser, kUser), 0);
+    }
+    const std::string name = (in / "Case").string();
+    ASSERT_EQ(::link((in / "ReadOnly").c_str(), name.c_str()), 0);
+
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const std::string toFile = (in / "to-file").string(), toLink = (in / "to-link").string();
+        while (!stop) {
+            ::link((in / "ReadOnly").c_str(), toFile.c_str());
+            ::rename(toFile.c_str(), name.c_str());
+            ::symlink("Writable", toLink.c_str());
+            ::rename(toLink.c_str(), name.c_str());
+        }
+    });
+    int saved = 0, refused = 0, wrong = 0;
+    {
+        const save_targets::AsUser user(kUser, kUser);
+        // Until both have been seen often, or for a while at most.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((saved < 100 || refused < 100) && wrong == 0 && std::chrono::steady_clock::now() < end) {
+            const ino_t before = statOf(in / "Writable").st_ino;
+            if (q::ReplaceFileWhole(name, "new").empty()) {
+                ++saved;
+                if (statOf(in / "Writable").st_ino == before) ++wrong;
+            } else {
+                ++refused;
+            }
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(wrong, 0) << "a save examined the read-only file and replaced it, checked through the link";
+    EXPECT_GE(saved, 100);
+    EXPECT_GE(refused, 100);
+    EXPECT_EQ(read((in / "ReadOnly").string()), "old");
+}
+
+// An ordinary user saves another owner's file of the user's group, in a
+// set-group-ID folder of another group: the user may not give the owner,
+// but gives the group, not the folder's, and the permissions stay.  Where
+// the user may give neither, the group the file gets (the user's own) has
+// none of the old group's rights, also in the access control list, where
+// the other users' entries stay.
+TEST_F(WholeFileTest, TheGroupIsKeptOrGetsNoRights) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator gives files another owner";
+    constexpr uid_t kUser = 65534, kOwner = save_targets::kOtherOwner;
+    constexpr gid_t kGroup = save_targets::kOtherGroup, kFolderGroup = kGroup + 1, kOwnGroup = 65534;
+    letOthersThrough(folder);
+    const fs::path setGid = folder / "set-gid", own = folder / "own";
+    for (const auto& [in, gid, mode] : {std::tuple{setGid, kFolderGroup, 02775}, std::tuple{own, kOwnGroup, 0755}}) {
+        fs::create_directory(in);
+        ASSERT_EQ(::chown(in.c_str(), kUser, gid), 0);
+        ASSERT_EQ(::chmod(in.c_str(), mode_t(mode)), 0);
+    }
+    const struct {
+        fs::path path;
+        uid_t owner;
+        gid_t saverGroup;  // the one group of the user who saves
+        const char* list;  // an entry for setfacl, if any
+        gid_t gid;         // afterwards
+        mode_t mode;       // afterwards; with a list, its mask in the group's place
+    } cases[] = {
+        {setGid / "Theirs", kOwner, kGroup, nullptr, kGroup, 0660},
+        {own / "OtherGroup", kUser, kOwnGroup, nullptr, kOwnGroup, 0600},
+        {own / "Listed", kUser, kOwnGroup, "u:4321:rw-", kOwnGroup, 0660},
+    };
+    for (const auto& c : cases) {
+        write(c.path.string(), "old");
+        ASSERT_EQ(::chown(c.path.c_str(), c.owner, kGroup), 0);
+        ASSERT_EQ(::chmod(c.path.c_str(), c.list ? 0640 : 0660), 0);
+        if (c.list && !setAccessList({"-m", c.list}, c.path)) return;
+        const save_targets::AsUser user(kUser, c.saverGroup);
+        EXPECT_EQ(q::ReplaceFileWhole(c.path.string(), "new"), "") << c.path;
+    }
+    for (const auto& c : cases) {
+        const struct stat st = statOf(c.path);
+        EXPECT_EQ(read(c.path.string()), "new") << c.path;
+        EXPECT_EQ(st.st_uid, kUser) << c.path;
+        EXPECT_EQ(st.st_gid, c.gid) << c.path;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.path << " " << std::oct << (st.st_mode & 07777);
+    }
+    EXPECT_EQ(accessList(own / "Listed"), "user::rw-\nuser:4321:rw-\ngroup::---\nmask::rw-\nother::---\n\n");
 }
 
 }  // namespace
