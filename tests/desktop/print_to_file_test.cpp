@@ -172,7 +172,8 @@ TEST_F(PrintToFileTest, APdfFileChosenInThePrintDialogIsReplacedOrRefusedAsSaveA
         }
         const std::string why = reasonShown(answering.messages);
         if (!why.empty()) {
-            EXPECT_EQ(answering.messages.size(), 1u) << "a question before the refusal: " << answering.messages.front().prompt;
+            EXPECT_EQ(answering.messages.size(), 1u)
+                << "a question before the refusal: " << answering.messages.front().prompt;
             EXPECT_EQ(answering.messages.back().prompt, kCouldNotSave + path + "\r\n" + why);
         } else if (std::error_code ec; fs::is_regular_file(path, ec)) {
             EXPECT_EQ(save_targets::read(path).substr(0, 5), "%PDF-") << path;
