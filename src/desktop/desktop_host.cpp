@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -20,6 +21,7 @@
 #include <QSpacerItem>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -257,6 +259,7 @@ bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
     dialog.setOptions(options);
     dialog.setMinMax(r.min, r.max);
     dialog.setFromTo(r.fromPage, r.toPage);
+    checkPrintFileOnPrint(dialog);
     int result = dialog.exec();
     renderer_.throwIfEnding();
     if (result != QDialog::Accepted) return false;
@@ -266,6 +269,55 @@ bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
     }
     r.copies = printer().copyCount();
     return true;
+}
+
+void DesktopHost::checkPrintFileOnPrint(QPrintDialog& dialog) {
+    // On Print, Qt's dialog opens the file chosen for "Print to File (PDF)"
+    // to see that it may be written: a named pipe holds the program there
+    // for good, a device is opened, and a link to no file leaves an empty
+    // file where it points and is itself removed.  The file is checked here
+    // instead, opening nothing but a regular file, and the dialog accepted
+    // without Qt's check; printDocument then saves the file whole.  The
+    // box of the file's name is enabled only while the PDF file is chosen.
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !name) return;
+    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [this, &dialog, name] {
+        if (!name->isEnabled()) {
+            QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+            return;
+        }
+        // A relative name is taken from the home folder, as the dialog
+        // takes it.
+        QString path = name->text();
+        if (QDir::isRelativePath(path)) path = QDir::homePath() + QDir::separator() + path;
+        bool print = false;
+        try {
+            print = confirmPrintFile(us(path), us(dialog.windowTitle()));
+        } catch (...) {
+            // The program is ending: the dialog closes, and its caller ends
+            // the program.
+            dialog.reject();
+            return;
+        }
+        if (print) dialog.accept();
+    });
+}
+
+bool DesktopHost::confirmPrintFile(const std::string& path, const std::string& title) {
+    MessageBoxRequest r;
+    r.title = title;
+    if (const std::string why = q::WhyNotReplaceable(path); !why.empty()) {
+        r.prompt = "The PDF file could not be saved:\r\n" + path + "\r\n" + why;
+        r.style = vbOKOnly | vbExclamation;
+        messageBox(r);
+        return false;
+    }
+    if (!QFileInfo::exists(qs(path))) return true;
+    r.prompt = path + " already exists.\r\nDo you want to replace it?";
+    r.style = vbYesNo | vbExclamation;
+    return messageBox(r) == vbYes;
 }
 
 namespace {
@@ -488,11 +540,20 @@ QPageLayout letterLayout(const PrintDocument& document) {
 
 std::string DesktopHost::printDocument(const PrintDocument& document, int fromPage, int toPage) {
     QPrinter& p = printer();
+    // A PDF file chosen in the printer dialog is saved as Save As PDF saves
+    // one, with the pages and copies asked for: the printer never writes
+    // it in place.
+    if (p.outputFormat() == QPrinter::PdfFormat) {
+        const std::string path = us(p.outputFileName());
+        if (path.empty()) return "no file was chosen for the PDF file";
+        const std::string why = writePdf(document, fromPage, toPage, p.copyCount(), p.collateCopies(), path);
+        return why.empty() ? why : "the PDF file could not be saved:\r\n" + path + "\r\n" + why;
+    }
     p.setFullPage(true);
     if (!p.setPageLayout(letterLayout(document))) return "the printer does not take Letter paper";
     if (!p.isValid()) return "no printer is available";
     // A printer that makes the copies asked for in its dialog gets the
-    // pages once; a PDF file chosen there gets each copy's pages in turn.
+    // pages once; else each copy's pages come in turn.
     const int copies = p.supportsMultipleCopies() ? 1 : p.copyCount();
     std::string failure = paintPages(
         p, document, fromPage, toPage, [this](const Picture& pic) { return renderer_.pixmapFor(pic); }, copies,
@@ -503,9 +564,15 @@ std::string DesktopHost::printDocument(const PrintDocument& document, int fromPa
 }
 
 std::string DesktopHost::savePdf(const PrintDocument& document, const std::string& path) {
+    return writePdf(document, 1, document.PageCount(), 1, true, path);
+}
+
+std::string DesktopHost::writePdf(const PrintDocument& document, int fromPage, int toPage, int copies, bool collate,
+                                  const std::string& path) {
     // The file is made in memory and saved as the case file is: written
     // beside the target and renamed over it when complete, so a failed
-    // save leaves any earlier file whole.
+    // save leaves any earlier file whole.  Pages that cannot be painted
+    // save nothing.
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -515,8 +582,9 @@ std::string DesktopHost::savePdf(const PrintDocument& document, const std::strin
         writer.setResolution(1200);
         writer.setPageLayout(letterLayout(document));
         writer.setCreator(QString::fromLatin1(kProgramName));
-        failure = paintPages(writer, document, 1, document.PageCount(),
-                             [this](const Picture& pic) { return renderer_.pixmapFor(pic); });
+        failure = paintPages(
+            writer, document, fromPage, toPage, [this](const Picture& pic) { return renderer_.pixmapFor(pic); },
+            copies, collate);
     }
     if (!failure.empty()) return failure;
     return q::ReplaceFileWhole(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));

@@ -9,6 +9,8 @@
 
 #include "platform/host.h"
 
+class QPrintDialog;
+
 namespace q::desktop {
 
 class Renderer;
@@ -62,6 +64,18 @@ public:
 private:
     // printer(), its layout in inches for the dialogs.
     QPrinter& printerInInches();
+    // Pages fromPage to toPage, `copies` times, made into a PDF file in
+    // memory and saved whole over `path` (ReplaceFileWhole); "" or why not.
+    std::string writePdf(const PrintDocument& document, int fromPage, int toPage, int copies, bool collate,
+                         const std::string& path);
+    // Print in Qt's print dialog checks a file chosen for "Print to File
+    // (PDF)" here, as Save As PDF checks its file, in place of Qt's own
+    // check; a printer is still checked by Qt.
+    void checkPrintFileOnPrint(QPrintDialog& dialog);
+    // Whether a PDF file may be printed to `path`: a name the save would
+    // refuse is refused with its reason, a file that is there is replaced
+    // only when the user says so.
+    bool confirmPrintFile(const std::string& path, const std::string& title);
 
     Renderer& renderer_;
     Host* previous_;

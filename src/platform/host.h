@@ -176,8 +176,9 @@ public:
     // printer chosen last; writes the document's pages to a PDF file,
     // saved as the case file is (ReplaceFileWhole): a file that is there is
     // replaced only once the new one is complete, and only a regular file
-    // the user may write.  Both answer "" when done, else the reason they
-    // failed.
+    // the user may write.  A PDF file chosen in the printer dialog in place
+    // of a printer is saved the same way, with the pages and copies asked
+    // for.  Both answer "" when done, else the reason they failed.
     virtual std::string printDocument(const PrintDocument& document, int fromPage, int toPage) = 0;
     virtual std::string savePdf(const PrintDocument& document, const std::string& path) = 0;
     // Dots per inch of that printer.

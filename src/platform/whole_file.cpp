@@ -261,4 +261,19 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+std::string WhyNotReplaceable(const std::string& name) {
+    std::string why;
+    const std::optional<std::string> file = fileBehindLinks(name, why);
+    if (!file) return why;
+    struct stat st {};
+    if (::stat(file->c_str(), &st) != 0) {
+        if (errno != ENOENT) return systemReason(errno);
+        // No file yet: made new, in a folder that must be there.
+        if (::stat(folderOf(*file).c_str(), &st) != 0) return systemReason(errno);
+        return S_ISDIR(st.st_mode) ? "" : systemReason(ENOTDIR);
+    }
+    if (!(why = notRegular(st.st_mode)).empty()) return why;
+    return mayWrite(*file);
+}
+
 }  // namespace q

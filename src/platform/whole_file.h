@@ -39,4 +39,12 @@ std::string ReplaceFileWhole(const std::string& path, std::string_view bytes);
 // start-up.
 void IgnoreFileSizeSignal();
 
+// "" when ReplaceFileWhole may go on to write `path`: a regular file the
+// user may write, through any links, or no file yet in a folder that is
+// there; else the reason it would refuse the name for, the same words.
+// Nothing but a regular file is opened (for output, without emptying it),
+// so a named pipe or a device is never waited on.  A save asks before it
+// replaces a file only once this is "".
+std::string WhyNotReplaceable(const std::string& path);
+
 }  // namespace q

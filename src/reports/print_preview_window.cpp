@@ -6,6 +6,7 @@
 #include "case_entry/main_window.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
+#include "platform/whole_file.h"
 #include "reports/find_text_dialog.h"
 #include "reports/pdf_notice_window.h"
 #include "results/alimony_result_window.h"
@@ -147,6 +148,12 @@ std::optional<std::string> PrintPreviewWindow::choosePdfFile() {
     std::string file = SaveDialog.FileName;
     if (file.empty()) return std::nullopt;
     if (std::filesystem::path(file).extension().empty()) file += ".pdf";
+    // A name the save would refuse (a pipe, a socket, a device, a folder,
+    // a file the user may not write) is refused now, before any question.
+    if (const std::string why = q::WhyNotReplaceable(file); !why.empty()) {
+        report("The PDF file could not be saved:\r\n" + file + "\r\n" + why, kSaveTitle);
+        return std::nullopt;
+    }
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         q::MessageBoxRequest r;

@@ -58,7 +58,8 @@ protected:
 
 private:
     // The save dialog's answer, confirmed when it names an existing file;
-    // nullopt when the user cancels.
+    // nullopt when the user cancels, or when the name is one the save
+    // would refuse (said at once, with the reason).
     std::optional<std::string> choosePdfFile();
     bool saving_ = false;
 };

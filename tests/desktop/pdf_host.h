@@ -20,7 +20,8 @@
 namespace pdf_test {
 
 // The real host with the save and printer dialogs answered; the printer is
-// Qt's PDF output into `printed`, there on any machine.
+// the PDF file `printed`, as "Print to File (PDF)" chosen in the print
+// dialog gives it, there on any machine.
 class PdfHost : public q::desktop::DesktopHost {
 public:
     using DesktopHost::DesktopHost;

@@ -345,7 +345,7 @@ TEST_F(PrintOutputTest, TheRealHostHasAPrinterOnlyWhereTheSystemListsOne) {
 // both): a regular file is replaced, through a link too, keeping its
 // permissions and, for the administrator, its owner; a pipe, a socket, a
 // device or a folder is refused and stays; nothing is left behind.  The
-// command itself, its question to replace answered Yes, names the reason.
+// command itself names the reason at once, without asking to replace.
 TEST_F(PrintOutputTest, SaveAsPdfReplacesOrRefusesEverySaveTargetAsTheCaseSaveDoes) {
     q::DocumentView& d = buildDocument();
     fs::create_directory(folder / "targets");
@@ -361,9 +361,8 @@ TEST_F(PrintOutputTest, SaveAsPdfReplacesOrRefusesEverySaveTargetAsTheCaseSaveDo
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     host.answer = pipe.string();
     q::ui::menu(q::forms().instance<PrintPreviewWindow>().SaveAsPDF);
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[0].prompt, pipe.string() + " already exists.\r\nDo you want to replace it?");
-    EXPECT_EQ(host.messages[1].prompt, "The PDF file could not be saved:\r\n" + pipe.string() +
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt, "The PDF file could not be saved:\r\n" + pipe.string() +
                                            "\r\nit is not a regular file");
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_TRUE(failures.empty());
