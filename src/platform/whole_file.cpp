@@ -266,14 +266,18 @@ std::string WhyNotReplaceable(const std::string& name) {
     const std::optional<std::string> file = fileBehindLinks(name, why);
     if (!file) return why;
     struct stat st {};
-    if (::stat(file->c_str(), &st) != 0) {
+    if (::lstat(file->c_str(), &st) != 0) {
         if (errno != ENOENT) return systemReason(errno);
         // No file yet: made new, in a folder that must be there.
         if (::stat(folderOf(*file).c_str(), &st) != 0) return systemReason(errno);
         return S_ISDIR(st.st_mode) ? "" : systemReason(ENOTDIR);
     }
     if (!(why = notRegular(st.st_mode)).empty()) return why;
-    return mayWrite(*file);
+    // As the save will: opened for output, without following a link.
+    const int fd = openExamined(*file, st, why);
+    if (fd < 0) return why;
+    ::close(fd);
+    return "";
 }
 
 }  // namespace q
