@@ -38,6 +38,7 @@
 #include <string>
 
 #include "platform/forms.h"
+#include "state/exact_amounts.h"
 
 // The amount of a box's text: the text without ",", "$", "%" and blanks,
 // when that is a number a single-precision field can hold, exactly as
