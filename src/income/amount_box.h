@@ -20,8 +20,8 @@
 // characters and, when it is a number, stored into the box's field.
 // Enter inserts nothing and moves the focus to a fixed successor, and
 // leaving a box runs the dialog's recomputation, which shows the box again
-// from its field, to the cent as typed.  A double quote, typed or pasted, becomes an apostrophe:
-// a field of the case file cannot hold one.
+// from its field, to the cent as typed.  A double quote, typed or pasted,
+// becomes an apostrophe: a field of the case file cannot hold one.
 //
 // Text that code writes into a box is never stored (the box's Edited event
 // runs for the user's edits only), so showing a rounded amount leaves the
