@@ -1181,8 +1181,8 @@ protected:
                std::to_string(part);
     }
 
-    // The cents of a year of `cents` held in the sheet's period: times the
-    // period's length in days over 365, halves away from zero.
+    // The cents of a year of `cents` held in the sheet's period: times 365
+    // over the period's length in days, halves away from zero.
     long long yearly(long long cents) const {
         const std::string period = GetParam().period;
         long long times = 1, per = 1;
