@@ -1145,24 +1145,38 @@ INSTANTIATE_TEST_SUITE_P(Boxes, CaseLimitsTest, ::testing::ValuesIn(sheets()), n
 // 1,234,567.89 as 1,234,567.90.
 class TypedCentsTest : public CaseLimitsTest {
 protected:
-    // The amount box typed into and the boxes its dialog's total adds.
+    // The amount boxes typed into (an income item and, in the income
+    // dialog, the support paid, converted with the items but in no total),
+    // the dialog's total and the boxes it adds.
     struct Sums {
-        q::TextBox* box;
+        std::vector<q::TextBox*> typed;
         q::TextBox* total;
         std::vector<q::TextBox*> items;
     };
     static Sums sumsOf(q::Window& dialog) {
         if (auto* d = dynamic_cast<IncomeDialog*>(&dialog))
-            return {&d->Earned, &d->Total,
+            return {{&d->Earned, &d->PriorChildSupport},
+                    &d->Total,
                     {&d->Earned, &d->Tips, &d->OT, &d->EarnedExempt, &d->Self, &d->ST, &d->LT, &d->PT,
                      &d->TotalPension, &d->Gov, &d->OSMuni, &d->Free, &d->PriorMaint, &d->SS}};
         if (auto* d = dynamic_cast<BusinessDialog*>(&dialog))
-            return {&d->AWages[0], &d->TotalWages[0],
+            return {{&d->AWages[0]},
+                    &d->TotalWages[0],
                     {&d->AWages[0], &d->BWages[0], &d->CWages[0], &d->DWages[0], &d->ANot[0], &d->BNot[0],
                      &d->ATips[0], &d->BTips[0], &d->CTips[0]}};
         auto& p = dynamic_cast<PensionDialog&>(dialog);
-        return {&p.RRPension, &p.TotalPension,
+        return {{&p.RRPension},
+                &p.TotalPension,
                 {&p.RRPension, &p.MilitaryPension, &p.SafetyPension, &p.RangerPension, &p.PrivatePension}};
+    }
+
+    // The claimant's dialog of the sheet.
+    q::Window& dialogOf() const {
+        switch (GetParam().where) {
+            case Where::Business: return claimBusinessDialog();
+            case Where::Pension: return claimPensionDialog();
+            default: return claimIncomeDialog();
+        }
     }
 
     // A box's amount in cents; fails on a text that is no amount.
@@ -1194,11 +1208,14 @@ protected:
         return (cents < 0 ? -1 : 1) * ((twice + per) / (2 * per));
     }
 
-    // In the dialog: the box shows `cents` and the total the sum of the
-    // items, as the user sees them.
+    // In the dialog: the boxes typed into hold `cents`, the item shows it
+    // in its pattern, and the total is the sum of the items, as the user
+    // sees them.
     static void showsTyped(q::Window& dialog, long long cents, const std::string& what) {
         const Sums sums = sumsOf(dialog);
-        EXPECT_EQ(sums.box->Text(), shown(cents)) << what;
+        for (const q::TextBox* box : sums.typed)
+            EXPECT_EQ(centsOf(*box), cents) << what << ", " << box->Name() << " shows " << box->Text();
+        EXPECT_EQ(sums.typed.front()->Text(), shown(cents)) << what;
         long long sum = 0;
         for (const q::TextBox* item : sums.items)
             if (!item->Text().empty()) sum += centsOf(*item);
@@ -1217,25 +1234,35 @@ TEST_P(TypedCentsTest, TypedAmountsSaveAndOpenToTheCentInEveryPeriod) {
             const long long cents = std::llround(q::Val(amount) * 100);
             open(base());
             messages.clear();
-            std::string field;
+            std::vector<int> fields;
             inSheet([&](q::Window& dialog) {
                 const Sums sums = sumsOf(dialog);
-                ASSERT_TRUE(typeOver(*sums.box, amount)) << what;
-                q::ui::focus(*sums.items.back());  // leaving the box shows it again, with the total
+                for (q::TextBox* box : sums.typed) {
+                    if (auto* income = dynamic_cast<IncomeDialog*>(&dialog))
+                        q::ui::selectTab(income->Tabs, box->tabNumber());
+                    ASSERT_TRUE(typeOver(*box, amount)) << what << ", " << box->Name();
+                    for (const case_file::FieldDescriptor& d : case_file::kFields)
+                        if (dialog.Name() == d.window && dialog.findControl(d.control, d.index) == box &&
+                            d.property == case_file::FieldProperty::Text)
+                            fields.push_back(d.field);
+                }
+                if (auto* income = dynamic_cast<IncomeDialog*>(&dialog)) q::ui::selectTab(income->Tabs, 0);
+                q::ui::focus(*sums.items.back());  // leaving a box shows it again, with the total
                 showsTyped(dialog, cents, what);
-                for (const case_file::FieldDescriptor& d : case_file::kFields)
-                    if (dialog.Name() == d.window && dialog.findControl(d.control, d.index) == sums.box &&
-                        d.property == case_file::FieldProperty::Text)
-                        field = std::to_string(d.field);
             });
-            ASSERT_FALSE(field.empty()) << what << ": no field of the file holds the box";
+            ASSERT_EQ(fields.size(), sumsOf(dialogOf()).typed.size()) << what << ": a box no field of the file holds";
+            // Closed, the dialog holds the amounts yearly.
+            for (const q::TextBox* box : sumsOf(dialogOf()).typed)
+                EXPECT_EQ(centsOf(*box), yearly(cents)) << what << ", closed: " << box->Name() << " shows " << box->Text();
             const std::string gross = w().ClaimGrossInc.Text();
             const float yearlyGross = partyIncome(Party::Claim).YearlyGross;
             saveAs(saved());
-            const auto fields = q::ParseRecord(readFile(folder / "saved.ALM"), 536).fields;
-            double filed = 0;
-            ASSERT_TRUE(q::ReadAmount(fields[std::size_t(std::stoi(field) - 1)].text, filed)) << what;
-            EXPECT_EQ(std::llround(filed * 100), yearly(cents)) << what << ", field " << field;
+            const auto record = q::ParseRecord(readFile(folder / "saved.ALM"), 536).fields;
+            for (int field : fields) {
+                double filed = 0;
+                ASSERT_TRUE(q::ReadAmount(record[std::size_t(field - 1)].text, filed)) << what << ", field " << field;
+                EXPECT_EQ(std::llround(filed * 100), yearly(cents)) << what << ", field " << field;
+            }
 
             open(saved());
             EXPECT_THAT(messages, ::testing::IsEmpty()) << what;
