@@ -8,11 +8,12 @@
 #include "platform/numeric.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "state/exact_amounts.h"
 #include "tax/income_bases.h"
 #include "windows/message_box.h"
 #include "windows/quote_filter.h"
 
-std::optional<float> AmountOf(const std::string& text) {
+std::optional<double> AmountOf(const std::string& text) {
     try {
         return income_bases::BoxAmount(text);
     } catch (const q::RuntimeError& e) {
@@ -23,8 +24,6 @@ std::optional<float> AmountOf(const std::string& text) {
 
 namespace amount_box {
 
-float AsShown(float value) { return q::f32(q::RoundShown(value, 2)); }
-
 void selectAmount(q::TextBox& box) {
     const std::string text = box.Text;
     const int start = text.starts_with("$") ? 1 : 0;
@@ -32,7 +31,7 @@ void selectAmount(q::TextBox& box) {
     box.SelLength = q::Len(text) - start;
 }
 
-bool RefuseTooLarge(q::TextBox& box, const std::string& name, float stored, const char* pattern) {
+bool RefuseTooLarge(q::TextBox& box, const std::string& name, double stored, const char* pattern) {
     double typed = 0;
     if (!q::ReadAmount(box.Text(), typed) || std::fabs(typed) <= kLargestAmount) return false;
     box.Text = q::Format(stored, pattern);
@@ -42,8 +41,8 @@ bool RefuseTooLarge(q::TextBox& box, const std::string& name, float stored, cons
 }
 
 void TakeTyped(q::TextBox& box, const std::string& name, float& field, const char* pattern) {
-    if (RefuseTooLarge(box, name, field, pattern)) return;
-    if (const auto amount = AmountOf(box.Text)) field = *amount;
+    if (RefuseTooLarge(box, name, exact_amounts::Exact(field), pattern)) return;
+    if (const auto amount = AmountOf(box.Text)) exact_amounts::Hold(field, *amount);
 }
 
 void SelectOnEntry(std::initializer_list<q::TextBox*> boxes) {

@@ -20,8 +20,8 @@
 // characters and, when it is a number, stored into the box's field.
 // Enter inserts nothing and moves the focus to a fixed successor, and
 // leaving a box runs the dialog's recomputation, which shows the box again
-// from its field.  A double quote, typed or pasted, becomes an apostrophe:
-// a field of the case file cannot hold one.
+// from its field, to the cent as typed.  A double quote, typed or pasted,
+// becomes an apostrophe: a field of the case file cannot hold one.
 //
 // Text that code writes into a box is never stored (the box's Edited event
 // runs for the user's edits only), so showing a rounded amount leaves the
@@ -30,7 +30,7 @@
 //     amount_box::wire(RRPension, "Railroad Retirement Income",
 //                      [this]() -> float& { return partyPension(party_).RRPension; },
 //                      &MilitaryPension, [this] { AddPensionVars(); });
-//     RRPension.Text = q::Format(value, "$ ###,###.#0");
+//     RRPension.Text = q::Format(exact_amounts::Exact(p.RRPension), "$ ###,###.#0");
 
 #include <functional>
 #include <initializer_list>
@@ -38,24 +38,18 @@
 #include <string>
 
 #include "platform/forms.h"
+#include "state/exact_amounts.h"
 
 // The amount of a box's text: the text without ",", "$", "%" and blanks,
-// when that is a number a single-precision value can hold; nothing for an
-// empty text, any other text, or an amount beyond the single range.
-std::optional<float> AmountOf(const std::string& text);
+// when that is a number a single-precision field can hold, exactly as
+// typed (a field takes it with exact_amounts::Hold); nothing for an empty
+// text, any other text, or an amount beyond the single range.
+std::optional<double> AmountOf(const std::string& text);
 
 namespace amount_box {
 
 // How a box shows its amount again after the recomputation.
 inline constexpr const char* kAmountPattern = "$ ###,###.#0";
-
-// The amount a box shows for `value` in kAmountPattern (to the cent, as
-// Format rounds it), as the single it reads back as: what the box holds
-// once the case is saved and opened again.  A dialog's totals add up their
-// items this way, so that a total is the sum of the items as they stand
-// in their boxes, in every entry period and after an open alike, while
-// each item keeps its unrounded value.
-float AsShown(float value);
 
 // The largest amount a box takes from the user.  Far above any real
 // figure, and far enough below the single-precision range (3.4e38) that
@@ -67,11 +61,11 @@ inline constexpr double kLargestAmount = 1e30;
 // kLargestAmount, shows "<name> is too large", shows `stored` in the box
 // again in `pattern` and returns true; otherwise returns false and changes
 // nothing.
-bool RefuseTooLarge(q::TextBox& box, const std::string& name, float stored, const char* pattern = kAmountPattern);
+bool RefuseTooLarge(q::TextBox& box, const std::string& name, double stored, const char* pattern = kAmountPattern);
 
-// The user's own edit of a box into its field: an amount is stored, a text
-// that is no number leaves the field as it is, a number too large is
-// refused (RefuseTooLarge).
+// The user's own edit of a box into its field: an amount is held to the
+// cent (exact_amounts::Hold), a text that is no number leaves the field as
+// it is, a number too large is refused (RefuseTooLarge).
 void TakeTyped(q::TextBox& box, const std::string& name, float& field, const char* pattern = kAmountPattern);
 
 // Selects the amount after the "$" of the box's text, or the whole text

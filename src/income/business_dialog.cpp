@@ -6,6 +6,7 @@
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "state/exact_amounts.h"
 #include "state/party_income.h"
 #include "windows/dialog_design.h"
 
@@ -14,6 +15,9 @@ namespace {
 using dialog_design::kLightCyan;
 constexpr q::Color kLightGrey = 224 + 224 * 256 + 224 * 65536;
 using amount_box::kAmountPattern;
+using exact_amounts::Exact;
+using exact_amounts::Hold;
+using exact_amounts::ShownSum;
 
 // Layout in twips.  Column 0 stands on the left of each section, the new
 // spouse's frame on its right; both have four box columns and the
@@ -46,13 +50,6 @@ void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double w
         l.Alignment = 2;
         top += kLineHeight;
     }
-}
-
-// The sum of amounts, each as its box shows it (amount_box::AsShown).
-float shownSum(std::initializer_list<float> amounts) {
-    double sum = 0;
-    for (float a : amounts) sum += amount_box::AsShown(a);
-    return q::f32(sum);
 }
 
 }  // namespace
@@ -298,23 +295,24 @@ void BusinessDialog::AssignBusinessVars(int index) {
     PartyBusiness& b = partyBusiness(party_);
     const int column = index == 0 ? 0 : 1;
     for (const Amount& a : amounts())
-        if (const auto amount = AmountOf((*a.boxes)[index].Text)) (b.*a.field)[column] = *amount;
+        if (const auto amount = AmountOf((*a.boxes)[index].Text)) Hold((b.*a.field)[column], *amount);
 }
 
 void BusinessDialog::columnTotals() {
     PartyBusiness& b = partyBusiness(party_);
     for (int c = 0; c < 2; ++c) {
-        b.TotalWages[c] = shownSum({b.AWages[c], b.BWages[c], b.CWages[c], b.DWages[c], b.ANot[c], b.BNot[c],
-                                    b.ATips[c], b.BTips[c], b.CTips[c]});
-        b.TotalPass[c] = shownSum({b.CPass[c], b.DPass[c], b.REIT[c]});
+        Hold(b.TotalWages[c], ShownSum({Exact(b.AWages[c]), Exact(b.BWages[c]), Exact(b.CWages[c]), Exact(b.DWages[c]),
+                                        Exact(b.ANot[c]), Exact(b.BNot[c]), Exact(b.ATips[c]), Exact(b.BTips[c]),
+                                        Exact(b.CTips[c])}));
+        Hold(b.TotalPass[c], ShownSum({Exact(b.CPass[c]), Exact(b.DPass[c]), Exact(b.REIT[c])}));
     }
 }
 
 void BusinessDialog::computeTotals() {
     columnTotals();
     PartyBusiness& b = partyBusiness(party_);
-    b.SCorpWages = shownSum({b.CWages[0], b.DWages[0], b.CTips[0]});
-    b.BusinessTotal = q::f32(double(b.TotalWages[0]) + b.TotalPass[0]);
+    Hold(b.SCorpWages, ShownSum({Exact(b.CWages[0]), Exact(b.DWages[0]), Exact(b.CTips[0])}));
+    Hold(b.BusinessTotal, ShownSum({Exact(b.TotalWages[0]), Exact(b.TotalPass[0])}));
 }
 
 void BusinessDialog::AddBusinessVars(int index) {
@@ -324,16 +322,21 @@ void BusinessDialog::AddBusinessVars(int index) {
         q::TextBox& box = (*a.boxes)[index];
         float& field = (b.*a.field)[column];
         if (AmountOf(box.Text)) {
-            box.Text = q::Format(field, kAmountPattern);
+            box.Text = q::Format(Exact(field), kAmountPattern);
         } else {
             box.Text = "";
             field = 0;
         }
     }
     computeTotals();
-    for (int c = 0; c < 2; ++c) TotalWages[c].Text = q::Format(b.TotalWages[c], kAmountPattern);
-    for (int c = 0; c < 2; ++c) TotalPass[c].Text = q::Format(b.TotalPass[c], kAmountPattern);
-    partyIncome(party_).Self = b.BusinessTotal;
+    showTotals();
+    Hold(partyIncome(party_).Self, Exact(b.BusinessTotal));
+}
+
+void BusinessDialog::showTotals() {
+    const PartyBusiness& b = partyBusiness(party_);
+    for (int c = 0; c < 2; ++c) TotalWages[c].Text = q::Format(Exact(b.TotalWages[c]), kAmountPattern);
+    for (int c = 0; c < 2; ++c) TotalPass[c].Text = q::Format(Exact(b.TotalPass[c]), kAmountPattern);
 }
 
 void BusinessDialog::AssignNewVars() {
@@ -352,35 +355,18 @@ void BusinessDialog::periodOperation(Period to) {
     BusinessTimeAdjust(periodMenu().choose(to));
 }
 
-void BusinessDialog::BusinessTimeAdjust(float factor) {
+void BusinessDialog::BusinessTimeAdjust(double factor) {
     PartyBusiness& b = partyBusiness(party_);
-    using B = PartyBusiness;
-    struct Scaled {
-        Boxes* boxes;
-        B::Columns B::*field;
-    };
-    // The tips last.
-    const Scaled scaled[] = {
-        {&AWages, &B::AWages}, {&BWages, &B::BWages}, {&CWages, &B::CWages}, {&DWages, &B::DWages},
-        {&CPass, &B::CPass},   {&DPass, &B::DPass},   {&REIT, &B::REIT},     {&AW2, &B::AW2},
-        {&BW2, &B::BW2},       {&CW2, &B::CW2},       {&DW2, &B::DW2},       {&ACap, &B::ACap},
-        {&BCap, &B::BCap},     {&CCap, &B::CCap},     {&DCap, &B::DCap},     {&ANot, &B::ANot},
-        {&BNot, &B::BNot},     {&TotalWages, &B::TotalWages}, {&TotalPass, &B::TotalPass},
-        {&ATips, &B::ATips},   {&BTips, &B::BTips},   {&CTips, &B::CTips},
-    };
-    // The totals are the sums of the scaled amounts as their boxes show
-    // them, as AddBusinessVars makes them.
-    auto isTotal = [](const Scaled& s) { return s.field == &B::TotalWages || s.field == &B::TotalPass; };
-    for (const Scaled& s : scaled) {
-        if (isTotal(s)) continue;
+    for (const Amount& a : amounts()) {
         for (int c = 0; c < 2; ++c) {
-            float& value = (b.*s.field)[c];
-            value = q::f32(double(value) * factor);
+            exact_amounts::Scale((b.*a.field)[c], factor);
+            (*a.boxes)[c].Text = q::Format(Exact((b.*a.field)[c]), kAmountPattern);
         }
     }
+    // The totals are the sums of the scaled amounts as their boxes show
+    // them, as AddBusinessVars makes them.
     columnTotals();
-    for (const Scaled& s : scaled)
-        for (int c = 0; c < 2; ++c) (*s.boxes)[c].Text = q::Format((b.*s.field)[c], kAmountPattern);
+    showTotals();
 }
 
 void BusinessDialog::Yearly_Click() { periodOperation(Period::Yearly); }
@@ -408,11 +394,11 @@ void BusinessDialog::Form_Unload(int& cancel) {
     IncomeDialog& income = incomeDialogOf(party_);
     income.Yearly_Click();
     computeTotals();
-    partyIncome(party_).Self = partyBusiness(party_).BusinessTotal;
+    Hold(partyIncome(party_).Self, Exact(partyBusiness(party_).BusinessTotal));
     income.Yearly_Click();
     AddBusinessVars(0);
     AddBusinessVars(1);
-    income.Self.Text = q::Format(partyBusiness(party_).BusinessTotal, "$###,##0.00");
+    income.Self.Text = q::Format(Exact(partyBusiness(party_).BusinessTotal), "$###,##0.00");
     Hide();
 }
 

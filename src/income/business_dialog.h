@@ -143,7 +143,7 @@ public:
     // Multiplies every amount of both columns by the factor of a period
     // operation, sums the column totals of the scaled amounts and shows
     // them all again.
-    void BusinessTimeAdjust(float factor);
+    void BusinessTimeAdjust(double factor);
 
     void ExitOut_Click();
     void HelpBus_Click();
@@ -169,8 +169,10 @@ private:
     entry_period::PeriodMenu periodMenu();
     void periodOperation(Period to);
     // TotalWages and TotalPass of both columns from the record, each
-    // amount as its box shows it (amount_box::AsShown).
+    // amount as its box shows it (exact_amounts::ShownSum).
     void columnTotals();
+    // The column totals' boxes from the record.
+    void showTotals();
     // The column totals, then SCorpWages (shown amounts too) and the
     // business total.
     void computeTotals();

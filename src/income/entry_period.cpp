@@ -61,13 +61,13 @@ void PeriodMenu::wire(const std::function<void(Period)>& operation) const {
         item(p).Click = [operation, p] { operation(p); };
 }
 
-float PeriodMenu::choose(Period to) const {
+double PeriodMenu::choose(Period to) const {
     if (item(to).Checked) return 1;
-    float factor = 1;
+    double factor = 1;
     for (Period from : SearchOrder(to)) {
         if (!item(from).Checked) continue;
         item(from).Checked = false;
-        factor = q::f32(FactorOf(to, from));
+        factor = FactorOf(to, from);
         break;
     }
     item(to).Checked = true;

@@ -44,10 +44,11 @@ struct PeriodMenu {
     // Each item's Click runs `operation` with its period.
     void wire(const std::function<void(Period)>& operation) const;
     // The menu step of a period operation: the factor that takes the
-    // amounts to `to`.  When `to` is ticked already that is 1 and the
-    // ticks and label stay; otherwise the first period of SearchOrder(to)
-    // found ticked is unticked, `to` ticked and named by the label.
-    float choose(Period to) const;
+    // amounts to `to` (FactorOf, in double).  When `to` is ticked already
+    // that is 1 and the ticks and label stay; otherwise the first period of
+    // SearchOrder(to) found ticked is unticked, `to` ticked and named by
+    // the label.
+    double choose(Period to) const;
 };
 
 // The period an income, business or pension dialog takes when it is

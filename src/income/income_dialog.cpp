@@ -1,5 +1,6 @@
 #include "income/income_dialog.h"
 
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shell/display_scaling.h"
 #include "state/app_state.h"
 #include "state/display_state.h"
+#include "state/exact_amounts.h"
 #include "tax/income_bases.h"
 
 namespace {
@@ -76,11 +78,13 @@ constexpr ItemBox kSupportPaidBoxes[] = {
     {&IncomeDialog::PriorMaintPaid2, &PartyIncome::PriorMaintPaid2},
 };
 
-// The total of the fourteen income items, each as its box shows it.
-float itemsTotal(const PartyIncome& in) {
-    double sum = 0;
-    for (const ItemBox& item : kIncomeItems) sum += amount_box::AsShown(in.*item.field);
-    return q::f32(sum);
+// The total of the fourteen income items, each as its box shows it, with
+// each item taken from the period it is held in by `factor`.
+double itemsTotal(const PartyIncome& in, double factor = 1) {
+    std::array<double, std::size(kIncomeItems)> shown{};
+    for (std::size_t k = 0; k < std::size(kIncomeItems); ++k)
+        shown[k] = exact_amounts::Exact(in.*kIncomeItems[k].field) * factor;
+    return exact_amounts::ShownSum(shown);
 }
 
 }  // namespace
@@ -109,7 +113,7 @@ PayerIncomeDialog::PayerIncomeDialog() : IncomeDialog(Party::Payer, "PayerIncome
 void IncomeDialog::AssignPopUpVars() {
     PartyIncome& in = partyIncome(party_);
     auto store = [&](const ItemBox& b, income_bases::RememberedAmount& reading) {
-        if (const auto amount = reading.of((this->*b.box).Text())) in.*b.field = *amount;
+        if (const auto amount = reading.of((this->*b.box).Text())) exact_amounts::Hold(in.*b.field, *amount);
     };
     for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) store(kIncomeItems[k], itemReadings_[k]);
     for (std::size_t k = 0; k < std::size(kOtherBoxes); ++k) store(kOtherBoxes[k], otherReadings_[k]);
@@ -133,34 +137,21 @@ void IncomeDialog::AddIncomeVars() {
         q::TextBox& box = this->*kIncomeItems[k].box;
         float& field = in.*kIncomeItems[k].field;
         if (itemReadings_[k].of(box.Text())) {
-            itemTexts_[k].show(box, field, kItemPattern);
+            itemTexts_[k].show(box, exact_amounts::Exact(field), kItemPattern);
         } else {
             if (!box.Text().empty()) box.Text = "";
             field = 0;
         }
     }
-    in.Total = itemsTotal(in);
-    totalText_.show(Total, in.Total, kItemPattern);
+    exact_amounts::Hold(in.Total, itemsTotal(in));
+    totalText_.show(Total, exact_amounts::Exact(in.Total), kItemPattern);
 
-    // Monthly and yearly gross by the period the amounts are held in.
-    const double t = in.Total;
-    double monthly = t, yearly = t * 12;
-    if (Yearly.Checked) {
-        monthly = t / 12;
-        yearly = t;
-    } else if (SemiWeekly.Checked) {
-        monthly = t * 365 / 168;
-        yearly = t * 365 / 14;
-    } else if (Weekly.Checked) {
-        monthly = t * 365 / 84;
-        yearly = t * 365 / 7;
-    } else if (Hourly.Checked) {
-        monthly = t * 365 / 84 * 40;
-        yearly = t * 365 / 7 * 40;
-    }
+    // The yearly gross is the sum of the items as they show yearly, so
+    // that it stays where it is whatever period they are held in.
+    const double yearly = itemsTotal(in, entry_period::FactorOf(Period::Yearly, heldPeriod()));
     in.YearlyGross = q::f32(yearly);
     q::TextBox& gross = party_ == Party::Claim ? mainWindow().ClaimGrossInc : mainWindow().PayGrossInc;
-    grossText_.show(gross, monthly, "$ ###,##0");
+    grossText_.show(gross, yearly / 12, "$ ###,##0");
 }
 
 void IncomeDialog::AssignDeductVars() {
@@ -208,9 +199,16 @@ q::MenuItem& IncomeDialog::periodItem(Period p) {
     return Monthly;
 }
 
+IncomeDialog::Period IncomeDialog::heldPeriod() {
+    for (Period p : {Period::Yearly, Period::Monthly, Period::SemiWeekly, Period::Weekly, Period::Hourly})
+        if (periodItem(p).Checked) return p;
+    return Period::Monthly;
+}
+
 void IncomeDialog::periodOperation(Period to) {
     AddIncomeVars();
     AssignDeductVars();
+    double factor = 1;
     if (periodItem(to).Checked) {
         appState().PeriodFactor = 1;
     } else {
@@ -220,39 +218,43 @@ void IncomeDialog::periodOperation(Period to) {
         for (Period from : order) {
             if (from == to || !periodItem(from).Checked) continue;
             periodItem(from).Checked = false;
-            appState().PeriodFactor = q::f32(entry_period::FactorOf(to, from));
+            factor = entry_period::FactorOf(to, from);
+            appState().PeriodFactor = q::f32(factor);
             break;
         }
         periodItem(to).Checked = true;
         TimeLabel.Caption = entry_period::LabelOf(to);
         TimeLabel2.Caption = entry_period::LabelOf(to);
     }
-    ConvertTimePeriod();
+    ConvertTimePeriod(factor);
 }
 
-// Every amount held in the entry period times the factor, each product in
-// single precision, and shown again, the tips and overtime last.  The
-// total is the sum of the converted items as their boxes show them, as
-// AddIncomeVars makes it, so that a case saved and opened again shows the
-// same total.  The yearly gross keeps its value.
-void IncomeDialog::ConvertTimePeriod() {
-    const float factor = appState().PeriodFactor;
+// Every amount held in the entry period times the factor and shown again,
+// the tips and overtime last.  The amounts keep their cents: each is
+// converted in double from the amount it held (exact_amounts::Scale), so
+// that a way back to a period gives back what was typed in it however many
+// periods came between.  The record's fields take each converted amount in
+// single precision.  The total is the sum of the converted items as their
+// boxes show them, as AddIncomeVars makes it, so that a case saved and
+// opened again shows the same total; the yearly gross keeps its value.
+void IncomeDialog::ConvertTimePeriod(double factor) {
     PartyIncome& in = partyIncome(party_);
-    auto convert = [&](float& field) { field = q::f32(double(field) * factor); };
+    auto convert = [&](float& field) { exact_amounts::Scale(field, factor); };
     for (const ItemBox& item : kIncomeItems) convert(in.*item.field);
-    in.Total = itemsTotal(in);
+    exact_amounts::Hold(in.Total, itemsTotal(in));
     for (const ItemBox& b : kSupportPaidBoxes) convert(in.*b.field);
-    convert(in.FedBase);
-    convert(in.StateBase);
+    in.FedBase = q::f32(double(in.FedBase) * appState().PeriodFactor);
+    in.StateBase = q::f32(double(in.StateBase) * appState().PeriodFactor);
     auto showItem = [&](std::size_t k) {
-        itemTexts_[k].show(this->*kIncomeItems[k].box, in.*kIncomeItems[k].field, kItemPattern);
+        itemTexts_[k].show(this->*kIncomeItems[k].box, exact_amounts::Exact(in.*kIncomeItems[k].field),
+                           kItemPattern);
     };
     constexpr auto shownFirst = std::size(kIncomeItems) - kTipsAndOvertime;
     for (std::size_t k = 0; k < shownFirst; ++k) showItem(k);
-    totalText_.show(Total, in.Total, kItemPattern);
+    totalText_.show(Total, exact_amounts::Exact(in.Total), kItemPattern);
     for (std::size_t k = 0; k < std::size(kSupportPaidBoxes); ++k) {
         const ItemBox& b = kSupportPaidBoxes[k];
-        supportPaidTexts_[k].show(this->*b.box, in.*b.field, kItemPattern);
+        supportPaidTexts_[k].show(this->*b.box, exact_amounts::Exact(in.*b.field), kItemPattern);
     }
     for (std::size_t k = shownFirst; k < std::size(kIncomeItems); ++k) showItem(k);
 }

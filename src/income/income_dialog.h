@@ -139,9 +139,11 @@ public:
     // the earned income credit children while the credit is wanted.
     void AssignPopUpVars();
     // The income item boxes shown again from the record (a box that is not
-    // a number is emptied and its amount cleared), the total (the sum of
-    // the items as their boxes show them, amount_box::AsShown), the yearly
-    // gross and the main window's monthly gross box.
+    // a number is emptied and its amount cleared), each to the cent as
+    // typed (state/exact_amounts.h), the total (the sum of the items as
+    // their boxes show them), the yearly gross (the sum of the items as
+    // they show yearly, whatever the period they are held in) and the main
+    // window's monthly gross box (a twelfth of it).
     void AddIncomeVars();
     // The party's income bases and deductions from the deduction boxes and
     // choices (see tax/income_bases.h); rewrites the boxes and sets the
@@ -194,7 +196,9 @@ protected:
 
 private:
     void periodOperation(Period to);
-    void ConvertTimePeriod();
+    void ConvertTimePeriod(double factor);
+    // The period the dialog's amounts are held in: the one item ticked.
+    Period heldPeriod();
     // The amounts last read from the income items and from the other boxes
     // the record takes (in the order AssignPopUpVars stores them).
     std::array<income_bases::RememberedAmount, 14> itemReadings_;
@@ -202,10 +206,10 @@ private:
     // The texts last shown from the record: the income items, the total,
     // the support paid as a conversion shows it, the boxes of the deduction
     // step, and the main window's gross income box.
-    std::array<ShownAmount<float>, 14> itemTexts_;
-    ShownAmount<float> totalText_;
-    std::array<ShownAmount<float>, 3> supportPaidTexts_;
-    std::array<ShownAmount<float>, 12> deductionTexts_;
+    std::array<ShownAmount<double>, 14> itemTexts_;
+    ShownAmount<double> totalText_;
+    std::array<ShownAmount<double>, 3> supportPaidTexts_;
+    std::array<ShownAmount<double>, 12> deductionTexts_;
     ShownAmount<double> grossText_;
     q::MenuItem& periodItem(Period p);
     // The main window's "Itemizes" box of the party.

@@ -82,7 +82,8 @@ void IncomeDialog::wireBoxes() {
             auto it = std::find_if(amountBoxes_.begin(), amountBoxes_.end(),
                                    [box](const AmountBox& b) { return b.box == box; });
             if (it != amountBoxes_.end()) storeBox(*it);
-            else if (kept) amount_box::RefuseTooLarge(*box, kept->name, partyIncome(party_).*kept->field);
+            else if (kept)
+                amount_box::RefuseTooLarge(*box, kept->name, exact_amounts::Exact(partyIncome(party_).*kept->field));
         };
     }
     // Entering a box selects the amount after its "$", so that typing

@@ -3,6 +3,7 @@
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "state/exact_amounts.h"
 #include "state/party_income.h"
 #include "windows/dialog_design.h"
 
@@ -11,16 +12,13 @@ namespace {
 using dialog_design::kLightCyan;
 using amount_box::kAmountPattern;
 
-// The five amounts' total, each amount as its box shows it
-// (amount_box::AsShown), added in single precision in this order.
-float totalOf(const PartyPension& p) {
-    using amount_box::AsShown;
-    float total = AsShown(p.RRPension);
-    total += AsShown(p.PrivatePension);
-    total += AsShown(p.RangerPension);
-    total += AsShown(p.SafetyPension);
-    total += AsShown(p.MilitaryPension);
-    return total;
+using exact_amounts::Exact;
+using exact_amounts::Hold;
+
+// The five amounts' total, each amount as its box shows it.
+double totalOf(const PartyPension& p) {
+    return exact_amounts::ShownSum({Exact(p.RRPension), Exact(p.PrivatePension), Exact(p.RangerPension),
+                                    Exact(p.SafetyPension), Exact(p.MilitaryPension)});
 }
 
 }  // namespace
@@ -127,7 +125,7 @@ void PensionDialog::AssignPensionVars() {
     PartyPension& p = partyPension(party_);
     for (Kind k : {Kind::Private, Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger}) {
         const Amount a = amount(k);
-        p.*a.field = AmountOf(a.box->Text).value_or(0.0f);
+        Hold(p.*a.field, AmountOf(a.box->Text).value_or(0.0));
     }
 }
 
@@ -136,14 +134,18 @@ void PensionDialog::AddPensionVars() {
     for (Kind k : {Kind::Private, Kind::RR, Kind::Safety, Kind::Ranger, Kind::Military}) {
         const Amount a = amount(k);
         if (AmountOf(a.box->Text)) {
-            a.box->Text = q::Format(p.*a.field, kAmountPattern);
+            a.box->Text = q::Format(Exact(p.*a.field), kAmountPattern);
         } else {
             a.box->Text = "";
             p.*a.field = 0;
         }
     }
-    const float total = totalOf(p);
-    partyIncome(party_).TotalPension = total;
+    showTotal();
+}
+
+void PensionDialog::showTotal() {
+    const double total = totalOf(partyPension(party_));
+    Hold(partyIncome(party_).TotalPension, total);
     TotalPension.Text = q::Format(total, kAmountPattern);
 }
 
@@ -154,17 +156,15 @@ void PensionDialog::periodOperation(Period to) {
     PensionTimeAdjust(periodMenu().choose(to));
 }
 
-void PensionDialog::PensionTimeAdjust(float factor) {
+void PensionDialog::PensionTimeAdjust(double factor) {
     PartyPension& p = partyPension(party_);
     for (Kind k : {Kind::Private, Kind::Military, Kind::Safety, Kind::Ranger, Kind::RR}) {
         const Amount a = amount(k);
-        p.*a.field = q::f32(double(p.*a.field) * factor);
-        a.box->Text = q::Format(p.*a.field, kAmountPattern);
+        exact_amounts::Scale(p.*a.field, factor);
+        a.box->Text = q::Format(Exact(p.*a.field), kAmountPattern);
     }
     // The total of the scaled amounts, as AddPensionVars makes it.
-    const float total = totalOf(p);
-    partyIncome(party_).TotalPension = total;
-    TotalPension.Text = q::Format(total, kAmountPattern);
+    showTotal();
 }
 
 void PensionDialog::Yearly_Click() { periodOperation(Period::Yearly); }
@@ -191,7 +191,7 @@ void PensionDialog::Form_Unload(int& cancel) {
     GetPensionDeduction();
     AddPensionVars();
     IncomeDialog& income = incomeDialogOf(party_);
-    income.TotalPension.Text = q::Format(partyIncome(party_).TotalPension, "$###,##0.00");
+    income.TotalPension.Text = q::Format(Exact(partyIncome(party_).TotalPension), "$###,##0.00");
     income.AssignDeductVars();
     Hide();
 }

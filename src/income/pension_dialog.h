@@ -64,7 +64,7 @@ public:
     void AssignPensionVars();
     // Multiplies the five amounts by the factor of a period operation,
     // totals them as AddPensionVars does and shows them all again.
-    void PensionTimeAdjust(float factor);
+    void PensionTimeAdjust(double factor);
     // The five boxes shown again from the record (a box that is not a
     // number is emptied and its amount cleared) and the total, the sum of
     // the five as their boxes show them.
@@ -89,6 +89,8 @@ protected:
     void design() override;
 
 private:
+    // The total of the five amounts into the income record and its box.
+    void showTotal();
     // A box and the record field its amount goes to.
     struct Amount {
         q::TextBox* box;

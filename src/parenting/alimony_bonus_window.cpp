@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "shell/display_scaling.h"
+#include "state/exact_amounts.h"
 #include "state/records.h"
 
 using what_if::Dollars;
@@ -43,7 +44,7 @@ void AlimonyBonusWindow::Calculate() {
     SavedPayerEarned = payerIncomeDialog().PayerEarned.Text;
 
     try {
-        what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(BonusAmount));
+        what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(exact_amounts::Exact(BonusAmount)));
         m.CurrentMaintTransfer.Text = "";
         a.SuggestedAward = 0;
         caseData().CurrentMaintTransfer = 0;

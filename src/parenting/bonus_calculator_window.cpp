@@ -10,6 +10,7 @@
 #include "platform/printer_object.h"
 #include "reports/preparer_dialog.h"
 #include "reports/printing.h"
+#include "state/exact_amounts.h"
 #include "windows/dialog_design.h"
 
 namespace {
@@ -68,7 +69,7 @@ void BonusCalculatorWindow::CalculateButton_Click() {
         what_if::refuse(&BonusBox, "Please ReEnter The Other Party's Average Yearly Bonus");
         return;
     }
-    BonusAmount = q::f32(*bonus);
+    exact_amounts::Hold(BonusAmount, *bonus);
     Calculate();
 }
 

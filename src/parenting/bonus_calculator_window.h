@@ -46,7 +46,7 @@ public:
     void PrintCalculation_Click();
 
     // The results of the last calculation of the run.
-    float BonusAmount = 0;      // per year
+    float BonusAmount = 0;      // per year, held as typed (exact_amounts::Hold)
     float TransferPercent = 0;  // a fraction: 0.06 is 6 %
     std::string SavedPayerEarned;
 

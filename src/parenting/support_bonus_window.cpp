@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "shell/display_scaling.h"
+#include "state/exact_amounts.h"
 #include "state/records.h"
 
 using what_if::Dollars;
@@ -32,7 +33,7 @@ void SupportBonusWindow::Calculate() {
     SavedPayerEarned = payerIncomeDialog().PayerEarned.Text;
 
     try {
-        what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(BonusAmount));
+        what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(exact_amounts::Exact(BonusAmount)));
         support_run::RunChildSupport();
         ChildSupportAfter = q::f32(what_if::LeadingAmount(m.ChildSupport.Text()));
         ChildSupportChange = q::f32(double(ChildSupportAfter) - ChildSupportBefore);

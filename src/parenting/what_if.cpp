@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
+#include "state/exact_amounts.h"
 #include "state/records.h"
 #include "windows/message_box.h"
 
@@ -44,8 +45,8 @@ void SetPayerEarned(const std::string& text) {
     payerBusinessDialog().AssignNewVars();
 }
 
-std::string PayerEarnedWithBonus(float bonus) {
-    return q::Str(q::f32(double(partyIncome(Party::Payer).Earned) + bonus));
+std::string PayerEarnedWithBonus(double bonus) {
+    return q::Str(exact_amounts::Exact(partyIncome(Party::Payer).Earned) + bonus);
 }
 
 }  // namespace what_if

@@ -36,7 +36,8 @@ std::string Dollars(double amount);
 void SetPayerEarned(const std::string& text);
 
 // The other party's yearly earned wages with `bonus` added, written as a
-// plain number for the earned-wages box.
-std::string PayerEarnedWithBonus(float bonus);
+// plain number for the earned-wages box: both as typed, to the cent (in
+// single precision, 7 digits, 1,244,567.89 was written 1244568).
+std::string PayerEarnedWithBonus(double bonus);
 
 }  // namespace what_if

@@ -242,4 +242,8 @@ double RoundShown(float v, int places) {
     return toDouble(roundDecimal(decimalOf(v), places, HalfRule::AwayFromZero));
 }
 
+double RoundShown(double v, int places) {
+    return toDouble(roundDecimal(decimalOf(v, 15), places, HalfRule::AwayFromZero));
+}
+
 }  // namespace q

@@ -43,5 +43,8 @@ double RoundTo(float v, int places);
 // that the result is what the shown text reads back as (57.705f with two
 // places is 57.71, 0.075f is 0.08).  Throws Overflow where RoundTo does.
 double RoundShown(float v, int places);
+// The same for a double, on its 15-significant-digit decimal text, as
+// Format(double) rounds it: 150000.005 with two places is 150000.01.
+double RoundShown(double v, int places);
 
 }  // namespace q

@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/printer_object.h"
 #include "reports/preparer_dialog.h"
+#include "state/exact_amounts.h"
 #include "state/party_income.h"
 #include "windows/message_box.h"
 
@@ -160,8 +161,9 @@ void columns(const std::string& label, const std::string& claim, const std::stri
     ThreeColumns{kLabels, kClaim, kPayer}.print(label, claim, payer);
 }
 
-void amounts(const char* label, float claim, float payer, const char* pattern = kAmount) {
-    columns(label, q::Format(claim, pattern), q::Format(payer, pattern));
+// The parties' amounts of one field as typed (exact_amounts::Exact).
+void amounts(const char* label, const float& claim, const float& payer, const char* pattern = kAmount) {
+    columns(label, q::Format(exact_amounts::Exact(claim), pattern), q::Format(exact_amounts::Exact(payer), pattern));
 }
 
 void amounts(const IncomeRow& row) {
@@ -216,8 +218,8 @@ void PrintIncomePopUp() {
     const bool payerItemizes = payerIncomeDialog().PayerItemizedDeduction.Value;
     columns("Type of Deduction", claimItemizes ? "Itemized" : "Standard", payerItemizes ? "Itemized" : "Standard");
     if (claimItemizes || payerItemizes)
-        columns("   Itemized", claimItemizes ? q::Format(claim.ItemizedAmount, kAmount) : "",
-                payerItemizes ? q::Format(payer.ItemizedAmount, kAmount) : "");
+        columns("   Itemized", claimItemizes ? q::Format(exact_amounts::Exact(claim.ItemizedAmount), kAmount) : "",
+                payerItemizes ? q::Format(exact_amounts::Exact(payer.ItemizedAmount), kAmount) : "");
     columns("Earned Income Credit", claimIncomeDialog().ClaimEICCheck.Value == 1 ? "Yes" : "No",
             payerIncomeDialog().PayerEICCheck.Value == 1 ? "Yes" : "No");
     amounts("Other Federal Tax Credits Taken on Form 1040 (Except for Child Tax and Child Care Credits)",

@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
+#include "state/exact_amounts.h"
 #include "state/records.h"
 
 namespace income_bases {
@@ -24,13 +25,13 @@ const std::string& noText() {
 // A box whose amount the record takes: the record gets the amount (0 for a
 // text that is not a number) and the box shows it in the amount pattern,
 // or "$" alone.
-std::optional<float> amountOf(const TypedText& box) {
+std::optional<double> amountOf(const TypedText& box) {
     return box.reading ? box.reading->of(box.text) : BoxAmount(box.text);
 }
 
 ShownText takeAmount(const TypedText& box, float& field) {
-    const std::optional<float> amount = amountOf(box);
-    field = amount.value_or(0.0f);
+    const std::optional<double> amount = amountOf(box);
+    exact_amounts::Hold(field, amount.value_or(0.0));
     if (!amount) return {&dollarAlone()};
     return {nullptr, *amount, kAmountPattern};
 }
@@ -38,7 +39,7 @@ ShownText takeAmount(const TypedText& box, float& field) {
 // A box whose field the dialog already stores: a number is shown again from
 // the field; any other text is replaced by `empty` and the field cleared.
 ShownText redisplay(const TypedText& box, float& field, const char* pattern, const std::string& empty) {
-    if (amountOf(box)) return {nullptr, field, pattern};
+    if (amountOf(box)) return {nullptr, exact_amounts::Exact(field), pattern};
     field = 0;
     return {&empty};
 }

@@ -81,16 +81,18 @@ struct DeductionChoices {
 };
 
 // A box's amount: its text without the currency characters, when that is a
-// number (nothing for an empty or other text).  Beyond the single-precision
-// range it throws Overflow.
-inline std::optional<float> BoxAmount(std::string_view text) {
+// number (nothing for an empty or other text), exactly as typed; the record
+// holds it with exact_amounts::Hold.  Beyond the single-precision range it
+// throws Overflow.
+inline std::optional<double> BoxAmount(std::string_view text) {
     double v = 0;
     if (!q::ReadAmount(text, v)) return std::nullopt;
-    return q::f32(v);
+    q::f32(v);
+    return v;
 }
 
 // BoxAmount of a box's text, remembered with the text.
-using RememberedAmount = q::RememberedReading<std::optional<float>, BoxAmount>;
+using RememberedAmount = q::RememberedReading<std::optional<double>, BoxAmount>;
 
 // The whole operation for one party: reads the boxes into the record,
 // rewrites their texts in their display patterns, derives the bases and the
@@ -103,7 +105,7 @@ bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices
 // `fixed` ("$" or "") when that is set.
 struct ShownText {
     const std::string* fixed = nullptr;
-    float value = 0;
+    double value = 0;
     const char* pattern = nullptr;
 };
 

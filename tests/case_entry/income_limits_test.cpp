@@ -176,11 +176,12 @@ TEST_F(IncomeLimitsTest, IncomesThatCancelShareNothing) {
     EXPECT_EQ(r.SupportTransfer, -5000);
 }
 
-// Incomes that cancel to the cent but not in single precision: each
-// party's yearly total is the nearest single-precision number to its sum,
-// so the adjusted monthly incomes leave the combined income a fraction of
-// a cent, which is no income to share either.  Both signs, several sizes;
-// wages against a loss in each party's income dialog.
+// Incomes that cancel to the cent but not in single precision: the
+// earner's wages less the prior child support the earner pays, against
+// the other party's loss of as much.  Each monthly share of the yearly
+// figures is the nearest single-precision number to it, so the adjusted
+// monthly incomes leave the combined income a fraction of a cent, which is
+// no income to share either.  Several sizes, each party earning in turn.
 TEST_F(IncomeLimitsTest, IncomesThatCancelToTheCentShareNothing) {
     struct Row {
         const char* what;
@@ -188,14 +189,16 @@ TEST_F(IncomeLimitsTest, IncomesThatCancelToTheCentShareNothing) {
         double largest;  // the largest yearly amount entered
     };
     const Row rows[] = {
-        {"a thousand", {{&IncomeDialog::Earned, "1000.01"}, {&IncomeDialog::PT, "200.57"}},
-         {{&IncomeDialog::ST, "-1200.58"}}, 1200.58},
-        {"twelve thousand", {{&IncomeDialog::Earned, "10000.10"}, {&IncomeDialog::PT, "2001.10"}},
-         {{&IncomeDialog::ST, "-12001.20"}}, 12001.20},
-        {"a hundred thousand", {{&IncomeDialog::Earned, "100000.70"}, {&IncomeDialog::PT, "20000.10"}},
-         {{&IncomeDialog::ST, "-120000.80"}}, 120000.80},
-        {"six hundred thousand", {{&IncomeDialog::Earned, "500000.02"}, {&IncomeDialog::PT, "100000.01"}},
-         {{&IncomeDialog::ST, "-600000.03"}}, 600000.03},
+        {"a thousand", {{&IncomeDialog::Earned, "1200.58"}, {&IncomeDialog::PriorChildSupport, "200.57"}},
+         {{&IncomeDialog::ST, "-1000.01"}}, 1200.58},
+        {"twelve thousand", {{&IncomeDialog::Earned, "12001.20"}, {&IncomeDialog::PriorChildSupport, "2001.10"}},
+         {{&IncomeDialog::ST, "-10000.10"}}, 12001.20},
+        {"a hundred thousand",
+         {{&IncomeDialog::Earned, "120000.90"}, {&IncomeDialog::PriorChildSupport, "20000.10"}},
+         {{&IncomeDialog::ST, "-100000.80"}}, 120000.90},
+        {"six hundred thousand",
+         {{&IncomeDialog::Earned, "600000.03"}, {&IncomeDialog::PriorChildSupport, "100000.01"}},
+         {{&IncomeDialog::ST, "-500000.02"}}, 600000.03},
     };
     for (const Row& row : rows) {
         for (Party earner : {Party::Claim, Party::Payer}) {
@@ -211,8 +214,8 @@ TEST_F(IncomeLimitsTest, IncomesThatCancelToTheCentShareNothing) {
             computes(w().ChildSupportButton, supportResultWindow(), supportResultWindow().ReturnToDataCommand);
             const SupportResult& r = supportResult();
             // The case is one whose adjusted incomes do not cancel exactly.
-            ASSERT_NE(double(r.Claim.AdjustedIncome) + r.Payer.AdjustedIncome, 0);
-            ASSERT_TRUE(q::RoundsToNoCents(double(r.Claim.AdjustedIncome) + r.Payer.AdjustedIncome));
+            EXPECT_NE(double(r.Claim.AdjustedIncome) + r.Payer.AdjustedIncome, 0);
+            EXPECT_TRUE(q::RoundsToNoCents(double(r.Claim.AdjustedIncome) + r.Payer.AdjustedIncome));
             EXPECT_EQ(r.Claim.IncomeShare, 0);
             EXPECT_EQ(r.Payer.IncomeShare, 0);
             for (float figure : {r.SupportTransfer, r.Claim.BasicShare, r.Payer.BasicShare, r.Claim.TotalSupport,

@@ -14,6 +14,7 @@
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <cmath>
 #include <csignal>
 #include <unistd.h>
 
@@ -970,41 +971,20 @@ protected:
         FAIL() << "no period " << period;
     }
 
-    // The amount typed into the box of `window` numbered `which` (of
-    // boxesOf), through the dialogs the user opens to reach it; false when
-    // there is no such box or it cannot be typed into.
-    bool enter(int which, const std::string& amount, std::string& boxName) {
+    // The dialog of the sheet shown as the user reaches it from the main
+    // window, in the sheet's period; `steps` run in it, then it is closed.
+    void inSheet(const std::function<void(q::Window&)>& steps) {
         const Sheet sheet = GetParam();
         MainWindow& f = w();
-        bool typed = false;
-        bool exists = false;
         auto inDialog = [&](q::Window& dialog) {
             if (sheet.period) choosePeriod(dialog, sheet.period);
-            const std::vector<q::TextBox*> boxes = boxesOf(dialog);
-            if (which < int(boxes.size())) {
-                exists = true;
-                q::TextBox& box = *boxes[std::size_t(which)];
-                boxName = dialog.Name() + "." + box.Name() + "(" + std::to_string(box.Index()) + ")";
-                // The tab of the box, or of the frame that holds it.
-                q::Control* onTab = &box;
-                while (onTab->tabNumber() < 0 && onTab->Container()) onTab = onTab->Container();
-                if (auto* income = dynamic_cast<IncomeDialog*>(&dialog); income && onTab->tabNumber() >= 0)
-                    q::ui::selectTab(income->Tabs, onTab->tabNumber());
-                typed = typeOver(box, amount);
-            }
+            steps(dialog);
             q::ui::closeBox(dialog);
         };
         IncomeDialog& income = incomeDialogOf(sheet.party);
         q::CommandButton& enterIncome = sheet.party == Party::Claim ? f.EnterClaimIncome : f.EnterPayerIncome;
         switch (sheet.where) {
-            case Where::Main: {
-                const std::vector<q::TextBox*> boxes = boxesOf(f);
-                if (which >= int(boxes.size())) return false;
-                exists = true;
-                boxName = "MainWindow." + boxes[std::size_t(which)]->Name();
-                typed = typeOver(*boxes[std::size_t(which)], amount);
-                break;
-            }
+            case Where::Main: steps(f); break;
             case Where::Parenting:
                 host.onModal("ParentingTimeDialog", [&](q::Window& d) { inDialog(d); });
                 q::ui::click(f.SharedCalc);
@@ -1031,8 +1011,29 @@ protected:
                 break;
             }
         }
-        if (!exists) return false;
-        return typed;
+    }
+
+    // The amount typed into the box of `window` numbered `which` (of
+    // boxesOf), through the dialogs the user opens to reach it; false when
+    // there is no such box or it cannot be typed into.
+    bool enter(int which, const std::string& amount, std::string& boxName) {
+        bool typed = false;
+        bool exists = false;
+        inSheet([&](q::Window& dialog) {
+            const std::vector<q::TextBox*> boxes = boxesOf(dialog);
+            if (which >= int(boxes.size())) return;
+            exists = true;
+            q::TextBox& box = *boxes[std::size_t(which)];
+            boxName = dialog.Name() + "." + box.Name();
+            if (GetParam().where != Where::Main) boxName += "(" + std::to_string(box.Index()) + ")";
+            // The tab of the box, or of the frame that holds it.
+            q::Control* onTab = &box;
+            while (onTab->tabNumber() < 0 && onTab->Container()) onTab = onTab->Container();
+            if (auto* income = dynamic_cast<IncomeDialog*>(&dialog); income && onTab->tabNumber() >= 0)
+                q::ui::selectTab(income->Tabs, onTab->tabNumber());
+            typed = typeOver(box, amount);
+        });
+        return exists && typed;
     }
 
     // Runs a command: it computes (its result window shown, then left) or
@@ -1137,5 +1138,158 @@ std::vector<Sheet> sheets() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, CaseLimitsTest, ::testing::ValuesIn(sheets()), nameOf);
+
+// Typed amounts of both signs, from a cent to 999,999,999.99, in the
+// claimant's income, business and pension dialogs in every entry period:
+// the box shows what was typed and the total the sum of the item boxes,
+// the case file saves the yearly amount to the cent (the amount times the
+// period's length, halves away from zero), and the opened case shows the
+// same in the same period, with the same gross income.  In single
+// precision 150,000.01 showed as 150,000.02, 300,000.07 as 300,000.06 and
+// 1,234,567.89 as 1,234,567.90.
+class TypedCentsTest : public CaseLimitsTest {
+protected:
+    // The amount boxes typed into (an income item and, in the income
+    // dialog, the support paid, converted with the items but in no total),
+    // the dialog's total and the boxes it adds.
+    struct Sums {
+        std::vector<q::TextBox*> typed;
+        q::TextBox* total;
+        std::vector<q::TextBox*> items;
+    };
+    static Sums sumsOf(q::Window& dialog) {
+        if (auto* d = dynamic_cast<IncomeDialog*>(&dialog))
+            return {{&d->Earned, &d->PriorChildSupport},
+                    &d->Total,
+                    {&d->Earned, &d->Tips, &d->OT, &d->EarnedExempt, &d->Self, &d->ST, &d->LT, &d->PT,
+                     &d->TotalPension, &d->Gov, &d->OSMuni, &d->Free, &d->PriorMaint, &d->SS}};
+        if (auto* d = dynamic_cast<BusinessDialog*>(&dialog))
+            return {{&d->AWages[0]},
+                    &d->TotalWages[0],
+                    {&d->AWages[0], &d->BWages[0], &d->CWages[0], &d->DWages[0], &d->ANot[0], &d->BNot[0],
+                     &d->ATips[0], &d->BTips[0], &d->CTips[0]}};
+        auto& p = dynamic_cast<PensionDialog&>(dialog);
+        return {{&p.RRPension},
+                &p.TotalPension,
+                {&p.RRPension, &p.MilitaryPension, &p.SafetyPension, &p.RangerPension, &p.PrivatePension}};
+    }
+
+    // The claimant's dialog of the sheet.
+    q::Window& dialogOf() const {
+        switch (GetParam().where) {
+            case Where::Business: return claimBusinessDialog();
+            case Where::Pension: return claimPensionDialog();
+            default: return claimIncomeDialog();
+        }
+    }
+
+    // A box's amount in cents; fails on a text that is no amount.
+    static long long centsOf(const q::TextBox& box) {
+        double amount = 0;
+        EXPECT_TRUE(q::ReadAmount(box.Text(), amount)) << box.Name() << " reads " << box.Text();
+        return std::llround(amount * 100);
+    }
+
+    // Cents as the amount boxes show them: "$ 150,000.01", "-$ .07".
+    static std::string shown(long long cents) {
+        const unsigned long long whole = std::llabs(cents) / 100, part = std::llabs(cents) % 100;
+        std::string digits = whole ? std::to_string(whole) : "";
+        for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
+        return std::string(cents < 0 ? "-" : "") + "$ " + digits + "." + (part < 10 ? "0" : "") +
+               std::to_string(part);
+    }
+
+    // The cents of a year of `cents` held in the sheet's period: times 365
+    // over the period's length in days, halves away from zero.
+    long long yearly(long long cents) const {
+        const std::string period = GetParam().period;
+        long long times = 1, per = 1;
+        if (period == "Monthly") times = 12;
+        if (period == "SemiWeekly") times = 365, per = 14;
+        if (period == "Weekly") times = 365, per = 7;
+        if (period == "Hourly") times = 365 * 40, per = 7;
+        const long long twice = 2 * std::llabs(cents) * times;
+        return (cents < 0 ? -1 : 1) * ((twice + per) / (2 * per));
+    }
+
+    // In the dialog: the boxes typed into hold `cents`, the item shows it
+    // in its pattern, and the total is the sum of the items, as the user
+    // sees them.
+    static void showsTyped(q::Window& dialog, long long cents, const std::string& what) {
+        const Sums sums = sumsOf(dialog);
+        for (const q::TextBox* box : sums.typed)
+            EXPECT_EQ(centsOf(*box), cents) << what << ", " << box->Name() << " shows " << box->Text();
+        EXPECT_EQ(sums.typed.front()->Text(), shown(cents)) << what;
+        long long sum = 0;
+        for (const q::TextBox* item : sums.items)
+            if (!item->Text().empty()) sum += centsOf(*item);
+        EXPECT_EQ(centsOf(*sums.total), sum) << what << ": " << sums.total->Text() << " of its items";
+    }
+};
+
+TEST_P(TypedCentsTest, TypedAmountsSaveAndOpenToTheCentInEveryPeriod) {
+    const char* const typed[] = {"0.01",      "0.07",       "1.05",         "65536.01",     "131072.03",
+                                 "150000.01", "262144.05",  "300000.07",    "1234567.89",   "16777217.01",
+                                 "123456789.05", "999999999.99"};
+    int checked = 0;
+    for (const char* magnitude : typed) {
+        for (const std::string& amount : {std::string(magnitude), "-" + std::string(magnitude)}) {
+            const std::string what = describe(GetParam()) + " given " + amount;
+            const long long cents = std::llround(q::Val(amount) * 100);
+            open(base());
+            messages.clear();
+            std::vector<int> fields;
+            inSheet([&](q::Window& dialog) {
+                const Sums sums = sumsOf(dialog);
+                for (q::TextBox* box : sums.typed) {
+                    if (auto* income = dynamic_cast<IncomeDialog*>(&dialog))
+                        q::ui::selectTab(income->Tabs, box->tabNumber());
+                    ASSERT_TRUE(typeOver(*box, amount)) << what << ", " << box->Name();
+                    for (const case_file::FieldDescriptor& d : case_file::kFields)
+                        if (dialog.Name() == d.window && dialog.findControl(d.control, d.index) == box &&
+                            d.property == case_file::FieldProperty::Text)
+                            fields.push_back(d.field);
+                }
+                if (auto* income = dynamic_cast<IncomeDialog*>(&dialog)) q::ui::selectTab(income->Tabs, 0);
+                q::ui::focus(*sums.items.back());  // leaving a box shows it again, with the total
+                showsTyped(dialog, cents, what);
+            });
+            ASSERT_EQ(fields.size(), sumsOf(dialogOf()).typed.size()) << what << ": a box no field of the file holds";
+            // Closed, the dialog holds the amounts yearly.
+            for (const q::TextBox* box : sumsOf(dialogOf()).typed)
+                EXPECT_EQ(centsOf(*box), yearly(cents)) << what << ", closed: " << box->Name() << " shows " << box->Text();
+            const std::string gross = w().ClaimGrossInc.Text();
+            const float yearlyGross = partyIncome(Party::Claim).YearlyGross;
+            saveAs(saved());
+            const auto record = q::ParseRecord(readFile(folder / "saved.ALM"), 536).fields;
+            for (int field : fields) {
+                double filed = 0;
+                ASSERT_TRUE(q::ReadAmount(record[std::size_t(field - 1)].text, filed)) << what << ", field " << field;
+                EXPECT_EQ(std::llround(filed * 100), yearly(cents)) << what << ", field " << field;
+            }
+
+            open(saved());
+            EXPECT_THAT(messages, ::testing::IsEmpty()) << what;
+            EXPECT_EQ(w().ClaimGrossInc.Text(), gross) << what;
+            EXPECT_EQ(partyIncome(Party::Claim).YearlyGross, yearlyGross) << what;
+            inSheet([&](q::Window& dialog) { showsTyped(dialog, cents, what + ", opened again"); });
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 2 * int(std::size(typed)));
+}
+
+std::vector<Sheet> claimantDialogs() {
+    std::vector<Sheet> all;
+    for (const char* period : {"Yearly", "Monthly", "SemiWeekly", "Weekly", "Hourly"})
+        all.push_back({Where::Income, Party::Claim, period, 1});
+    for (const char* period : {"Yearly", "Monthly", "SemiWeekly", "Weekly"}) {
+        all.push_back({Where::Business, Party::Claim, period, 1});
+        all.push_back({Where::Pension, Party::Claim, period, 1});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TypedCentsTest, ::testing::ValuesIn(claimantDialogs()), nameOf);
 
 }  // namespace

@@ -40,6 +40,30 @@ protected:
     }
 };
 
+// The wages the bonus is added to keep their cents and every digit: in
+// single precision, written with 7 digits, 1,234,567.89 with a bonus of
+// 10,000.01 became 1244568 and 12,345,678 with 5,000 became 12,350,680.
+TEST_F(SupportBonusTest, TheRaisedWagesAreTheWagesAndTheBonusAsTyped) {
+    struct Row {
+        const char* wages;
+        double bonus;
+        const char* raised;
+    };
+    const Row rows[] = {{"1234567.89", 10000.01, "1244567.9"}, {"12345678", 5000, "12350678"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.wages);
+        runChildSupport(custodial("60000"));
+        host.onModal("PayerIncomeDialog", [&r](q::Window&) {
+            PayerIncomeDialog& d = payerIncomeDialog();
+            q::ui::focus(d.PayerEarned);  // selects the amount, which the typing replaces
+            ASSERT_TRUE(q::ui::type(d.PayerEarned, r.wages));
+            q::ui::closeBox(d);
+        });
+        q::ui::click(mainWindow().EnterPayerIncome);
+        EXPECT_EQ(what_if::PayerEarnedWithBonus(r.bonus), r.raised);
+    }
+}
+
 // The figures with the bonus are the case's own with the wages raised by the
 // bonus; the share is the yearly difference over the bonus.
 TEST_F(SupportBonusTest, BonusAmountsAreThoseOfTheRaisedWages) {

@@ -87,6 +87,23 @@ TEST_F(PrintedPagesTest, IncomeReportListsBothPartiesItemsAndFramesThem) {
     EXPECT_THAT(text, HasSubstr("Note: Child Tax and Child Care Credits are Calculated in Program\n"));
 }
 
+// Typed wages print as typed, to the dollar: 262,144.49 held in single
+// precision is 262,144.5 and printed as $262,145.
+TEST_F(PrintedPagesTest, IncomeReportPrintsTheTypedAmounts) {
+    host.onModal("ClaimIncomeDialog", [](q::Window&) {
+        ClaimIncomeDialog& d = claimIncomeDialog();
+        q::ui::focus(d.ClaimEarned);
+        ASSERT_TRUE(q::ui::type(d.ClaimEarned, "262144.49"));
+        q::ui::closeBox(d);
+    });
+    q::ui::click(mainWindow().EnterClaimIncome);
+    host.answerPrinterDialog(true);
+    q::ui::menu(mainWindow().PrintPopUp);
+    const std::string text = page();
+    EXPECT_THAT(text, HasSubstr("Earned Wages and Salaries (Subject to FICA and Fed/State Taxes)$262,144$0\n"));
+    EXPECT_THAT(text, HasSubstr("Total Income From All Sources$262,144$0\n"));
+}
+
 TEST_F(PrintedPagesTest, PrinterCommandEndsQuietlyOnCancelAndOnFailureLeavesNoJobBehind) {
     q::CommonDialog& dialog = mainWindow().SystemDialog;
     host.answerPrinterDialog(false);
