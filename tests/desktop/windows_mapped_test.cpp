@@ -408,7 +408,7 @@ TEST_F(WindowsUnderWindowManager, AWindowMaximizedComesBackShownNormalInItsNorma
     const QPoint normal = moveByUser(top, settledPlace(top) + QPoint(-41, 29));
     runOpen([&probe] { probe.WindowState = q::vbMaximized; });
     ASSERT_TRUE(QTest::qWaitFor([top] { return top->isMaximized(); }, kMapWaitMs));
-    std::cout << "MAXIMIZED AT: " << settledPlace(top).x() << "," << settledPlace(top).y() << std::endl;
+    ASSERT_NE(settledPlace(top), normal);  // elsewhere maximized, or the test would show nothing
     runOpen([&probe] { probe.Hide(); });
     runOpen([&probe] {
         probe.WindowState = q::vbNormal;
