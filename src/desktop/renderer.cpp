@@ -45,14 +45,16 @@ struct Renderer::View {
     FormWidget* top = nullptr;
     QWidget* client = nullptr;
     QMenuBar* menuBar = nullptr;
-    // A page's scroll area in its frame's client area (nullptr for a window
-    // of its own).  The page's menu bar sits in the frame, over its client.
+    // A view is a page or a window of its own.  A page's scroll area in its
+    // frame's client area (nullptr for a window of its own); the page's menu
+    // bar sits in the frame, over its client.  A page goes with its frame.
     QScrollArea* scroll = nullptr;
     std::map<const Control*, Item> items;
     // Controls changed while the window was hidden: their widgets catch up
     // with the model, every property at once, before anyone sees them.
     std::set<Control*> stale;
-    // A window of its own: where it is on the screen (nullptr for a page).
+    // A window of its own: where it is on the screen (nullptr for a page,
+    // which its frame places).
     WindowPlace* place = nullptr;
 };
 
@@ -487,8 +489,7 @@ QWidget* Renderer::build(Window& w) {
         v.scroll->setWidget(v.top);
         v.scroll->hide();
     } else {
-        FormWidget* top = v.top;
-        v.place = new WindowPlace(top, [top] { top->dropNativeWindow(); });
+        v.place = new WindowPlace(v.top);
     }
     v.client = new QWidget(v.top);
     v.client->setObjectName(QStringLiteral("client"));
@@ -944,8 +945,9 @@ void Renderer::showView(View& v, bool modal) {
     if (!v.top->isVisible()) {
         catchUp(v);
         layoutWindow(v);
-        // A window shown again comes back where it was; the first time it
-        // goes where its start-up position puts it.
+        // A window shown again comes back where it was; the first time, or
+        // where the user could not reach it there, it goes where its
+        // start-up position puts it.
         std::optional<QPoint> frame;
         QScreen* screen = QGuiApplication::primaryScreen();
         if (w.StartUpPosition == spCenterScreen && screen) {
@@ -964,7 +966,7 @@ void Renderer::showView(View& v, bool modal) {
 
 void Renderer::windowHidden(Window& w) {
     if (View* v = viewOf(w)) {
-        if (v->place) v->place->beforeHide();
+        if (!v->scroll) v->place->beforeHide();
         v->top->hide();
         v->top->setWindowModality(Qt::NonModal);
         if (v->scroll) layoutWindow(*v);
@@ -977,27 +979,29 @@ void Renderer::windowHidden(Window& w) {
 void Renderer::windowUnloaded(Window& w) {
     for (auto& l : loops_)
         if (l.window == &w) l.loop->quit();
-    auto it = views_.find(&w);
-    if (it == views_.end()) return;
-    View& v = *it->second;
+    View* v = viewOf(w);
+    if (!v) return;
+    // A frame's pages go with it, their widgets among its own: a page shown
+    // again is built anew in its frame.
+    for (View* p : pagesOf(w)) forgetView(*p);
+    if (v->scroll) v->scroll->deleteLater();
+    v->top->hide();
+    v->top->deleteLater();  // a handler of one of its widgets may still be running
+    forgetView(*v);
+    scheduleQuitCheck();
+}
+
+// The renderer lets go of a view whose widgets are about to go.
+void Renderer::forgetView(View& v) {
+    const Window* w = v.window;
     for (auto& [c, item] : v.items) {
         if (item.widget) controlOf_.erase(item.widget);
     }
     for (auto i = controlOf_.begin(); i != controlOf_.end();) {
-        if (&i->second->window() == &w) i = controlOf_.erase(i);
+        if (&i->second->window() == w) i = controlOf_.erase(i);
         else ++i;
     }
-    // A frame's pages leave its widgets; a page's scroll area goes with it.
-    for (View* p : pagesOf(w)) {
-        p->scroll->takeWidget();
-        p->scroll = nullptr;
-        p->top->hide();
-    }
-    if (v.scroll) v.scroll->deleteLater();
-    v.top->hide();
-    v.top->deleteLater();  // a handler of one of its widgets may still be running
-    views_.erase(it);
-    scheduleQuitCheck();
+    views_.erase(w);
 }
 
 void Renderer::windowActivated(Window& w) {

@@ -14,7 +14,8 @@
 // container; a window's client area has the model's ScaleWidth and
 // ScaleHeight.  Qt windows are built at their first show and discarded at
 // unload (the next load starts from the design).  A window hidden and shown
-// again comes back where it was on the screen (window_place.h).
+// again comes back where it was on the screen, where the user can still
+// reach it (window_place.h).
 
 #include <QObject>
 #include <QPixmap>
@@ -112,6 +113,7 @@ private:
         QMenu* menu = nullptr;
     };
     View* viewOf(const Window& w) const;
+    void forgetView(View& v);
     // The built pages of a frame window.
     std::vector<View*> pagesOf(const Window& frame) const;
     Item* itemOf(const Control& c) const;

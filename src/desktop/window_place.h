@@ -1,6 +1,6 @@
 #pragma once
 // Keeps a window of its own where it was each time it is hidden and shown
-// again, under a window manager.
+// again, under a window manager, as long as the user can reach it there.
 //
 // A window manager puts a frame (title bar and border) around a window and
 // takes it off again when the window is hidden.  Qt places a window by its
@@ -18,7 +18,14 @@
 // is asked to go.  A new window is placed by the one rule it was made with,
 // so the frame's size never enters into it.
 //
-//     WindowPlace place(top, [top] { top->dropNativeWindow(); });
+// A window goes back to its place only where its title strip (the frame
+// above its client area, or the top of a window without one) meets the
+// available area of the screens there are when it is shown, at least a
+// quarter of it: after a monitor is unplugged or the resolution shrinks, or
+// a move past the screen's edge, it takes its start-up position instead, as
+// at its first showing.
+//
+//     WindowPlace place(top);
 //     place.beforeShow(centre);   // or std::nullopt: the window system's choice
 //     top->show();
 //     ...
@@ -28,24 +35,24 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <functional>
+#include <QRect>
 #include <optional>
 
-class QWidget;
 class QWindow;
 
 namespace q::desktop {
 
+class FormWidget;
+
 class WindowPlace : public QObject {
 public:
-    // `dropNative` lets go of the window's window-system window, which the
-    // widget makes anew when it is shown next.
-    WindowPlace(QWidget* top, std::function<void()> dropNative);
+    explicit WindowPlace(FormWidget* top);
 
-    // Before the window is shown: it goes back to its place, or, without one,
-    // with its frame's top-left corner at `frame` (where the window system
-    // chooses when nothing is given).  A window shown maximized or minimized
-    // takes its normal place the same way.
+    // Before the window is shown: it goes back to its place, or, without one
+    // or where the user could not reach it, with its frame's top-left corner
+    // at `frame` (where the window system chooses when nothing is given).  A
+    // window shown maximized or minimized takes its normal place the same
+    // way.
     void beforeShow(std::optional<QPoint> frame);
     // Before the window is hidden: notes its place.
     void beforeHide();
@@ -62,11 +69,14 @@ private:
     // Notes where the window system has the client area, unless the window
     // is maximized or minimized.
     void notePlace();
+    // At least a quarter of the title strip lies in the screens' available
+    // area with the client area at the place noted.
+    bool placeOnAScreen() const;
 
-    QWidget* top_;
-    std::function<void()> dropNative_;
+    FormWidget* top_;
     QPointer<QWindow> handle_;  // the window-system window watched for its showing
     std::optional<QPoint> place_;  // the client area's, once the window system showed the window
+    QRect titleStrip_;  // as noted with the place, from the client area's top-left corner
     bool exposed_ = false;
 };
 

@@ -153,23 +153,138 @@ TEST_F(FrontEndTest, AWindowShownAndThenShownModallyIsModalOnTheScreen) {
     EXPECT_TRUE(failures.empty());
 }
 
-// A window hidden and shown again comes back where it was, also where the
-// user moved it, rather than where its start-up position first put it.
-TEST_F(FrontEndTest, AWindowShownAgainComesBackWhereItWas) {
-    Sample& w = q::forms().open<Sample>();
-    w.StartUpPosition = q::spCenterScreen;
-    w.Show();
-    QWidget* top = renderer.windowWidget(w);
-    ASSERT_NE(top, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-    const QPoint moved = top->geometry().topLeft() + QPoint(37, -23);
-    top->windowHandle()->setPosition(moved);  // as a window manager reports a move by the user
+// Moves a window on the screen as a window manager reports a move by the
+// user.
+void moveByUser(QWidget* top, QPoint to) {
+    top->windowHandle()->setPosition(to);
     QApplication::processEvents();
-    ASSERT_EQ(top->geometry().topLeft(), moved);
-    w.Hide();
-    w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-    EXPECT_EQ(top->geometry().topLeft(), moved);
+    ASSERT_EQ(top->geometry().topLeft(), to);
+}
+
+// A window hidden and shown again comes back where it was, also where the
+// user moved it, rather than where its start-up position first put it; but
+// only where at least a quarter of its title strip (here the thin frame the
+// offscreen platform draws above the client area) lies on the screen's
+// available area: a window left past the screen's edge, as after a monitor
+// was unplugged or the resolution shrank, takes its start-up position.
+// (The offscreen platform keeps a window's left and top edges on the
+// screen, so the rows leave it past the right and bottom edges.)
+TEST_F(FrontEndTest, AWindowShownAgainComesBackWhereItWasWhereTheUserCanReachIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(area, QRect(0, 0, 800, 800));  // the offscreen platform's screen
+    const QSize size(300, 200);  // the window's 4500 by 3000 twips
+    const QPoint centred = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    const QPoint manual(40, 60);  // Left 600, Top 900
+    struct Row {
+        const char* what;
+        q::StartPosition startUp;
+        QPoint movedTo;         // the client area's corner
+        bool back;              // there again, or its frame where it starts
+    };
+    const Row rows[] = {
+        {"moved on the screen", q::spCenterScreen, centred + QPoint(37, -23), true},
+        {"far past the screen", q::spCenterScreen, {2799, 2299}, false},
+        {"far past the screen, placed by code", q::spManual, {2799, 2299}, false},
+        {"far past the screen, placed by the system", q::spWindowsDefault, {2799, 2299}, false},
+        {"a third of its title on the screen", q::spCenterScreen, {700, 300}, true},    // 102 of 304 pixels
+        {"a fifth of its title on the screen", q::spCenterScreen, {740, 300}, false},   // 62 of 304
+        {"half its title's height on the screen", q::spManual, {100, 801}, true},       // 1 of 2 rows
+        {"its title just below the screen", q::spManual, {100, 802}, false},
+        {"right of the screen", q::spCenterScreen, {803, 100}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Sample& w = q::forms().open<Sample>();
+        w.StartUpPosition = row.startUp;
+        w.Left = manual.x() * 15;
+        w.Top = manual.y() * 15;
+        w.Show();
+        QWidget* top = renderer.windowWidget(w);
+        ASSERT_NE(top, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        const QPoint started = top->frameGeometry().topLeft();
+        EXPECT_EQ(started, row.startUp == q::spCenterScreen ? centred
+                           : row.startUp == q::spManual     ? manual
+                                                            : area.topLeft());
+        moveByUser(top, row.movedTo);
+        // Shown again, and again from there.
+        for (int again = 0; again < 2; ++again) {
+            w.Hide();
+            w.Show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+            if (row.back) EXPECT_EQ(top->geometry().topLeft(), row.movedTo);
+            else EXPECT_EQ(top->frameGeometry().topLeft(), started);
+        }
+        w.Unload();
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// Left and Top set by code while a window is hidden put it there, over the
+// place it was shown at last (a window maximized is held to its normal
+// place under a window manager: windows_mapped_test.cpp).
+TEST_F(FrontEndTest, LeftAndTopSetByCodeWhileAWindowIsHiddenPutItThere) {
+    for (q::StartPosition startUp : {q::spManual, q::spWindowsDefault}) {
+        SCOPED_TRACE(startUp);
+        Sample& w = q::forms().open<Sample>();
+        w.StartUpPosition = startUp;
+        w.Show();
+        QWidget* top = renderer.windowWidget(w);
+        ASSERT_NE(top, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        moveByUser(top, {120, 140});
+        w.Hide();
+        w.Left = 1500;  // 100 by 50 pixels
+        w.Top = 750;
+        w.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        EXPECT_EQ(top->frameGeometry().topLeft(), QPoint(100, 50));
+        w.Unload();
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// A frame window and a page it shows in its client area.
+class FrameSample : public q::Window {
+public:
+    FrameSample() : q::Window("FrameSample") {}
+
+protected:
+    void design() override { setClientSize(6000, 4500); }
+};
+
+class PageSample : public q::Window {
+public:
+    PageSample() : q::Window("PageSample") { setFrameWindow(q::forms().instance<FrameSample>()); }
+    q::TextBox Entry{this, "Entry"};
+
+protected:
+    void design() override {
+        setClientSize(4500, 3000);
+        Entry.place(150, 150, 3000, 315);
+    }
+};
+
+// A frame unloaded takes its pages' widgets with it; a page hidden and
+// shown again once the frame is back is built anew inside it.
+TEST_F(FrontEndTest, APageShownAgainAfterItsFrameWasUnloadedIsInTheFrame) {
+    FrameSample& frame = q::forms().open<FrameSample>();
+    PageSample& page = q::forms().open<PageSample>();
+    frame.Show();
+    page.Show();
+    ASSERT_TRUE(renderer.windowWidget(frame)->isAncestorOf(renderer.windowWidget(page)));
+    frame.Unload();
+    ASSERT_TRUE(page.isLoaded());
+    page.Hide();
+    page.Entry.Text = "kept";
+    frame.Show();
+    page.Show();
+    QWidget* top = renderer.windowWidget(frame);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->isAncestorOf(renderer.windowWidget(page)));
+    EXPECT_TRUE(renderer.windowWidget(page)->isVisible());
+    ASSERT_NE(widgetOf<QLineEdit>(page.Entry), nullptr);
+    EXPECT_EQ(widgetOf<QLineEdit>(page.Entry)->text(), "kept");
     EXPECT_TRUE(failures.empty());
 }
 

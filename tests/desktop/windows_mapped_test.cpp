@@ -1,12 +1,23 @@
-// Every dialog and window the main window opens, opened and closed on a
-// real X server under a window manager, as scripts/check-windows-mapped
-// runs it: each window is mapped and shown by the window system, and a
-// window shown again, once the windows over it have closed, is where it
-// was.  A modal window that is never mapped leaves the program waiting for
-// an answer no one can give, every other window blocked; a window that
-// comes back a title bar higher puts its buttons where the user's next
-// click lands on another.  On any other platform (the offscreen one of the
-// suite) there is no window manager, and the tests are skipped.
+// The program's windows on a real X server under a window manager, as
+// scripts/check-windows-mapped runs them.  What each test guards:
+// - every window the main window opens is mapped and shown by the window
+//   system: a modal window never mapped leaves the program waiting for an
+//   answer no one can give, every other window blocked;
+// - the main window, moved by the user first, is where the user left it
+//   before and after each of those steps: a window that takes its place and
+//   gives it back leaves it there, not where it started;
+// - the worksheet left by its preview, at once or after up to 50 ms, is
+//   where it was, not a title bar higher, its buttons where the user's next
+//   click lands on another (Qt placing it with a frame size the window
+//   manager had not reported yet: a race, lost in most rounds, not in all);
+// - a window moved by the user and then shown modally is modal, answered,
+//   and where the user left it;
+// - a window left with too little of its title bar on the screen comes back
+//   where it started, one with enough of it where it was;
+// - a window maximized and hidden comes back shown normal in its normal
+//   place.
+// On any other platform (the offscreen one of the suite) there is no
+// window manager, and the tests are skipped.
 //
 // Each test first prints "WINDOWS EXPECTED: <n>", the windows it opens; each
 // window seen is printed as "MAPPED: <name>" or "NOT MAPPED: <name>", and
@@ -20,6 +31,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -139,6 +151,15 @@ protected:
         }
     }
 
+    // Moves a window on the screen as the user does, through the window
+    // manager, and waits until it is there.
+    static QPoint moveByUser(QWidget* top, QPoint to) {
+        top->windowHandle()->setPosition(to);
+        // The window manager may keep it elsewhere: where it is then counts.
+        (void)QTest::qWaitFor([top, to] { return top->mapToGlobal(QPoint(0, 0)) == to; }, kMapWaitMs);
+        return settledPlace(top);
+    }
+
     static bool mapped(QWidget* top) {
         return top && QTest::qWaitFor([top] { return top->windowHandle() && top->windowHandle()->isExposed(); },
                                       kMapWaitMs);
@@ -221,6 +242,12 @@ TEST_F(WindowsUnderWindowManager, EveryWindowTheMainWindowOpensIsMapped) {
     // in place of the main window and the worksheet's question (8).
     expect(24);
     MainWindow& main = mainWindow();
+    // Moved by the user from where it started: each window that takes its
+    // place and leaves it again puts it back here, not where it started.
+    QWidget* mainTop = renderer.windowWidget(main);
+    ASSERT_TRUE(mapped(mainTop));
+    const QPoint started = settledPlace(mainTop);
+    EXPECT_NE(moveByUser(mainTop, started + QPoint(-17, 13)), started);
     for (Party party : {Party::Claim, Party::Payer}) {
         IncomeDialog& income = incomeDialogOf(party);
         inside[&income] = [&income] {
@@ -303,7 +330,12 @@ TEST_F(WindowsUnderWindowManager, AWindowShownAndThenShownModallyIsModalOnTheScr
     whileOpen([&probe] { probe.Show(); });
     QWidget* top = renderer.windowWidget(probe);
     seen(probe.Name(), mapped(top));
-    const QPoint before = settledPlace(top);
+    // Moved by the user first: the window shown modally stays there rather
+    // than going back where it started.
+    const QPoint started = settledPlace(top);
+    const QPoint before = moveByUser(top, started + QPoint(-41, 29));
+    ASSERT_NE(before, started);
+    places.erase(probe.Name());
     QPoint modal;
     inside[&probe] = [&] { modal = settledPlace(top); };
     // A window the program waits on but that is not modal on the screen is
@@ -317,6 +349,74 @@ TEST_F(WindowsUnderWindowManager, AWindowShownAndThenShownModallyIsModalOnTheScr
     whileOpen([&probe] { probe.Show(q::vbModal); });
     EXPECT_EQ(answered, std::vector<std::string>{probe.Name()});  // the modal window the program waited on
     EXPECT_EQ(modal, before);
+    EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// A window left where the user can hardly reach its title bar, as after a
+// monitor was unplugged or the resolution shrank, comes back on the screen
+// where its start-up position puts it (the probe is centred); one with at
+// least a quarter of its title bar on the screen comes back where it was.
+// Openbox keeps a corner of a window moved far past the screen's edge on
+// it, 30 by 22 pixels: a sliver that is not enough.
+TEST_F(WindowsUnderWindowManager, AWindowLeftPastTheScreenComesBackOnIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Row {
+        const char* what;
+        QPoint movedTo;
+        bool back;  // where it was, or where it started
+    };
+    // The probe's frame is about 302 pixels wide, its title bar 20 high.
+    const Row rows[] = {
+        {"far past the screen", {2799, 2299}, false},
+        {"half its title bar on the screen", {area.right() - 150, 300}, true},
+        {"a fifth of its title bar on the screen", {area.right() - 60, 300}, false},
+        {"a third of its title bar on the screen", {-200, 100}, true},
+        {"a sixth of its title bar on the screen", {-250, 100}, false},
+        {"half its title bar above the screen", {100, 10}, true},
+        {"its title bar above the screen, its body on it", {100, -40}, false},
+    };
+    expect(1 + static_cast<int>(std::size(rows)));
+    ProbeWindow& probe = q::forms().open<ProbeWindow>();
+    runOpen([&probe] { probe.Show(); });
+    QWidget* top = renderer.windowWidget(probe);
+    seen(probe.Name(), mapped(top));
+    const QPoint started = settledPlace(top);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QPoint left = moveByUser(top, row.movedTo);
+        std::cout << "LEFT AT: " << left.x() << "," << left.y() << " (" << row.what << ")" << std::endl;
+        runOpen([&probe] { probe.Hide(); });
+        runOpen([&probe] { probe.Show(); });
+        seen(probe.Name(), mapped(top));
+        EXPECT_EQ(settledPlace(top), row.back ? left : started);
+        // Back where it started for the next row.
+        if (settledPlace(top) != started) moveByUser(top, started);
+    }
+    EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// A window maximized and hidden comes back shown normal where it was before
+// it was maximized, not where it lay maximized.
+TEST_F(WindowsUnderWindowManager, AWindowMaximizedComesBackShownNormalInItsNormalPlace) {
+    expect(2);
+    ProbeWindow& probe = q::forms().open<ProbeWindow>();
+    runOpen([&probe] { probe.Show(); });
+    QWidget* top = renderer.windowWidget(probe);
+    seen(probe.Name(), mapped(top));
+    const QPoint normal = moveByUser(top, settledPlace(top) + QPoint(-41, 29));
+    runOpen([&probe] { probe.WindowState = q::vbMaximized; });
+    ASSERT_TRUE(QTest::qWaitFor([top] { return top->isMaximized(); }, kMapWaitMs));
+    ASSERT_NE(settledPlace(top), normal);  // elsewhere maximized, or the test would show nothing
+    runOpen([&probe] { probe.Hide(); });
+    runOpen([&probe] {
+        probe.WindowState = q::vbNormal;
+        probe.Show();
+    });
+    seen(probe.Name(), mapped(top));
+    EXPECT_FALSE(top->isMaximized());
+    EXPECT_EQ(settledPlace(top), normal);
     EXPECT_EQ(notMapped, std::vector<std::string>{});
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
