@@ -104,13 +104,14 @@ protected:
         CommandFixture::TearDown();
     }
 
-    // A custodial case with both incomes, a business, a pension, counties,
-    // computed child support, a filled worksheet with a comment, reduced.
+    // A custodial case with both incomes (amounts whose cents a float
+    // would not keep), a business, a pension, counties, computed child
+    // support, a filled worksheet with a comment, reduced.
     void enterCase() {
         MainWindow& f = w();
         q::ui::type(f.ClaimantName, "Roe v. Roe");
         custodialFacts();
-        enterIncome(Party::Claim, {{&IncomeDialog::Earned, "$41,250.50"}, {&IncomeDialog::ST, "300"}});
+        enterIncome(Party::Claim, {{&IncomeDialog::Earned, "$150,000.01"}, {&IncomeDialog::ST, "300000.07"}});
         host.onModal("PayerPensionDialog", [](q::Window&) {
             PayerPensionDialog& p = payerPensionDialog();
             q::ui::focus(p.MilitaryPension);
@@ -123,7 +124,7 @@ protected:
             q::ui::type(b.AWages[0], "9000");
             q::ui::closeBox(b);
         });
-        enterIncome(Party::Payer, {{&IncomeDialog::Earned, "88000"}});
+        enterIncome(Party::Payer, {{&IncomeDialog::Earned, "1234567.89"}});
         host.onModal("PayerIncomeDialog", [](q::Window&) {
             PayerIncomeDialog& d = payerIncomeDialog();
             q::ui::click(d.BusinessButton);
