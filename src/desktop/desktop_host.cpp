@@ -294,7 +294,7 @@ void DesktopHost::checkPrintFileOnPrint(QPrintDialog& dialog) {
         if (QDir::isRelativePath(path)) path = QDir::homePath() + QDir::separator() + path;
         bool print = false;
         try {
-            print = confirmPrintFile(us(path), us(dialog.windowTitle()));
+            print = q::ConfirmPdfFile(*this, us(path), us(dialog.windowTitle()));
         } catch (...) {
             // The program is ending: the dialog closes, and its caller ends
             // the program.
@@ -303,21 +303,6 @@ void DesktopHost::checkPrintFileOnPrint(QPrintDialog& dialog) {
         }
         if (print) dialog.accept();
     });
-}
-
-bool DesktopHost::confirmPrintFile(const std::string& path, const std::string& title) {
-    MessageBoxRequest r;
-    r.title = title;
-    if (const std::string why = q::WhyNotReplaceable(path); !why.empty()) {
-        r.prompt = "The PDF file could not be saved:\r\n" + path + "\r\n" + why;
-        r.style = vbOKOnly | vbExclamation;
-        messageBox(r);
-        return false;
-    }
-    if (!QFileInfo::exists(qs(path))) return true;
-    r.prompt = path + " already exists.\r\nDo you want to replace it?";
-    r.style = vbYesNo | vbExclamation;
-    return messageBox(r) == vbYes;
 }
 
 namespace {

@@ -72,10 +72,6 @@ private:
     // (PDF)" here, as Save As PDF checks its file, in place of Qt's own
     // check; a printer is still checked by Qt.
     void checkPrintFileOnPrint(QPrintDialog& dialog);
-    // Whether a PDF file may be printed to `path`: a name the save would
-    // refuse is refused with its reason, a file that is there is replaced
-    // only when the user says so.
-    bool confirmPrintFile(const std::string& path, const std::string& title);
 
     Renderer& renderer_;
     Host* previous_;

@@ -5,7 +5,6 @@
 
 #include "platform/errors.h"
 #include "platform/format.h"
-#include "platform/numeric.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "state/exact_amounts.h"

@@ -191,6 +191,15 @@ public:
     [[noreturn]] virtual void endProgram(int exitCode) = 0;
 };
 
+// Whether a PDF file may be saved over `path`, asked as every PDF save
+// asks it, in message boxes titled `title`: a name the save would refuse
+// (WhyNotReplaceable: a pipe, a socket, a device, a folder, a file the
+// user may not write) is refused at once with its reason (PdfNotSaved); a
+// file that is there is replaced only when the user says so.
+bool ConfirmPdfFile(Host& host, const std::string& path, const std::string& title);
+// "The PDF file could not be saved:", the file and the reason, a line each.
+std::string PdfNotSaved(const std::string& path, const std::string& why);
+
 // A pause that lets the windows paint: events are processed, asleep in
 // between, until the steady clock's seconds next change (the rest of the
 // second it is called in, at most one second).

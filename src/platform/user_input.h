@@ -49,9 +49,9 @@ bool type(Control& c, std::string_view text);
 //             (either without any key event; with no such button the key
 //             goes to the control as any other)
 //   Tab       moves to the next tab stop (platform/tab_order.h), Shift+Tab
-//             to the previous one; a one-line text box entered so has its
-//             whole text selected before its GotFocus runs
-//             (Forms::focusMovedByTab);
+//             to the previous one; a one-line text box or a list that
+//             takes typing entered so has its whole text selected before
+//             its GotFocus runs (Forms::focusMovedByTab);
 //   Space     presses a focused button, toggles a check box, selects an
 //             option;
 //   arrows    move the selection within an option group, with the focus,

@@ -6,7 +6,6 @@
 #include "case_entry/main_window.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
-#include "platform/whole_file.h"
 #include "reports/find_text_dialog.h"
 #include "reports/pdf_notice_window.h"
 #include "results/alimony_result_window.h"
@@ -148,20 +147,8 @@ std::optional<std::string> PrintPreviewWindow::choosePdfFile() {
     std::string file = SaveDialog.FileName;
     if (file.empty()) return std::nullopt;
     if (std::filesystem::path(file).extension().empty()) file += ".pdf";
-    // A name the save would refuse (a pipe, a socket, a device, a folder,
-    // a file the user may not write) is refused now, before any question.
-    if (const std::string why = q::WhyNotReplaceable(file); !why.empty()) {
-        report("The PDF file could not be saved:\r\n" + file + "\r\n" + why, kSaveTitle);
-        return std::nullopt;
-    }
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        q::MessageBoxRequest r;
-        r.prompt = file + " already exists.\r\nDo you want to replace it?";
-        r.title = kSaveTitle;
-        r.style = q::vbYesNo | q::vbExclamation;
-        if (q::host().messageBox(r) != q::vbYes) return std::nullopt;
-    }
+    // A name the save would refuse is refused now, before any question.
+    if (!q::ConfirmPdfFile(q::host(), file, kSaveTitle)) return std::nullopt;
     return file;
 }
 
@@ -195,7 +182,7 @@ void PrintPreviewWindow::SaveAsPDF_Click() {
         return;
     }
     notice.Unload();
-    report("The PDF file could not be saved:\r\n" + *file + "\r\n" + failure, kSaveTitle);
+    report(q::PdfNotSaved(*file, failure), kSaveTitle);
 }
 
 PrintPreviewWindow& printPreviewWindow() { return q::forms().open<PrintPreviewWindow>(); }

@@ -87,7 +87,7 @@ struct DeductionChoices {
 inline std::optional<double> BoxAmount(std::string_view text) {
     double v = 0;
     if (!q::ReadAmount(text, v)) return std::nullopt;
-    q::f32(v);
+    q::f32(v);  // only to refuse an amount beyond the single range
     return v;
 }
 
