@@ -147,9 +147,12 @@ void IncomeDialog::AddIncomeVars() {
     totalText_.show(Total, exact_amounts::Exact(in.Total), kItemPattern);
 
     // The yearly gross is the sum of the items as they show yearly, so
-    // that it stays where it is whatever period they are held in.
+    // that it stays where it is whatever period they are held in.  It is
+    // held as typed beside its field, so that the result windows and the
+    // reports show the gross the dialog and the main window show (the
+    // computations read the field, in single precision).
     const double yearly = itemsTotal(in, entry_period::FactorOf(Period::Yearly, heldPeriod()));
-    in.YearlyGross = q::f32(yearly);
+    exact_amounts::Hold(in.YearlyGross, yearly);
     q::TextBox& gross = party_ == Party::Claim ? mainWindow().ClaimGrossInc : mainWindow().PayGrossInc;
     grossText_.show(gross, yearly / 12, "$ ###,##0");
 }

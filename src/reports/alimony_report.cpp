@@ -11,6 +11,7 @@
 #include "reports/printing.h"
 #include "reports/report_text.h"
 #include "results/alimony_result_window.h"
+#include "results/party_gross.h"
 #include "results/summary_text.h"
 #include "state/records.h"
 
@@ -171,17 +172,16 @@ private:
         const double edge = claimant ? kEdge1 : kEdge2;
         const PartyTax& tax = partyTax(party);
         const float paid = partOf(supportResult(), party).ExpensesPaid;
-        auto row = [&](const char* label, double value, const char* pattern) {
+        // A computed figure (float) or a typed one (double), each in its
+        // own Format.
+        auto row = [&](const char* label, auto value, const char* pattern) {
             d_.CurrentX = labelX;
             d_.Text(label);
-            WriteRight(d_, q::Format(q::f32(value), pattern), edge);
+            WriteRight(d_, q::Format(value, pattern), edge);
         };
         SetFont(d_, 10, false);
         d_.CurrentY = tableTop_;
-        const float gross = claimant ? r_.AlimClaimGross : r_.AlimPayerGross;
-        const float priorAlimony = claimant ? r_.ClaimPriorAlimMonthly : r_.PayerPriorAlimMonthly;
-        row(" Gross Income", q::f32(q::f32(gross - 12 * priorAlimony) - 12 * partOf(supportResult(), party).PriorCSMonthly),
-            kAmount);
+        row(" Gross Income", party_gross::Alimony(party), kAmount);
         row(" FICA/SE", tax.FicaTax, kDeduction);
         row(" Alimony", r_.SuggestedAward, claimant ? kAmount : kDeduction);
         if (tax.StateLocalTax >= 0) row(" State/Local Tax", tax.StateLocalTax, kDeduction);

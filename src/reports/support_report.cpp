@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "reports/preparer_dialog.h"
 #include "reports/report_text.h"
+#include "results/party_gross.h"
 #include "results/summary_text.h"
 #include "results/support_result_window.h"
 #include "state/records.h"
@@ -131,7 +132,9 @@ private:
         const PartyIncome& pi = partyIncome(Party::Payer);
         const float current = c_.CurrentMaintTransfer;
         const float transfer = claimant ? s_.SupportTransfer : -s_.SupportTransfer;
-        auto row = [&](const char* label, float value, const char* pattern) {
+        // A computed figure (float) or a typed one (double), each in its
+        // own Format.
+        auto row = [&](const char* label, auto value, const char* pattern) {
             d_.CurrentX = labelX;
             d_.Text(label);
             WriteRight(d_, q::Format(value, pattern), edge);
@@ -140,7 +143,7 @@ private:
 
         SetFont(d_, 10, false);
         d_.CurrentY = tablesTop_;
-        row(" Gross Income", income.YearlyGross, kAmount);
+        row(" Gross Income", party_gross::Typed(party), kAmount);
         if (ci.PriorMaintPaid > 0 || ci.PriorMaintPaid2 > 0 || pi.PriorMaintPaid > 0 || pi.PriorMaintPaid2 > 0)
             row(" Prior Alimony Paid", q::f32(income.PriorMaintPaid + income.PriorMaintPaid2), kDeduction);
         if (current > 0) {
@@ -156,7 +159,7 @@ private:
         if (c_.Claim.Multifamily > 0 || c_.Payer.Multifamily > 0)
             row(" Multifamily Adjustment", q::f32(12 * partOf(c_, party).Multifamily), kDeduction);
         rule(kRule);
-        row(" Adj. Gross/Yr", mine.AdjGross, kAmount);
+        row(" Adj. Gross/Yr", party_gross::SupportAdjusted(party), kAmount);
         if (tax.StateLocalTax >= 0) row(" State/Local Tax", tax.StateLocalTax, kDeduction);
         else row(" State/Local Tax", -tax.StateLocalTax, kAddition);
         row(" FICA/SE", tax.FicaTax, kDeduction);

@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "results/alimony_result_window.h"
+#include "results/party_gross.h"
 #include "results/summary_text.h"
 #include "state/display_state.h"
 #include "state/records.h"
@@ -125,19 +126,18 @@ void printColumn(AlimonyResultWindow& w, Party party) {
     const PartyTax& tax = partyTax(party);
     const std::string& type = caseData().CaseType;
     const double edge = box.Width - 200 * displayState().ScaleX;
-    auto row = [&](const char* label, float value, const char* pattern) {
+    // A computed figure (float) or a typed one (double), each in its own
+    // Format.
+    auto row = [&](const char* label, auto value, const char* pattern) {
         box.Print(label, false);
         box.PrintRight(q::Format(value, pattern), edge);
     };
 
-    const float gross = claimant ? r.AlimClaimGross : r.AlimPayerGross;
-    const float priorAlimony = claimant ? r.ClaimPriorAlimMonthly : r.PayerPriorAlimMonthly;
-    const float priorSupport = partOf(supportResult(), party).PriorCSMonthly;
     const float expenses = partOf(supportResult(), party).ExpensesPaid;
     const float net = claimant ? r.ClaimNetIncome : r.PayerNetIncome;
 
     box.Cls();
-    row(" Gross Income", q::f32(q::f32(gross - 12 * priorAlimony) - 12 * priorSupport), kAmount);
+    row(" Gross Income", party_gross::Alimony(party), kAmount);
     row(" FICA/SE", tax.FicaTax, kDeduction);
     row(" Alimony", r.SuggestedAward, claimant ? kAmount : kDeduction);
     if (tax.StateLocalTax >= 0) row(" State/Local Tax", tax.StateLocalTax, kDeduction);

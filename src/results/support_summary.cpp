@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "platform/settings.h"
+#include "results/party_gross.h"
 #include "results/summary_text.h"
 #include "results/support_result_window.h"
 #include "state/display_state.h"
@@ -36,7 +37,10 @@ struct Column {
     q::PictureBox& box;
     double edge;
     explicit Column(q::PictureBox& b) : box(b), edge(b.Width - 100 * displayState().ScaleX) {}
-    void row(std::string_view label, float value, const char* pattern) {
+    // A computed figure (float) or a typed one (double): each in its own
+    // Format, which reads a float as its shortest decimal.
+    template <class Amount>
+    void row(std::string_view label, Amount value, const char* pattern) {
         box.Print(label, false);
         box.PrintRight(q::Format(value, pattern), edge);
     }
@@ -57,7 +61,7 @@ void printIncomeColumn(SupportResultWindow& w, Party party) {
     const float transfer = claimant ? s.SupportTransfer : -s.SupportTransfer;
 
     col.box.Cls();
-    col.row(" Gross Income", income.YearlyGross, kAmount);
+    col.row(" Gross Income", party_gross::Typed(party), kAmount);
     if (ci.PriorMaintPaid > 0 || ci.PriorMaintPaid2 > 0 || pi.PriorMaintPaid > 0 || pi.PriorMaintPaid2 > 0)
         col.row(" Prior Alimony Paid", q::f32(income.PriorMaintPaid + income.PriorMaintPaid2), kDeduction);
     if (current > 0) {
@@ -73,7 +77,7 @@ void printIncomeColumn(SupportResultWindow& w, Party party) {
     if (c.Claim.Multifamily > 0 || c.Payer.Multifamily > 0)
         col.row(" Multifamily Adjustment", q::f32(12 * partOf(c, party).Multifamily), kDeduction);
     col.rule();
-    col.row(" Adj. Gross/Yr", mine.AdjGross, kAmount);
+    col.row(" Adj. Gross/Yr", party_gross::SupportAdjusted(party), kAmount);
     if (tax.StateLocalTax >= 0) col.row(" State/Local Tax", tax.StateLocalTax, kDeduction);
     else col.row(" State/Local Tax", -tax.StateLocalTax, kAddition);
     col.row(" FICA/SE", tax.FicaTax, kDeduction);

@@ -9,6 +9,7 @@
 #include "income/business_dialog.h"
 #include "income/pension_dialog.h"
 #include "platform/text.h"
+#include "state/exact_amounts.h"
 
 namespace {
 
@@ -167,10 +168,10 @@ TEST_F(AmountBoxTest, EnteringABoxSelectsTheAmountSoTypingReplacesIt) {
 
 // An amount beyond what a box takes, typed or pasted into any amount box of
 // the income, business or pension dialogs, is refused with one message
-// naming the box; the box shows its last stored amount and the dialog's
-// totals, period changes and closing go on.  (Beyond the single range it
-// used to fail on every key, on Exit and on a period change; the business
-// and pension boxes emptied it silently.)
+// naming the box; the box shows its last stored amount again, to the cent
+// as held, and the dialog's totals, period changes and closing go on.
+// (Beyond the single range it used to fail on every key, on Exit and on a
+// period change; the business and pension boxes emptied it silently.)
 TEST_F(AmountBoxTest, AnAmountTooLargeIsRefusedAndTheDialogCanBeLeft) {
     std::vector<std::string> messages;
     host.onEveryModal("MessageDialog", [&messages](q::Window&) {
@@ -221,10 +222,19 @@ TEST_F(AmountBoxTest, AnAmountTooLargeIsRefusedAndTheDialogCanBeLeft) {
     messages.clear();
     BusinessDialog& business = claimBusinessDialog();
     host.onModal(business.Name(), [&](q::Window&) {
-        q::ui::focus(business.AWages[0]);
-        q::ui::type(business.AWages[0], "500");
-        q::ui::paste(business.AWages[0], "1e39");
-        EXPECT_EQ(business.AWages[0].Text(), "$ 500.00");
+        q::TextBox& box = business.AWages[0];
+        q::ui::focus(box);
+        q::ui::type(box, "150000.01");
+        // Every text the box shows from the paste on.  The box is read as
+        // the refusal writes it: by the time the message could be read, the
+        // message has taken the focus and the dialog has shown the box again
+        // from its field, which hides what the refusal showed (150,000.01 in
+        // single precision showed "$ 150,000.02").
+        std::vector<std::string> shown;
+        box.Change = [&] { shown.push_back(box.Text()); };
+        q::ui::paste(box, "1e39");
+        box.Change = nullptr;
+        EXPECT_EQ(shown, (std::vector<std::string>{"$150000.011e39", "$ 150,000.01"}));
         q::ui::closeBox(business);
     });
     business.Show(q::vbModal);
@@ -237,7 +247,7 @@ TEST_F(AmountBoxTest, AnAmountTooLargeIsRefusedAndTheDialogCanBeLeft) {
     pension.Show(q::vbModal);
     EXPECT_EQ(messages, (std::vector<std::string>{"Entry Error: Business A Qualified Income is too large",
                                                   "Entry Error: Railroad Retirement Income is too large"}));
-    EXPECT_FLOAT_EQ(partyBusiness(Party::Claim).AWages[0], 500);
+    EXPECT_DOUBLE_EQ(exact_amounts::Exact(partyBusiness(Party::Claim).AWages[0]), 150000.01);
     EXPECT_FLOAT_EQ(partyPension(Party::Claim).RRPension, 5000);  // 5e3 on the way
 }
 

@@ -15,6 +15,7 @@
 #include "platform/numeric.h"
 #include "platform/scripted_host.h"
 #include "state/display_state.h"
+#include "state/exact_amounts.h"
 #include "state/records.h"
 #include "tax/business_deduction.h"
 
@@ -41,23 +42,29 @@ protected:
 
 // Box texts of column 0 through AssignBusinessVars and AddBusinessVars,
 // then the split with the income dialog's wages and short-term income.
+// The first box, the wages total and the party's business income show the
+// amounts to the cent, also where a float keeps no cents (150,000.01 is
+// held as 150,000.015625, which would show as 150,000.02).
 TEST_F(BusinessDialogTest, TotalsAndTaxSplit) {
     struct Row {
         const char* what;
         std::vector<std::pair<Boxes BusinessDialog::*, const char*>> boxes;
-        float totalWages, totalPass, sCorpWages, self, seEarnings, ficaWages, nonFica;
+        const char* firstShown;
+        double totalWages, totalPass, sCorpWages, self, seEarnings, ficaWages, nonFica;
     };
     const Row rows[] = {
         {"A 100, C wages 200 and pass-through 50",
          {{&BusinessDialog::AWages, "100"}, {&BusinessDialog::CWages, "200"}, {&BusinessDialog::CPass, "$50"}},
-         300, 50, 200, 350, 100, 1000 + 200, 10 + 50},
+         "$ 100.00", 300, 50, 200, 350, 100, 1000 + 200, 10 + 50},
         {"a loss in A lowers the SE earnings below 0",
          {{&BusinessDialog::AWages, "-500"}, {&BusinessDialog::DPass, "80"}, {&BusinessDialog::REIT, "20"}},
-         -500, 100, 0, -400, -500, 1000, 10 + 100},
+         "-$ 500.00", -500, 100, 0, -400, -500, 1000, 10 + 100},
         {"A and B tips are SE earnings, C tips S-corporation wages",
          {{&BusinessDialog::ANot, "1,000"}, {&BusinessDialog::BNot, "2000"}, {&BusinessDialog::ATips, "10"},
           {&BusinessDialog::BTips, "20"}, {&BusinessDialog::CTips, "30"}, {&BusinessDialog::DWages, "300"}},
-         3360, 0, 330, 3360, 3030, 1000 + 330, 10},
+         "$ 1,000.00", 3360, 0, 330, 3360, 3030, 1000 + 330, 10},
+        {"cents a float does not keep", {{&BusinessDialog::AWages, "150000.01"}},
+         "$ 150,000.01", 150000.01, 0, 0, 150000.01, 150000.01, 1000, 10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -79,7 +86,9 @@ TEST_F(BusinessDialogTest, TotalsAndTaxSplit) {
         EXPECT_FLOAT_EQ(b.SEEarnings[0], row.seEarnings);
         EXPECT_FLOAT_EQ(b.FicaWages[0], row.ficaWages);
         EXPECT_FLOAT_EQ(b.NonFicaIncome[0], row.nonFica);
+        EXPECT_EQ((d.*row.boxes[0].first)[0].Text(), row.firstShown);
         EXPECT_EQ(d.TotalWages[0].Text(), q::Format(row.totalWages, "$ ###,###.#0"));
+        EXPECT_DOUBLE_EQ(exact_amounts::Exact(partyIncome(Party::Claim).Self), row.self);
         EXPECT_FLOAT_EQ(partyBusiness(Party::Payer).TotalWages[0], 0);  // the other party's record is its own
     }
 }
