@@ -258,9 +258,11 @@ bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
     options |= QAbstractPrintDialog::PrintCollateCopies;
     // Without the program's own check of the file, Qt's would open it in
     // place: the dialog then offers no file, and Save As PDF saves one.
-    if (const std::string why = checkPrintFileOnPrint(dialog); !why.empty()) {
-        options.setFlag(QAbstractPrintDialog::PrintToFile, false);
-        qWarning("The print dialog offers no printing to a file: %s", why.c_str());
+    if (options.testFlag(QAbstractPrintDialog::PrintToFile)) {
+        if (const std::string why = checkPrintFileOnPrint(dialog); !why.empty()) {
+            options.setFlag(QAbstractPrintDialog::PrintToFile, false);
+            qWarning("The print dialog offers no printing to a file: %s", why.c_str());
+        }
     }
     dialog.setOptions(options);
     dialog.setMinMax(r.min, r.max);
