@@ -377,9 +377,9 @@ TEST_F(WholeFileTest, AFilePutInThePlaceOfTheFileExaminedIsRefused) {
 // make names in the folder, or, in a folder where only owners remove files
 // (the sticky bit), the file and the folder are another user's, the save
 // refuses before it asks to replace the file, for the reason the save
-// itself gives, and leaves the file whole.  An ordinary user's folder
-// without the right to write stands for the administrator's folder where
-// the administrator cannot make another user's.
+// itself gives, and leaves the file whole.  Run by an ordinary user, who
+// cannot give files and folders to others, the folder the user may not
+// write is the user's own without the right.
 TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
     constexpr uid_t kUser = 65534;
     const bool root = ::geteuid() == 0;
@@ -410,19 +410,18 @@ TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
         const fs::path in = folder / c.folder;
         const fs::path path = in / (*c.file ? c.file : "New");
         SCOPED_TRACE(path.string());
-        if (fs::create_directory(in) && root) {
+        fs::create_directory(in);
+        if (*c.file) {
+            write(path.string(), "old");
+            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        }
+        if (root) {
+            if (*c.file) {
+                ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
+            }
             ASSERT_EQ(::chown(in.c_str(), c.folderOwner, c.folderOwner), 0);
         }
         ASSERT_EQ(::chmod(in.c_str(), root ? c.folderMode : c.folderMode & ~mode_t(0222)), 0);
-        if (*c.file) {
-            ASSERT_EQ(::chmod(in.c_str(), 0755), 0);  // for its maker to make the file
-            write(path.string(), "old");
-            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-            if (root) {
-                ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
-            }
-            ASSERT_EQ(::chmod(in.c_str(), root ? c.folderMode : c.folderMode & ~mode_t(0222)), 0);
-        }
         std::string asked, saved;
         {
             const save_targets::AsUser user(kUser, kUser);
