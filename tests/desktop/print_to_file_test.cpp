@@ -104,38 +104,48 @@ protected:
         return d;
     }
 
+    // "Print This Document", `act` called on Qt's print dialog every 10 ms
+    // while it is shown, until it closes the dialog.
+    void withPrintDialog(const std::function<void(QPrintDialog&)>& act) {
+        bool shown = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                act(*dialog);
+            }
+        });
+        poll.start();
+        q::ui::menu(q::forms().instance<PrintPreviewWindow>().PrintDocument);
+        poll.stop();
+        EXPECT_TRUE(shown) << "no print dialog was shown";
+    }
+
     // "Print This Document" with "Print to File (PDF)" chosen in Qt's
     // dialog, `path` typed as the file and Print pressed; a dialog still
     // open after that (the file refused, or the replace declined) is
     // cancelled.  The messages shown come into `messages`.
     void printToFile(const std::string& path) {
         bool pressed = false;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
+        withPrintDialog([&](QPrintDialog& dialog) {
             if (pressed) {
-                dialog->reject();
+                dialog.reject();
                 return;
             }
             pressed = true;
-            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
             if (!printers || !file || !buttons) {
                 ADD_FAILURE() << "the print dialog's controls were not found";
-                dialog->reject();
+                dialog.reject();
                 return;
             }
             printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
             file->setText(QString::fromStdString(path));
             buttons->button(QDialogButtonBox::Ok)->click();
         });
-        answer.start();
-        q::ui::menu(q::forms().instance<PrintPreviewWindow>().PrintDocument);
-        answer.stop();
-        EXPECT_TRUE(pressed) << "no print dialog was shown";
     }
 
     AnsweringHost answering{renderer};  // installed over the fixture's host
@@ -352,25 +362,18 @@ TEST_F(PrintToFileTest, APrintDialogThatCannotBeTakenOverOffersNoFile) {
         logged.clear();
         QStringList offered;
         bool fileBox = true;
-        QTimer look;
-        look.setInterval(10);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            for (int i = 0; printers && i < printers->count(); ++i) offered << printers->itemText(i);
-            auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            if (!box) box = dialog->findChild<QLineEdit*>(QStringLiteral("fileName"));
-            fileBox = box && box->isVisible();
-            dialog->reject();
-        });
         const QtMessageHandler before = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext&, const QString& m) {
                 if (type == QtWarningMsg) logged.push_back(m.toStdString());
             });
-        look.start();
-        q::ui::menu(q::forms().instance<PrintPreviewWindow>().PrintDocument);
-        look.stop();
+        withPrintDialog([&](QPrintDialog& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            for (int i = 0; printers && i < printers->count(); ++i) offered << printers->itemText(i);
+            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (!box) box = dialog.findChild<QLineEdit*>(QStringLiteral("fileName"));
+            fileBox = box && box->isVisible();
+            dialog.reject();
+        });
         qInstallMessageHandler(before);
         EXPECT_FALSE(offered.contains(QStringLiteral("Print to File (PDF)"))) << offered.join(", ").toStdString();
         EXPECT_FALSE(fileBox);
