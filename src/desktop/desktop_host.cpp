@@ -256,10 +256,17 @@ bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
     if (!(r.flags & noPageNumbers)) options |= QAbstractPrintDialog::PrintPageRange;
     if (!(r.flags & hidePrintToFile)) options |= QAbstractPrintDialog::PrintToFile;
     options |= QAbstractPrintDialog::PrintCollateCopies;
+    // Without the program's own check of the file, Qt's would open it in
+    // place: the dialog then offers no file, and Save As PDF saves one.
+    if (options.testFlag(QAbstractPrintDialog::PrintToFile)) {
+        if (const std::string why = checkPrintFileOnPrint(dialog); !why.empty()) {
+            options.setFlag(QAbstractPrintDialog::PrintToFile, false);
+            qWarning("The print dialog offers no printing to a file: %s", why.c_str());
+        }
+    }
     dialog.setOptions(options);
     dialog.setMinMax(r.min, r.max);
     dialog.setFromTo(r.fromPage, r.toPage);
-    checkPrintFileOnPrint(dialog);
     int result = dialog.exec();
     renderer_.throwIfEnding();
     if (result != QDialog::Accepted) return false;
@@ -271,7 +278,7 @@ bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
     return true;
 }
 
-void DesktopHost::checkPrintFileOnPrint(QPrintDialog& dialog) {
+std::string DesktopHost::checkPrintFileOnPrint(QPrintDialog& dialog) {
     // On Print, Qt's dialog opens the file chosen for "Print to File (PDF)"
     // to see that it may be written: a named pipe holds the program there
     // for good, a device is opened, and a link to no file leaves an empty
@@ -280,9 +287,11 @@ void DesktopHost::checkPrintFileOnPrint(QPrintDialog& dialog) {
     // without Qt's check; printDocument then saves the file whole.  The
     // box of the file's name is enabled only while the PDF file is chosen.
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!buttons) return "its buttons were not found";
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!buttons || !name) return;
-    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) return;
+    if (!name) return "its box of the file's name was not found";
+    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+        return "its own check of the file could not be taken over";
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [this, &dialog, name] {
         if (!name->isEnabled()) {
             QMetaObject::invokeMethod(&dialog, "_q_checkFields");
@@ -303,6 +312,7 @@ void DesktopHost::checkPrintFileOnPrint(QPrintDialog& dialog) {
         }
         if (print) dialog.accept();
     });
+    return "";
 }
 
 namespace {
@@ -532,7 +542,7 @@ std::string DesktopHost::printDocument(const PrintDocument& document, int fromPa
         const std::string path = us(p.outputFileName());
         if (path.empty()) return "no file was chosen for the PDF file";
         const std::string why = writePdf(document, fromPage, toPage, p.copyCount(), p.collateCopies(), path);
-        return why.empty() ? why : "the PDF file could not be saved:\r\n" + path + "\r\n" + why;
+        return why.empty() ? why : q::PdfNotSaved(path, why);
     }
     p.setFullPage(true);
     if (!p.setPageLayout(letterLayout(document))) return "the printer does not take Letter paper";

@@ -68,11 +68,14 @@ private:
     // memory and saved whole over `path` (ReplaceFileWhole); "" or why not.
     std::string writePdf(const PrintDocument& document, int fromPage, int toPage, int copies, bool collate,
                          const std::string& path);
+protected:
     // Print in Qt's print dialog checks a file chosen for "Print to File
     // (PDF)" here, as Save As PDF checks its file, in place of Qt's own
-    // check; a printer is still checked by Qt.
-    void checkPrintFileOnPrint(QPrintDialog& dialog);
+    // check; a printer is still checked by Qt.  "" once that is so, else
+    // why not (a Qt whose dialog is made otherwise), the dialog unchanged.
+    virtual std::string checkPrintFileOnPrint(QPrintDialog& dialog);
 
+private:
     Renderer& renderer_;
     Host* previous_;
     SystemClock clock_;

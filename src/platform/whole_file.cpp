@@ -5,12 +5,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/acl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace q {
@@ -70,12 +75,20 @@ std::optional<std::string> fileBehindLinks(std::string path, std::string& why) {
     return std::nullopt;
 }
 
+std::function<void()>& betweenLookAndOpen() {
+    static std::function<void()> step;
+    return step;
+}
+
 // Opens the regular file `path` for output, as writing it in place would,
 // without emptying it and without following a link, and checks that it is
-// still the file `examined` (the same device and inode).  The open file,
-// or -1 with the reason ("Permission denied" for a file the user may not
-// write).
+// still the file `examined` (the same device and inode: another file put
+// in its place since it was examined is refused; the file's type checked
+// again guards an inode number the system gave a pipe or a device in
+// between).  The open file, or -1 with the reason ("Permission denied"
+// for a file the user may not write).
 int openExamined(const std::string& path, const struct stat& examined, std::string& why) {
+    if (betweenLookAndOpen()) betweenLookAndOpen()();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
         why = systemReason(errno);
@@ -96,6 +109,36 @@ struct AclFree {
     void operator()(void* acl) const { ::acl_free(acl); }
 };
 using AccessList = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
+
+// The permissions a file made now in `folder` with 0666 gets: where the
+// folder has a default access control list, what the list's owner, mask
+// (else group) and other entries allow of them, as the system gives them
+// there (the user's mask does not apply); else what the user's mask
+// allows.
+mode_t newFileMode(const std::string& folder) {
+    const AccessList defaults(::acl_get_file(folder.c_str(), ACL_TYPE_DEFAULT));
+    if (!defaults || ::acl_entries(defaults.get()) <= 0) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666 & ~mask;
+    }
+    mode_t owner = 0, group = 0, mask = 0, other = 0;
+    bool masked = false;
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(defaults.get(), which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t rights;
+        if (::acl_get_tag_type(entry, &tag) != 0 || ::acl_get_permset(entry, &rights) != 0) continue;
+        const mode_t bits = (::acl_get_perm(rights, ACL_READ) == 1 ? 4 : 0) |
+                            (::acl_get_perm(rights, ACL_WRITE) == 1 ? 2 : 0) |
+                            (::acl_get_perm(rights, ACL_EXECUTE) == 1 ? 1 : 0);
+        if (tag == ACL_USER_OBJ) owner = bits;
+        if (tag == ACL_GROUP_OBJ) group = bits;
+        if (tag == ACL_MASK) mask = bits, masked = true;
+        if (tag == ACL_OTHER) other = bits;
+    }
+    return 0666 & (owner << 6 | (masked ? mask : group) << 3 | other);
+}
 
 // The access control list of the open file `fd`; none where its file
 // system keeps none.  "" or the reason.
@@ -141,6 +184,37 @@ std::string keepOwner(int fd, const struct stat& old, bool& groupKept) {
     if (::fstat(fd, &now) != 0) return systemReason(errno);
     groupKept = now.st_gid == old.st_gid;
     return "";
+}
+
+// The file system user this thread acts as (the effective user, unless a
+// test set another): asking to become no valid user changes nothing and
+// answers the present one.
+uid_t fileSystemUser() { return uid_t(::setfsuid(uid_t(-1))); }
+
+// Whether this thread may remove any user's file from a folder where only
+// owners may (the capability to act as any file's owner).
+bool mayActForAnyOwner() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, rights) != 0) return false;
+    return (rights[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
+}
+
+// "" when a save may put a file into `folder` as the save does, by making
+// a temporary file there and renaming it over `file` (nullptr for no file
+// yet); else the reason the save would fail for.  The folder must let the
+// user make and remove names in it; a folder where only owners remove
+// files (the sticky bit, as /tmp has it) lets a file of another user be
+// replaced only by the folder's owner.
+std::string whyFolderRefuses(const std::string& folder, const struct stat* file) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return systemReason(errno);
+    if (!S_ISDIR(st.st_mode)) return systemReason(ENOTDIR);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return systemReason(errno);
+    if (!file || !(st.st_mode & S_ISVTX)) return "";
+    const uid_t user = fileSystemUser();
+    if (user == file->st_uid || user == st.st_uid || mayActForAnyOwner()) return "";
+    return systemReason(EPERM);
 }
 
 }  // namespace
@@ -221,15 +295,10 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
 
     // The new file keeps the old one's permissions, without the set-user
     // and set-group bits, which writing a file clears; a new file gets
-    // those the user's mask allows.
-    mode_t mode;
-    if (exists) {
-        mode = old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    // those a file made there gets: the folder's default access control
+    // list, which the temporary file took on, with the rights the list
+    // gives, else those the user's mask allows.
+    mode_t mode = exists ? old.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID) : newFileMode(folder);
 
     why = writeAll(fd, bytes);
     // The old file's owner and group, where the user may give them (the
@@ -269,15 +338,17 @@ std::string WhyNotReplaceable(const std::string& name) {
     if (::lstat(file->c_str(), &st) != 0) {
         if (errno != ENOENT) return systemReason(errno);
         // No file yet: made new, in a folder that must be there.
-        if (::stat(folderOf(*file).c_str(), &st) != 0) return systemReason(errno);
-        return S_ISDIR(st.st_mode) ? "" : systemReason(ENOTDIR);
+        return whyFolderRefuses(folderOf(*file), nullptr);
     }
     if (!(why = notRegular(st.st_mode)).empty()) return why;
     // As the save will: opened for output, without following a link.
     const int fd = openExamined(*file, st, why);
     if (fd < 0) return why;
     ::close(fd);
-    return "";
+    // And replaced by a rename in its folder.
+    return whyFolderRefuses(folderOf(*file), &st);
 }
+
+void SetStepBetweenLookAndOpen(std::function<void()> step) { betweenLookAndOpen() = std::move(step); }
 
 }  // namespace q

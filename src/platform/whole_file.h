@@ -18,10 +18,14 @@
 // writing a file clears, its access control list where the file system
 // keeps one and, where the user may give them, its owner and group; where
 // the group cannot be given, the group the new file gets has none of the
-// old group's rights.  Both files the user names a place for, the case file
-// and the PDF file, are saved through it.
+// old group's rights.  A new file gets the permissions and access control
+// list a file made in its folder gets: the folder's default list where it
+// has one, else the permissions the user's mask allows.  Both files the
+// user names a place for, the case file and the PDF file, are saved
+// through it.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,11 +44,20 @@ std::string ReplaceFileWhole(const std::string& path, std::string_view bytes);
 void IgnoreFileSizeSignal();
 
 // "" when ReplaceFileWhole may go on to write `path`: a regular file the
-// user may write, through any links, or no file yet in a folder that is
-// there; else the reason it would refuse the name for, the same words.
-// Nothing but a regular file is opened (for output, without emptying it),
-// so a named pipe or a device is never waited on.  A save asks before it
-// replaces a file only once this is "".
+// user may write, through any links, or no file yet, in a folder that is
+// there and in which the user may make the new file and rename it over
+// the old one (in a folder where only owners may remove files, the sticky
+// bit, the file or the folder must be the user's); else the reason the
+// save would fail for, the same words ("Permission denied" for a folder
+// the user may not write, "Operation not permitted" for another user's
+// file in a sticky folder).  Nothing but a regular file is opened (for
+// output, without emptying it), so a named pipe or a device is never
+// waited on.  A save asks before it replaces a file only once this is "".
 std::string WhyNotReplaceable(const std::string& path);
+
+// For tests: `step` runs in ReplaceFileWhole and WhyNotReplaceable after
+// the file is examined and before it is opened, where another program
+// could put a file of its own in its place; an empty step for none.
+void SetStepBetweenLookAndOpen(std::function<void()> step);
 
 }  // namespace q

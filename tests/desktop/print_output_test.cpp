@@ -352,7 +352,9 @@ TEST_F(PrintOutputTest, SaveAsPdfReplacesOrRefusesEverySaveTargetAsTheCaseSaveDo
     save_targets::CheckEveryTarget(folder / "targets", [&](const std::string& path) {
         const std::string why = host.savePdf(d, path);
         if (why.empty()) {
-            EXPECT_EQ(save_targets::read(path).substr(0, 5), "%PDF-") << path;
+            const std::string saved = save_targets::read(path);
+            EXPECT_EQ(saved.substr(0, 5), "%PDF-") << path;
+            EXPECT_TRUE(saved.ends_with("%%EOF\n")) << path << " ends without its end-of-file line";
         }
         return why;
     });

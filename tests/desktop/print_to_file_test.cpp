@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -103,38 +104,48 @@ protected:
         return d;
     }
 
+    // "Print This Document", `act` called on Qt's print dialog every 10 ms
+    // while it is shown, until it closes the dialog.
+    void withPrintDialog(const std::function<void(QPrintDialog&)>& act) {
+        bool shown = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                act(*dialog);
+            }
+        });
+        poll.start();
+        q::ui::menu(q::forms().instance<PrintPreviewWindow>().PrintDocument);
+        poll.stop();
+        EXPECT_TRUE(shown) << "no print dialog was shown";
+    }
+
     // "Print This Document" with "Print to File (PDF)" chosen in Qt's
     // dialog, `path` typed as the file and Print pressed; a dialog still
     // open after that (the file refused, or the replace declined) is
     // cancelled.  The messages shown come into `messages`.
     void printToFile(const std::string& path) {
         bool pressed = false;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
+        withPrintDialog([&](QPrintDialog& dialog) {
             if (pressed) {
-                dialog->reject();
+                dialog.reject();
                 return;
             }
             pressed = true;
-            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
             if (!printers || !file || !buttons) {
                 ADD_FAILURE() << "the print dialog's controls were not found";
-                dialog->reject();
+                dialog.reject();
                 return;
             }
             printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
             file->setText(QString::fromStdString(path));
             buttons->button(QDialogButtonBox::Ok)->click();
         });
-        answer.start();
-        q::ui::menu(q::forms().instance<PrintPreviewWindow>().PrintDocument);
-        answer.stop();
-        EXPECT_TRUE(pressed) << "no print dialog was shown";
     }
 
     AnsweringHost answering{renderer};  // installed over the fixture's host
@@ -176,7 +187,9 @@ TEST_F(PrintToFileTest, APdfFileChosenInThePrintDialogIsReplacedOrRefusedAsSaveA
                 << "a question before the refusal: " << answering.messages.front().prompt;
             EXPECT_EQ(answering.messages.back().prompt, kCouldNotSave + path + "\r\n" + why);
         } else if (std::error_code ec; fs::is_regular_file(path, ec)) {
-            EXPECT_EQ(save_targets::read(path).substr(0, 5), "%PDF-") << path;
+            const std::string saved = save_targets::read(path);
+            EXPECT_EQ(saved.substr(0, 5), "%PDF-") << path;
+            EXPECT_TRUE(saved.ends_with("%%EOF\n")) << path << " ends without its end-of-file line";
         }
         return why;
     });
@@ -199,8 +212,11 @@ TEST_F(PrintToFileTest, AFileThatIsThereIsReplacedOnlyWhenTheUserSaysSo) {
 }
 
 // Save As PDF asks whether to replace a file only where it may replace
-// it: a pipe, a device, a folder, a link to one or a link loop, and a file
-// the user may not write, are refused at once with the reason, and stay.
+// it: a pipe, a device, a folder, a link to one or a link loop, a file the
+// user may not write, and a file the save could not rename over (in a
+// folder the user may not write, or another user's file in a sticky
+// folder of the administrator's) are refused at once with the reason, and
+// stay.
 TEST_F(PrintToFileTest, SaveAsPdfRefusesAtOnceWhatItCannotReplace) {
     buildDocument();
     const bool root = ::geteuid() == 0;
@@ -219,6 +235,19 @@ TEST_F(PrintToFileTest, SaveAsPdfRefusesAtOnceWhatItCannotReplace) {
         ASSERT_EQ(::chown(user.c_str(), kUser, kUser), 0);
         ASSERT_EQ(::chown((user / "ReadOnly.pdf").c_str(), kUser, kUser), 0);
     }
+    // A file anyone may write, in a folder the user may not write: the
+    // administrator's, or for an ordinary user a folder of its own without
+    // the right.  Another user's such file in a sticky folder.
+    const fs::path locked = folder / "locked", sticky = folder / "sticky";
+    fs::create_directory(locked);
+    save_targets::write(locked / "Theirs.pdf", save_targets::kOld, 0666);
+    fs::permissions(locked, fs::perms(root ? 0755 : 0555));
+    if (root) {
+        fs::create_directory(sticky);
+        save_targets::write(sticky / "Theirs.pdf", save_targets::kOld, 0666);
+        ASSERT_EQ(::chown((sticky / "Theirs.pdf").c_str(), save_targets::kOtherOwner, save_targets::kOtherGroup), 0);
+        ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+    }
     const struct {
         std::string name;
         std::string why;
@@ -230,10 +259,13 @@ TEST_F(PrintToFileTest, SaveAsPdfRefusesAtOnceWhatItCannotReplace) {
         {"Loop.pdf", "Too many levels of symbolic links", fs::file_type::symlink},
         {"Device.pdf", "it is not a regular file", fs::file_type::character},
         {"user/ReadOnly.pdf", "Permission denied", fs::file_type::regular},
+        {"locked/Theirs.pdf", "Permission denied", fs::file_type::regular},
+        {"sticky/Theirs.pdf", "Operation not permitted", fs::file_type::regular},
     };
     int tried = 0;
     for (const auto& t : targets) {
         if (t.name == "Device.pdf" && !device) continue;
+        if (t.name.starts_with("sticky/") && !root) continue;
         SCOPED_TRACE(t.name);
         ++tried;
         const std::string path = (folder / t.name).string();
@@ -248,8 +280,13 @@ TEST_F(PrintToFileTest, SaveAsPdfRefusesAtOnceWhatItCannotReplace) {
         EXPECT_EQ(answering.messages[0].title, "Save As PDF");
         EXPECT_EQ(fs::symlink_status(path).type(), t.kind);
     }
-    EXPECT_GE(tried, 5);
+    EXPECT_GE(tried, 6);
+    fs::permissions(locked, fs::perms(0755));
     EXPECT_EQ(save_targets::read(user / "ReadOnly.pdf"), save_targets::kOld);
+    EXPECT_EQ(save_targets::read(locked / "Theirs.pdf"), save_targets::kOld);
+    if (root) {
+        EXPECT_EQ(save_targets::read(sticky / "Theirs.pdf"), save_targets::kOld);
+    }
     EXPECT_FALSE(q::forms().isLoaded<PdfNoticeWindow>() && q::forms().instance<PdfNoticeWindow>().Visible);
     EXPECT_TRUE(failures.empty());
 }
@@ -276,8 +313,7 @@ TEST_F(PrintToFileTest, AFailedPdfFileKeepsTheOldFileAndSaysWhy) {
     ASSERT_EQ(answering.messages.size(), 2u);
     EXPECT_EQ(answering.messages[0].prompt, pdf.string() + " already exists.\r\nDo you want to replace it?");
     EXPECT_EQ(answering.messages[1].prompt,
-              "The document could not be printed.\r\nPrinter error: the PDF file could not be saved:\r\n" +
-                  pdf.string() + "\r\nFile too large");
+              "The document could not be printed.\r\nPrinter error: " + kCouldNotSave + pdf.string() + "\r\nFile too large");
     EXPECT_EQ(save_targets::read(pdf), save_targets::kOld);
 
     d.DiscardDocument();
@@ -285,6 +321,71 @@ TEST_F(PrintToFileTest, AFailedPdfFileKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(answering.savePdf(d, pdf.string()), "the document has no pages to print");
     EXPECT_EQ(save_targets::read(pdf), save_targets::kOld);
     EXPECT_EQ(save_targets::names(folder.path()), std::vector<std::string>{"report.pdf"});
+    EXPECT_TRUE(failures.empty());
+}
+
+// A Qt whose print dialog is made otherwise than the program takes it
+// over (the box of the file's name named otherwise, or its check of the
+// fields connected otherwise): the dialog offers no PDF file, which Qt's
+// own check would open in place, the log says why, and Save As PDF still
+// saves the document.
+TEST_F(PrintToFileTest, APrintDialogThatCannotBeTakenOverOffersNoFile) {
+    buildDocument();
+    struct OtherQtHost : AnsweringHost {
+        using AnsweringHost::AnsweringHost;
+        std::string checkPrintFileOnPrint(QPrintDialog& dialog) override {
+            madeOtherwise(dialog);
+            return DesktopHost::checkPrintFileOnPrint(dialog);
+        }
+        std::function<void(QPrintDialog&)> madeOtherwise;
+    } other{renderer};
+    const struct {
+        const char* madeOtherwise;
+        std::function<void(QPrintDialog&)> change;
+        std::string why;
+    } cases[] = {
+        {"the box of the file's name",
+         [](QPrintDialog& d) { d.findChild<QLineEdit*>(QStringLiteral("filename"))->setObjectName("fileName"); },
+         "its box of the file's name was not found"},
+        {"the check of the fields",
+         [](QPrintDialog& d) {
+             auto* buttons = d.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+             QObject::disconnect(buttons, SIGNAL(accepted()), &d, SLOT(_q_checkFields()));
+             QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+         },
+         "its own check of the file could not be taken over"},
+    };
+    static std::vector<std::string> logged;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.madeOtherwise);
+        other.madeOtherwise = c.change;
+        logged.clear();
+        QStringList offered;
+        bool fileBox = true;
+        const QtMessageHandler before = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& m) {
+                if (type == QtWarningMsg) logged.push_back(m.toStdString());
+            });
+        withPrintDialog([&](QPrintDialog& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            for (int i = 0; printers && i < printers->count(); ++i) offered << printers->itemText(i);
+            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (!box) box = dialog.findChild<QLineEdit*>(QStringLiteral("fileName"));
+            fileBox = box && box->isVisible();
+            dialog.reject();
+        });
+        qInstallMessageHandler(before);
+        EXPECT_FALSE(offered.contains(QStringLiteral("Print to File (PDF)"))) << offered.join(", ").toStdString();
+        EXPECT_FALSE(fileBox);
+        EXPECT_NE(std::find(logged.begin(), logged.end(), "The print dialog offers no printing to a file: " + c.why),
+                  logged.end());
+        EXPECT_TRUE(other.messages.empty());
+    }
+    const fs::path pdf = folder / "report.pdf";
+    other.answer = pdf.string();
+    q::ui::menu(q::forms().instance<PrintPreviewWindow>().SaveAsPDF);
+    EXPECT_TRUE(other.messages.empty());
+    EXPECT_TRUE(save_targets::read(pdf).ends_with("%%EOF\n"));
     EXPECT_TRUE(failures.empty());
 }
 

@@ -2,8 +2,10 @@
 // file is refused without waiting and never replaced, the size limit, long
 // file names, a replacement through a symbolic link, what a replaced file
 // keeps (its permissions without the set-ID bits, its access control list,
-// its group or no rights for a group not kept), and the check of the user's
-// right to write made on the very file examined.
+// its group or no rights for a group not kept), what a new file gets from
+// its folder's default list, the check of the user's right to write made
+// on the very file examined, and the folder's rights checked before a
+// save asks to replace a file.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,13 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <tuple>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -308,6 +312,133 @@ TEST_F(WholeFileTest, ReplacedFileKeepsItsAccessControlList) {
     EXPECT_EQ(statOf(folder / "defaults/Plain").st_mode & 07777, mode_t(0640));
 }
 
+// A new file in a folder with a default access control list gets what a
+// file made there by any program gets: the list's entries, with the
+// rights the list gives (the user's mask does not apply there), not those
+// of the temporary file the save writes first.
+TEST_F(WholeFileTest, ANewFileGetsItsFolderDefaultAccessControlList) {
+    const mode_t mask = ::umask(022);
+    const fs::path in = folder / "shared";
+    fs::create_directory(in);
+    if (!setAccessList({"-d", "-m", "u:1234:rw,g::r,o::r,m::rw"}, in)) return;
+    const int made = ::open((in / "made").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    EXPECT_EQ(q::ReplaceFileWhole((in / "new.pdf").string(), "new"), "");
+    ::umask(mask);
+    EXPECT_EQ(accessList(in / "new.pdf"), accessList(in / "made"));
+    EXPECT_EQ(accessList(in / "new.pdf"), "user::rw-\nuser:1234:rw-\ngroup::r--\nmask::rw-\nother::r--\n\n");
+    EXPECT_EQ(statOf(in / "new.pdf").st_mode & 07777, mode_t(0664));
+}
+
+// The file opened is the file examined: another file put in its place in
+// between, a link to a writable file or another regular file, is refused
+// and nothing is written, when the save asks first and when it saves.
+TEST_F(WholeFileTest, AFilePutInThePlaceOfTheFileExaminedIsRefused) {
+    write(file("ReadOnly"), "old");
+    ASSERT_EQ(::chmod(file("ReadOnly").c_str(), 0444), 0);
+    write(file("Writable"), "old");
+    ASSERT_EQ(::chmod(file("Writable").c_str(), 0666), 0);
+    const std::string name = file("Case");
+    const struct {
+        const char* putInPlace;
+        std::function<void(const std::string&)> make;
+        const char* why;
+    } cases[] = {
+        {"a link to a writable file", [](const std::string& at) { fs::create_symlink("Writable", at); },
+         "Too many levels of symbolic links"},
+        {"another regular file", [&](const std::string& at) { fs::create_hard_link(file("Writable"), at); },
+         "the file was changed while it was being saved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.putInPlace);
+        for (const auto& save : {std::function<std::string()>([&] { return q::WhyNotReplaceable(name); }),
+                                 std::function<std::string()>([&] { return q::ReplaceFileWhole(name, "new"); })}) {
+            fs::remove(name);
+            fs::create_hard_link(file("ReadOnly"), name);
+            int steps = 0;
+            q::SetStepBetweenLookAndOpen([&] {
+                ++steps;
+                c.make(file("swap"));
+                fs::rename(file("swap"), name);
+            });
+            const std::string why = save();
+            q::SetStepBetweenLookAndOpen(nullptr);
+            EXPECT_EQ(steps, 1);
+            EXPECT_EQ(why, c.why);
+        }
+    }
+    EXPECT_EQ(read(file("ReadOnly")), "old");
+    EXPECT_EQ(read(file("Writable")), "old");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Case", "ReadOnly", "Writable"}));
+}
+
+// A file is replaced by a rename in its folder: where the user may not
+// make names in the folder, or, in a folder where only owners remove files
+// (the sticky bit), the file and the folder are another user's, the save
+// refuses before it asks to replace the file, for the reason the save
+// itself gives, and leaves the file whole.  Run by an ordinary user, who
+// cannot give files and folders to others, the folder the user may not
+// write is the user's own without the right.
+TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
+    constexpr uid_t kUser = 65534;
+    const bool root = ::geteuid() == 0;
+    if (root) letOthersThrough(folder);
+    const struct {
+        const char* folder;
+        mode_t folderMode;
+        uid_t folderOwner;  // for the administrator; else the user's own
+        const char* file;   // "" for a new file
+        uid_t fileOwner;
+        const char* why;
+        bool rootOnly;
+    } cases[] = {
+        // A folder the user may not write: neither a file there nor a new one.
+        {"locked", 0755, 0, "Theirs", 0, "Permission denied", false},
+        {"locked", 0755, 0, "", 0, "Permission denied", false},
+        // A sticky folder of the administrator's: only the user's own file.
+        {"sticky", 01777, 0, "Theirs", save_targets::kOtherOwner, "Operation not permitted", true},
+        {"sticky", 01777, 0, "Mine", kUser, "", true},
+        {"sticky", 01777, 0, "", 0, "", true},
+        // A sticky folder of the user's: any file in it.
+        {"ownSticky", 01777, kUser, "Theirs", save_targets::kOtherOwner, "", true},
+    };
+    int tried = 0;
+    for (const auto& c : cases) {
+        if (c.rootOnly && !root) continue;
+        ++tried;
+        const fs::path in = folder / c.folder;
+        const fs::path path = in / (*c.file ? c.file : "New");
+        SCOPED_TRACE(path.string());
+        fs::create_directory(in);
+        if (*c.file) {
+            write(path.string(), "old");
+            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        }
+        if (root) {
+            if (*c.file) {
+                ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
+            }
+            ASSERT_EQ(::chown(in.c_str(), c.folderOwner, c.folderOwner), 0);
+        }
+        ASSERT_EQ(::chmod(in.c_str(), root ? c.folderMode : c.folderMode & ~mode_t(0222)), 0);
+        std::string asked, saved;
+        {
+            const save_targets::AsUser user(kUser, kUser);
+            asked = q::WhyNotReplaceable(path.string());
+            saved = q::ReplaceFileWhole(path.string(), "new");
+        }
+        EXPECT_EQ(asked, c.why);
+        EXPECT_EQ(saved, c.why);
+        if (*c.file) {
+            EXPECT_EQ(read(path.string()), c.why[0] ? "old" : "new");
+        }
+        EXPECT_EQ(fs::exists(path), *c.file || !c.why[0]);
+        fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);  // to be removed at the end
+    }
+    EXPECT_EQ(tried, root ? 6 : 2);
+}
+
 // The file checked for the user's right to write it is the file examined,
 // opened without following a link.  While another thread keeps swapping
 // the name between a read-only file (refused) and a link to a writable
@@ -363,17 +494,16 @@ TEST_F(WholeFileTest, TheFileCheckedIsTheFileExamined) {
 }
 
 // An ordinary user saves another owner's file of the user's group, in a
-// set-group-ID folder of another group: the user may not give the owner,
-// but gives the group, not the folder's, and the permissions stay.  Where
-// the user may give neither, the group the file gets (the user's own) has
-// none of the old group's rights, also in the access control list, where
-// the other users' entries stay.
-TEST_F(WholeFileTest, TheGroupIsKeptOrGetsNoRights) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator gives files another owner";
+// set-group-ID folder of another group under `base`: the user may not give
+// the owner, but gives the group, not the folder's, and the permissions
+// stay.  Where the user may give neither, the group the file gets (the
+// user's own) has none of the old group's rights, also in the access
+// control list, where the other users' entries stay; where the file
+// system keeps no lists (`lists` false), in the permissions alone.
+void CheckGroupKeptOrNoRights(const fs::path& base, bool lists) {
     constexpr uid_t kUser = 65534, kOwner = save_targets::kOtherOwner;
     constexpr gid_t kGroup = save_targets::kOtherGroup, kFolderGroup = kGroup + 1, kOwnGroup = 65534;
-    letOthersThrough(folder);
-    const fs::path setGid = folder / "set-gid", own = folder / "own";
+    const fs::path setGid = base / "set-gid", own = base / "own";
     for (const auto& [in, gid, mode] : {std::tuple{setGid, kFolderGroup, 02775}, std::tuple{own, kOwnGroup, 0755}}) {
         fs::create_directory(in);
         ASSERT_EQ(::chown(in.c_str(), kUser, gid), 0);
@@ -392,7 +522,8 @@ TEST_F(WholeFileTest, TheGroupIsKeptOrGetsNoRights) {
         {own / "Listed", kUser, kOwnGroup, "u:4321:rw-", kOwnGroup, 0660},
     };
     for (const auto& c : cases) {
-        write(c.path.string(), "old");
+        if (c.list && !lists) continue;
+        std::ofstream(c.path, std::ios::binary) << "old";
         ASSERT_EQ(::chown(c.path.c_str(), c.owner, kGroup), 0);
         ASSERT_EQ(::chmod(c.path.c_str(), c.list ? 0640 : 0660), 0);
         if (c.list && !setAccessList({"-m", c.list}, c.path)) return;
@@ -400,13 +531,43 @@ TEST_F(WholeFileTest, TheGroupIsKeptOrGetsNoRights) {
         EXPECT_EQ(q::ReplaceFileWhole(c.path.string(), "new"), "") << c.path;
     }
     for (const auto& c : cases) {
+        if (c.list && !lists) continue;
         const struct stat st = statOf(c.path);
-        EXPECT_EQ(read(c.path.string()), "new") << c.path;
+        EXPECT_EQ(save_targets::read(c.path), "new") << c.path;
         EXPECT_EQ(st.st_uid, kUser) << c.path;
         EXPECT_EQ(st.st_gid, c.gid) << c.path;
         EXPECT_EQ(st.st_mode & 07777, c.mode) << c.path << " " << std::oct << (st.st_mode & 07777);
     }
-    EXPECT_EQ(accessList(own / "Listed"), "user::rw-\nuser:4321:rw-\ngroup::---\nmask::rw-\nother::---\n\n");
+    if (lists) {
+        EXPECT_EQ(accessList(own / "Listed"), "user::rw-\nuser:4321:rw-\ngroup::---\nmask::rw-\nother::---\n\n");
+    }
+}
+
+TEST_F(WholeFileTest, TheGroupIsKeptOrGetsNoRights) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator gives files another owner";
+    letOthersThrough(folder);
+    CheckGroupKeptOrNoRights(folder, true);
+}
+
+// The same on a file system that keeps no access control lists (ramfs,
+// which the administrator mounts in the test's folder): there the
+// permissions alone take the old group's rights away, the owner and group
+// given before them.
+TEST_F(WholeFileTest, TheGroupGetsNoRightsWithoutAccessLists) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator mounts a file system and gives files another owner";
+    letOthersThrough(folder);
+    const fs::path ramfs = folder / "ramfs";
+    fs::create_directory(ramfs);
+    ASSERT_EQ(::mount("ramfs", ramfs.c_str(), "ramfs", 0, "mode=0755"), 0)
+        << "no ramfs could be mounted: " << std::strerror(errno);
+    struct Unmount {
+        const fs::path& at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{ramfs};
+    std::string out;
+    ASSERT_FALSE(run({"setfacl", "-m", "u:4321:r", ramfs.string()}, out))
+        << "the file system keeps access control lists: nothing to check";
+    CheckGroupKeptOrNoRights(ramfs, false);
 }
 
 }  // namespace
