@@ -275,6 +275,7 @@ bool DesktopHost::printerDialog(PrinterDialogRequest& r) {
         r.toPage = dialog.toPage();
     }
     r.copies = printer().copyCount();
+    r.pdfFile = printer().outputFormat() == QPrinter::PdfFormat ? us(printer().outputFileName()) : "";
     return true;
 }
 

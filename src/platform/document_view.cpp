@@ -29,7 +29,9 @@ bool DocumentView::PrintDoc(bool showDialog) {
     request.max = request.toPage = PageCount();
     if (showDialog && !host().printerDialog(request)) return false;
     const std::string failure = host().printDocument(*this, request.fromPage, request.toPage);
-    if (!failure.empty()) throw RuntimeError(ErrorKind::PrinterError, failure);
+    // A PDF file chosen in place of a printer fails as a file does.
+    if (!failure.empty())
+        throw RuntimeError(request.pdfFile.empty() ? ErrorKind::PrinterError : ErrorKind::FileError, failure);
     return true;
 }
 

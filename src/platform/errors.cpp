@@ -19,6 +19,7 @@ const char* errorKindName(ErrorKind kind) {
 
 RuntimeError::RuntimeError(ErrorKind kind, const std::string& what)
     : std::runtime_error(std::string(errorKindName(kind)) + (what.empty() ? "" : ": " + what)),
-      kind_(kind) {}
+      kind_(kind),
+      reason_(what) {}
 
 }  // namespace q

@@ -33,9 +33,12 @@ class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(ErrorKind kind, const std::string& what);
     ErrorKind kind() const { return kind_; }
+    // The reason alone, without the kind's name that what() begins with.
+    const std::string& reason() const { return reason_; }
 
 private:
     ErrorKind kind_;
+    std::string reason_;
 };
 
 // Thrown to end the program at once (after the quit confirmation, the

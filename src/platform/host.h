@@ -96,6 +96,9 @@ struct FileDialogRequest {
 struct PrinterDialogRequest {
     std::int32_t flags = 0;
     int fromPage = 1, toPage = 1, min = 1, max = 1, copies = 1;
+    // The PDF file chosen in the dialog in place of a printer; "" for a
+    // printer.
+    std::string pdfFile;
 };
 
 struct FontDialogRequest {

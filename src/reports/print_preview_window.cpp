@@ -115,8 +115,12 @@ void PrintPreviewWindow::PrintDocument_Click() {
     try {
         Document.PrintDoc(true);
     } catch (const q::RuntimeError& e) {
-        if (e.kind() != q::ErrorKind::PrinterError) throw;
-        report(std::string("The document could not be printed.\r\n") + e.what(), "Print This Document");
+        // A PDF file chosen in the printer dialog that could not be saved
+        // says so in the words of every PDF save.
+        if (e.kind() == q::ErrorKind::FileError) report(e.reason(), "Print This Document");
+        else if (e.kind() == q::ErrorKind::PrinterError)
+            report(std::string("The document could not be printed.\r\n") + e.what(), "Print This Document");
+        else throw;
     }
 }
 

@@ -313,7 +313,7 @@ TEST_F(PrintToFileTest, AFailedPdfFileKeepsTheOldFileAndSaysWhy) {
     ASSERT_EQ(answering.messages.size(), 2u);
     EXPECT_EQ(answering.messages[0].prompt, pdf.string() + " already exists.\r\nDo you want to replace it?");
     EXPECT_EQ(answering.messages[1].prompt,
-              "The document could not be printed.\r\nPrinter error: " + kCouldNotSave + pdf.string() + "\r\nFile too large");
+              kCouldNotSave + pdf.string() + "\r\nFile too large");
     EXPECT_EQ(save_targets::read(pdf), save_targets::kOld);
 
     d.DiscardDocument();
