@@ -33,6 +33,11 @@ protected:
 // 150,000.02; 1.005f is 1.00499999523 in binary.
 TEST_F(ExactAmountsTest, AFieldShowsTheAmountTypedOrElseItsOwnValue) {
     float& earned = partyIncome(Party::Payer).Earned;
+    auto typedResetWritten = [&earned](void (*reset)()) {
+        exact_amounts::Hold(earned, 150000.01);
+        reset();
+        earned = 150000.015625f;
+    };
     struct Row {
         const char* how;
         std::function<void()> write;
@@ -45,19 +50,9 @@ TEST_F(ExactAmountsTest, AFieldShowsTheAmountTypedOrElseItsOwnValue) {
         {"typed, then written directly", [&] { exact_amounts::Hold(earned, 150000.01); earned = 7; }, "$ 7.00"},
         // A cleared case forgets what was typed: the same float written
         // again later is the float's own amount, not the old typing.
-        {"typed, the case cleared, the same float written",
-         [&] {
-             exact_amounts::Hold(earned, 150000.01);
-             resetCaseRecords();
-             earned = 150000.015625f;
-         },
+        {"typed, the case cleared, the same float written", [&] { typedResetWritten(resetCaseRecords); },
          "$ 150,000.02"},
-        {"typed, the records reset, the same float written",
-         [&] {
-             exact_amounts::Hold(earned, 150000.01);
-             resetRecords();
-             earned = 150000.015625f;
-         },
+        {"typed, the records reset, the same float written", [&] { typedResetWritten(resetRecords); },
          "$ 150,000.02"},
         {"typed, converted to monthly and back",
          [&] {
