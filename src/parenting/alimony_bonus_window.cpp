@@ -10,7 +10,6 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "shell/display_scaling.h"
-#include "state/exact_amounts.h"
 #include "state/records.h"
 
 using what_if::Dollars;
@@ -34,7 +33,7 @@ void runAlimony() {
 AlimonyBonusWindow::AlimonyBonusWindow()
     : BonusCalculatorWindow("AlimonyBonusWindow", "% Of Yearly Bonus To Transfer As Alimony To Claimant ") {}
 
-void AlimonyBonusWindow::Calculate() {
+void AlimonyBonusWindow::Calculate(double bonus) {
     MainWindow& m = mainWindow();
     AlimonyResult& a = alimonyResult();
     const bool insideAlimony = calcOptions().AlimonyRun != 0;
@@ -44,7 +43,7 @@ void AlimonyBonusWindow::Calculate() {
     SavedPayerEarned = payerIncomeDialog().PayerEarned.Text;
 
     try {
-        what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(exact_amounts::Exact(BonusAmount)));
+        what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(bonus));
         m.CurrentMaintTransfer.Text = "";
         a.SuggestedAward = 0;
         caseData().CurrentMaintTransfer = 0;

@@ -21,7 +21,7 @@ public:
     float ChildSupportAfter = 0;
 
 protected:
-    void Calculate() override;
+    void Calculate(double bonus) override;
     void PrintBonusCalc() override;
 
 private:

@@ -10,7 +10,6 @@
 #include "platform/printer_object.h"
 #include "reports/preparer_dialog.h"
 #include "reports/printing.h"
-#include "state/exact_amounts.h"
 #include "windows/dialog_design.h"
 
 namespace {
@@ -69,8 +68,8 @@ void BonusCalculatorWindow::CalculateButton_Click() {
         what_if::refuse(&BonusBox, "Please ReEnter The Other Party's Average Yearly Bonus");
         return;
     }
-    exact_amounts::Hold(BonusAmount, *bonus);
-    Calculate();
+    BonusAmount = q::f32(*bonus);
+    Calculate(*bonus);
 }
 
 void BonusCalculatorWindow::AboutButton_Click() { bonusNoteWindow().ShowNote(); }

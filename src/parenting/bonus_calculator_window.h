@@ -46,7 +46,7 @@ public:
     void PrintCalculation_Click();
 
     // The results of the last calculation of the run.
-    float BonusAmount = 0;      // per year, held as typed (exact_amounts::Hold)
+    float BonusAmount = 0;      // per year, as typed, in single precision
     float TransferPercent = 0;  // a fraction: 0.06 is 6 %
     std::string SavedPayerEarned;
 
@@ -56,8 +56,9 @@ protected:
     void design() override;
     bool designIsFixed() const override { return true; }
 
-    // The calculation once the bonus is accepted and stored.
-    virtual void Calculate() = 0;
+    // The calculation once the bonus is accepted and stored: `bonus` is the
+    // amount typed, to the cent, which BonusAmount holds in single precision.
+    virtual void Calculate(double bonus) = 0;
 
     // The share shown: TransferPercent := change / bonus, in the box.
     void showPercent(double yearlyChange);

@@ -8,7 +8,6 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "shell/display_scaling.h"
-#include "state/exact_amounts.h"
 #include "state/records.h"
 
 using what_if::Dollars;
@@ -20,7 +19,7 @@ SupportBonusWindow::SupportBonusWindow()
 // amounts shown; then the wages put back and the computation run again.
 // The current alimony is taken as the main window's box shows it, and that
 // box is left holding it as a plain number.
-void SupportBonusWindow::Calculate() {
+void SupportBonusWindow::Calculate(double bonus) {
     MainWindow& m = mainWindow();
     CaseData& c = caseData();
     const std::string savedAlimonyText = m.CurrentMaintTransfer.Text;
@@ -33,7 +32,7 @@ void SupportBonusWindow::Calculate() {
     SavedPayerEarned = payerIncomeDialog().PayerEarned.Text;
 
     try {
-        what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(exact_amounts::Exact(BonusAmount)));
+        what_if::SetPayerEarned(what_if::PayerEarnedWithBonus(bonus));
         support_run::RunChildSupport();
         ChildSupportAfter = q::f32(what_if::LeadingAmount(m.ChildSupport.Text()));
         ChildSupportChange = q::f32(double(ChildSupportAfter) - ChildSupportBefore);

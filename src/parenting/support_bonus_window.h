@@ -20,7 +20,7 @@ public:
     float AlimonyAssumed = 0;  // the current alimony of the main window
 
 protected:
-    void Calculate() override;
+    void Calculate(double bonus) override;
     void PrintBonusCalc() override;
 };
 

@@ -36,8 +36,9 @@ std::string Dollars(double amount);
 void SetPayerEarned(const std::string& text);
 
 // The other party's yearly earned wages with `bonus` added, written as a
-// plain number for the earned-wages box: both as typed, to the cent (in
-// single precision, 7 digits, 1,244,567.89 was written 1244568).
+// plain number for the earned-wages box: both as typed, added in double,
+// so that the sum keeps its cents beyond seven digits (1,234,567.89 and a
+// bonus of 10,000.01 give "1244567.9").
 std::string PayerEarnedWithBonus(double bonus);
 
 }  // namespace what_if

@@ -161,14 +161,14 @@ void columns(const std::string& label, const std::string& claim, const std::stri
     ThreeColumns{kLabels, kClaim, kPayer}.print(label, claim, payer);
 }
 
-// The parties' amounts of one field as typed (exact_amounts::Exact).
-void amounts(const char* label, const float& claim, const float& payer, const char* pattern = kAmount) {
-    columns(label, q::Format(exact_amounts::Exact(claim), pattern), q::Format(exact_amounts::Exact(payer), pattern));
+// The parties' amounts of one field of their income records, as typed
+// (exact_amounts::Exact).
+void amounts(const char* label, float PartyIncome::*field, const char* pattern = kAmount) {
+    columns(label, q::Format(exact_amounts::Exact(partyIncome(Party::Claim).*field), pattern),
+            q::Format(exact_amounts::Exact(partyIncome(Party::Payer).*field), pattern));
 }
 
-void amounts(const IncomeRow& row) {
-    amounts(row.label, partyIncome(Party::Claim).*row.field, partyIncome(Party::Payer).*row.field);
-}
+void amounts(const IncomeRow& row) { amounts(row.label, row.field); }
 
 void heading(const char* text) {
     q::PrinterObject& p = q::printer();
@@ -206,7 +206,7 @@ void PrintIncomePopUp() {
     p.Line(kClaim, ruleY, kClaim + 15, ruleY, 0);
     p.Line(kPayer, ruleY, kPayer + 15, ruleY, 0);
     p.CurrentY = ruleY + halfStep;
-    amounts("Total Income From All Sources", claim.Total, payer.Total);
+    amounts("Total Income From All Sources", &PartyIncome::Total);
     p.Print();
 
     heading("Adjustments To Gross Income For Fed Tax Calculation");
@@ -223,21 +223,20 @@ void PrintIncomePopUp() {
     columns("Earned Income Credit", claimIncomeDialog().ClaimEICCheck.Value == 1 ? "Yes" : "No",
             payerIncomeDialog().PayerEICCheck.Value == 1 ? "Yes" : "No");
     amounts("Other Federal Tax Credits Taken on Form 1040 (Except for Child Tax and Child Care Credits)",
-            claim.OtherCredits, payer.OtherCredits);
+            &PartyIncome::OtherCredits);
     p.CurrentY = p.CurrentY + halfStep;
     p.CurrentX = kLabels;
     p.Print("Note: Child Tax and Child Care Credits are Calculated in Program");
     p.Print();
 
     heading("Other Deductions Applied to Child Support Worksheet");
-    amounts("Child Support Paid for Prior-born Children from Previous Marriages", claim.PriorChildSupport,
-            payer.PriorChildSupport);
+    amounts("Child Support Paid for Prior-born Children from Previous Marriages", &PartyIncome::PriorChildSupport);
     p.Print();
-    amounts("Additional Children With Legal Obligation to Support", claim.NumAddChild, payer.NumAddChild, "##0");
+    amounts("Additional Children With Legal Obligation to Support", &PartyIncome::NumAddChild, "##0");
     amounts("Alimony Paid to Spouses from Prior Marriages (Ordered Before 2019) and a Fed AGI Deduction",
-            claim.PriorMaintPaid, payer.PriorMaintPaid);
+            &PartyIncome::PriorMaintPaid);
     amounts("Alimony Paid to Spouses from Prior Marriages (Ordered After 2018) and Not a Fed AGI Deduction",
-            claim.PriorMaintPaid2, payer.PriorMaintPaid2);
+            &PartyIncome::PriorMaintPaid2);
     p.Print();
 
     FrameTable(kTableTop);

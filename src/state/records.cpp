@@ -1,5 +1,7 @@
 #include "state/records.h"
 
+#include "state/exact_amounts.h"
+
 namespace {
 
 struct Records {
@@ -22,6 +24,19 @@ Records& records() {
 
 int index(Party p) { return p == Party::Claim ? 0 : 1; }
 
+// The parties' income, business and pension records back to their start,
+// without the amounts typed into them.
+void resetPartyRecords(Records& r) {
+    for (int i = 0; i < 2; ++i) {
+        r.income[i] = {};
+        r.business[i] = {};
+        r.pension[i] = {};
+        exact_amounts::Forget(r.income[i]);
+        exact_amounts::Forget(r.business[i]);
+        exact_amounts::Forget(r.pension[i]);
+    }
+}
+
 }  // namespace
 
 CaseData& caseData() { return records().caseData; }
@@ -35,15 +50,14 @@ ParentingTime& parentingTime() { return records().nights; }
 CalcOptions& calcOptions() { return records().options; }
 AppState& appState() { return records().app; }
 
-void resetRecords() { records() = Records{}; }
+void resetRecords() {
+    records() = Records{};
+    resetPartyRecords(records());
+}
 
 void resetCaseRecords() {
     Records& r = records();
     r.caseData = {};
-    for (int i = 0; i < 2; ++i) {
-        r.income[i] = {};
-        r.business[i] = {};
-        r.pension[i] = {};
-    }
+    resetPartyRecords(r);
     r.nights = {};
 }

@@ -12,7 +12,8 @@
 #include "state/party_tax.h"
 #include "state/support_result.h"
 
-// Puts every record above back to its state at program start.  The display
+// Puts every record above back to its state at program start, the amounts
+// held for their fields (state/exact_amounts.h) dropped.  The display
 // state (state/display_state.h) is not one of them: it holds the screen's
 // scaling factors and the colour scheme, which start-up and the colour
 // dialog write and no case changes.
@@ -20,6 +21,6 @@ void resetRecords();
 
 // Puts the records of the case as entered (the case facts, both parties'
 // income, business and pension records, the overnights) back to their
-// state at program start, for a cleared case.  Settings, the options and
-// the last results stay.
+// state at program start, the amounts held for their fields dropped, for a
+// cleared case.  Settings, the options and the last results stay.
 void resetCaseRecords();

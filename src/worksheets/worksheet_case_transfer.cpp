@@ -15,6 +15,7 @@
 #include "income/amount_box.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
+#include "platform/numeric.h"
 #include "state/case_data.h"
 #include "state/party_income.h"
 #include "worksheets/worksheet_frame_window.h"
@@ -125,7 +126,7 @@ void WorksheetFrameWindow::GetDataFrom() {
     // The current alimony as the main window shows it now, not as the last
     // calculation left it; a text no single-precision amount can hold
     // counts as no amount, as any other text that is not one.
-    caseData().CurrentMaintTransfer = AmountOf(f.CurrentMaintTransfer.Text()).value_or(0);
+    caseData().CurrentMaintTransfer = q::f32(AmountOf(f.CurrentMaintTransfer.Text()).value_or(0));
 
     for (int sheet : {0, 1}) {
         put(columns(p.Line1, sheet), f.ClaimGrossInc.Text(), f.PayGrossInc.Text());

@@ -16,6 +16,7 @@
 #include "desktop/renderer.h"
 #include "income/amount_box.h"
 #include "platform/settings.h"
+#include "state/records.h"
 #include "widget_fixture.h"
 
 namespace {
@@ -138,7 +139,9 @@ TEST_F(TextInputTest, PastingKeepsOneLineInAOneLineBoxAndCrLfInAMultiLineBox) {
 // first click used to win: "$ .00" clicked and 4000 typed read "$ .004000".)
 TEST_F(TextInputTest, EnteringAnAmountBoxSelectsTheAmount) {
     Entry& w = q::forms().open<Entry>();
-    float stored = -1;
+    resetRecords();
+    float& stored = partyIncome(Party::Claim).Earned;  // a field that holds typed amounts
+    stored = -1;
     amount_box::wire(w.Amount, "Amount", [&stored]() -> float& { return stored; }, nullptr, [] {});
     w.Show();
     auto* edit = widgetOf<QLineEdit>(w.Amount);
@@ -193,6 +196,7 @@ TEST_F(TextInputTest, EnteringAnAmountBoxSelectsTheAmount) {
     QTest::keyClicks(edit, "7");
     EXPECT_EQ(w.Amount.Text(), "$7");
     EXPECT_TRUE(failures.empty());
+    resetRecords();
 }
 
 // A modal window shown from a modal window's handler: the inner run ends
