@@ -95,20 +95,24 @@ TEST_F(TaxResidenceTest, TypedStateTextIsTaxedAsTheScreenShowsIt) {
                 }
 
                 typeOver(f.ClaimStateTaxCombo, row.typed);
-                if (tabOut) tabOutOf(f.ClaimStateTaxCombo);
-                const float tax = claimStateTax();
-
-                EXPECT_EQ(f.ClaimStateTaxCombo.Text(), row.maryland ? "Maryland" : row.typed);
-                EXPECT_EQ(f.ClaimLocalTaxCombo.Visible, row.maryland);
-                EXPECT_EQ(f.ClaimLocalTaxLabel.Visible, row.maryland);
-                EXPECT_EQ(f.ClaimStateTax.Visible, !row.maryland);
-                if (row.maryland) {
-                    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Anne Arundel County");
-                    EXPECT_EQ(tax, maryland);
-                } else {
-                    EXPECT_EQ(f.ClaimStateTax.Text(), stillOther ? "1200" : "$0");
-                    EXPECT_EQ(tax, stillOther ? 1200 : 0);
+                auto screenShowsRow = [&] {
+                    EXPECT_EQ(f.ClaimStateTaxCombo.Text(), row.maryland ? "Maryland" : row.typed);
+                    EXPECT_EQ(f.ClaimLocalTaxCombo.Visible, row.maryland);
+                    EXPECT_EQ(f.ClaimLocalTaxLabel.Visible, row.maryland);
+                    EXPECT_EQ(f.ClaimStateTax.Visible, !row.maryland);
+                    if (row.maryland) {
+                        EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Anne Arundel County");
+                    } else {
+                        EXPECT_EQ(f.ClaimStateTax.Text(), stillOther ? "1200" : "$0");
+                    }
+                };
+                if (tabOut) {
+                    tabOutOf(f.ClaimStateTaxCombo);
+                    screenShowsRow();
                 }
+                const float tax = claimStateTax();
+                screenShowsRow();
+                EXPECT_EQ(tax, row.maryland ? maryland : stillOther ? 1200 : 0);
             }
 }
 
@@ -137,10 +141,16 @@ TEST_F(TaxResidenceTest, TypedCountyIsTheCountyShownAndTaxed) {
             SCOPED_TRACE(std::string("\"") + row.typed + "\"" + (tabOut ? ", left by Tab" : ", command clicked"));
             pickCounty("Anne Arundel County");
             typeOver(f.ClaimLocalTaxCombo, row.typed);
-            if (tabOut) tabOutOf(f.ClaimLocalTaxCombo);
+            auto screenShowsRow = [&] {
+                EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), row.shown);
+                EXPECT_EQ(caseData().Claim.LocalTaxCode, MainWindow::CountyCode(row.shown));
+            };
+            if (tabOut) {
+                tabOutOf(f.ClaimLocalTaxCombo);
+                screenShowsRow();
+            }
             const float tax = claimStateTax();
-            EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), row.shown);
-            EXPECT_EQ(caseData().Claim.LocalTaxCode, MainWindow::CountyCode(row.shown));
+            screenShowsRow();
             EXPECT_EQ(tax, taxOf[row.shown]);
         }
 }
