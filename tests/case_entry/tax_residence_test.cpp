@@ -12,6 +12,7 @@
 
 #include "common/temp_folder.h"
 #include "platform/text.h"
+#include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "state/case_data.h"
 
@@ -153,6 +154,24 @@ TEST_F(TaxResidenceTest, TypedCountyIsTheCountyShownAndTaxed) {
             screenShowsRow();
             EXPECT_EQ(tax, taxOf[row.shown]);
         }
+}
+
+// "Alimony Recommendation" clicked while typed text is still in the lists
+// takes it first, as the child support command does: the other party typed
+// into Maryland over another state with $1,200.
+TEST_F(TaxResidenceTest, AlimonyCommandTakesTypedTextFirst) {
+    MainWindow& f = w();
+    alimonyFacts();
+    ASSERT_TRUE(q::ui::pick(f.PayerStateTaxCombo, 1));
+    typeOver(f.PayerStateTax, "1200");
+    typeOver(f.PayerStateTaxCombo, "maryland ");
+    q::ui::click(f.AlimonyButton);
+    EXPECT_TRUE(alimonyResultWindow().Visible);
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_EQ(f.PayerStateTaxCombo.Text(), "Maryland");
+    EXPECT_FALSE(f.PayerStateTax.Visible);
+    EXPECT_TRUE(f.PayerLocalTaxCombo.Visible);
+    EXPECT_NE(partyTax(Party::Payer).StateLocalTax, 1200);
 }
 
 // After "Clear All Data" both parties are in Maryland with no county: a
