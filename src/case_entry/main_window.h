@@ -388,8 +388,9 @@ private:
     void CheckShare(q::TextBox& box, const char* message);
 
     // Tax residence.  The texts a party's state and county lists last took:
-    // by a pick, by a call of their handlers (a case opened, the case
-    // cleared) or when the user left them.
+    // by a pick, by a call of their handlers (a case opened), by code
+    // setting the county list's text (the case cleared), or when the user
+    // left them.
     struct ListsTaken {
         std::string state = "Maryland";
         std::string county = "Select County";
