@@ -1,7 +1,7 @@
 // The two calculation commands of the main window, "Child Support
 // Calculator" and "Alimony Recommendation": each brings the case into the
-// records in a fixed order (income dialogs, validation, income records,
-// parenting time), runs the engines and replaces the main window by its
+// records in a fixed order (what is typed into the state and county lists
+// taken, income dialogs, validation, income records, parenting time), runs the engines and replaces the main window by its
 // result window.  A failed check ends a command after its own message; the
 // main window then stays with the focus on the field to correct.  A
 // computation that fails with an error unloads the result window and shows
@@ -83,6 +83,7 @@ void MainWindow::ChildSupportButton_Click() {
     // The treatment of a current alimony follows the options here as well,
     // not the last alimony command.
     takeAlimonyTaxMode(*this);
+    TakeTypedTaxResidence();
     support_run::IncomeDialogsToYearly();
     if (!ValidateCase() || !ValidateExpenses()) return;
 
@@ -98,6 +99,7 @@ void MainWindow::ChildSupportButton_Click() {
 void MainWindow::AlimonyButton_Click() {
     CalcOptions& options = calcOptions();
     takeAlimonyTaxMode(*this);
+    TakeTypedTaxResidence();
     support_run::IncomeDialogsToYearly();
     CurrentMaintTransfer.Text = "";
     caseData().CurrentMaintTransfer = 0;

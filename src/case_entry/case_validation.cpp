@@ -167,10 +167,10 @@ bool takeFilingStatus(const PartyBoxes& b, std::string& field) {
     return true;
 }
 
-// The yearly tax of a party taxed by another state, only while its state
-// box reads "Other".
+// The yearly tax of a party taxed by another state: any state text but
+// "Maryland", as the tax run takes it, with the amount box on the screen.
 bool takeOtherStateTax(const PartyBoxes& b, float& field) {
-    if (b.stateCombo.Text() != "Other") return true;
+    if (b.stateCombo.Text() == "Maryland") return true;
     const std::optional<float> tax = amountIn(b.stateTax);
     if (!tax) return refuse(&b.stateTax, b.stateTaxMessage, kEntryError, Beep::Yes);
     field = *tax;

@@ -264,6 +264,11 @@ public:
     void PayerLocalTaxCombo_Click();
     void ClaimStateTaxCombo_Click();
     void PayerStateTaxCombo_Click();
+    // Text typed into the state and county lists of both parties and not
+    // yet taken, taken as leaving the lists takes it.  The calculation
+    // commands run it before they read the case: a click on a command
+    // comes before the list hears that the focus left it.
+    void TakeTypedTaxResidence();
     // Removes "," "$" "%" and blanks from an amount's text in place (see
     // q::RemoveCurrencyChars).
     void RemoveCurrencyChars(std::string& text);
@@ -381,8 +386,35 @@ private:
     void NightsTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherNights);
     void ShareTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherShare);
     void CheckShare(q::TextBox& box, const char* message);
-    void StateTaxPicked(q::ComboBox& state, q::TextBox& amount, q::Label& rule, q::Label& label,
-                        q::ComboBox& county);
+
+    // Tax residence.  The texts a party's state and county lists last took:
+    // by a pick, by a call of their handlers (a case opened), by code
+    // setting the county list's text (the case cleared), or when the user
+    // left them.
+    struct ListsTaken {
+        std::string state = "Maryland";
+        std::string county = "Select County";
+    };
+    // One party's state list, yearly amount box, county row, county tax
+    // code and what its lists took.
+    struct TaxResidence {
+        q::ComboBox& state;
+        q::TextBox& amount;
+        q::Label& rule;
+        q::Label& label;
+        q::ComboBox& county;
+        std::string& code;
+        ListsTaken& taken;
+    };
+    TaxResidence claimResidence();
+    TaxResidence payerResidence();
+    void StateTaxPicked(const TaxResidence& r);
+    void LocalTaxPicked(const TaxResidence& r);
+    // The user left the list (or a command takes what is typed in it).
+    void StateTaxLeft(const TaxResidence& r);
+    void LocalTaxLeft(const TaxResidence& r);
+    ListsTaken claimTaken_;
+    ListsTaken payerTaken_;
 
     // The twelve child expense boxes and their labels.
     std::array<q::TextBox*, 12> childBoxes();

@@ -81,6 +81,10 @@ MainWindow::MainWindow() : q::Window("MainWindow") {
     PayerLocalTaxCombo.Click = [this] { PayerLocalTaxCombo_Click(); };
     ClaimStateTaxCombo.Click = [this] { ClaimStateTaxCombo_Click(); };
     PayerStateTaxCombo.Click = [this] { PayerStateTaxCombo_Click(); };
+    ClaimStateTaxCombo.LostFocus = [this] { StateTaxLeft(claimResidence()); };
+    PayerStateTaxCombo.LostFocus = [this] { StateTaxLeft(payerResidence()); };
+    ClaimLocalTaxCombo.LostFocus = [this] { LocalTaxLeft(claimResidence()); };
+    PayerLocalTaxCombo.LostFocus = [this] { LocalTaxLeft(payerResidence()); };
     EnterClaimIncome.Click = [this] { EnterClaimIncome_Click(); };
     EnterPayerIncome.Click = [this] { EnterPayerIncome_Click(); };
     OptionTaxedToPayee.Click = [this] { OptionTaxedToPayee_Click(); };

@@ -75,12 +75,12 @@ void MainWindow::wireQuoteFilter() {
     filtered(OtherPossessionSplit, [this] { OtherPossessionSplit_Change(); });
     filtered(PercentOfTimeValue, [this] { PercentOfTimeValue_Change(); });
     filtered(PayerPerCent, [this] { PayerPerCent_Change(); });
-    // The county code follows the county the box shows, however its text
-    // came: a county typed in full is that county, any other text (typed in
-    // part, or "Select County" when the case is cleared) leaves no code.
+    // The county code follows a county text that code sets ("Select County"
+    // when the case is cleared leaves no code); what the user types is
+    // taken when the user leaves the list.
     for (q::ComboBox* county : {&ClaimLocalTaxCombo, &PayerLocalTaxCombo}) {
         county->Change = [this, county] {
-            if (quoteToApostrophe(*county)) return;
+            if (quoteToApostrophe(*county) || q::forms().focused() == county) return;
             if (county == &ClaimLocalTaxCombo) ClaimLocalTaxCombo_Click();
             else PayerLocalTaxCombo_Click();
         };

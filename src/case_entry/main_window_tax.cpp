@@ -1,11 +1,38 @@
 // Tax residence (state of taxation, county and its tax code), the income
 // dialog buttons and the note on alimony taxable to the payee.
+//
+// The state and county lists take typed text as well as a pick.  A pick
+// (or a call of the list's handler, as a case file opened makes) is taken
+// at once.  Typed text is taken when the user leaves the list, or by a
+// calculation command before it reads the case, whichever comes first:
+// the state list then shows the county row for "Maryland" and the yearly
+// amount box for any other state, and the county list shows the county
+// whose code is taxed.  So what the lists show is always what the tax
+// uses.
 
 #include "case_entry/county_codes.h"
 #include "case_entry/main_window.h"
 #include "windows/message_box.h"
 #include "income/income_dialog.h"
+#include "platform/text.h"
 #include "state/case_data.h"
+
+namespace {
+
+constexpr const char* kMaryland = "Maryland";
+constexpr const char* kNoCounty = "Select County";
+
+// Whether a typed text names `item`, case and surrounding blanks aside.
+bool names(const std::string& typed, const char* item) { return q::equalsNoCase(q::Trim(typed), item); }
+
+// The county list item a typed text names; nullptr for none.
+const County* namedCounty(const std::string& typed) {
+    for (const County& c : kCounties)
+        if (names(typed, c.item)) return &c;
+    return nullptr;
+}
+
+}  // namespace
 
 std::string MainWindow::CountyCode(const std::string& item) {
     for (const County& c : kCounties)
@@ -13,35 +40,82 @@ std::string MainWindow::CountyCode(const std::string& item) {
     return {};
 }
 
+MainWindow::TaxResidence MainWindow::claimResidence() {
+    return {ClaimStateTaxCombo, ClaimStateTax, ClaimLocalTaxRule, ClaimLocalTaxLabel, ClaimLocalTaxCombo,
+            caseData().Claim.LocalTaxCode, claimTaken_};
+}
+
+MainWindow::TaxResidence MainWindow::payerResidence() {
+    return {PayerStateTaxCombo, PayerStateTax, PayerLocalTaxRule, PayerLocalTaxLabel, PayerLocalTaxCombo,
+            caseData().Payer.LocalTaxCode, payerTaken_};
+}
+
 // A county picked from the list sets the party's county tax code.  A text
 // that is not a county ("Select County" after a new or cleared case) leaves
 // no code: a county chosen for an earlier case must never be taxed in this
 // one.
-void MainWindow::ClaimLocalTaxCombo_Click() { caseData().Claim.LocalTaxCode = CountyCode(ClaimLocalTaxCombo.Text); }
-void MainWindow::PayerLocalTaxCombo_Click() { caseData().Payer.LocalTaxCode = CountyCode(PayerLocalTaxCombo.Text); }
+void MainWindow::ClaimLocalTaxCombo_Click() { LocalTaxPicked(claimResidence()); }
+void MainWindow::PayerLocalTaxCombo_Click() { LocalTaxPicked(payerResidence()); }
 
-void MainWindow::ClaimStateTaxCombo_Click() {
-    StateTaxPicked(ClaimStateTaxCombo, ClaimStateTax, ClaimLocalTaxRule, ClaimLocalTaxLabel, ClaimLocalTaxCombo);
+void MainWindow::LocalTaxPicked(const TaxResidence& r) {
+    r.code = CountyCode(r.county.Text());
+    r.taken.county = r.code.empty() ? kNoCounty : r.county.Text();
 }
 
-void MainWindow::PayerStateTaxCombo_Click() {
-    StateTaxPicked(PayerStateTaxCombo, PayerStateTax, PayerLocalTaxRule, PayerLocalTaxLabel, PayerLocalTaxCombo);
-}
+void MainWindow::ClaimStateTaxCombo_Click() { StateTaxPicked(claimResidence()); }
+void MainWindow::PayerStateTaxCombo_Click() { StateTaxPicked(payerResidence()); }
 
 // Maryland shows the county row; another state shows the yearly amount box.
-void MainWindow::StateTaxPicked(q::ComboBox& state, q::TextBox& amount, q::Label& rule, q::Label& label,
-                           q::ComboBox& county) {
-    const bool maryland = state.Text == "Maryland";
+void MainWindow::StateTaxPicked(const TaxResidence& r) {
+    const bool maryland = r.state.Text() == kMaryland;
     if (!maryland) {
-        amount.Text = "$0";
-        amount.Visible = true;
+        r.amount.Text = "$0";
+        r.amount.Visible = true;
     } else {
-        amount.Visible = false;
-        amount.Text = "";
+        r.amount.Visible = false;
+        r.amount.Text = "";
     }
-    rule.Visible = maryland;
-    label.Visible = maryland;
-    county.Visible = maryland;
+    r.rule.Visible = maryland;
+    r.label.Visible = maryland;
+    r.county.Visible = maryland;
+    r.taken.state = r.state.Text();
+}
+
+// Typed state text: "Maryland" in any case and with blanks around it is
+// Maryland, any other text another state.  Only a change of the kind of
+// state does what a pick does; another state typed over another state
+// keeps the amount entered for it.  The focus, when it went to the box or
+// list this hides, goes to the one shown in its place.
+void MainWindow::StateTaxLeft(const TaxResidence& r) {
+    if (r.state.Text() == r.taken.state) return;
+    const bool maryland = names(r.state.Text(), kMaryland);
+    if (maryland) r.state.Text = kMaryland;
+    const bool shownMaryland = !r.amount.Visible;
+    if (maryland == shownMaryland) {
+        r.taken.state = r.state.Text();
+        return;
+    }
+    StateTaxPicked(r);
+    q::Control* const focused = q::forms().focused();
+    if (!maryland && focused == &r.county) r.amount.SetFocus();
+    else if (maryland && focused == &r.amount) r.county.SetFocus();
+}
+
+// Typed county text: a county's name in any case and with blanks around it
+// is that county, as picked; any other text gives way to the county last
+// taken (or "Select County").
+void MainWindow::LocalTaxLeft(const TaxResidence& r) {
+    if (r.county.Text() == r.taken.county) return;
+    const County* named = namedCounty(r.county.Text());
+    r.county.Text = named ? std::string(named->item) : r.taken.county;
+    LocalTaxPicked(r);
+}
+
+void MainWindow::TakeTypedTaxResidence() {
+    for (const TaxResidence& r : {claimResidence(), payerResidence()}) {
+        StateTaxLeft(r);
+        LocalTaxLeft(r);
+    }
 }
 
 void MainWindow::EnterClaimIncome_Click() {

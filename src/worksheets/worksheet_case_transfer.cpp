@@ -183,8 +183,12 @@ void WorksheetFrameWindow::ClearIncomePopups() {
                           &f.ClaimNumCare, &f.OtherNumCare, &f.ClaimHealthCare, &f.OtherHealthCare,
                           &f.CurrentMaintTransfer})
         b->Text = "";
+    // Both parties in Maryland, laid out as a pick of "Maryland" lays them
+    // out: the county row shown, another state's amount box hidden.
     f.ClaimStateTaxCombo.Text = "Maryland";
     f.PayerStateTaxCombo.Text = "Maryland";
+    f.ClaimStateTaxCombo_Click();
+    f.PayerStateTaxCombo_Click();
 }
 
 void WorksheetFrameWindow::TransferDataTo() {

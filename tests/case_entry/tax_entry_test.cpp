@@ -62,14 +62,19 @@ TEST_F(TaxEntryTest, CountyTextThatIsNoItemLeavesNoCode) {
     EXPECT_EQ(caseData().Claim.LocalTaxCode, "13R");
 }
 
-// Typed over the box's text, the county shown is the county taxed: a name
-// typed in full is that county, anything short of one leaves no code.
-TEST_F(TaxEntryTest, TypedCountyTextIsTheCountyTaxed) {
+// Typed over the list's text, a county is taken when the user leaves the
+// list: until then the county picked before stays taxed; then a county's
+// name in any case is that county, anything short of one gives way to the
+// county picked before.
+TEST_F(TaxEntryTest, TypedCountyIsTakenOnLeavingTheList) {
     MainWindow& f = w();
     struct Case {
         const char* typed;
+        const char* shown;
         const char* code;
-    } cases[] = {{"Howard County", "1R"}, {"Talbot County", "16R"}, {"Howard", ""}, {"howard county", ""}};
+    } cases[] = {{"Howard County", "Howard County", "1R"},
+                 {"talbot county", "Talbot County", "16R"},
+                 {"Howard", "Washington County", "2R"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         pickItem(f.PayerLocalTaxCombo, "Washington County");
@@ -77,6 +82,9 @@ TEST_F(TaxEntryTest, TypedCountyTextIsTheCountyTaxed) {
         f.PayerLocalTaxCombo.SelLength = static_cast<std::int32_t>(f.PayerLocalTaxCombo.Text().size());
         q::ui::type(f.PayerLocalTaxCombo, c.typed);
         EXPECT_EQ(f.PayerLocalTaxCombo.Text(), c.typed);
+        EXPECT_EQ(caseData().Payer.LocalTaxCode, "2R");
+        q::ui::focus(f.ClaimantName);
+        EXPECT_EQ(f.PayerLocalTaxCombo.Text(), c.shown);
         EXPECT_EQ(caseData().Payer.LocalTaxCode, c.code);
     }
 }

@@ -126,6 +126,10 @@ protected:
         const size_t i = static_cast<size_t>(at - stops.begin()), n = stops.size();
         q::Control& from = *stops[backwards ? (i + 1) % n : (i + n - 1) % n];
         q::ui::focus(from);
+        // A list left with a new text may lay the window out anew (a state
+        // typed over another state's shows the county list in place of the
+        // amount box): the stops are then those of the new layout.
+        if (!from.isShown()) return enterByKey(box, backwards, t, entered);
         setText(box, t.first);
         QApplication::processEvents();
         if (backwards) QTest::keyClick(keyWidget(from), Qt::Key_Backtab, Qt::ShiftModifier);

@@ -218,6 +218,24 @@ TEST_P(WorksheetFromCase, HandedBackKeepsEachMonthlyGross) {
     EXPECT_FLOAT_EQ(partyIncome(Party::Payer).YearlyGross, 6250 * 12);
 }
 
+// The hand-back puts both parties in Maryland as a pick of "Maryland"
+// does: another state's amount box hidden and emptied, the county row
+// shown, so that the main window shows the tax its command will use.
+TEST_F(WorksheetFromCase, HandBackShowsTheCountyRowOfMaryland) {
+    custodialCase(false);
+    ASSERT_TRUE(q::ui::pick(w().PayerStateTaxCombo, 1));
+    w().PayerStateTax.Text = "$1,200";
+    fillWorksheet();
+
+    worksheetFrameWindow().TransferDataToCommand_Click();
+
+    EXPECT_EQ(w().PayerStateTaxCombo.Text(), "Maryland");
+    EXPECT_FALSE(w().PayerStateTax.Visible);
+    EXPECT_EQ(w().PayerStateTax.Text(), "");
+    EXPECT_TRUE(w().PayerLocalTaxCombo.Visible);
+    EXPECT_TRUE(w().PayerLocalTaxLabel.Visible);
+}
+
 // Split custody hands back the first family's sheet, the claimant's: the
 // other party's expense cells there show "$", so the other party's
 // expenses come back as "$ 0"; the second family's sheet is not read.
