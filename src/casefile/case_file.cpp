@@ -759,6 +759,10 @@ std::string OpenCase(const std::string& path) {
 }
 
 void SaveCommand(q::CommonDialog& dialog, Ending ending) {
+    // Text still typed in the state and county lists (a menu leaves the
+    // focus where it is) is taken as leaving the list takes it, so that the
+    // file holds what the screen shows.
+    mainWindow().TakeTypedTaxResidence();
     if (const std::optional<std::string> file = chooseFile(dialog, true)) {
         const std::string why = SaveCase(*file);
         if (!why.empty())

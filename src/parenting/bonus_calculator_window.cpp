@@ -68,6 +68,7 @@ void BonusCalculatorWindow::CalculateButton_Click() {
         what_if::refuse(&BonusBox, "Please ReEnter The Other Party's Average Yearly Bonus");
         return;
     }
+    TypedBonus = *bonus;
     BonusAmount = q::f32(*bonus);
     Calculate(*bonus);
 }
@@ -138,7 +139,7 @@ void BonusCalculatorWindow::printPage(const Page& page) {
         if (!text.empty()) p.CurrentX = 17.0;
         p.Print(text);
     };
-    line("Other Party's Average Yearly Bonus = " + what_if::Dollars(exact_amounts::Exact(BonusAmount)) + "/Yr");
+    line("Other Party's Average Yearly Bonus = " + what_if::Dollars(TypedBonus) + "/Yr");
     line("");
     line(page.percentLabel + q::Format(double(TransferPercent) * 100, "###.#0") + "%");
     line("");

@@ -46,7 +46,8 @@ public:
     void PrintCalculation_Click();
 
     // The results of the last calculation of the run.
-    float BonusAmount = 0;      // per year, as typed, in single precision
+    double TypedBonus = 0;      // per year, as typed
+    float BonusAmount = 0;      // the same in single precision
     float TransferPercent = 0;  // a fraction: 0.06 is 6 %
     std::string SavedPayerEarned;
 

@@ -194,10 +194,10 @@ TEST_F(TaxResidenceTest, ClearedCaseHasNoCountyToGoBackTo) {
 }
 
 // A case saved while typed text was still in the lists (the menu leaves
-// the focus where it is) opens as it was saved: a state text that is
-// neither item is another state, with its saved amount on the screen and
-// taxed; the county typed in other case becomes that county when the
-// command takes it.
+// the focus where it is) takes the typed text first, as a command does,
+// and opens as the screen then showed it: a state text that is neither
+// item is another state, with its saved amount on the screen and taxed;
+// the county typed in other case is that county.
 TEST_F(TaxResidenceTest, CaseFileWithTypedTextsOpensAsAnotherStateWithItsAmount) {
     MainWindow& f = w();
     test_support::TempFolder folder("quorell-residence");
@@ -218,7 +218,8 @@ TEST_F(TaxResidenceTest, CaseFileWithTypedTextsOpensAsAnotherStateWithItsAmount)
     EXPECT_TRUE(f.PayerStateTax.Visible);
     EXPECT_EQ(f.PayerStateTax.Text(), "$1,500");
     EXPECT_FALSE(f.PayerLocalTaxCombo.Visible);
-    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "howard county");
+    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Howard County");
+    EXPECT_EQ(caseData().Claim.LocalTaxCode, "1R");
 
     claimStateTax();
     EXPECT_EQ(partyTax(Party::Payer).StateLocalTax, 1500);

@@ -329,7 +329,7 @@ TEST_F(PrintedPagesTest, SupportBonusPagePrintsTheLastCalculation) {
         w.ChildSupportBefore = r.before;
         w.ChildSupportAfter = r.after;
         w.ChildSupportChange = r.after - r.before;
-        w.BonusAmount = r.bonus;
+        w.TypedBonus = w.BonusAmount = r.bonus;
         w.TransferPercent = r.bonus > 0 ? (r.after - r.before) * 12 / r.bonus : 0;
         host.answerPrinterDialog(true);
         q::ui::menu(w.PrintCalculation);
@@ -357,7 +357,7 @@ TEST_F(PrintedPagesTest, AlimonyBonusPagePrintsTheLastCalculationWithThePreparer
     q::SaveSetting("Quorell_Md", "UserPrefs", "PreparerName", "A. Lawyer");
     AlimonyBonusWindow& w = alimonyBonusWindow();
     w.Show();
-    w.BonusAmount = 10000;
+    w.TypedBonus = w.BonusAmount = 10000;
     w.AlimonyBefore = 24000;
     w.AlimonyAfter = 25200;
     w.AlimonyChange = 1200;
