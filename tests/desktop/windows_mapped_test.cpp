@@ -15,7 +15,9 @@
 // - a window left with too little of its title bar on the screen comes back
 //   where it started, one with enough of it where it was;
 // - a window maximized and hidden comes back shown normal in its normal
-//   place.
+//   place;
+// - every Tab and Shift+Tab into the main window's lists that take typing
+//   selects the list's whole text, with the window system's focus.
 // On any other platform (the offscreen one of the suite) there is no
 // window manager, and the tests are skipped.
 //
@@ -47,6 +49,7 @@
 #include "calculators/time_value_window.h"
 #include "case_entry/main_window.h"
 #include "desktop/desktop_host.h"
+#include "desktop/list_visits.h"
 #include "desktop/renderer.h"
 #include "income/income_dialog.h"
 #include "parenting/overnight_estimator_window.h"
@@ -418,6 +421,18 @@ TEST_F(WindowsUnderWindowManager, AWindowMaximizedComesBackShownNormalInItsNorma
     EXPECT_FALSE(top->isMaximized());
     EXPECT_EQ(settledPlace(top), normal);
     EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// The lists that take typing, entered by the keyboard alone again and again
+// in the window the window manager made active: each visit selects the
+// whole text, and the text typed replaces it.
+TEST_F(WindowsUnderWindowManager, EveryTabIntoAListSelectsItsWholeText) {
+    expect(1);
+    QWidget* top = renderer.windowWidget(mainWindow());
+    seen(mainWindow().Name(), mapped(top));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top, kMapWaitMs));
+    EXPECT_EQ(listVisitFaults(renderer, mainWindow()), std::vector<std::string>{});
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
