@@ -16,6 +16,8 @@
 //   where it started, one with enough of it where it was;
 // - a window maximized and hidden comes back shown normal in its normal
 //   place;
+// - a window shown and hidden again before the window system showed it
+//   comes back where its start-up position puts it, as at a first showing;
 // - every Tab and Shift+Tab into the main window's lists that take typing
 //   selects the list's whole text, with the window system's focus.
 // On any other platform (the offscreen one of the suite) there is no
@@ -82,6 +84,15 @@ protected:
         Caption = "Probe";
         StartUpPosition = q::spCenterScreen;
         setClientSize(4500, 3000);
+    }
+};
+
+// The probe without a frame or a title bar, as the worksheet's synopsis.
+class BarelessProbeWindow : public ProbeWindow {
+protected:
+    void design() override {
+        ProbeWindow::design();
+        BorderStyle = q::bsNone;
     }
 };
 
@@ -400,6 +411,30 @@ TEST_F(WindowsUnderWindowManager, AWindowLeftPastTheScreenComesBackOnIt) {
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
+// A window without a title bar keeps a title bar's height of its own top as
+// its title strip: left far past the screen, with a sliver of it on the
+// screen, it comes back where it started; left on the screen, where it was.
+TEST_F(WindowsUnderWindowManager, AWindowWithoutATitleBarLeftPastTheScreenComesBackOnIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    expect(3);
+    BarelessProbeWindow& probe = q::forms().open<BarelessProbeWindow>();
+    runOpen([&probe] { probe.Show(); });
+    QWidget* top = renderer.windowWidget(probe);
+    seen(probe.Name(), mapped(top));
+    const QPoint started = settledPlace(top);
+    for (bool onScreen : {false, true}) {
+        SCOPED_TRACE(onScreen ? "left on the screen" : "left far past the screen");
+        const QPoint left = moveByUser(top, onScreen ? area.topLeft() + QPoint(40, 30) : QPoint(2799, 2299));
+        ASSERT_NE(left, started);
+        runOpen([&probe] { probe.Hide(); });
+        runOpen([&probe] { probe.Show(); });
+        seen(probe.Name(), mapped(top));
+        EXPECT_EQ(settledPlace(top), onScreen ? left : started);
+    }
+    EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
 // A window maximized and hidden comes back shown normal where it was before
 // it was maximized, not where it lay maximized.
 TEST_F(WindowsUnderWindowManager, AWindowMaximizedComesBackShownNormalInItsNormalPlace) {
@@ -420,6 +455,29 @@ TEST_F(WindowsUnderWindowManager, AWindowMaximizedComesBackShownNormalInItsNorma
     seen(probe.Name(), mapped(top));
     EXPECT_FALSE(top->isMaximized());
     EXPECT_EQ(settledPlace(top), normal);
+    EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// A window hidden in the same user action that showed it, before the window
+// system showed it, has no place of its own yet: shown again, it goes where
+// its start-up position puts it (the probe is centred), as the first time,
+// not a title bar lower.
+TEST_F(WindowsUnderWindowManager, AWindowHiddenBeforeTheWindowSystemShowedItComesBackWhereItStarts) {
+    expect(2);
+    ProbeWindow& probe = q::forms().open<ProbeWindow>();
+    runOpen([&probe] { probe.Show(); });
+    seen(probe.Name(), mapped(renderer.windowWidget(probe)));
+    const QPoint started = settledPlace(renderer.windowWidget(probe));
+    runOpen([&probe] { probe.Unload(); });  // its next showing is a first one again
+    runOpen([&probe] {
+        probe.Show();
+        probe.Hide();
+    });
+    runOpen([&probe] { probe.Show(); });
+    QWidget* top = renderer.windowWidget(probe);
+    seen(probe.Name(), mapped(top));
+    EXPECT_EQ(settledPlace(top), started);
     EXPECT_EQ(notMapped, std::vector<std::string>{});
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
