@@ -210,6 +210,21 @@ protected:
         });
     }
 
+    // Shows the window, modeless, and waits until the window system shows
+    // it; its top-level widget.
+    QWidget* shown(q::Window& w) {
+        runOpen([&w] { w.Show(); });
+        QWidget* top = renderer.windowWidget(w);
+        seen(w.Name(), mapped(top));
+        return top;
+    }
+    // Hides the shown window and shows it again, as a window that gives way
+    // to another; where it comes back.
+    QPoint hiddenAndShownAgain(q::Window& w) {
+        runOpen([&w] { w.Hide(); });
+        return settledPlace(shown(w));
+    }
+
     q::MemorySettings store;
     q::desktop::Renderer renderer;
     q::desktop::DesktopHost host{renderer};
@@ -392,18 +407,13 @@ TEST_F(WindowsUnderWindowManager, AWindowLeftPastTheScreenComesBackOnIt) {
     };
     expect(1 + static_cast<int>(std::size(rows)));
     ProbeWindow& probe = q::forms().open<ProbeWindow>();
-    runOpen([&probe] { probe.Show(); });
-    QWidget* top = renderer.windowWidget(probe);
-    seen(probe.Name(), mapped(top));
+    QWidget* top = shown(probe);
     const QPoint started = settledPlace(top);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const QPoint left = moveByUser(top, row.movedTo);
         std::cout << "LEFT AT: " << left.x() << "," << left.y() << " (" << row.what << ")" << std::endl;
-        runOpen([&probe] { probe.Hide(); });
-        runOpen([&probe] { probe.Show(); });
-        seen(probe.Name(), mapped(top));
-        EXPECT_EQ(settledPlace(top), row.back ? left : started);
+        EXPECT_EQ(hiddenAndShownAgain(probe), row.back ? left : started);
         // Back where it started for the next row.
         if (settledPlace(top) != started) moveByUser(top, started);
     }
@@ -418,18 +428,13 @@ TEST_F(WindowsUnderWindowManager, AWindowWithoutATitleBarLeftPastTheScreenComesB
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     expect(3);
     BarelessProbeWindow& probe = q::forms().open<BarelessProbeWindow>();
-    runOpen([&probe] { probe.Show(); });
-    QWidget* top = renderer.windowWidget(probe);
-    seen(probe.Name(), mapped(top));
+    QWidget* top = shown(probe);
     const QPoint started = settledPlace(top);
     for (bool onScreen : {false, true}) {
         SCOPED_TRACE(onScreen ? "left on the screen" : "left far past the screen");
         const QPoint left = moveByUser(top, onScreen ? area.topLeft() + QPoint(40, 30) : QPoint(2799, 2299));
         ASSERT_NE(left, started);
-        runOpen([&probe] { probe.Hide(); });
-        runOpen([&probe] { probe.Show(); });
-        seen(probe.Name(), mapped(top));
-        EXPECT_EQ(settledPlace(top), onScreen ? left : started);
+        EXPECT_EQ(hiddenAndShownAgain(probe), onScreen ? left : started);
     }
     EXPECT_EQ(notMapped, std::vector<std::string>{});
     EXPECT_EQ(failures, std::vector<std::string>{});
@@ -466,18 +471,13 @@ TEST_F(WindowsUnderWindowManager, AWindowMaximizedComesBackShownNormalInItsNorma
 TEST_F(WindowsUnderWindowManager, AWindowHiddenBeforeTheWindowSystemShowedItComesBackWhereItStarts) {
     expect(2);
     ProbeWindow& probe = q::forms().open<ProbeWindow>();
-    runOpen([&probe] { probe.Show(); });
-    seen(probe.Name(), mapped(renderer.windowWidget(probe)));
-    const QPoint started = settledPlace(renderer.windowWidget(probe));
+    const QPoint started = settledPlace(shown(probe));
     runOpen([&probe] { probe.Unload(); });  // its next showing is a first one again
     runOpen([&probe] {
         probe.Show();
         probe.Hide();
     });
-    runOpen([&probe] { probe.Show(); });
-    QWidget* top = renderer.windowWidget(probe);
-    seen(probe.Name(), mapped(top));
-    EXPECT_EQ(settledPlace(top), started);
+    EXPECT_EQ(settledPlace(shown(probe)), started);
     EXPECT_EQ(notMapped, std::vector<std::string>{});
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
