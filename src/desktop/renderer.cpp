@@ -1052,12 +1052,14 @@ void Renderer::giveFocus(Control* c) {
     QScopedValueRollback<bool> guard(applying_, true);
     // A box of a page below the fold comes into view.
     if (View* v = viewOf(c->window()); v && v->scroll) v->scroll->ensureWidgetVisible(w);
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) combo->lineEdit()->setFocus(Qt::OtherFocusReason);
-    else w->setFocus(Qt::OtherFocusReason);
-    // The edit widget dropped its selection when it last lost the focus;
-    // the model's selection, which a GotFocus may set again to the same
-    // values without a change to report, is shown again.
-    if (c->type() == ControlType::TextBox) apply(*c, "SelStart");
+    auto* combo = qobject_cast<QComboBox*>(w);
+    QLineEdit* listEdit = combo ? combo->lineEdit() : nullptr;
+    (listEdit ? listEdit : w)->setFocus(Qt::OtherFocusReason);
+    // The edit widget, a box's or a list's that takes typing, dropped its
+    // selection when it last lost the focus; the model's selection, which
+    // the Tab key or a GotFocus may set again to the same values without a
+    // change to report, is shown again.
+    if (c->type() == ControlType::TextBox || listEdit) apply(*c, "SelStart");
 }
 
 // ---------------------------------------------------------------------------

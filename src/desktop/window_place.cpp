@@ -18,7 +18,7 @@ void WindowPlace::beforeShow(std::optional<QPoint> frame) {
     exposed_ = false;
     const bool lost = place_ && !placeOnAScreen();
     if (lost) place_.reset();
-    if (top_->testAttribute(Qt::WA_WState_Created) && (place_ || frame || lost)) top_->dropNativeWindow();
+    if (place_ || frame || lost) top_->dropNativeWindow();
     // Until the window-system window is made, the widget keeps a corner
     // given by move() as the frame's and one given by setGeometry() as the
     // client area's, and the new window is placed by that one rule.

@@ -28,6 +28,7 @@
 #include "calculators/pension_value_window.h"
 #include "calculators/time_value_window.h"
 #include "case_entry/main_window.h"
+#include "desktop/list_visits.h"
 #include "desktop/program_on_screen.h"
 #include "income/business_dialog.h"
 #include "income/impute_income_dialog.h"
@@ -416,6 +417,14 @@ TEST_P(TypingOverOnScreen, AStateTypedAfterTabReplacesTheStateHeld) {
     ASSERT_EQ(q::forms().focused(), &state);
     QTest::keyClicks(keyWidget(state), "Maryland");
     EXPECT_EQ(state.Text(), "Maryland");
+    EXPECT_TRUE(failures.empty());
+}
+
+// Every visit by the keyboard alone selects the list's whole text, also
+// when the list is entered again and again with nothing changed between the
+// visits, so that a state typed replaces the state held.
+TEST_P(TypingOverOnScreen, EveryTabIntoAListSelectsItsWholeText) {
+    EXPECT_EQ(listVisitFaults(renderer, mainWindow()), std::vector<std::string>{});
     EXPECT_TRUE(failures.empty());
 }
 

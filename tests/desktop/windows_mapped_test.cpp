@@ -15,7 +15,11 @@
 // - a window left with too little of its title bar on the screen comes back
 //   where it started, one with enough of it where it was;
 // - a window maximized and hidden comes back shown normal in its normal
-//   place.
+//   place;
+// - a window shown and hidden again before the window system showed it
+//   comes back where its start-up position puts it, as at a first showing;
+// - every Tab and Shift+Tab into the main window's lists that take typing
+//   selects the list's whole text, with the window system's focus.
 // On any other platform (the offscreen one of the suite) there is no
 // window manager, and the tests are skipped.
 //
@@ -47,6 +51,7 @@
 #include "calculators/time_value_window.h"
 #include "case_entry/main_window.h"
 #include "desktop/desktop_host.h"
+#include "desktop/list_visits.h"
 #include "desktop/renderer.h"
 #include "income/income_dialog.h"
 #include "parenting/overnight_estimator_window.h"
@@ -79,6 +84,15 @@ protected:
         Caption = "Probe";
         StartUpPosition = q::spCenterScreen;
         setClientSize(4500, 3000);
+    }
+};
+
+// The probe without a frame or a title bar, as the worksheet's synopsis.
+class BarelessProbeWindow : public ProbeWindow {
+protected:
+    void design() override {
+        ProbeWindow::design();
+        BorderStyle = q::bsNone;
     }
 };
 
@@ -194,6 +208,21 @@ protected:
             w.Unload();
             if (!mainWindow().Visible) mainWindow().Show();
         });
+    }
+
+    // Shows the window, modeless, and waits until the window system shows
+    // it; its top-level widget.
+    QWidget* shown(q::Window& w) {
+        runOpen([&w] { w.Show(); });
+        QWidget* top = renderer.windowWidget(w);
+        seen(w.Name(), mapped(top));
+        return top;
+    }
+    // Hides the shown window and shows it again, as a window that gives way
+    // to another; where it comes back.
+    QPoint hiddenAndShownAgain(q::Window& w) {
+        runOpen([&w] { w.Hide(); });
+        return settledPlace(shown(w));
     }
 
     q::MemorySettings store;
@@ -378,20 +407,34 @@ TEST_F(WindowsUnderWindowManager, AWindowLeftPastTheScreenComesBackOnIt) {
     };
     expect(1 + static_cast<int>(std::size(rows)));
     ProbeWindow& probe = q::forms().open<ProbeWindow>();
-    runOpen([&probe] { probe.Show(); });
-    QWidget* top = renderer.windowWidget(probe);
-    seen(probe.Name(), mapped(top));
+    QWidget* top = shown(probe);
     const QPoint started = settledPlace(top);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const QPoint left = moveByUser(top, row.movedTo);
         std::cout << "LEFT AT: " << left.x() << "," << left.y() << " (" << row.what << ")" << std::endl;
-        runOpen([&probe] { probe.Hide(); });
-        runOpen([&probe] { probe.Show(); });
-        seen(probe.Name(), mapped(top));
-        EXPECT_EQ(settledPlace(top), row.back ? left : started);
+        EXPECT_EQ(hiddenAndShownAgain(probe), row.back ? left : started);
         // Back where it started for the next row.
         if (settledPlace(top) != started) moveByUser(top, started);
+    }
+    EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// A window without a title bar keeps a title bar's height of its own top as
+// its title strip: left far past the screen, with a sliver of it on the
+// screen, it comes back where it started; left on the screen, where it was.
+TEST_F(WindowsUnderWindowManager, AWindowWithoutATitleBarLeftPastTheScreenComesBackOnIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    expect(3);
+    BarelessProbeWindow& probe = q::forms().open<BarelessProbeWindow>();
+    QWidget* top = shown(probe);
+    const QPoint started = settledPlace(top);
+    for (bool onScreen : {false, true}) {
+        SCOPED_TRACE(onScreen ? "left on the screen" : "left far past the screen");
+        const QPoint left = moveByUser(top, onScreen ? area.topLeft() + QPoint(40, 30) : QPoint(2799, 2299));
+        ASSERT_NE(left, started);
+        EXPECT_EQ(hiddenAndShownAgain(probe), onScreen ? left : started);
     }
     EXPECT_EQ(notMapped, std::vector<std::string>{});
     EXPECT_EQ(failures, std::vector<std::string>{});
@@ -418,6 +461,36 @@ TEST_F(WindowsUnderWindowManager, AWindowMaximizedComesBackShownNormalInItsNorma
     EXPECT_FALSE(top->isMaximized());
     EXPECT_EQ(settledPlace(top), normal);
     EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// A window hidden in the same user action that showed it, before the window
+// system showed it, has no place of its own yet: shown again, it goes where
+// its start-up position puts it (the probe is centred), as the first time,
+// not a title bar lower.
+TEST_F(WindowsUnderWindowManager, AWindowHiddenBeforeTheWindowSystemShowedItComesBackWhereItStarts) {
+    expect(2);
+    ProbeWindow& probe = q::forms().open<ProbeWindow>();
+    const QPoint started = settledPlace(shown(probe));
+    runOpen([&probe] { probe.Unload(); });  // its next showing is a first one again
+    runOpen([&probe] {
+        probe.Show();
+        probe.Hide();
+    });
+    EXPECT_EQ(settledPlace(shown(probe)), started);
+    EXPECT_EQ(notMapped, std::vector<std::string>{});
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// The lists that take typing, entered by the keyboard alone again and again
+// in the window the window manager made active: each visit selects the
+// whole text, and the text typed replaces it.
+TEST_F(WindowsUnderWindowManager, EveryTabIntoAListSelectsItsWholeText) {
+    expect(1);
+    QWidget* top = renderer.windowWidget(mainWindow());
+    seen(mainWindow().Name(), mapped(top));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top, kMapWaitMs));
+    EXPECT_EQ(listVisitFaults(renderer, mainWindow()), std::vector<std::string>{});
     EXPECT_EQ(failures, std::vector<std::string>{});
 }
 

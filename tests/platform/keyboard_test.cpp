@@ -346,6 +346,18 @@ TEST_F(KeyboardTest, TabAndShiftTabSelectTheWholeTextOfTheBoxTheyEnter) {
         EXPECT_EQ(w.State.Text(), "Oth");
     }
 
+    // A list that takes no typing selects nothing: its text is an item
+    // picked, never typed over.
+    w.State.Style = 2;
+    q::ui::pick(w.State, 0);
+    w.State.SelStart = 3;
+    w.State.SelLength = 0;
+    q::ui::focus(w.Fourth);
+    q::ui::key(w.Fourth, q::vbKeyTab, 0);
+    EXPECT_EQ(q::forms().focused(), &w.State);
+    EXPECT_EQ(selection(w.State), "3+0");
+    w.State.Style = 0;
+
     // A multi-line box keeps its caret.
     w.Notes.Text = "Filed\r\nlate";
     w.Notes.SelStart = 3;
@@ -436,6 +448,28 @@ TEST_F(KeyboardTest, AMessageShownAsTheFocusLeavesABoxKeepsTheSelectionOfTheBoxT
     EXPECT_EQ(selection(w.Next), "0+2");
     q::ui::type(w.Next, "45");
     EXPECT_EQ(w.Next.Text(), "45");
+}
+
+// A Tab whose box still waits for the focus in a window no longer active
+// (the key's own handler sent the focus to another window) is forgotten at
+// the next Tab in that window: the box reached afterwards by code, from the
+// GotFocus of the box that Tab entered, selects nothing.
+TEST_F(KeyboardTest, ATabLeftWaitingInAWindowIsForgottenAtItsNextTab) {
+    Entries& w = q::forms().open<Entries>();
+    w.Show();
+    KeysWindow& other = keys();  // shown, not modal
+    w.State.Text = "Maryland";
+    w.Second.Text = "40";
+    q::ui::focus(w.Fourth);
+    w.sendOnTo = &other.Amount;
+    q::ui::key(w.Fourth, q::vbKeyTab, 0);  // into the state list, the focus sent on to the other window
+    ASSERT_EQ(q::forms().focused(), &other.Amount);
+    w.State.SelStart = 2;
+    w.State.SelLength = 0;
+    w.Second.GotFocus = [&w] { w.State.SetFocus(); };
+    q::ui::key(w.First, q::vbKeyTab, 0);
+    EXPECT_EQ(q::forms().focused(), &w.State);
+    EXPECT_EQ(selection(w.State), "2+0");
 }
 
 }  // namespace
