@@ -151,8 +151,10 @@ inline void CheckEveryTarget(const fs::path& folder, const Saver& save) {
     int socketFd = -1;
     const std::vector<Target> targets = makeTargets(folder, socketFd);
     // Every row an ordinary user can make; the administrator also makes
-    // another owner's file and the device with its link.
-    ASSERT_EQ(targets.size(), ::geteuid() == 0 ? 15u : 12u);
+    // another owner's file, and the device with its link where the system
+    // lets devices be made.
+    const bool device = fs::exists(fs::symlink_status(folder / "Device"));
+    ASSERT_EQ(targets.size(), 12u + (::geteuid() == 0 ? 1u : 0u) + (device ? 2u : 0u));
     for (const Target& t : targets) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(save((folder / t.name).string()), t.why);
@@ -178,7 +180,7 @@ inline void CheckEveryTarget(const fs::path& folder, const Saver& save) {
     std::vector<std::string> expected{"Case",   "Dangling", "Folder",   "Linked", "Loop1", "Loop2",
                                       "Made",   "New",      "Pipe",     "ReadOnly", "Socket", "ToFolder",
                                       "ToPipe", "links"};
-    if (fs::exists(fs::symlink_status(folder / "Device"))) {
+    if (device) {
         expected.push_back("Device");
         expected.push_back("ToDevice");
     }
