@@ -39,9 +39,19 @@ using Saver = std::function<std::string(const std::string& path)>;
 
 inline const std::string kOld = "the old file\r\n";
 
+// The bytes of the regular file `p`; "" for anything else, so that a
+// named pipe given by mistake fails a check instead of hanging it.
 inline std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "";
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, std::size_t(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 inline void write(const fs::path& p, const std::string& bytes, mode_t mode) {
