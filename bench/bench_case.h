@@ -78,6 +78,10 @@ public:
 
     MainWindow& w() { return mainWindow(); }
 
+    // The program's own temporary folder, removed at its end: files a
+    // benchmark writes go there, apart from any other run's.
+    const std::filesystem::path& folder() const { return root_; }
+
     // Case `i` of the list typed over the present one, as a user enters
     // it: the wages in each party's income dialog, opened by its button
     // (also while a result window hides the main window), then the

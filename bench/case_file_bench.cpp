@@ -35,25 +35,24 @@ void fillCase() {
                 box->Text = "$ " + std::to_string(d.field * 37) + ".00";
 }
 
-std::string casePath() { return (std::filesystem::temp_directory_path() / "quorell-bench-case.ALM").string(); }
+// The case file, in the program's own temporary folder.
+std::string casePath(const bench::Program& program) { return (program.folder() / "case.ALM").string(); }
 
 void CaseFileSave(benchmark::State& state) {
     bench::Program program(bench::Custody::Split);
     fillCase();
-    const std::string path = casePath();
+    const std::string path = casePath(program);
     for (auto _ : state)
         if (!case_file::SaveCase(path).empty()) state.SkipWithError("the save failed");
-    std::filesystem::remove(path);
 }
 
 void CaseFileOpen(benchmark::State& state) {
     bench::Program program(bench::Custody::Split);
     fillCase();
-    const std::string path = casePath();
+    const std::string path = casePath(program);
     if (!case_file::SaveCase(path).empty()) state.SkipWithError("the save failed");
     for (auto _ : state)
         if (!case_file::OpenCase(path).empty()) state.SkipWithError("the open failed");
-    std::filesystem::remove(path);
 }
 
 // The record alone, rendered in memory: the save without the disk.

@@ -74,7 +74,7 @@ void CommandOnWidgetsNewFigures(benchmark::State& state, bench::Custody custody)
 
 // Runs `open` (a command that fills the preview) once per iteration, saves
 // the preview's document as a PDF file with the front end and leaves the
-// preview; the file is removed at the end.
+// preview, its widgets deleted; the file is removed at the end.
 void pdfRuns(benchmark::State& state, q::desktop::Renderer& renderer, const char* name,
              const std::function<void()>& open) {
     q::desktop::DesktopHost host(renderer);
@@ -89,6 +89,9 @@ void pdfRuns(benchmark::State& state, q::desktop::Renderer& renderer, const char
             break;
         }
         printPreviewWindow().Exit_Click();
+        // The preview's widgets go, as the event loop would take them
+        // after the click: deferred deletions are not run outside a loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::error_code ec;
     std::filesystem::remove(file, ec);

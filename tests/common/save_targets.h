@@ -39,9 +39,19 @@ using Saver = std::function<std::string(const std::string& path)>;
 
 inline const std::string kOld = "the old file\r\n";
 
+// The bytes of the regular file `p`; "" for anything else, so that a
+// named pipe given by mistake fails a check instead of hanging it.
 inline std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "";
+    std::string bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, std::size_t(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 inline void write(const fs::path& p, const std::string& bytes, mode_t mode) {
@@ -151,8 +161,10 @@ inline void CheckEveryTarget(const fs::path& folder, const Saver& save) {
     int socketFd = -1;
     const std::vector<Target> targets = makeTargets(folder, socketFd);
     // Every row an ordinary user can make; the administrator also makes
-    // another owner's file and the device with its link.
-    ASSERT_EQ(targets.size(), ::geteuid() == 0 ? 15u : 12u);
+    // another owner's file, and the device with its link where the system
+    // lets devices be made.
+    const bool device = fs::exists(fs::symlink_status(folder / "Device"));
+    ASSERT_EQ(targets.size(), 12u + (::geteuid() == 0 ? 1u : 0u) + (device ? 2u : 0u));
     for (const Target& t : targets) {
         SCOPED_TRACE(t.name);
         EXPECT_EQ(save((folder / t.name).string()), t.why);
@@ -178,7 +190,7 @@ inline void CheckEveryTarget(const fs::path& folder, const Saver& save) {
     std::vector<std::string> expected{"Case",   "Dangling", "Folder",   "Linked", "Loop1", "Loop2",
                                       "Made",   "New",      "Pipe",     "ReadOnly", "Socket", "ToFolder",
                                       "ToPipe", "links"};
-    if (fs::exists(fs::symlink_status(folder / "Device"))) {
+    if (device) {
         expected.push_back("Device");
         expected.push_back("ToDevice");
     }

@@ -9,18 +9,27 @@
 // (a timer that runs on the window's first pass of the event loop), so an
 // answered window is gone within a few passes.  The watchdog looks at the
 // innermost modal window on every tick of its timer; one that is still the
-// innermost after kUnansweredTicks ticks was not answered.  Ticks come only
-// while an event loop runs, so a step that works for a long time without
-// returning to the loop does not count against its window.
+// innermost after kUnansweredTicks ticks in which the event loop sat
+// waiting was not answered.  A tick counts only when the event loop went
+// to wait for events since the tick before: while a step of the test works
+// inside the window (typing, clicking, letting the widgets catch up as it
+// goes) the loop never waits, its ticks do not count and the window's count
+// starts again, however long a busy machine makes the step take.  A window
+// nobody answers leaves its loop waiting between ticks, so it is closed
+// all the same, never waited on.  Ticks come only while an event loop
+// runs, so a step that works without returning to the loop does not count
+// against its window either.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/qt_support.h"
@@ -30,10 +39,13 @@
 class ModalWatchdog {
 public:
     static constexpr int kTickMs = 50;
-    static constexpr int kUnansweredTicks = 40;  // two seconds of the event loop
+    static constexpr int kUnansweredTicks = 40;  // two seconds of an idle event loop
 
     explicit ModalWatchdog(q::desktop::Renderer& renderer) : renderer_(renderer) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        // Every event loop of this thread says so here before it waits.
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &timer_,
+                         [this] { loopWaited_ = true; });
         timer_.start(kTickMs);
     }
     ModalWatchdog(const ModalWatchdog&) = delete;
@@ -44,8 +56,9 @@ public:
 
 private:
     void tick() {
+        const bool waited = std::exchange(loopWaited_, false);
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != watched_) {
+        if (modal != watched_ || !waited) {  // another window, or a step at work in this one
             watched_ = modal;
             ticks_ = 0;
             return;
@@ -97,6 +110,7 @@ private:
     q::desktop::Renderer& renderer_;
     QTimer timer_;
     QPointer<QWidget> watched_;
-    int ticks_ = 0;
+    int ticks_ = 0;          // in a row, the event loop waiting before each
+    bool loopWaited_ = false;  // since the last tick
     std::vector<std::string> closed_;
 };

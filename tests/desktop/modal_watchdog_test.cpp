@@ -5,6 +5,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+
 #include "desktop/widget_fixture.h"
 #include "windows/message_box.h"
 
@@ -24,6 +28,31 @@ TEST_F(ModalWatchdogTest, AMessageBoxNobodyAnswersFailsTheTestAndIsClosed) {
     EXPECT_NONFATAL_FAILURE(platformAnswer = browserMissing(), "Browser Not Found");
     EXPECT_EQ(platformAnswer, q::vbOK);
     EXPECT_EQ(watchdog.closed().size(), 2u);
+}
+
+// A step that works inside the window for longer than the watchdog's
+// count, letting the widgets catch up as it goes as typing does, is no
+// window left unanswered, however long a busy machine makes it take; the
+// window it leaves unanswered afterwards is closed all the same.
+TEST_F(ModalWatchdogTest, AStepAtWorkInsideTheWindowIsNotCountedAgainstIt) {
+    MessageDialog& box = q::forms().instance<MessageDialog>();
+    int ticksWorked = 0;
+    bool closedWhileWorking = false;
+    QTimer::singleShot(0, [&] {
+        QTimer pace;  // ticks as the watchdog's
+        QObject::connect(&pace, &QTimer::timeout, [&] { ++ticksWorked; });
+        pace.start(ModalWatchdog::kTickMs);
+        while (ticksWorked < ModalWatchdog::kUnansweredTicks + 10 && box.isLoaded() && box.Visible) {
+            QApplication::processEvents();
+            QThread::msleep(2);
+        }
+        closedWhileWorking = !box.isLoaded() || !box.Visible;
+    });
+    EXPECT_NONFATAL_FAILURE(messages::ShowMessage("Please ReEnter The Age Of The Claimant", 4, "Entry Error"),
+                            "Please ReEnter The Age Of The Claimant");
+    EXPECT_FALSE(closedWhileWorking) << "closed after " << ticksWorked << " ticks of a step at work";
+    EXPECT_GE(ticksWorked, ModalWatchdog::kUnansweredTicks + 10);
+    EXPECT_EQ(watchdog.closed().size(), 1u);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ public:
 
 // While it lives: should the program still wait on the named pipe `pipe`
 // after a few seconds, a reader opens it and drains it, so that a save
-// that waits on a pipe fails the test instead of hanging it.
+// that waits on a pipe fails the test instead of hanging it.  Only what
+// the program wrote into the pipe counts: a save that merely took that
+// long on a busy machine did not wait on it.
 class PipeReader {
 public:
     explicit PipeReader(fs::path pipe)
@@ -67,11 +69,15 @@ public:
                   std::this_thread::sleep_for(10ms);
               }
               const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-              opened_ = fd >= 0;
-              char buffer[4096];
+              auto drain = [this, fd] {
+                  char buffer[4096];
+                  while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) opened_ = true;
+              };
               while (!done_) {
-                  if (fd < 0 || ::read(fd, buffer, sizeof buffer) <= 0) std::this_thread::sleep_for(5ms);
+                  drain();
+                  std::this_thread::sleep_for(5ms);
               }
+              drain();  // what was written just before the end
               if (fd >= 0) ::close(fd);
           }) {}
     ~PipeReader() {
@@ -80,7 +86,8 @@ public:
     }
     PipeReader(const PipeReader&) = delete;
     PipeReader& operator=(const PipeReader&) = delete;
-    // Whether the program waited on the pipe until it was opened.
+    // Whether the program waited on the pipe until it was opened, and
+    // wrote into it.
     bool opened() const { return opened_; }
 
 private:

@@ -450,7 +450,10 @@ TEST_F(WindowsUnderWindowManager, AWindowMaximizedComesBackShownNormalInItsNorma
     seen(probe.Name(), mapped(top));
     const QPoint normal = moveByUser(top, settledPlace(top) + QPoint(-41, 29));
     runOpen([&probe] { probe.WindowState = q::vbMaximized; });
-    ASSERT_TRUE(QTest::qWaitFor([top] { return top->isMaximized(); }, kMapWaitMs));
+    // Qt knows the window maximized before the window manager has moved
+    // it: wait for the move, which a busy machine may make late.
+    ASSERT_TRUE(QTest::qWaitFor([top, normal] { return top->isMaximized() && top->mapToGlobal(QPoint(0, 0)) != normal; },
+                                kMapWaitMs));
     ASSERT_NE(settledPlace(top), normal);  // elsewhere maximized, or the test would show nothing
     runOpen([&probe] { probe.Hide(); });
     runOpen([&probe] {

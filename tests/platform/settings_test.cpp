@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/environment.h"
+#include "common/temp_folder.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
 
@@ -270,18 +272,16 @@ TEST_F(IniSettingsTest, CreatesItsFolderAndRefusesPathsAsNames) {
 }
 
 TEST(DefaultSettingsRoot, FollowsXdgConfigHome) {
-    const char* oldXdg = ::getenv("XDG_CONFIG_HOME");
-    std::string saved = oldXdg ? oldXdg : "";
-    std::string savedHome = ::getenv("HOME") ? ::getenv("HOME") : "";
-    ::setenv("XDG_CONFIG_HOME", "/xdg/conf", 1);
-    EXPECT_EQ(q::defaultSettingsRoot(), fs::path("/xdg/conf/Quorell"));
-    ::setenv("HOME", "/home/ann", 1);
-    ::setenv("XDG_CONFIG_HOME", "relative", 1);
-    EXPECT_EQ(q::defaultSettingsRoot(), fs::path("/home/ann/.config/Quorell"));
-    ::unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(q::defaultSettingsRoot(), fs::path("/home/ann/.config/Quorell"));
-    if (oldXdg) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    ::setenv("HOME", savedHome.c_str(), 1);
+    const test_support::TempFolder tmp("quorell-settings-root");
+    const fs::path config = tmp / "config", home = tmp / "home";
+    test_support::Environment env;
+    env.set("XDG_CONFIG_HOME", config.string());
+    EXPECT_EQ(q::defaultSettingsRoot(), config / "Quorell");
+    env.set("HOME", home.string());
+    env.set("XDG_CONFIG_HOME", "relative");
+    EXPECT_EQ(q::defaultSettingsRoot(), home / ".config" / "Quorell");
+    env.set("XDG_CONFIG_HOME", std::nullopt);
+    EXPECT_EQ(q::defaultSettingsRoot(), home / ".config" / "Quorell");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "case_entry/main_window.h"
 #include "reports/find_text_dialog.h"
 #include "reports/print_preview_window.h"
+#include "common/environment.h"
 #include "common/scripted_fixture.h"
 #include "common/temp_folder.h"
 #include "shell/folders.h"
@@ -75,27 +76,18 @@ public:
         if (::mkdtemp(tmpl.data())) folder = tmpl;
     }
     ~TestEnvironment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else ::unsetenv(it->first.c_str());
-        }
         if (!folder.empty()) fs::remove_all(folder);
     }
     TestEnvironment(const TestEnvironment&) = delete;
     TestEnvironment& operator=(const TestEnvironment&) = delete;
 
     // Sets the variable, or removes it when `value` is nullopt.
-    void set(const char* name, std::optional<std::string> value) {
-        const char* old = std::getenv(name);
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
+    void set(const char* name, std::optional<std::string> value) { variables_.set(name, value); }
 
     std::string folder;  // "" when it could not be made
 
 private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    test_support::Environment variables_;
 };
 
 class HelpMenuTest : public ScriptedFixture<> {
