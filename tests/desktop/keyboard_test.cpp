@@ -264,17 +264,20 @@ q::Window* windowInUse() { return q::forms().modalTop() ? q::forms().modalTop() 
 
 // Runs `step` on a pass of the event loop once `ready` holds, asking again
 // on every pass; after `ms` milliseconds it runs `step` anyway.  The wait is
-// measured on the clock, not in passes, so a busy machine gets the same time.
-void onceBy(std::function<bool()> ready, std::function<void()> step, std::shared_ptr<QElapsedTimer> clock, int ms) {
-    QTimer::singleShot(1, [ready, step, clock, ms] {
-        if (clock->elapsed() < ms && !ready()) return onceBy(ready, step, clock, ms);
+// measured on the clock, not in passes, so a busy machine gets the same time,
+// and the watchdog counts none of it against the window the step answers.
+void onceBy(std::function<bool()> ready, std::function<void()> step, std::shared_ptr<QElapsedTimer> clock, int ms,
+            std::shared_ptr<ModalWatchdog::StepWaiting> waiting) {
+    QTimer::singleShot(1, [ready, step, clock, ms, waiting]() mutable {
+        if (clock->elapsed() < ms && !ready()) return onceBy(ready, step, clock, ms, std::move(waiting));
+        waiting.reset();
         step();
     });
 }
 void once(std::function<bool()> ready, std::function<void()> step, int ms = 10000) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    onceBy(std::move(ready), std::move(step), std::move(clock), ms);
+    onceBy(std::move(ready), std::move(step), std::move(clock), ms, std::make_shared<ModalWatchdog::StepWaiting>());
 }
 
 // Whether `w` is still the window shown as `shownAs`.

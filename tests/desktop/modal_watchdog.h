@@ -18,7 +18,10 @@
 // nobody answers leaves its loop waiting between ticks, so it is closed
 // all the same, never waited on.  Ticks come only while an event loop
 // runs, so a step that works without returning to the loop does not count
-// against its window either.
+// against its window either.  Nor does a tick count while a step of the
+// test waits for its window to be ready (StepWaiting): that step answers
+// the window once it is ready, or when its own time is up, however long a
+// busy machine makes the window take to appear.
 
 #include <gtest/gtest.h>
 
@@ -54,11 +57,21 @@ public:
     // The modal windows closed for want of an answer, described.
     const std::vector<std::string>& closed() const { return closed_; }
 
+    // Held by a step of the test, arranged to answer a window, for as long
+    // as it waits for the window to be ready.
+    class StepWaiting {
+    public:
+        StepWaiting() { ++waiting_; }
+        ~StepWaiting() { --waiting_; }
+        StepWaiting(const StepWaiting&) = delete;
+        StepWaiting& operator=(const StepWaiting&) = delete;
+    };
+
 private:
     void tick() {
         const bool waited = std::exchange(loopWaited_, false);
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != watched_ || !waited) {  // another window, or a step at work in this one
+        if (modal != watched_ || !waited || waiting_ > 0) {  // another window, or a step at work or waiting
             watched_ = modal;
             ticks_ = 0;
             return;
@@ -112,5 +125,6 @@ private:
     QPointer<QWidget> watched_;
     int ticks_ = 0;          // in a row, the event loop waiting before each
     bool loopWaited_ = false;  // since the last tick
+    static inline int waiting_ = 0;  // steps of the test waiting for their window
     std::vector<std::string> closed_;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
+#include <memory>
 
 #include "desktop/widget_fixture.h"
 #include "windows/message_box.h"
@@ -53,6 +54,32 @@ TEST_F(ModalWatchdogTest, AStepAtWorkInsideTheWindowIsNotCountedAgainstIt) {
     EXPECT_FALSE(closedWhileWorking) << "closed after " << ticksWorked << " ticks of a step at work";
     EXPECT_GE(ticksWorked, ModalWatchdog::kUnansweredTicks + 10);
     EXPECT_EQ(watchdog.closed().size(), 1u);
+}
+
+// A step arranged to answer a window, still waiting for the window to be
+// ready while the event loop sits idle for longer than the watchdog's
+// count (a window slow to appear on a busy machine), answers it: the
+// watchdog counts nothing against a window while such a step waits.
+TEST_F(ModalWatchdogTest, AWindowIsNotCountedUnansweredWhileAStepWaitsToAnswerIt) {
+    MessageDialog& box = q::forms().instance<MessageDialog>();
+    int idleTicks = 0;
+    QTimer pace;  // ticks as the watchdog's, the loop idle in between
+    QObject::connect(&pace, &QTimer::timeout, [&] { ++idleTicks; });
+    auto waiting = std::make_unique<ModalWatchdog::StepWaiting>();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (idleTicks < ModalWatchdog::kUnansweredTicks + 10 || !box.isLoaded() || !box.Visible) return;
+        answer.stop();
+        waiting.reset();
+        q::ui::click(box.DeclineButton);
+    });
+    QTimer::singleShot(0, [&] {
+        pace.start(ModalWatchdog::kTickMs);
+        answer.start(ModalWatchdog::kTickMs);
+    });
+    EXPECT_EQ(messages::ShowMessage("Please ReEnter The Age Of The Claimant", 4, "Entry Error"), 7);
+    EXPECT_GE(idleTicks, ModalWatchdog::kUnansweredTicks + 10);
+    EXPECT_TRUE(watchdog.closed().empty());
 }
 
 }  // namespace
