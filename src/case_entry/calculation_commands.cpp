@@ -1,12 +1,13 @@
 // The two calculation commands of the main window, "Child Support
 // Calculator" and "Alimony Recommendation": each brings the case into the
 // records in a fixed order (what is typed into the state and county lists
-// taken, income dialogs, validation, income records, parenting time), runs the engines and replaces the main window by its
-// result window.  A failed check ends a command after its own message; the
-// main window then stays with the focus on the field to correct.  A
-// computation that fails with an error unloads the result window and shows
-// the windows the command hid again before the error is reported, so no
-// blank result window is left behind.
+// taken, income dialogs, validation, income records, parenting time), runs
+// the engines and replaces the main window by its result window.  A failed
+// check ends a command after its own message; the main window then stays
+// with the focus on the field to correct.  A computation that fails with
+// an error unloads the result window and shows the windows the command hid
+// again before the error is reported, so no blank result window is left
+// behind.
 
 #include <array>
 #include <exception>

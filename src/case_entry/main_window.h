@@ -266,8 +266,9 @@ public:
     void PayerStateTaxCombo_Click();
     // Text typed into the state and county lists of both parties and not
     // yet taken, taken as leaving the lists takes it.  The calculation
-    // commands run it before they read the case: a click on a command
-    // comes before the list hears that the focus left it.
+    // commands and the save run it before they read the case: a click on a
+    // command comes before the list hears that the focus left it, and a
+    // menu leaves the focus where it is.
     void TakeTypedTaxResidence();
     // Removes "," "$" "%" and blanks from an amount's text in place (see
     // q::RemoveCurrencyChars).

@@ -4,7 +4,8 @@
 // The state and county lists take typed text as well as a pick.  A pick
 // (or a call of the list's handler, as a case file opened makes) is taken
 // at once.  Typed text is taken when the user leaves the list, or by a
-// calculation command before it reads the case, whichever comes first:
+// calculation command or a save before it reads the case, whichever comes
+// first:
 // the state list then shows the county row for "Maryland" and the yearly
 // amount box for any other state, and the county list shows the county
 // whose code is taxed.  So what the lists show is always what the tax

@@ -24,13 +24,10 @@ Records& records() {
 
 int index(Party p) { return p == Party::Claim ? 0 : 1; }
 
-// The parties' income, business and pension records back to their start,
-// without the amounts typed into them.
-void resetPartyRecords(Records& r) {
+// The amounts typed into the parties' income, business and pension
+// records dropped, for records put back to their start.
+void forgetTypedAmounts(const Records& r) {
     for (int i = 0; i < 2; ++i) {
-        r.income[i] = {};
-        r.business[i] = {};
-        r.pension[i] = {};
         exact_amounts::Forget(r.income[i]);
         exact_amounts::Forget(r.business[i]);
         exact_amounts::Forget(r.pension[i]);
@@ -52,12 +49,17 @@ AppState& appState() { return records().app; }
 
 void resetRecords() {
     records() = Records{};
-    resetPartyRecords(records());
+    forgetTypedAmounts(records());
 }
 
 void resetCaseRecords() {
     Records& r = records();
     r.caseData = {};
-    resetPartyRecords(r);
+    for (int i = 0; i < 2; ++i) {
+        r.income[i] = {};
+        r.business[i] = {};
+        r.pension[i] = {};
+    }
+    forgetTypedAmounts(r);
     r.nights = {};
 }
