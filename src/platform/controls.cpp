@@ -466,7 +466,8 @@ void CommonDialog::ShowPrinter() {
         if (!host().printSetupDialog()) cancelled();
         return;
     }
-    PrinterDialogRequest r{Flags, FromPage, ToPage, Min, Max, Copies};
+    PrinterDialogRequest r{
+        .flags = Flags, .fromPage = FromPage, .toPage = ToPage, .min = Min, .max = Max, .copies = Copies};
     if (!host().printerDialog(r)) return cancelled();
     FromPage = r.fromPage;
     ToPage = r.toPage;

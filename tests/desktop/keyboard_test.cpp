@@ -274,7 +274,7 @@ void onceBy(std::function<bool()> ready, std::function<void()> step, std::shared
         step();
     });
 }
-void once(std::function<bool()> ready, std::function<void()> step, int ms = 10000) {
+void once(std::function<bool()> ready, std::function<void()> step, int ms = ModalWatchdog::StepWaiting::kMostMs) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     onceBy(std::move(ready), std::move(step), std::move(clock), ms, std::make_shared<ModalWatchdog::StepWaiting>());

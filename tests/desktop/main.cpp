@@ -1,10 +1,12 @@
-// The front-end tests run real widgets on Qt's offscreen platform.
+// The front-end tests run real widgets on Qt's offscreen platform, each in
+// an empty working folder of its own (common/own_working_folder.h).
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <filesystem>
 
+#include "common/own_working_folder.h"
 #include "common/temp_folder.h"
 #include "desktop/qt_support.h"
 
@@ -23,5 +25,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     q::desktop::registerFonts(q::desktop::defaultFontFolder());
     ::testing::InitGoogleTest(&argc, argv);
+    test_support::workInEmptyFolders();
     return RUN_ALL_TESTS();
 }

@@ -58,9 +58,12 @@ public:
     const std::vector<std::string>& closed() const { return closed_; }
 
     // Held by a step of the test, arranged to answer a window, for as long
-    // as it waits for the window to be ready.
+    // as it waits for the window to be ready, kMostMs on the clock at most:
+    // a window that never gets ready is then the watchdog's again, closed
+    // and failing the test, never waited on.
     class StepWaiting {
     public:
+        static constexpr int kMostMs = 10000;
         StepWaiting() { ++waiting_; }
         ~StepWaiting() { --waiting_; }
         StepWaiting(const StepWaiting&) = delete;

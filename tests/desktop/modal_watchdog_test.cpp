@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <memory>
@@ -66,14 +67,19 @@ TEST_F(ModalWatchdogTest, AWindowIsNotCountedUnansweredWhileAStepWaitsToAnswerIt
     QTimer pace;  // ticks as the watchdog's, the loop idle in between
     QObject::connect(&pace, &QTimer::timeout, [&] { ++idleTicks; });
     auto waiting = std::make_unique<ModalWatchdog::StepWaiting>();
+    QElapsedTimer waited;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (idleTicks < ModalWatchdog::kUnansweredTicks + 10 || !box.isLoaded() || !box.Visible) return;
+        const bool shown = box.isLoaded() && box.Visible;
+        // For a window that never shows, no longer than any step waits.
+        if (!shown && waited.elapsed() < ModalWatchdog::StepWaiting::kMostMs) return;
+        if (shown && idleTicks < ModalWatchdog::kUnansweredTicks + 10) return;
         answer.stop();
         waiting.reset();
         q::ui::click(box.DeclineButton);
     });
     QTimer::singleShot(0, [&] {
+        waited.start();
         pace.start(ModalWatchdog::kTickMs);
         answer.start(ModalWatchdog::kTickMs);
     });
