@@ -466,8 +466,13 @@ void CommonDialog::ShowPrinter() {
         if (!host().printSetupDialog()) cancelled();
         return;
     }
-    PrinterDialogRequest r{
-        .flags = Flags, .fromPage = FromPage, .toPage = ToPage, .min = Min, .max = Max, .copies = Copies};
+    PrinterDialogRequest r{.flags = Flags,
+                           .fromPage = FromPage,
+                           .toPage = ToPage,
+                           .min = Min,
+                           .max = Max,
+                           .copies = Copies,
+                           .pdfFile = ""};  // a printer until the dialog says otherwise
     if (!host().printerDialog(r)) return cancelled();
     FromPage = r.fromPage;
     ToPage = r.toPage;
