@@ -2,6 +2,9 @@
 
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/format.h"
@@ -54,8 +57,15 @@ void wire(q::TextBox& box, const std::string& name, Field field, q::TextBox* nex
         if (keyAscii == q::vbKeyReturn) keyAscii = 0;
         quote_filter::quoteKeyToApostrophe(keyAscii);
     };
-    box.KeyUp = [&box, name, field, next](int& keyCode, int&) {
-        TakeTyped(box, name, field());
+    // A key that leaves the text as it was (Tab, an arrow, Shift) stores
+    // nothing: the box shows its amount to the cent, and the field may hold
+    // more (a yearly amount shown for the month).
+    auto textAtKeyDown = std::make_shared<std::optional<std::string>>();
+    box.KeyDown = [&box, textAtKeyDown](int&, int&) { *textAtKeyDown = box.Text(); };
+    box.KeyUp = [&box, name, field, next, textAtKeyDown](int& keyCode, int&) {
+        const bool changed = !*textAtKeyDown || **textAtKeyDown != box.Text();
+        textAtKeyDown->reset();
+        if (changed) TakeTyped(box, name, field());
         if (keyCode == q::vbKeyReturn && next) next->SetFocus();
     };
     // Any edit of the user's own, a paste too: a pasted quote is replaced

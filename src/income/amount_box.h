@@ -15,9 +15,11 @@
 //   and the dialog can always be left.
 //
 // The business and pension dialogs' boxes are wired whole here.  A box
-// takes what is typed; at every key release, and at every edit the user
-// makes without a key (a paste, a drop), its text is cleaned of currency
-// characters and, when it is a number, stored into the box's field.
+// takes what is typed; at every key release that changed its text, and at
+// every edit the user makes without a key (a paste, a drop), its text is
+// cleaned of currency characters and, when it is a number, stored into the
+// box's field.  A key that changes no text (Tab, an arrow) stores nothing,
+// so that the amount shown to the cent is not read back over the field.
 // Enter inserts nothing and moves the focus to a fixed successor, and
 // leaving a box runs the dialog's recomputation, which shows the box again
 // from its field, to the cent as typed.  A double quote, typed or pasted,

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "case_entry/main_window.h"
@@ -110,10 +111,24 @@ IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
 ClaimIncomeDialog::ClaimIncomeDialog() : IncomeDialog(Party::Claim, "ClaimIncomeDialog", "Claimant's Income") {}
 PayerIncomeDialog::PayerIncomeDialog() : IncomeDialog(Party::Payer, "PayerIncomeDialog", "Other Party's Income") {}
 
+income_bases::BoxReading& IncomeDialog::readingOf(const q::TextBox& box) {
+    for (std::size_t k = 0; k < std::size(kIncomeItems); ++k)
+        if (&(this->*kIncomeItems[k].box) == &box) return itemReadings_[k];
+    for (std::size_t k = 0; k < std::size(kOtherBoxes); ++k)
+        if (&(this->*kOtherBoxes[k].box) == &box) return otherReadings_[k];
+    throw std::logic_error("income dialog: " + box.Name() + " reads no amount");
+}
+
+void IncomeDialog::showAmount(ShownAmount<double>& text, q::TextBox& box, double amount, const char* pattern) {
+    text.show(box, amount, pattern);
+    readingOf(box).shown(box.Text(), amount);
+}
+
 void IncomeDialog::AssignPopUpVars() {
     PartyIncome& in = partyIncome(party_);
-    auto store = [&](const ItemBox& b, income_bases::RememberedAmount& reading) {
-        if (const auto amount = reading.of((this->*b.box).Text())) exact_amounts::Hold(in.*b.field, *amount);
+    auto store = [&](const ItemBox& b, income_bases::BoxReading& reading) {
+        float& field = in.*b.field;
+        if (const auto amount = reading.of((this->*b.box).Text(), field)) exact_amounts::Hold(field, *amount);
     };
     for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) store(kIncomeItems[k], itemReadings_[k]);
     for (std::size_t k = 0; k < std::size(kOtherBoxes); ++k) store(kOtherBoxes[k], otherReadings_[k]);
@@ -136,8 +151,8 @@ void IncomeDialog::AddIncomeVars() {
     for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) {
         q::TextBox& box = this->*kIncomeItems[k].box;
         float& field = in.*kIncomeItems[k].field;
-        if (itemReadings_[k].of(box.Text())) {
-            itemTexts_[k].show(box, exact_amounts::Exact(field), kItemPattern);
+        if (itemReadings_[k].of(box.Text(), field)) {
+            showAmount(itemTexts_[k], box, exact_amounts::Exact(field), kItemPattern);
         } else {
             if (!box.Text().empty()) box.Text = "";
             field = 0;
@@ -184,7 +199,7 @@ void IncomeDialog::AssignDeductVars() {
         const income_bases::ShownText& t = shown[k];
         q::TextBox& box = this->*kOtherBoxes[kDeductionBoxes[k]].box;
         if (t.fixed) ShowText(box, *t.fixed);
-        else deductionTexts_[k].show(box, t.value, t.pattern);
+        else showAmount(deductionTexts_[k], box, t.value, t.pattern);
     }
     q::CheckBox& selfCheck = claim ? main.ClaimSelfCheck : main.PayerSelfCheck;
     selfCheck.Visible = business;
@@ -249,15 +264,15 @@ void IncomeDialog::ConvertTimePeriod(double factor) {
     in.FedBase = q::f32(double(in.FedBase) * appState().PeriodFactor);
     in.StateBase = q::f32(double(in.StateBase) * appState().PeriodFactor);
     auto showItem = [&](std::size_t k) {
-        itemTexts_[k].show(this->*kIncomeItems[k].box, exact_amounts::Exact(in.*kIncomeItems[k].field),
-                           kItemPattern);
+        showAmount(itemTexts_[k], this->*kIncomeItems[k].box, exact_amounts::Exact(in.*kIncomeItems[k].field),
+                   kItemPattern);
     };
     constexpr auto shownFirst = std::size(kIncomeItems) - kTipsAndOvertime;
     for (std::size_t k = 0; k < shownFirst; ++k) showItem(k);
     totalText_.show(Total, exact_amounts::Exact(in.Total), kItemPattern);
     for (std::size_t k = 0; k < std::size(kSupportPaidBoxes); ++k) {
         const ItemBox& b = kSupportPaidBoxes[k];
-        supportPaidTexts_[k].show(this->*b.box, exact_amounts::Exact(in.*b.field), kItemPattern);
+        showAmount(supportPaidTexts_[k], this->*b.box, exact_amounts::Exact(in.*b.field), kItemPattern);
     }
     for (std::size_t k = shownFirst; k < std::size(kIncomeItems); ++k) showItem(k);
 }

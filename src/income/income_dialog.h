@@ -14,7 +14,11 @@
 // Amount boxes store their value in the record at every key release and at
 // every edit of the user's own (a pasted amount too), never when code sets
 // their text; the record is the master copy, and the totals rewrite every
-// box of the first tab from it.  While hidden, the dialog holds its amounts
+// box of the first tab from it.  Whatever reads a box (a key release, the
+// operations below), a text the dialog showed for its field reads as the
+// amount it showed, to the cent and beyond, while the field holds it: a box
+// showing whole dollars ("$ 1,235" for 1,234.56) or a twelfth of a yearly
+// amount to the cent gives back the amount, not the text's rounding.  While hidden, the dialog holds its amounts
 // yearly; other windows call its public operations in the order
 // Yearly_Click, AssignPopUpVars, AddIncomeVars, AssignDeductVars.
 
@@ -199,10 +203,14 @@ private:
     void ConvertTimePeriod(double factor);
     // The period the dialog's amounts are held in: the one item ticked.
     Period heldPeriod();
-    // The amounts last read from the income items and from the other boxes
-    // the record takes (in the order AssignPopUpVars stores them).
-    std::array<income_bases::RememberedAmount, 14> itemReadings_;
-    std::array<income_bases::RememberedAmount, 13> otherReadings_;
+    // How the income items and the other boxes the record takes (in the
+    // order AssignPopUpVars stores them) read: a text the dialog showed
+    // for its field as the amount it showed, any other for its own.
+    std::array<income_bases::BoxReading, 14> itemReadings_;
+    std::array<income_bases::BoxReading, 13> otherReadings_;
+    income_bases::BoxReading& readingOf(const q::TextBox& box);
+    // `text` shows `amount` in the box, and the box's reading takes note.
+    void showAmount(ShownAmount<double>& text, q::TextBox& box, double amount, const char* pattern);
     // The texts last shown from the record: the income items, the total,
     // the support paid as a conversion shows it, the boxes of the deduction
     // step, and the main window's gross income box.

@@ -11,6 +11,7 @@
 #include "income/amount_box.h"
 #include "income/income_dialog.h"
 #include "platform/text.h"
+#include "state/exact_amounts.h"
 #include "windows/quote_filter.h"
 
 std::vector<IncomeDialog::AmountBox> IncomeDialog::amountBoxes() {
@@ -82,8 +83,10 @@ void IncomeDialog::wireBoxes() {
             auto it = std::find_if(amountBoxes_.begin(), amountBoxes_.end(),
                                    [box](const AmountBox& b) { return b.box == box; });
             if (it != amountBoxes_.end()) storeBox(*it);
-            else if (kept)
-                amount_box::RefuseTooLarge(*box, kept->name, exact_amounts::Exact(partyIncome(party_).*kept->field));
+            else if (kept) {
+                const double stored = exact_amounts::Exact(partyIncome(party_).*kept->field);
+                if (amount_box::RefuseTooLarge(*box, kept->name, stored)) readingOf(*box).shown(box->Text(), stored);
+            }
         };
     }
     // Entering a box selects the amount after its "$", so that typing
@@ -104,7 +107,15 @@ const IncomeDialog::AmountBox& IncomeDialog::amountBox(const q::TextBox& box) {
 }
 
 void IncomeDialog::storeBox(const AmountBox& b) {
-    amount_box::TakeTyped(*b.box, b.name, partyIncome(party_).*b.field);
+    float& field = partyIncome(party_).*b.field;
+    income_bases::BoxReading& reading = readingOf(*b.box);
+    if (amount_box::RefuseTooLarge(*b.box, b.name, exact_amounts::Exact(field))) {
+        reading.shown(b.box->Text(), exact_amounts::Exact(field));
+        return;
+    }
+    // A key that leaves the text as the dialog showed it (Tab, an arrow)
+    // leaves the field as it is.
+    if (const auto amount = reading.of(b.box->Text(), field)) exact_amounts::Hold(field, *amount);
 }
 
 // Every key release stores the box's value; Enter (whatever Shift, Ctrl or

@@ -22,15 +22,15 @@ const std::string& noText() {
     return text;
 }
 
+std::optional<double> amountOf(const TypedText& box, const float& field) {
+    return box.reading ? box.reading->of(box.text, field) : BoxAmount(box.text);
+}
+
 // A box whose amount the record takes: the record gets the amount (0 for a
 // text that is not a number) and the box shows it in the amount pattern,
 // or "$" alone.
-std::optional<double> amountOf(const TypedText& box) {
-    return box.reading ? box.reading->of(box.text) : BoxAmount(box.text);
-}
-
 ShownText takeAmount(const TypedText& box, float& field) {
-    const std::optional<double> amount = amountOf(box);
+    const std::optional<double> amount = amountOf(box, field);
     exact_amounts::Hold(field, amount.value_or(0.0));
     if (!amount) return {&dollarAlone()};
     return {nullptr, *amount, kAmountPattern};
@@ -39,12 +39,23 @@ ShownText takeAmount(const TypedText& box, float& field) {
 // A box whose field the dialog already stores: a number is shown again from
 // the field; any other text is replaced by `empty` and the field cleared.
 ShownText redisplay(const TypedText& box, float& field, const char* pattern, const std::string& empty) {
-    if (amountOf(box)) return {nullptr, exact_amounts::Exact(field), pattern};
+    if (amountOf(box, field)) return {nullptr, exact_amounts::Exact(field), pattern};
     field = 0;
     return {&empty};
 }
 
 }  // namespace
+
+std::optional<double> BoxReading::of(std::string_view text, const float& field) {
+    if (shownAmount_ && q::SameText(text, shownText_) && exact_amounts::Exact(field) == *shownAmount_)
+        return shownAmount_;
+    return typed_.of(text);
+}
+
+void BoxReading::shown(std::string_view text, double amount) {
+    shownText_.assign(text);
+    shownAmount_ = amount;
+}
 
 bool AssignDeductVars(Party party, const DeductionTexts& typed, const DeductionChoices& choices,
                       DeductionShown& shown) {

@@ -94,6 +94,28 @@ inline std::optional<double> BoxAmount(std::string_view text) {
 // BoxAmount of a box's text, remembered with the text.
 using RememberedAmount = q::RememberedReading<std::optional<double>, BoxAmount>;
 
+// What a box of the income dialogs reads as.  The text the program last
+// showed in the box stands for the amount it showed, for as long as the box
+// holds that text and its field that amount: a box that shows whole
+// dollars shows 1,234.56 as "$ 1,235", and read back it stays 1,234.56.
+// Any other text, typed, pasted or written by another window, is read for
+// its own amount (BoxAmount).
+//
+//     reading.shown(IRADeduct.Text(), 1234.56);      // "$ 1,235"
+//     reading.of(IRADeduct.Text(), in.IRADeduct);     // 1234.56
+//     reading.of("$ 1,235", in.IRADeduct);            // 1235 once the field holds another amount
+class BoxReading {
+public:
+    std::optional<double> of(std::string_view text, const float& field);
+    // The program has shown `text` in the box for `amount`.
+    void shown(std::string_view text, double amount);
+
+private:
+    RememberedAmount typed_;
+    std::string shownText_;
+    std::optional<double> shownAmount_;
+};
+
 // The whole operation for one party: reads the boxes into the record,
 // rewrites their texts in their display patterns, derives the bases and the
 // business deduction.  Returns true when the party has business income (a
@@ -110,12 +132,12 @@ struct ShownText {
 };
 
 // The same operation for a caller that keeps the texts itself (the dialog
-// in its boxes): the texts as typed, in the order of DeductionBoxes'
-// members, each with the box's remembered reading when it keeps one, and
-// what each is to show afterwards, in the same order.
+// in its boxes): the texts as they stand, in the order of DeductionBoxes'
+// members, each with the box's reading when it keeps one, and what each is
+// to show afterwards, in the same order.
 struct TypedText {
     std::string_view text;
-    RememberedAmount* reading = nullptr;
+    BoxReading* reading = nullptr;
 };
 constexpr std::size_t kDeductionBoxCount = 12;
 using DeductionTexts = std::array<TypedText, kDeductionBoxCount>;
