@@ -166,6 +166,9 @@ bool ReadNumber(std::string_view text, double& value) {
 }
 
 bool ReadAmount(std::string_view text, double& value) {
+    // A "$" or "%" between digits stays in the cleaned text, which is then
+    // no number.
+    if (SignBetweenDigits(text)) return false;
     // The characters kept, up to the first NUL (which ends the cleaned text
     // as well: a NUL is kept like any other character).
     char kept[64];

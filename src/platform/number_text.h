@@ -41,7 +41,10 @@ bool ReadNumber(std::string_view text, double& value);
 // The same for an amount's text ("$ 42,000.00", "12 %"): what ReadNumber
 // reads once RemoveCurrencyChars has taken out its ",", "$", "%" and
 // blanks; the text itself is neither changed nor copied:
-//     "$ 1,234.50" -> 1234.5, "$" -> no number, "(12)" -> no number.
+//     "$ 1,234.50" -> 1234.5, "-$1,500" -> -1500, "1 500" -> 1500,
+//     "$" -> no number, "(12)" -> no number,
+//     "1500$0", "15$00", "12%5" -> no number (a "$" or "%" between digits
+//     stays in the cleaned text).
 bool ReadAmount(std::string_view text, double& value);
 
 // The same as an optional value.  (Inline: a value passed back in memory

@@ -153,10 +153,42 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDollarOrPercent(char c) { return c == '$' || c == '%'; }
+
+// The positions of the first and the last digit of a text, before its first
+// NUL; first > last when it has none.
+struct DigitSpan {
+    std::size_t first = 1, last = 0;
+    explicit DigitSpan(std::string_view text) {
+        text = UntilNul(text);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (isDigit(text[i])) {
+                if (first > last) first = i;
+                last = i;
+            }
+    }
+    bool inside(std::size_t i) const { return first < i && i < last; }
+};
+
+}  // namespace
+
+bool SignBetweenDigits(std::string_view text) {
+    const DigitSpan digits(text);
+    for (std::size_t i = digits.first + 1; i < digits.last; ++i)
+        if (isDollarOrPercent(text[i])) return true;
+    return false;
+}
+
 void RemoveCurrencyChars(std::string& text) {
+    const DigitSpan digits(text);
     std::size_t kept = 0;
-    for (char c : text)
-        if (!IsCurrencyChar(c)) text[kept++] = c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!IsCurrencyChar(c) || (isDollarOrPercent(c) && digits.inside(i))) text[kept++] = c;
+    }
     std::fill(text.begin() + kept, text.end(), '\0');
 }
 

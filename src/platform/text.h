@@ -10,14 +10,25 @@
 
 namespace q {
 
-// The characters RemoveCurrencyChars takes out: ",", "$", "%" and the blank.
+// The characters RemoveCurrencyChars takes out: ",", "$", "%" and the blank
+// ("$" and "%" only where they do not stand between digits).
 inline bool IsCurrencyChar(char c) { return c == ',' || c == '$' || c == '%' || c == ' '; }
 
-// Removes every ",", "$", "%" and blank from an amount's text in place; the
-// remaining characters move to the front and one NUL is appended for each
-// character removed, so the text keeps its length:
-//     "$1,234.50" -> "1234.50\0\0", "(12)" -> "(12)", "$ ," -> "\0\0\0".
-// NULs already in the text stay like any other character.
+// Whether a "$" or "%" stands between two digits of the text, before its
+// first NUL: "1500$0", "15$00", "12 %5", "$5 $5".  Such a text is no
+// amount, whatever its other characters: the "$" or "%" landed inside the
+// number (as when typing starts before the "$" of "$0"), not around it.
+bool SignBetweenDigits(std::string_view text);
+
+// Removes every "," and blank from an amount's text in place, and every "$"
+// and "%" that does not stand between two of its digits; the remaining
+// characters move to the front and one NUL is appended for each character
+// removed, so the text keeps its length:
+//     "$1,234.50" -> "1234.50\0\0", "12 %" -> "12\0\0", "(12)" -> "(12)",
+//     "$ ," -> "\0\0\0", "15$0,0" -> "15$00\0".
+// A "$" or "%" between digits stays where it is, so that the cleaned text
+// is not a number (SignBetweenDigits); its leading number is what stands
+// before it.  NULs already in the text stay like any other character.
 void RemoveCurrencyChars(std::string& text);
 
 // The text without any character of `chars` (exact comparison):

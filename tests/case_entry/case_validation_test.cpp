@@ -269,6 +269,92 @@ TEST_F(CaseValidationTest, TopValuesPass) {
     EXPECT_FLOAT_EQ(caseData().EdSkillScore, 15);
 }
 
+// An amount box given a "$" or "%" between its digits: typed so, or by
+// typing before the "$" of "$0", each box refuses it with its own message
+// and the focus in it.  The usual ways of writing an amount go on into the
+// case as they always did.
+TEST_F(CaseValidationTest, DollarOrPercentBetweenDigitsIsRefusedByItsBox) {
+    struct AmountBox {
+        q::TextBox MainWindow::*box;
+        Routine routine;
+        const char* message;
+        std::function<float()> taken;
+    };
+    const AmountBox boxes[] = {
+        {&MainWindow::PayerStateTax, Routine::Case,
+         "Entry Error: Please ReEnter The Yearly State Income Tax For The Other Party",
+         [] { return caseData().Payer.StateTax; }},
+        {&MainWindow::ClaimStateTax, Routine::Case,
+         "Entry Error: Please ReEnter The Yearly State Income Tax For The Claimant",
+         [] { return caseData().Claim.StateTax; }},
+        {&MainWindow::ClaimDayCare, Routine::Case,
+         "Entry Error: Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
+         [] { return caseData().Claim.DayCare; }},
+        {&MainWindow::ClaimHealthCare, Routine::Expenses,
+         "Entry Error: Please ReEnter Claimant's Monthly Health Care Cost, Or Enter A $0 If There Are No Payments",
+         [] { return caseData().Claim.HealthCare; }},
+        {&MainWindow::CurrentMaintTransfer, Routine::Expenses,
+         "Entry Error: Please ReEnter The Current Alimony Transfer For This Case",
+         [] { return caseData().CurrentMaintTransfer; }},
+    };
+    // What the box is left holding: the text typed into it emptied, or the
+    // text typed at the start of its "$0".
+    struct Entry {
+        const char* typed;
+        bool beforeDollarZero;
+        const char* shown;
+    };
+    const Entry refused[] = {{"1500$0", false, "1500$0"}, {"15$00", false, "15$00"}, {"12%5", false, "12%5"},
+                             {"12 %5", false, "12 %5"},   {"$1,500$0", false, "$1,500$0"},
+                             {"1500", true, "1500$0"}};
+    const struct {
+        const char* typed;
+        float value;
+    } accepted[] = {{"$1,500", 1500}, {"$ 1,500.00", 1500}, {"1,500", 1500}, {"1 500", 1500}, {"12 %", 12}};
+
+    // The box as the user leaves it: the state lists on another state so
+    // that the state tax boxes count, the text typed into the box.
+    const auto enter = [this](const AmountBox& b, const char* typed, bool beforeDollarZero) {
+        SetUp();
+        MainWindow& f = w();
+        q::ui::pick(f.ClaimStateTaxCombo, 1);
+        q::ui::pick(f.PayerStateTaxCombo, 1);
+        f.ClaimStateTax.Text = "$0";
+        f.PayerStateTax.Text = "$0";
+        q::TextBox& box = f.*b.box;
+        box.Text = beforeDollarZero ? "$0" : "";
+        q::ui::focus(box);
+        q::ui::key(box, q::vbKeyHome);
+        q::ui::type(box, typed);
+        f.ClaimantName.SetFocus();
+        messages.clear();
+    };
+    for (const AmountBox& b : boxes) {
+        for (const Entry& e : refused) {
+            SCOPED_TRACE(std::string((w().*b.box).Name()) + " given " + e.typed);
+            enter(b, e.typed, e.beforeDollarZero);
+            ASSERT_EQ((w().*b.box).Text(), e.shown);
+            EXPECT_FALSE(run(b.routine));
+            EXPECT_EQ(messages, std::vector<std::string>{b.message});
+            EXPECT_EQ(w().ActiveControl(), &(w().*b.box));
+            EXPECT_EQ((w().*b.box).Text(), e.shown);  // the check changes nothing typed
+            TearDown();
+        }
+        for (const auto& a : accepted) {
+            SCOPED_TRACE(std::string((w().*b.box).Name()) + " given " + a.typed);
+            enter(b, a.typed, false);
+            EXPECT_TRUE(run(b.routine));
+            EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+            EXPECT_EQ(b.taken(), a.value);
+            TearDown();
+        }
+    }
+    // A negative amount as the program writes it, where the box takes one.
+    enter(boxes[4], "-$1,500", false);
+    EXPECT_TRUE(run(Routine::Expenses));
+    EXPECT_EQ(caseData().CurrentMaintTransfer, -1500);
+}
+
 // Both parties' exemption boxes take two characters, so a count typed there
 // always fits.
 TEST_F(CaseValidationTest, ExemptionBoxesTakeTwoCharacters) {

@@ -418,6 +418,32 @@ TEST_F(CaseFileTest, OpeningKeepsNothingOfThePreviousCase) {
     EXPECT_EQ(claimBusinessDialog().ATips[1].Text(), "");
 }
 
+// A case file holding an amount with a "$" between its digits opens with
+// that text in its box; the calculation then refuses it with the box's
+// message and the focus in it, as it refuses the same text typed.
+TEST_F(CaseFileTest, AnAmountWithADollarBetweenItsDigitsOpensAsTypedAndIsRefused) {
+    enterSharedCase();
+    MainWindow& f = w();
+    q::ui::pick(f.PayerStateTaxCombo, 1);
+    f.PayerStateTax.Text = "$1,500";
+    saveAs(file("case.ALM"));
+    std::vector<RecordField> r = q::ParseRecord(readFile(folder / "case.ALM"), 536).fields;
+    ASSERT_EQ(r[40].text, "$1,500");
+    ASSERT_EQ(r[208].text, "$1,500");
+    r[40] = r[208] = RecordField::Text("1500$0");
+    messages.clear();
+    openBytes(q::RenderRecord(r));
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_EQ(f.PayerStateTax.Text(), "1500$0");
+    EXPECT_EQ(f.PayerStateTaxCombo.Text(), r[74].text);
+
+    childSupportFigures();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Please ReEnter The Yearly State Income Tax For The Other Party");
+    EXPECT_EQ(w().ActiveControl(), &f.PayerStateTax);
+    EXPECT_EQ(f.PayerStateTax.Text(), "1500$0");
+}
+
 // The averages by number of children are those of the opened case's
 // minors, not of the case open before, up to six.
 TEST_F(CaseFileTest, TierNightsFollowTheOpenedCasesMinors) {
@@ -927,8 +953,8 @@ protected:
         });
         q::ui::click(f.SharedCalc);
         q::ui::pick(f.PayerStateTaxCombo, 1);
-        q::ui::type(f.PayerStateTax, "0");
-        q::ui::type(f.CurrentMaintTransfer, "0");
+        typeOver(f.PayerStateTax, "0");
+        typeOver(f.CurrentMaintTransfer, "0");
         alimonyFacts();
         saveAs(base());
         ASSERT_THAT(messages, ::testing::IsEmpty());

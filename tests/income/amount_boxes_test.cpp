@@ -56,6 +56,7 @@ TEST_F(AmountBoxTest, APastedAmountIsStoredLikeATypedOne) {
         q::ui::focus(d.Earned);
         EXPECT_EQ(d.SS.Text(), "$ 2,500.00");
         q::ui::selectTab(d.Tabs, 3);
+        q::ui::focus(d.PriorChildSupport);
         q::ui::paste(d.PriorChildSupport, "300");
         EXPECT_EQ(partyIncome(Party::Payer).PriorChildSupport, 300);
     });

@@ -308,6 +308,7 @@ TEST_F(BusinessDialogTest, OpenedMonthlyClosedWeeklyHandsOverTheYearlyTotal) {
         EXPECT_EQ(d.AWages[0].Text(), "$ 100.00");
         EXPECT_FLOAT_EQ(b.BWages[1], 200);
         q::ui::menu(d.Weekly);
+        q::ui::focus(d.CWages[0]);
         q::ui::type(d.CWages[0], "70");
         q::ui::menu(d.ExitOut);
     });

@@ -121,6 +121,7 @@ protected:
         });
         host.onModal(dialog().Name(), [&](q::Window&) {
             IncomeDialog& d = dialog();
+            q::ui::focus(d.Earned);
             q::ui::type(d.Earned, "5000");
             q::ui::menu(d.Weekly);
             EXPECT_EQ(d.TimeLabel.Caption(), "WEEKLY");

@@ -35,6 +35,7 @@ TEST_F(IncomeDialogTest, TwinsCarryTheirPartysNamesAndCaptions) {
 // keeps the last one until the totals empty the box.
 TEST_F(IncomeDialogTest, TypedAmountsReachOnlyTheirPartysRecord) {
     host.onModal("ClaimIncomeDialog", [](q::Window&) {
+        q::ui::focus(claimIncomeDialog().ClaimEarned);
         q::ui::type(claimIncomeDialog().ClaimEarned, "$1,200");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).Earned, 1200);
         q::ui::focus(claimIncomeDialog().ClaimST);
@@ -116,8 +117,10 @@ TEST_F(IncomeDialogTest, ClosingLeavesTheRecordYearlyWithItsBases) {
     payerIncomeDialog().PayerSelf.Text = "$ 12,000.00";
     inDialog(payerIncomeDialog(), [](IncomeDialog& d) {
         d.Monthly_Click();
+        q::ui::focus(d.Earned);
         q::ui::type(d.Earned, "4000");
         q::ui::selectTab(d.Tabs, 3);
+        q::ui::focus(d.PriorChildSupport);
         q::ui::type(d.PriorChildSupport, "100");
     });
     const PartyIncome& in = partyIncome(Party::Payer);

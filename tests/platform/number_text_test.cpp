@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 
@@ -72,7 +73,8 @@ TEST(AmountValue, ReadsAsTheCleanedText) {
     const std::string longDigits = "1" + std::string(80, '0');
     for (const std::string& t : {"$ 42,000.00"s, "12 %"s, "$"s, ""s, "(12)"s, "-$ 250"s, "$ .00"s, "\t$5\t"s,
                                  "1 2"s, "$1\0" "2"s, "\0" "5"s, "5$\0"s, "1,e,5"s, "$ 1e400"s, longAmount,
-                                 longDigits, "1 " + longDigits, "x" + longDigits}) {
+                                 longDigits, "1 " + longDigits, "x" + longDigits, "1500$0"s, "5$\0" "5"s,
+                                 "1$" + longDigits}) {
         std::string cleaned = t;
         q::RemoveCurrencyChars(cleaned);
         const std::optional<double> expected = q::NumberValue(cleaned);
@@ -85,6 +87,60 @@ TEST(AmountValue, ReadsAsTheCleanedText) {
     EXPECT_EQ(q::AmountValue("$ 42,000.00"), 42000.0);
     EXPECT_EQ(q::AmountValue(longAmount), 1234.5);
     EXPECT_FALSE(q::AmountValue("$ ,"));
+}
+
+// A "$" or "%" between two digits of an amount (as typing before the "$"
+// of "$0" leaves it) makes no amount; before or after the digits it is
+// taken out, and "," and blanks anywhere, as the amount is written.
+TEST(AmountValue, DollarOrPercentBetweenDigitsIsNoAmount) {
+    for (const std::string& t : {"1500$0"s, "15$00"s, "12%5"s, "12 %5"s, "$1,500$0"s, "-15$00"s, "1.5$0"s,
+                                 "$5 $5"s, "1 500 $ 0"s, "5%%5"s, "1e$5"s, "1$" + std::string(80, '0')}) {
+        EXPECT_TRUE(q::SignBetweenDigits(t)) << '"' << t << '"';
+        EXPECT_FALSE(q::AmountValue(t)) << '"' << t << '"';
+    }
+    const struct {
+        std::string text;
+        double value;
+    } accepted[] = {
+        {"$1,500", 1500},  {"-$1,500", -1500}, {"$ 1,500.00", 1500}, {"1,500", 1500}, {"1 500", 1500},
+        {"12 %", 12},      {"1500$", 1500},    {"%5", 5},            {"$0", 0},       {"$ .50", 0.5},
+        {"5$\0" "5"s, 5},  // the text ends at its NUL
+    };
+    for (const auto& a : accepted) {
+        EXPECT_FALSE(q::SignBetweenDigits(a.text)) << '"' << a.text << '"';
+        EXPECT_EQ(q::AmountValue(a.text), a.value) << '"' << a.text << '"';
+    }
+}
+
+// Every text a display pattern of the program writes reads as it always
+// has: as its number once every ",", "$", "%" and blank is taken out.
+TEST(AmountValue, EveryPatternsTextReadsAsBefore) {
+    const char* patterns[] = {
+        "$###,##0",     "$##,###,##0",    "$ ###,###.#0", "$ ###,##0",    "-$##,###,##0", "+$##,###,##0",
+        "-$###,##0",    "$###,###",       "$######0",     "$##0",         "$###,##0.00",  "$###,###,##0",
+        "$##,###",      "$###,###,###",   " $###,###,###", "$####0",      "##.#0%",       " #0.00%",
+        "%",            "###.#0",         "##0.00",       "##0.0",        "#0.0",         "#0",
+        "##0",          "###,###",        "##,##0.#0",    "###.##0",      "###,###,##0.#0", "##,###.#0",
+        "##,###.##0",   "###",            "#",            "0",            "0.",           "-0.",
+        "###.0",        ".###",           ".##0",
+    };
+    const double values[] = {0,        0.004,     0.5,      -0.0959,    12.5,       999.995,    1500,
+                             -480,     -1500.25,  123456.785, 1234567.5, 16777216.49, -98765432.1};
+    const auto before = [](const std::string& text) {
+        std::string kept;
+        for (char c : text)
+            if (c != ',' && c != '$' && c != '%' && c != ' ') kept += c;
+        return q::NumberValue(kept);
+    };
+    int amounts = 0;
+    for (const char* pattern : patterns)
+        for (double v : values)
+            for (const std::string& text : {q::Format(v, pattern), q::Format(float(v), pattern)}) {
+                const std::optional<double> expected = before(text);
+                EXPECT_EQ(q::AmountValue(text), expected) << pattern << " of " << v << ": \"" << text << '"';
+                if (expected) ++amounts;
+            }
+    EXPECT_GT(amounts, 800);  // nearly every text is an amount
 }
 
 TEST(CDbl, ConvertsOnlyNumericText) {

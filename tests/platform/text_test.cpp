@@ -22,6 +22,11 @@ TEST(RemoveCurrencyChars, KeepsLengthAndPadsWithNul) {
         {"12\0 3"s, "12\0" "3\0"s, true, 12},
         {"$1,2,3,4", "1234\0\0\0\0"s, true, 1234},
         {"1 2$ab%", "12ab\0\0\0"s, false, 12},
+        // A "$" or "%" between digits stays: the text is no number.
+        {"1500$0", "1500$0", false, 1500},
+        {"$1,5$0,0", "15$00\0\0\0"s, false, 15},
+        {"12 %5 %", "12%5\0\0\0"s, false, 12},
+        {"5$\0" "5$"s, "5\0" "5\0\0"s, true, 5},
     };
     for (auto& c : cases) {
         std::string t = c.in;

@@ -108,6 +108,7 @@ protected:
             IncomeDialog& d = incomeDialogOf(party);
             q::ui::selectTab(d.Tabs, 0);
             q::ui::menu(d.Yearly);
+            q::ui::focus(d.Earned);  // selects the amount, which the typing replaces
             ASSERT_TRUE(q::ui::type(d.Earned, wages));
             q::ui::closeBox(d);
         });
