@@ -788,7 +788,7 @@ TEST_F(CaseFileTest, TheSavesRefuseWhatTheyCannotReplaceBeforeAnyQuestion) {
         EXPECT_TRUE(readFile(folder / "Case.ALM").starts_with("\"A new case\","));
         writeFile(folder / "Case.ALM", "the old case\r\n");
     }
-    EXPECT_GE(targets.size(), ::geteuid() == 0 ? 11u : 5u);
+    EXPECT_EQ(targets.size() + notMade.size(), ::geteuid() == 0 ? 11u : 9u);
     EXPECT_THAT(save_targets::leftBehind(folder), ::testing::IsEmpty());
     fs::permissions(folder / "locked", fs::perms(0755));
 }
