@@ -474,6 +474,12 @@ void rebuild(const std::string& claimStateTax, const std::string& payerStateTax,
 
 // ---- The file dialog -----------------------------------------------------
 
+void reportNotSaved(const std::string& file, const std::string& why) {
+    messages::ShowMessage("The Case Could Not Be Saved To " + file + " (" + why +
+                              "). A File Already There Was Left As It Was.",
+                          0, "Save Error");
+}
+
 // The chosen file, or nullopt on Cancel.  With the preference "UserDefault"
 // the dialog opens in the data folder (created when missing; without a
 // folder when it cannot be).
@@ -486,7 +492,9 @@ std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
         dialog.InitDir = shell::UseDataFolder();
     }
     if (save) dialog.FileName = q::RemoveChars(std::string(mainWindow().ClaimantName.Text), "\\/:*?<>|");
-    dialog.Flags = save ? 2 : 0;
+    // The dialog asks nothing about a file that is there: the save asks
+    // itself, once it knows the file can be replaced.
+    dialog.Flags = 0;
     dialog.DefaultExt = "ALM";
     dialog.Filter = "Quorell_2026 Files|*.ALM";
     std::optional<std::string> file;
@@ -506,16 +514,19 @@ std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
     if (file && file->empty()) file.reset();
     if (save && file) {
         // A case name such as "Doe v. Doe" ends in no extension of its own:
-        // the file gets ".ALM", as a name typed without a dot does, and the
-        // dialog's question about replacing a file is asked for that name.
+        // the file gets ".ALM", as a name typed without a dot does.
         const std::string ext = std::filesystem::path(*file).extension().string();
-        if (ext.empty() || ext.find(' ') != std::string::npos) {
-            *file += ".ALM";
-            std::error_code ec;
-            if (std::filesystem::exists(*file, ec) &&
-                messages::ShowMessage(*file + " Already Exists. Do You Want To Replace It?", 4,
-                                      "Save Client Data To File") != 6)
-                file.reset();
+        if (ext.empty() || ext.find(' ') != std::string::npos) *file += ".ALM";
+        // A file the save could not replace is refused before any question,
+        // as the save itself would refuse it; replacing a file that is there
+        // is asked only once it can be done.
+        if (const std::string why = q::WhyNotReplaceable(*file); !why.empty()) {
+            reportNotSaved(*file, why);
+            file.reset();
+        } else if (std::error_code ec; std::filesystem::exists(*file, ec) &&
+                                       messages::ShowMessage(*file + " Already Exists. Do You Want To Replace It?", 4,
+                                                             "Save Client Data To File") != 6) {
+            file.reset();
         }
     }
     return file;
@@ -764,11 +775,7 @@ void SaveCommand(q::CommonDialog& dialog, Ending ending) {
     // file holds what the screen shows.
     mainWindow().TakeTypedTaxResidence();
     if (const std::optional<std::string> file = chooseFile(dialog, true)) {
-        const std::string why = SaveCase(*file);
-        if (!why.empty())
-            messages::ShowMessage("The Case Could Not Be Saved To " + *file + " (" + why +
-                                      "). A File Already There Was Left As It Was.",
-                                  0, "Save Error");
+        if (const std::string why = SaveCase(*file); !why.empty()) reportNotSaved(*file, why);
     }
     if (ending == Ending::ShowMainWindow) mainWindow().Show();
 }

@@ -11,9 +11,12 @@
 #include <type_traits>
 #include <acl/libacl.h>
 #include <fcntl.h>
+#include <iostream>
 #include <linux/capability.h>
+#include <linux/fs.h>
 #include <sys/acl.h>
 #include <sys/fsuid.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -200,17 +203,32 @@ bool mayActForAnyOwner() {
     return (rights[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
 
+// Whether names in `folder` may be added but never removed or renamed
+// over (the append-only attribute, which a user's rights do not show).
+// False where the folder cannot be opened to ask or its file system keeps
+// no such attributes.
+bool onlyAppendedTo(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    int attributes = 0;
+    const bool asked = ::ioctl(fd, FS_IOC_GETFLAGS, &attributes) == 0;
+    ::close(fd);
+    return asked && (attributes & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+}
+
 // "" when a save may put a file into `folder` as the save does, by making
 // a temporary file there and renaming it over `file` (nullptr for no file
 // yet); else the reason the save would fail for.  The folder must let the
-// user make and remove names in it; a folder where only owners remove
-// files (the sticky bit, as /tmp has it) lets a file of another user be
-// replaced only by the folder's owner.
+// user make and remove names in it, which an append-only folder never
+// does; a folder where only owners remove files (the sticky bit, as /tmp
+// has it) lets a file of another user be replaced only by the folder's
+// owner.
 std::string whyFolderRefuses(const std::string& folder, const struct stat* file) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0) return systemReason(errno);
     if (!S_ISDIR(st.st_mode)) return systemReason(ENOTDIR);
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return systemReason(errno);
+    if (onlyAppendedTo(folder)) return systemReason(EPERM);
     if (!file || !(st.st_mode & S_ISVTX)) return "";
     const uid_t user = fileSystemUser();
     if (user == file->st_uid || user == st.st_uid || mayActForAnyOwner()) return "";
@@ -273,6 +291,11 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
     struct stat old {};
     const bool exists = ::lstat(path.c_str(), &old) == 0;
     if (exists && !(why = notRegular(old.st_mode)).empty()) return why;
+    // Nor in a folder that would refuse the rename, refused before anything
+    // is written there: a temporary file left in a folder that lets no name
+    // be removed would stay for good.
+    const std::string folder = folderOf(path);
+    if (!(why = whyFolderRefuses(folder, exists ? &old : nullptr)).empty()) return why;
     // Nor a file the user may not write: the rename needs only the folder,
     // so the file is opened for output, as writing it in place would, and
     // refused for the reason that gives ("Permission denied").  Its access
@@ -286,7 +309,6 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
         if (!why.empty()) return why;
     }
 
-    const std::string folder = folderOf(path);
     // A short name of its own in the same folder: the file's name plus a
     // suffix could pass the longest name the folder allows.
     std::string temp = inFolder(folder, ".quorell-XXXXXX");
@@ -316,7 +338,9 @@ std::string ReplaceFileWhole(const std::string& name, std::string_view bytes) {
     if (::close(fd) != 0 && why.empty()) why = systemReason(errno);
     if (why.empty() && std::rename(temp.c_str(), path.c_str()) != 0) why = systemReason(errno);
     if (!why.empty()) {
-        ::unlink(temp.c_str());
+        // The folder may have been made append-only since it was checked.
+        if (::unlink(temp.c_str()) != 0)
+            std::cerr << "The temporary file " << temp << " could not be removed: " << systemReason(errno) << '\n';
         return why;
     }
     // The rename itself reaches the disk with the folder.
@@ -341,12 +365,13 @@ std::string WhyNotReplaceable(const std::string& name) {
         return whyFolderRefuses(folderOf(*file), nullptr);
     }
     if (!(why = notRegular(st.st_mode)).empty()) return why;
-    // As the save will: opened for output, without following a link.
+    // As the save will: replaced by a rename in its folder, and opened for
+    // output, without following a link.
+    if (!(why = whyFolderRefuses(folderOf(*file), &st)).empty()) return why;
     const int fd = openExamined(*file, st, why);
     if (fd < 0) return why;
     ::close(fd);
-    // And replaced by a rename in its folder.
-    return whyFolderRefuses(folderOf(*file), &st);
+    return "";
 }
 
 void SetStepBetweenLookAndOpen(std::function<void()> step) { betweenLookAndOpen() = std::move(step); }

@@ -7,8 +7,10 @@
 //
 // ReplaceFileWhole writes a temporary file in the same folder, flushes it to
 // the disk and renames it over the old file, so that the old file stays
-// whole until the new one is complete; on any failure the temporary file
-// is removed and the answer is the reason.  Through a symbolic link the
+// whole until the new one is complete; a folder that would refuse the
+// rename is refused before anything is written there, on any later failure
+// the temporary file is removed (where the folder no longer lets it be,
+// the standard error says which file stays) and the answer is the reason.  Through a symbolic link the
 // file the link points to is replaced, in its own folder, and the link is
 // kept; a name that stands for anything but a regular file (a folder, a
 // device, a named pipe, a socket) is refused and left as it is, and so is
@@ -47,10 +49,12 @@ void IgnoreFileSizeSignal();
 // user may write, through any links, or no file yet, in a folder that is
 // there and in which the user may make the new file and rename it over
 // the old one (in a folder where only owners may remove files, the sticky
-// bit, the file or the folder must be the user's); else the reason the
-// save would fail for, the same words ("Permission denied" for a folder
-// the user may not write, "Operation not permitted" for another user's
-// file in a sticky folder).  Nothing but a regular file is opened (for
+// bit, the file or the folder must be the user's, unless the user may act
+// for any owner; an append-only folder lets no file be replaced); else the
+// reason the save would fail for, the same words ("Permission denied" for
+// a folder the user may not write, "Operation not permitted" for another
+// user's file in a sticky folder, an append-only folder or an immutable
+// file).  Nothing but a regular file is opened (for
 // output, without emptying it), so a named pipe or a device is never
 // waited on.  A save asks before it replaces a file only once this is "".
 std::string WhyNotReplaceable(const std::string& path);

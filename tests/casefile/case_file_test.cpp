@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -712,8 +713,10 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &old);
 
     EXPECT_EQ(readFile(path), "the old case\r\n");
-    EXPECT_THAT(messages, ::testing::ElementsAre("Save Error: The Case Could Not Be Saved To " + path +
-                                                 " (File too large). A File Already There Was Left As It Was."));
+    const std::string replace = "Save Client Data To File: " + path + " Already Exists. Do You Want To Replace It?";
+    EXPECT_THAT(messages, ::testing::ElementsAre(replace, "Save Error: The Case Could Not Be Saved To " + path +
+                                                              " (File too large). A File Already There Was Left As "
+                                                              "It Was."));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
     // A folder that is not there.
@@ -730,10 +733,10 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
                                                  "Was."));
     EXPECT_TRUE(fs::is_fifo(pipe));
 
-    // And a save that works replaces the file whole.
+    // And a save that works replaces the file whole, once the user says so.
     messages.clear();
     saveAs(path);
-    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_THAT(messages, ::testing::ElementsAre(replace));
     EXPECT_TRUE(readFile(path).starts_with("\"A new case\","));
 }
 
@@ -753,6 +756,69 @@ TEST_F(CaseFileTest, AReadOnlyFileIsRefusedToAnOrdinaryUser) {
     save_targets::CheckReadOnlyFileOfAUser(folder, [](const std::string& path) { return case_file::SaveCase(path); });
 }
 
+// Both save commands, the main window's and the worksheet's, refuse at
+// once what the save could not replace, also under a case name without an
+// extension, and leave it as it was: one message, the save's own, and no
+// question before it, neither the dialog's nor the program's.  A file that
+// can be replaced is replaced once the user says so.
+TEST_F(CaseFileTest, TheSavesRefuseWhatTheyCannotReplaceBeforeAnyQuestion) {
+    q::ui::type(w().ClaimantName, "A new case");
+    WorksheetPageWindow& page = worksheetPageWindow();
+    worksheetFrameWindow().Show();
+    page.Show();
+    save_targets::FileAttributes attributes;
+    std::vector<std::string> notMade;
+    std::vector<save_targets::Unreplaceable> targets =
+        save_targets::makeUnreplaceable(folder, ".ALM", attributes, notMade);
+    for (const std::string& n : notMade) std::cout << "[ NOT MADE ] " << n << "\n";
+    // A case name such as "Doe v. Doe" gets ".ALM" before it is checked.
+    targets.push_back({"user/ReadOnly", "Permission denied", true});
+    targets.push_back({"Pipe", "it is not a regular file", false});
+    writeFile(folder / "Case.ALM", "the old case\r\n");
+
+    const std::vector<std::pair<const char*, q::MenuItem*>> commands{{"Save", &w().Save},
+                                                                     {"SaveWorksheet", &page.SaveWorksheet}};
+    for (const auto& [command, item] : commands) {
+        for (const save_targets::Unreplaceable& t : targets) {
+            SCOPED_TRACE(std::string(command) + " " + t.name);
+            const std::string path = file(t.name.c_str());
+            const std::string saved = path.ends_with(".ALM") ? path : path + ".ALM";
+            const fs::file_type kind = fs::symlink_status(saved).type();
+            messages.clear();
+            host.answerFileDialog(path);
+            {
+                std::optional<save_targets::AsUser> user;
+                if (t.asUser) user.emplace(save_targets::kUser, save_targets::kUserGroup);
+                q::ui::menu(*item);
+            }
+            EXPECT_EQ(host.fileDialogs.back().flags & 2, 0) << "the dialog asks to replace the file";
+            EXPECT_THAT(messages, ::testing::ElementsAre("Save Error: The Case Could Not Be Saved To " + saved + " (" +
+                                                         t.why + "). A File Already There Was Left As It Was."));
+            EXPECT_EQ(fs::symlink_status(saved).type(), kind);
+            if (kind == fs::file_type::regular) {
+                EXPECT_EQ(save_targets::read(saved), save_targets::kOld);
+            }
+        }
+        // A file the save can replace: asked first, and replaced on Yes.
+        messages.clear();
+        answerNo();
+        host.answerFileDialog(file("Case.ALM"));
+        q::ui::menu(*item);
+        EXPECT_THAT(messages, ::testing::ElementsAre("Save Client Data To File: " + file("Case.ALM") +
+                                                     " Already Exists. Do You Want To Replace It?"));
+        EXPECT_EQ(readFile(folder / "Case.ALM"), "the old case\r\n");
+        messages.clear();
+        host.answerFileDialog(file("Case.ALM"));
+        q::ui::menu(*item);
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(readFile(folder / "Case.ALM").starts_with("\"A new case\","));
+        writeFile(folder / "Case.ALM", "the old case\r\n");
+    }
+    EXPECT_EQ(targets.size() + notMade.size(), ::geteuid() == 0 ? 11u : 9u);
+    EXPECT_THAT(save_targets::leftBehind(folder), ::testing::IsEmpty());
+    fs::permissions(folder / "locked", fs::perms(0755));
+}
+
 // The dialogs open in the data folder when the preference says so, also
 // when it has to be created, and without a folder when it cannot be; the
 // save proposes the case name without the characters a file name cannot
@@ -769,7 +835,7 @@ TEST_F(CaseFileTest, FileDialogs) {
     EXPECT_EQ(host.fileDialogs[0].fileName, "Doe v. Doe 20261");
     EXPECT_EQ(host.fileDialogs[0].defaultExt, "ALM");
     EXPECT_EQ(host.fileDialogs[0].filter, "Quorell_2026 Files|*.ALM");
-    EXPECT_EQ(host.fileDialogs[0].flags, 2);
+    EXPECT_EQ(host.fileDialogs[0].flags, 0) << "the save asks itself before it replaces a file";
     EXPECT_TRUE(fs::is_directory(folder / "Alm Data"));
 
     // A data folder that cannot be made: the dialog opens all the same.
@@ -1106,6 +1172,7 @@ protected:
                 boxes.insert(boxName);
                 const std::string what = boxName + " given " + amount;
                 messages.clear();
+                fs::remove(saved());  // saved anew, without the question about replacing it
                 saveAs(saved());
                 EXPECT_THAT(messages, ::testing::IsEmpty()) << what;
                 const std::string bytes = readFile(folder / "saved.ALM");
@@ -1286,6 +1353,7 @@ TEST_P(TypedCentsTest, TypedAmountsSaveAndOpenToTheCentInEveryPeriod) {
                 EXPECT_EQ(centsOf(*box), yearly(cents)) << what << ", closed: " << box->Name() << " shows " << box->Text();
             const std::string gross = w().ClaimGrossInc.Text();
             const float yearlyGross = partyIncome(Party::Claim).YearlyGross;
+            fs::remove(saved());  // saved anew, without the question about replacing it
             saveAs(saved());
             const auto record = q::ParseRecord(readFile(folder / "saved.ALM"), 536).fields;
             for (int field : fields) {

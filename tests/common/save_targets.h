@@ -15,15 +15,20 @@
 
 #include <gtest/gtest.h>
 
+#include <acl/libacl.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <linux/fs.h>
 #include <string>
+#include <sys/acl.h>
 #include <sys/fsuid.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -82,6 +87,9 @@ inline mode_t newFileMode() {
 // An owner and group of no one's files here, given by the administrator.
 inline constexpr uid_t kOtherOwner = 4321;
 inline constexpr gid_t kOtherGroup = 4322;
+// The ordinary user a test saves as, where the administrator runs it.
+inline constexpr uid_t kUser = 65534;
+inline constexpr gid_t kUserGroup = 65534;
 
 // One place to save to: the name the saver is given, what it answers,
 // what that name still is afterwards and, where a regular file is to be
@@ -229,8 +237,6 @@ private:
 // through `parent` (a test's own folder, which mkdtemp makes for its owner
 // alone).
 inline void CheckReadOnlyFileOfAUser(const fs::path& parent, const Saver& save) {
-    constexpr uid_t kUser = 65534;
-    constexpr gid_t kGroup = 65534;
     const bool root = ::geteuid() == 0;
     const fs::path folder = parent / "user";
     fs::create_directory(folder);
@@ -239,7 +245,7 @@ inline void CheckReadOnlyFileOfAUser(const fs::path& parent, const Saver& save) 
     if (root) {
         fs::permissions(parent, fs::perms::others_exec, fs::perm_options::add);
         for (const fs::path& p : {folder, folder / "ReadOnly", folder / "Writable"})
-            ASSERT_EQ(::chown(p.c_str(), kUser, kGroup), 0) << p;
+            ASSERT_EQ(::chown(p.c_str(), kUser, kUserGroup), 0) << p;
         // Reachable by that user on the way down.
         for (fs::path p = folder; p != p.root_path(); p = p.parent_path()) {
             const struct stat st = statOf(p);
@@ -248,7 +254,7 @@ inline void CheckReadOnlyFileOfAUser(const fs::path& parent, const Saver& save) 
     }
     std::string refused, saved;
     {
-        const AsUser user(kUser, kGroup);
+        const AsUser user(kUser, kUserGroup);
         // Without the administrator's rights the file cannot be opened for
         // output: the check has an ordinary user to check.
         const int fd = ::open((folder / "ReadOnly").c_str(), O_WRONLY);
@@ -269,6 +275,143 @@ inline void CheckReadOnlyFileOfAUser(const fs::path& parent, const Saver& save) 
         EXPECT_EQ(statOf(folder / "Writable").st_uid, kUser);
     }
     EXPECT_EQ(names(folder), (std::vector<std::string>{"ReadOnly", "Writable"}));
+}
+
+// Sets file attributes (FS_APPEND_FL, FS_IMMUTABLE_FL) and takes them off
+// again when it ends, also after a failed check, so that the test's folder
+// can be removed.
+class FileAttributes {
+public:
+    FileAttributes() = default;
+    ~FileAttributes() {
+        for (auto it = set_.rbegin(); it != set_.rend(); ++it) change(it->first, it->second, false);
+    }
+    FileAttributes(const FileAttributes&) = delete;
+    FileAttributes& operator=(const FileAttributes&) = delete;
+
+    // "" when set, else why not: a file system without such attributes, or
+    // a process without the right to set them (CAP_LINUX_IMMUTABLE).
+    std::string set(const fs::path& p, int attribute) {
+        std::string why = change(p, attribute, true);
+        if (why.empty()) set_.emplace_back(p, attribute);
+        return why;
+    }
+
+private:
+    static std::string change(const fs::path& p, int attribute, bool on) {
+        const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return std::strerror(errno);
+        int attributes = 0;
+        std::string why;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &attributes) != 0) {
+            why = std::strerror(errno);
+        } else {
+            attributes = on ? attributes | attribute : attributes & ~attribute;
+            if (::ioctl(fd, FS_IOC_SETFLAGS, &attributes) != 0) why = std::strerror(errno);
+        }
+        ::close(fd);
+        return why;
+    }
+    std::vector<std::pair<fs::path, int>> set_;
+};
+
+// A place a save cannot replace: refused at once, for the reason the save
+// itself gives, before any question, and left as it was.
+struct Unreplaceable {
+    std::string name;  // in the folder
+    std::string why;
+    bool asUser;       // saved as kUser where the administrator runs the test
+};
+
+// Makes in `folder` (a test's own, which kUser is let through) every place
+// a save cannot replace that this run can make, each name ending in `ext`:
+// for an ordinary user, a read-only file of the user's, a file in a folder
+// the user may not write (by its permissions, or by its access control
+// list) and another user's file in a sticky folder; for whoever runs the
+// test, a named pipe, a device, an immutable or append-only file and a
+// file in an append-only folder.  What this run cannot make is named in
+// `notMade` with the reason.
+inline std::vector<Unreplaceable> makeUnreplaceable(const fs::path& folder, const std::string& ext,
+                                                    FileAttributes& attributes, std::vector<std::string>& notMade) {
+    const bool root = ::geteuid() == 0;
+    std::vector<Unreplaceable> t;
+    auto make = [&](const fs::path& p, mode_t mode, uid_t owner) {
+        write(p, kOld, mode);
+        if (root) {
+            EXPECT_EQ(::chown(p.c_str(), owner, owner), 0) << p;
+        }
+    };
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+
+    // An ordinary user's read-only file, in a folder of that user's.
+    fs::create_directory(folder / "user");
+    if (root) {
+        EXPECT_EQ(::chown((folder / "user").c_str(), kUser, kUserGroup), 0);
+    }
+    make(folder / "user" / ("ReadOnly" + ext), 0444, kUser);
+    t.push_back({"user/ReadOnly" + ext, "Permission denied", true});
+    // A file anyone may write, in a folder the user may not write.
+    fs::create_directory(folder / "locked");
+    make(folder / "locked" / ("Theirs" + ext), 0666, 0);
+    fs::permissions(folder / "locked", fs::perms(0555));
+    t.push_back({"locked/Theirs" + ext, "Permission denied", true});
+    if (root) {
+        // A folder anyone may write by its permissions, whose access
+        // control list lets that user only read it.
+        fs::create_directory(folder / "denied");
+        make(folder / "denied" / ("Theirs" + ext), 0666, 0);
+        fs::permissions(folder / "denied", fs::perms(0777));
+        acl_t list = ::acl_from_text("u::rwx,u:65534:r-x,g::rwx,m::rwx,o::rwx");
+        if (list && ::acl_set_file((folder / "denied").c_str(), ACL_TYPE_ACCESS, list) == 0)
+            t.push_back({"denied/Theirs" + ext, "Permission denied", true});
+        else
+            notMade.push_back("a folder whose access control list denies: " + std::string(std::strerror(errno)));
+        if (list) ::acl_free(list);
+        // Another user's file in a sticky folder of the administrator's.
+        fs::create_directory(folder / "sticky");
+        make(folder / "sticky" / ("Theirs" + ext), 0666, kOtherOwner);
+        fs::permissions(folder / "sticky", fs::perms(01777));
+        t.push_back({"sticky/Theirs" + ext, "Operation not permitted", true});
+    }
+
+    // What is not a regular file.
+    EXPECT_EQ(::mkfifo((folder / ("Pipe" + ext)).c_str(), 0666), 0);
+    t.push_back({"Pipe" + ext, "it is not a regular file", false});
+    if (::mknod((folder / ("Device" + ext)).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        t.push_back({"Device" + ext, "it is not a regular file", false});
+    else
+        notMade.push_back("a device: " + std::string(std::strerror(errno)));
+
+    // Files no one may replace, and a folder where no name may be removed
+    // or renamed over.
+    write(folder / ("Immutable" + ext), kOld, 0666);
+    write(folder / ("Appended" + ext), kOld, 0666);
+    fs::create_directory(folder / "appended");
+    write(folder / "appended" / ("Case" + ext), kOld, 0666);
+    const struct {
+        fs::path path;
+        int attribute;
+        std::string name;
+    } marked[] = {
+        {folder / ("Immutable" + ext), FS_IMMUTABLE_FL, "Immutable" + ext},
+        {folder / ("Appended" + ext), FS_APPEND_FL, "Appended" + ext},
+        {folder / "appended", FS_APPEND_FL, "appended/Case" + ext},
+    };
+    for (const auto& m : marked) {
+        if (const std::string why = attributes.set(m.path, m.attribute); why.empty())
+            t.push_back({m.name, "Operation not permitted", false});
+        else
+            notMade.push_back(m.name + ": " + why);
+    }
+    return t;
+}
+
+// Every temporary file a save left under `folder`.
+inline std::vector<std::string> leftBehind(const fs::path& folder) {
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.path().filename().string().starts_with(".quorell")) left.push_back(e.path().string());
+    return left;
 }
 
 }  // namespace save_targets

@@ -17,10 +17,12 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <tuple>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -329,6 +331,17 @@ TEST_F(WholeFileTest, ANewFileGetsItsFolderDefaultAccessControlList) {
     EXPECT_EQ(accessList(in / "new.pdf"), accessList(in / "made"));
     EXPECT_EQ(accessList(in / "new.pdf"), "user::rw-\nuser:1234:rw-\ngroup::r--\nmask::rw-\nother::r--\n\n");
     EXPECT_EQ(statOf(in / "new.pdf").st_mode & 07777, mode_t(0664));
+
+    // A default list of the owner, group and others alone has no mask: the
+    // group gets the group entry's rights.
+    const fs::path plain = folder / "plain";
+    fs::create_directory(plain);
+    if (!setAccessList({"-d", "-m", "u::rw,g::r,o::-"}, plain)) return;
+    ASSERT_EQ(accessList(plain).find("default:mask"), std::string::npos) << accessList(plain);
+    const mode_t before = ::umask(022);
+    EXPECT_EQ(q::ReplaceFileWhole((plain / "new.pdf").string(), "new"), "");
+    ::umask(before);
+    EXPECT_EQ(statOf(plain / "new.pdf").st_mode & 07777, mode_t(0640));
 }
 
 // The file opened is the file examined: another file put in its place in
@@ -392,6 +405,7 @@ TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
         uid_t fileOwner;
         const char* why;
         bool rootOnly;
+        bool asAdministrator = false;  // saved by the administrator, not the user
     } cases[] = {
         // A folder the user may not write: neither a file there nor a new one.
         {"locked", 0755, 0, "Theirs", 0, "Permission denied", false},
@@ -402,6 +416,11 @@ TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
         {"sticky", 01777, 0, "", 0, "", true},
         // A sticky folder of the user's: any file in it.
         {"ownSticky", 01777, kUser, "Theirs", save_targets::kOtherOwner, "", true},
+        // A folder anyone may write, without the sticky bit: any file in it.
+        {"open", 0777, 0, "Theirs", save_targets::kOtherOwner, "", true},
+        // The administrator acts for any owner: another user's file in
+        // another user's sticky folder.
+        {"theirSticky", 01777, save_targets::kOtherOwner, "Theirs", save_targets::kOtherOwner, "", true, true},
     };
     int tried = 0;
     for (const auto& c : cases) {
@@ -424,7 +443,8 @@ TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
         ASSERT_EQ(::chmod(in.c_str(), root ? c.folderMode : c.folderMode & ~mode_t(0222)), 0);
         std::string asked, saved;
         {
-            const save_targets::AsUser user(kUser, kUser);
+            std::optional<save_targets::AsUser> user;
+            if (!c.asAdministrator) user.emplace(kUser, kUser);
             asked = q::WhyNotReplaceable(path.string());
             saved = q::ReplaceFileWhole(path.string(), "new");
         }
@@ -436,7 +456,45 @@ TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
         EXPECT_EQ(fs::exists(path), *c.file || !c.why[0]);
         fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);  // to be removed at the end
     }
-    EXPECT_EQ(tried, root ? 6 : 2);
+    EXPECT_EQ(tried, root ? 8 : 2);
+}
+
+// A folder where names may be added but none removed (append-only) lets no
+// file be replaced, whatever its rights say: the save refuses before it
+// writes anything there.  A folder made so after it was checked keeps the
+// temporary file, and the standard error names it.
+TEST_F(WholeFileTest, AnAppendOnlyFolderIsRefusedBeforeAnythingIsWritten) {
+    const fs::path in = folder / "appended";
+    fs::create_directory(in);
+    write((in / "Case").string(), "old");
+    save_targets::FileAttributes attributes;
+    if (const std::string why = attributes.set(in, FS_APPEND_FL); !why.empty())
+        GTEST_SKIP() << "no folder can be made append-only here: " << why;
+    for (const char* name : {"Case", "New"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(q::WhyNotReplaceable((in / name).string()), "Operation not permitted");
+        EXPECT_EQ(q::ReplaceFileWhole((in / name).string(), "new"), "Operation not permitted");
+    }
+    EXPECT_EQ(read((in / "Case").string()), "old");
+    EXPECT_EQ(names(in), std::vector<std::string>{"Case"});
+
+    const fs::path later = folder / "later";
+    fs::create_directory(later);
+    write((later / "Case").string(), "old");
+    std::string madeAppendOnly = "not run";
+    q::SetStepBetweenLookAndOpen([&] { madeAppendOnly = attributes.set(later, FS_APPEND_FL); });
+    ::testing::internal::CaptureStderr();
+    const std::string why = q::ReplaceFileWhole((later / "Case").string(), "new");
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    q::SetStepBetweenLookAndOpen(nullptr);
+    ASSERT_EQ(madeAppendOnly, "");
+    EXPECT_EQ(why, "Operation not permitted");
+    EXPECT_EQ(read((later / "Case").string()), "old");
+    const std::vector<std::string> left = names(later);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_TRUE(left[0].starts_with(".quorell-")) << left[0];
+    EXPECT_EQ(logged, "The temporary file " + (later / left[0]).string() +
+                          " could not be removed: Operation not permitted\n");
 }
 
 // The file checked for the user's right to write it is the file examined,
@@ -552,22 +610,33 @@ TEST_F(WholeFileTest, TheGroupIsKeptOrGetsNoRights) {
 // The same on a file system that keeps no access control lists (ramfs,
 // which the administrator mounts in the test's folder): there the
 // permissions alone take the old group's rights away, the owner and group
-// given before them.
+// given before them.  The mount is made in a mount namespace of a thread
+// of its own, seen by that thread alone and gone with it, also when the
+// test is killed midway; where the system refuses the namespace or the
+// mount (a container without the right), the test is skipped, saying why.
 TEST_F(WholeFileTest, TheGroupGetsNoRightsWithoutAccessLists) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the administrator mounts a file system and gives files another owner";
     letOthersThrough(folder);
     const fs::path ramfs = folder / "ramfs";
     fs::create_directory(ramfs);
-    ASSERT_EQ(::mount("ramfs", ramfs.c_str(), "ramfs", 0, "mode=0755"), 0)
-        << "no ramfs could be mounted: " << std::strerror(errno);
-    struct Unmount {
-        const fs::path& at;
-        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
-    } unmount{ramfs};
-    std::string out;
-    ASSERT_FALSE(run({"setfacl", "-m", "u:4321:r", ramfs.string()}, out))
-        << "the file system keeps access control lists: nothing to check";
-    CheckGroupKeptOrNoRights(ramfs, false);
+    std::string refused;
+    std::thread mounting([&] {
+        auto refuse = [&](const char* what) { refused = what + std::string(": ") + std::strerror(errno); };
+        if (::unshare(CLONE_NEWNS) != 0) return refuse("no mount namespace of its own");
+        // Nothing mounted here reaches the namespace the test started in.
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return refuse("the mounts could not be made private");
+        if (::mount("ramfs", ramfs.c_str(), "ramfs", 0, "mode=0755") != 0) return refuse("no ramfs could be mounted");
+        std::string out;
+        if (run({"setfacl", "-m", "u:4321:r", ramfs.string()}, out)) {
+            ADD_FAILURE() << "the file system keeps access control lists: nothing to check";
+            return;
+        }
+        CheckGroupKeptOrNoRights(ramfs, false);
+    });
+    mounting.join();
+    if (!refused.empty()) GTEST_SKIP() << refused;
+    EXPECT_TRUE(fs::is_empty(ramfs)) << "the mount was seen outside its thread";
 }
 
 }  // namespace
