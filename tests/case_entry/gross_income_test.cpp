@@ -143,4 +143,58 @@ TEST_F(GrossIncomeTest, EveryPlaceShowsTheGrossIncomeAsTyped) {
     }
 }
 
+// Where something is subtracted from a party's gross, the row shows the
+// computation's figure, the other party's rows stay as typed: prior-born
+// support lowers that party's "Adj. Gross/Yr" and alimony "Gross Income",
+// a multifamily adjustment only the "Adj. Gross/Yr".  The figures are the
+// computation's own: 262,144.49 is held as 262,144.50, less 1,200 gives
+// 260,944.50, shown as $260,945 beside the typed $262,144 less $1,200.
+TEST_F(GrossIncomeTest, SubtractedAmountsShowInTheirPartysRowsOnly) {
+    struct Row {
+        const char* what;
+        Party party;  // the party who pays prior-born support or has more children
+        Amounts subtracted;
+        const char* adjusted[2];  // "Adj. Gross/Yr": claimant, other party
+        const char* alimony[2];   // the alimony window's "Gross Income"
+    };
+    const Row rows[] = {
+        {"the claimant's prior-born support", Party::Claim, {{&IncomeDialog::PriorChildSupport, "1200"}},
+         {"$260,945", "$300,005"}, {"$260,945", "$300,005"}},
+        {"the other party's prior-born support", Party::Payer, {{&IncomeDialog::PriorChildSupport, "1200"}},
+         {"$262,144", "$298,806"}, {"$262,144", "$298,806"}},
+        {"the other party's additional children", Party::Payer, {{&IncomeDialog::NumAddChild, "2"}},
+         {"$262,144", "$263,340"}, {"$262,144", "$300,005"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        q::forms().discardAll();
+        resetRecords();
+        w().Show();
+        custodialFacts();
+        alimonyFacts();
+        q::ui::type(w().CurrentMaintTransfer, "0");
+        enterIncome(Party::Claim, {{&IncomeDialog::Earned, "262144.49"}});
+        enterIncome(Party::Payer, {{&IncomeDialog::Earned, "300005.49"}});
+        enterIncome(row.party, row.subtracted);
+
+        q::ui::click(w().ChildSupportButton);
+        SupportResultWindow& support = supportResultWindow();
+        ASSERT_TRUE(support.Visible());
+        const std::vector<std::string> adjusted{row.adjusted[0], row.adjusted[1]};
+        EXPECT_EQ(amountsAfter(boxText(support.ClaimColumn), " Adj. Gross/Yr\t"), std::vector{adjusted[0]});
+        EXPECT_EQ(amountsAfter(boxText(support.PayerColumn), " Adj. Gross/Yr\t"), std::vector{adjusted[1]});
+        EXPECT_EQ(amountsAfter(reportOf(support), " Adj. Gross/Yr"), adjusted);
+        q::ui::click(support.ReturnToDataCommand);
+
+        q::ui::click(w().AlimonyButton);
+        AlimonyResultWindow& alimony = alimonyResultWindow();
+        ASSERT_TRUE(alimony.Visible());
+        const std::vector<std::string> gross{row.alimony[0], row.alimony[1]};
+        EXPECT_EQ(amountsAfter(boxText(alimony.ClaimColumn), " Gross Income\t"), std::vector{gross[0]});
+        EXPECT_EQ(amountsAfter(boxText(alimony.PayerColumn), " Gross Income\t"), std::vector{gross[1]});
+        EXPECT_EQ(amountsAfter(reportOf(alimony), " Gross Income"), gross);
+        q::ui::click(alimony.ReturnToDataCommand);
+    }
+}
+
 }  // namespace
