@@ -54,6 +54,15 @@ protected:
         return page;
     }
 
+    // The amounts after `label` in the result window's two columns and in
+    // its report: the claimant's, then the other party's.
+    template <class Window>
+    static void expectRows(Window& result, const std::string& label, const char* claim, const char* payer) {
+        EXPECT_EQ(amountsAfter(boxText(result.ClaimColumn), label + "\t"), std::vector<std::string>{claim}) << label;
+        EXPECT_EQ(amountsAfter(boxText(result.PayerColumn), label + "\t"), std::vector<std::string>{payer}) << label;
+        EXPECT_EQ(amountsAfter(reportOf(result), label), (std::vector<std::string>{claim, payer})) << label;
+    }
+
     // The one page the command prints.
     std::string printedBy(q::MenuItem& command) {
         host.printouts.clear();
@@ -178,22 +187,14 @@ TEST_F(GrossIncomeTest, SubtractedAmountsShowInTheirPartysRowsOnly) {
         enterIncome(row.party, row.subtracted);
 
         q::ui::click(w().ChildSupportButton);
-        SupportResultWindow& support = supportResultWindow();
-        ASSERT_TRUE(support.Visible());
-        const std::vector<std::string> adjusted{row.adjusted[0], row.adjusted[1]};
-        EXPECT_EQ(amountsAfter(boxText(support.ClaimColumn), " Adj. Gross/Yr\t"), std::vector{adjusted[0]});
-        EXPECT_EQ(amountsAfter(boxText(support.PayerColumn), " Adj. Gross/Yr\t"), std::vector{adjusted[1]});
-        EXPECT_EQ(amountsAfter(reportOf(support), " Adj. Gross/Yr"), adjusted);
-        q::ui::click(support.ReturnToDataCommand);
+        ASSERT_TRUE(supportResultWindow().Visible());
+        expectRows(supportResultWindow(), " Adj. Gross/Yr", row.adjusted[0], row.adjusted[1]);
+        q::ui::click(supportResultWindow().ReturnToDataCommand);
 
         q::ui::click(w().AlimonyButton);
-        AlimonyResultWindow& alimony = alimonyResultWindow();
-        ASSERT_TRUE(alimony.Visible());
-        const std::vector<std::string> gross{row.alimony[0], row.alimony[1]};
-        EXPECT_EQ(amountsAfter(boxText(alimony.ClaimColumn), " Gross Income\t"), std::vector{gross[0]});
-        EXPECT_EQ(amountsAfter(boxText(alimony.PayerColumn), " Gross Income\t"), std::vector{gross[1]});
-        EXPECT_EQ(amountsAfter(reportOf(alimony), " Gross Income"), gross);
-        q::ui::click(alimony.ReturnToDataCommand);
+        ASSERT_TRUE(alimonyResultWindow().Visible());
+        expectRows(alimonyResultWindow(), " Gross Income", row.alimony[0], row.alimony[1]);
+        q::ui::click(alimonyResultWindow().ReturnToDataCommand);
     }
 }
 
