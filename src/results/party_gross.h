@@ -32,9 +32,9 @@ double SupportAdjusted(Party party);
 
 // The alimony columns' gross income: the gross the alimony computation
 // took (AlimonyResult::AlimClaimGross, AlimPayerGross) less twelve months
-// of prior alimony and of prior-born support, in single precision as
-// before; the typed gross where there is nothing to subtract and the
-// computation took the gross the income dialog holds.
+// of the party's own prior alimony and prior-born support, in single
+// precision as before; the typed gross where the party has nothing to
+// subtract and the computation took the gross the income dialog holds.
 double Alimony(Party party);
 
 }  // namespace party_gross

@@ -54,6 +54,15 @@ protected:
         return page;
     }
 
+    // The amounts after `label` in the result window's two columns and in
+    // its report: the claimant's, then the other party's.
+    template <class Window>
+    static void expectRows(Window& result, const std::string& label, const char* claim, const char* payer) {
+        EXPECT_EQ(amountsAfter(boxText(result.ClaimColumn), label + "\t"), std::vector<std::string>{claim}) << label;
+        EXPECT_EQ(amountsAfter(boxText(result.PayerColumn), label + "\t"), std::vector<std::string>{payer}) << label;
+        EXPECT_EQ(amountsAfter(reportOf(result), label), (std::vector<std::string>{claim, payer})) << label;
+    }
+
     // The one page the command prints.
     std::string printedBy(q::MenuItem& command) {
         host.printouts.clear();
@@ -140,6 +149,52 @@ TEST_F(GrossIncomeTest, EveryPlaceShowsTheGrossIncomeAsTyped) {
 
         EXPECT_THAT(printedBy(w().PrintPopUp),
                     ::testing::HasSubstr(std::string("Total Income From All Sources") + claim.yearly + payer.yearly + "\n"));
+    }
+}
+
+// Where something is subtracted from a party's gross, the row shows the
+// computation's figure, the other party's rows stay as typed: prior-born
+// support lowers that party's "Adj. Gross/Yr" and alimony "Gross Income",
+// a multifamily adjustment only the "Adj. Gross/Yr".  The figures are the
+// computation's own: 262,144.49 is held as 262,144.50, less 1,200 gives
+// 260,944.50, shown as $260,945 beside the typed $262,144 less $1,200.
+TEST_F(GrossIncomeTest, SubtractedAmountsShowInTheirPartysRowsOnly) {
+    struct Row {
+        const char* what;
+        Party party;  // the party who pays prior-born support or has more children
+        Amounts subtracted;
+        const char* adjusted[2];  // "Adj. Gross/Yr": claimant, other party
+        const char* alimony[2];   // the alimony window's "Gross Income"
+    };
+    const Row rows[] = {
+        {"the claimant's prior-born support", Party::Claim, {{&IncomeDialog::PriorChildSupport, "1200"}},
+         {"$260,945", "$300,005"}, {"$260,945", "$300,005"}},
+        {"the other party's prior-born support", Party::Payer, {{&IncomeDialog::PriorChildSupport, "1200"}},
+         {"$262,144", "$298,806"}, {"$262,144", "$298,806"}},
+        {"the other party's additional children", Party::Payer, {{&IncomeDialog::NumAddChild, "2"}},
+         {"$262,144", "$263,340"}, {"$262,144", "$300,005"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        q::forms().discardAll();
+        resetRecords();
+        w().Show();
+        custodialFacts();
+        alimonyFacts();
+        q::ui::type(w().CurrentMaintTransfer, "0");
+        enterIncome(Party::Claim, {{&IncomeDialog::Earned, "262144.49"}});
+        enterIncome(Party::Payer, {{&IncomeDialog::Earned, "300005.49"}});
+        enterIncome(row.party, row.subtracted);
+
+        q::ui::click(w().ChildSupportButton);
+        ASSERT_TRUE(supportResultWindow().Visible());
+        expectRows(supportResultWindow(), " Adj. Gross/Yr", row.adjusted[0], row.adjusted[1]);
+        q::ui::click(supportResultWindow().ReturnToDataCommand);
+
+        q::ui::click(w().AlimonyButton);
+        ASSERT_TRUE(alimonyResultWindow().Visible());
+        expectRows(alimonyResultWindow(), " Gross Income", row.alimony[0], row.alimony[1]);
+        q::ui::click(alimonyResultWindow().ReturnToDataCommand);
     }
 }
 

@@ -174,6 +174,18 @@ TEST_F(AlimonySummaryTest, PriorSupportNote) {
     alimony::ShowAlimonySummary();
     EXPECT_EQ(w().PriorSupportNote.textLines(), note);
     EXPECT_EQ(w().ClaimColumn.textLines()[0], " Gross Income\t$34,800");
+    EXPECT_EQ(w().PayerColumn.textLines()[0], " Gross Income\t$96,000");
+}
+
+// A column shows the gross the alimony computation took, also with nothing
+// subtracted: where that is not the gross the income dialog holds, the
+// typed gross would be a figure the computation never used.
+TEST_F(AlimonySummaryTest, GrossIncomeIsTheOneTheComputationTook) {
+    recommend(kCustodial, 12000);
+    alimonyResult().AlimPayerGross = 100000;
+    alimony::ShowAlimonySummary();
+    EXPECT_EQ(w().ClaimColumn.textLines()[0], " Gross Income\t$36,000");
+    EXPECT_EQ(w().PayerColumn.textLines()[0], " Gross Income\t$100,000");
 }
 
 // The child support row's sign by who receives it, with no support at all
