@@ -381,6 +381,19 @@ TEST_F(TaxResidenceTest, ARefusedCaseFileLeavesTheListsShowingWhatIsTaxed) {
             EXPECT_EQ(f.ClaimStateTax.Visible, row.overMaryland);
             EXPECT_EQ(f.ClaimLocalTaxCombo.Visible, !row.overMaryland);
         }
+
+    // Opened by a caller that takes nothing typed first, the case put back
+    // still leaves "MD" to be taken: the command shows the amount box and
+    // asks for it rather than taxing one nobody saw.
+    ASSERT_TRUE(q::ui::pick(f.ClaimStateTaxCombo, 0));
+    typeOver(f.ClaimStateTaxCombo, "MD");
+    EXPECT_THAT(case_file::OpenCase(path), ::testing::HasSubstr("cannot be rebuilt"));
+    EXPECT_FALSE(f.ClaimStateTax.Visible);
+    messages.clear();
+    q::ui::click(f.ChildSupportButton);
+    EXPECT_THAT(messages, ::testing::ElementsAre(kClaimTaxMessage));
+    EXPECT_TRUE(f.ClaimStateTax.Visible);
+    EXPECT_FALSE(f.ClaimLocalTaxCombo.Visible);
 }
 
 // A county text that names no county, as a case file may hold, leaves no
