@@ -266,7 +266,7 @@ public:
     void PayerStateTaxCombo_Click();
     // Text typed into the state and county lists of both parties and not
     // yet taken, taken as leaving the lists takes it.  The calculation
-    // commands and the save run it before they read the case: a click on a
+    // commands, the save and the open run it first: a click on a
     // command comes before the list hears that the focus left it, and a
     // menu leaves the focus where it is.  Answers the yearly amount box
     // this newly shows (the claimant's first), nullptr for none.
