@@ -4,10 +4,12 @@
 // taken, income dialogs, validation, income records, parenting time), runs
 // the engines and replaces the main window by its result window.  A failed
 // check ends a command after its own message; the main window then stays
-// with the focus on the field to correct.  A computation that fails with
-// an error unloads the result window and shows the windows the command hid
-// again before the error is reported, so no blank result window is left
-// behind.
+// with the focus on the field to correct.  A state typed and not yet taken
+// that shows another state's yearly amount box is such a check: the box
+// appears with "$0", and the user enters the tax before anything is
+// computed with it.  A computation that fails with an error unloads the
+// result window and shows the windows the command hid again before the
+// error is reported, so no blank result window is left behind.
 
 #include <array>
 #include <exception>
@@ -84,7 +86,7 @@ void MainWindow::ChildSupportButton_Click() {
     // The treatment of a current alimony follows the options here as well,
     // not the last alimony command.
     takeAlimonyTaxMode(*this);
-    TakeTypedTaxResidence();
+    if (!ValidateTypedTaxResidence()) return;
     support_run::IncomeDialogsToYearly();
     if (!ValidateCase() || !ValidateExpenses()) return;
 
@@ -100,7 +102,7 @@ void MainWindow::ChildSupportButton_Click() {
 void MainWindow::AlimonyButton_Click() {
     CalcOptions& options = calcOptions();
     takeAlimonyTaxMode(*this);
-    TakeTypedTaxResidence();
+    if (!ValidateTypedTaxResidence()) return;
     support_run::IncomeDialogsToYearly();
     CurrentMaintTransfer.Text = "";
     caseData().CurrentMaintTransfer = 0;

@@ -275,6 +275,16 @@ std::string dayCareSharedMessage(const SharedCareTexts& t, double m, double w, d
 
 }  // namespace
 
+bool MainWindow::ValidateTypedTaxResidence() {
+    q::TextBox* const shown = TakeTypedTaxResidence();
+    if (!shown) return true;
+    const PartyBoxes b = shown == &ClaimStateTax ? claimBoxes(*this) : payerBoxes(*this);
+    shown->SetFocus();
+    shown->SelStart = 0;
+    shown->SelLength = q::Len(shown->Text());
+    return refuse(nullptr, b.stateTaxMessage, kEntryError, Beep::Yes);
+}
+
 bool MainWindow::ValidateCase() {
     CaseData& c = caseData();
 

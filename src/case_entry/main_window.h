@@ -266,10 +266,28 @@ public:
     void PayerStateTaxCombo_Click();
     // Text typed into the state and county lists of both parties and not
     // yet taken, taken as leaving the lists takes it.  The calculation
-    // commands and the save run it before they read the case: a click on a
+    // commands, the save and the open run it first: a click on a
     // command comes before the list hears that the focus left it, and a
-    // menu leaves the focus where it is.
-    void TakeTypedTaxResidence();
+    // menu leaves the focus where it is.  Answers the yearly amount box
+    // this newly shows (the claimant's first), nullptr for none.
+    q::TextBox* TakeTypedTaxResidence();
+    // Takes the typed text for a command that computes from the case: an
+    // amount box newly shown by it, which the user has not seen, stops the
+    // command with the box's message, the box focused and selected.
+    bool ValidateTypedTaxResidence();
+    // The texts a party's state and county lists last took: by a pick, by
+    // a call of their handlers (a case opened), by code setting the county
+    // list's text (the case cleared), or when the user left them.  Kept
+    // and put back with the controls when an opened case is refused.
+    struct ListsTaken {
+        std::string state = "Maryland";
+        std::string county = "Select County";
+    };
+    std::array<ListsTaken, 2> ListsLastTaken() const { return {claimTaken_, payerTaken_}; }
+    void RestoreListsTaken(const std::array<ListsTaken, 2>& taken) {
+        claimTaken_ = taken[0];
+        payerTaken_ = taken[1];
+    }
     // Removes "," "$" "%" and blanks from an amount's text in place (see
     // q::RemoveCurrencyChars).
     void RemoveCurrencyChars(std::string& text);
@@ -388,14 +406,7 @@ private:
     void ShareTyped(const q::TextBox& box, float& typed, float& other, q::TextBox& otherShare);
     void CheckShare(q::TextBox& box, const char* message);
 
-    // Tax residence.  The texts a party's state and county lists last took:
-    // by a pick, by a call of their handlers (a case opened), by code
-    // setting the county list's text (the case cleared), or when the user
-    // left them.
-    struct ListsTaken {
-        std::string state = "Maryland";
-        std::string county = "Select County";
-    };
+    // Tax residence.
     // One party's state list, yearly amount box, county row, county tax
     // code and what its lists took.
     struct TaxResidence {
@@ -412,7 +423,7 @@ private:
     void StateTaxPicked(const TaxResidence& r);
     void LocalTaxPicked(const TaxResidence& r);
     // The user left the list (or a command takes what is typed in it).
-    void StateTaxLeft(const TaxResidence& r);
+    bool StateTaxLeft(const TaxResidence& r);
     void LocalTaxLeft(const TaxResidence& r);
     ListsTaken claimTaken_;
     ListsTaken payerTaken_;

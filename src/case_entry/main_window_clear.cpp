@@ -121,6 +121,10 @@ void MainWindow::ClearCase() {
     // The tax residence rows.
     resetCountyRow(ClaimStateTax, ClaimLocalTaxCombo, ClaimLocalTaxLabel, ClaimLocalTaxRule);
     resetCountyRow(PayerStateTax, PayerLocalTaxCombo, PayerLocalTaxLabel, PayerLocalTaxRule);
+    // As a pick of "Select County": the lists' change handlers leave a text
+    // set while the list has the focus to be taken as typing.
+    ClaimLocalTaxCombo_Click();
+    PayerLocalTaxCombo_Click();
 
     // The split-custody grid.
     for (int i = 0; i < 6; ++i) clearOptions({&ClaimChild[i], &OtherChild[i]});

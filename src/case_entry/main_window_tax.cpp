@@ -4,8 +4,8 @@
 // The state and county lists take typed text as well as a pick.  A pick
 // (or a call of the list's handler, as a case file opened makes) is taken
 // at once.  Typed text is taken when the user leaves the list, or by a
-// calculation command or a save before it reads the case, whichever comes
-// first:
+// calculation command, a save or an open before it reads or replaces the
+// case, whichever comes first:
 // the state list then shows the county row for "Maryland" and the yearly
 // amount box for any other state, and the county list shows the county
 // whose code is taxed.  So what the lists show is always what the tax
@@ -86,20 +86,23 @@ void MainWindow::StateTaxPicked(const TaxResidence& r) {
 // Maryland, any other text another state.  Only a change of the kind of
 // state does what a pick does; another state typed over another state
 // keeps the amount entered for it.  The focus, when it went to the box or
-// list this hides, goes to the one shown in its place.
-void MainWindow::StateTaxLeft(const TaxResidence& r) {
-    if (r.state.Text() == r.taken.state) return;
+// list this hides, goes to the one shown in its place, as the Tab that
+// took it there would have: the whole text selected.  True when the
+// yearly amount box is newly shown.
+bool MainWindow::StateTaxLeft(const TaxResidence& r) {
+    if (r.state.Text() == r.taken.state) return false;
     const bool maryland = names(r.state.Text(), kMaryland);
     if (maryland) r.state.Text = kMaryland;
     const bool shownMaryland = !r.amount.Visible;
     if (maryland == shownMaryland) {
         r.taken.state = r.state.Text();
-        return;
+        return false;
     }
     StateTaxPicked(r);
     q::Control* const focused = q::forms().focused();
-    if (!maryland && focused == &r.county) r.amount.SetFocus();
-    else if (maryland && focused == &r.amount) r.county.SetFocus();
+    if (!maryland && focused == &r.county) q::forms().focusInPlaceOf(r.county, r.amount);
+    else if (maryland && focused == &r.amount) q::forms().focusInPlaceOf(r.amount, r.county);
+    return !maryland;
 }
 
 // Typed county text: a county's name in any case and with blanks around it
@@ -112,11 +115,13 @@ void MainWindow::LocalTaxLeft(const TaxResidence& r) {
     LocalTaxPicked(r);
 }
 
-void MainWindow::TakeTypedTaxResidence() {
+q::TextBox* MainWindow::TakeTypedTaxResidence() {
+    q::TextBox* shown = nullptr;
     for (const TaxResidence& r : {claimResidence(), payerResidence()}) {
-        StateTaxLeft(r);
+        if (StateTaxLeft(r) && !shown) shown = &r.amount;
         LocalTaxLeft(r);
     }
+    return shown;
 }
 
 void MainWindow::EnterClaimIncome_Click() {

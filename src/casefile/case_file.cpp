@@ -659,7 +659,8 @@ public:
           options_(calcOptions()),
           app_(appState()),
           display_(worksheetDisplay()),
-          values_(worksheetValues()) {
+          values_(worksheetValues()),
+          listsTaken_(mainWindow().ListsLastTaken()) {
         record_ = check(RenderCase(), true);
         if (!record_.why.empty()) throw std::logic_error("the open case renders as no case file: " + record_.why);
     }
@@ -698,6 +699,7 @@ public:
         appState() = app_;
         worksheetDisplay() = display_;
         worksheetValues() = values_;
+        mainWindow().RestoreListsTaken(listsTaken_);
     }
 
 private:
@@ -734,6 +736,7 @@ private:
     AppState app_;
     WorksheetDisplay display_;
     WorksheetValues values_;
+    std::array<MainWindow::ListsTaken, 2> listsTaken_;
     CheckedCase record_;
 };
 
@@ -781,6 +784,10 @@ void SaveCommand(q::CommonDialog& dialog, Ending ending) {
 }
 
 void OpenCommand(q::CommonDialog& dialog, Ending ending) {
+    // Text still typed in the state and county lists is taken first, as a
+    // save takes it, so that a file refused puts back a screen whose lists
+    // show what the tax uses.
+    mainWindow().TakeTypedTaxResidence();
     if (const std::optional<std::string> file = chooseFile(dialog, false)) {
         const std::string why = OpenCase(*file);
         if (!why.empty())

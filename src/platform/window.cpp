@@ -311,6 +311,13 @@ void Forms::focusMovedByTab(Control& c) {
     tabbedTo_.push_back(&c);
 }
 
+bool Forms::focusInPlaceOf(Control& from, Control& to) {
+    const bool tabbed = std::find(tabbedTo_.begin(), tabbedTo_.end(), &from) != tabbedTo_.end();
+    if (!to.SetFocus()) return false;
+    if (tabbed) focusMovedByTab(to);
+    return true;
+}
+
 void Forms::forgetTabbedTo(const Window& w) {
     std::erase_if(tabbedTo_, [&w](const Control* c) { return &c->window() == &w; });
 }

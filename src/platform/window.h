@@ -268,6 +268,11 @@ public:
     // takes the focus and gives it back: the box is selected when the focus
     // comes back to it.
     void focusMovedByTab(Control& c);
+    // Code gives the focus to `to` in place of `from`, a control the focus
+    // may no longer stay on: a Tab (or Shift+Tab) still on its way to
+    // `from` arrives at `to` instead and selects as it would have.  False
+    // when `to` cannot take the focus.
+    bool focusInPlaceOf(Control& from, Control& to);
     int dispatchDepth() const { return depth_; }
     // The user action being handled (numbered from 1), 0 outside one.
     std::uint64_t currentAction() const { return depth_ > 0 ? action_ : 0; }

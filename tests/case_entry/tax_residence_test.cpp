@@ -7,16 +7,24 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "casefile/case_file.h"
+#include "casefile/case_file_table.h"
 #include "common/temp_folder.h"
+#include "platform/case_record.h"
 #include "platform/text.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "state/case_data.h"
 
 namespace {
+
+constexpr const char* kClaimTaxMessage = "Entry Error: Please ReEnter The Yearly State Income Tax For The Claimant";
+constexpr const char* kPayerTaxMessage = "Entry Error: Please ReEnter The Yearly State Income Tax For The Other Party";
 
 class TaxResidenceTest : public CommandFixture {
 protected:
@@ -73,7 +81,8 @@ protected:
 // "Maryland" was picked again, which empties and hides the box.  Left with
 // Tab or not left before the command: "Maryland" in any case and with
 // blanks around it shows the county row and is taxed as Maryland; any
-// other text shows the amount box and is taxed the amount it shows.
+// other text shows the amount box and is taxed the amount it shows, once
+// the command that first showed it has asked for it.
 TEST_F(TaxResidenceTest, TypedStateTextIsTaxedAsTheScreenShowsIt) {
     MainWindow& f = w();
     const float maryland = claimStateTax();
@@ -109,6 +118,14 @@ TEST_F(TaxResidenceTest, TypedStateTextIsTaxedAsTheScreenShowsIt) {
                 };
                 if (tabOut) {
                     tabOutOf(f.ClaimStateTaxCombo);
+                    screenShowsRow();
+                } else if (!stillOther && !row.maryland) {
+                    // The amount box the command shows is asked for before
+                    // anything is computed; the next click computes with it.
+                    messages.clear();
+                    q::ui::click(f.ChildSupportButton);
+                    EXPECT_THAT(messages, ::testing::ElementsAre(kClaimTaxMessage));
+                    EXPECT_FALSE(supportResultWindow().Visible);
                     screenShowsRow();
                 }
                 const float tax = claimStateTax();
@@ -226,6 +243,197 @@ TEST_F(TaxResidenceTest, CaseFileWithTypedTextsOpensAsAnotherStateWithItsAmount)
     EXPECT_EQ(f.PayerStateTaxCombo.Text(), "Virginia");
     EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Howard County");
     EXPECT_EQ(caseData().Claim.LocalTaxCode, "1R");
+}
+
+// A state text typed over "Maryland" and not left before a calculation
+// command is another state whose yearly amount box the command shows: the
+// command stops with the box's message, the box focused with its "$0"
+// selected, and computes nothing; the amount then typed is the one taxed.
+TEST_F(TaxResidenceTest, AStateTypedAndNotTakenStopsTheCommandForItsTax) {
+    MainWindow& f = w();
+    alimonyFacts();
+    const struct {
+        Party party;
+        q::ComboBox& state;
+        q::TextBox& amount;
+        q::ComboBox& county;
+        const char* message;
+    } parties[] = {{Party::Claim, f.ClaimStateTaxCombo, f.ClaimStateTax, f.ClaimLocalTaxCombo, kClaimTaxMessage},
+                   {Party::Payer, f.PayerStateTaxCombo, f.PayerStateTax, f.PayerLocalTaxCombo, kPayerTaxMessage}};
+    const struct {
+        q::CommandButton& command;
+        q::Window& result;
+    } commands[] = {{f.ChildSupportButton, supportResultWindow()}, {f.AlimonyButton, alimonyResultWindow()}};
+    for (const auto& p : parties)
+        for (const auto& c : commands)
+            for (const char* typed : {"MD", "Md.", "Marylnd", "Virginia"}) {
+                SCOPED_TRACE(std::string("\"") + typed + "\" over " + p.state.Name() + ", " + c.command.Name());
+                ASSERT_TRUE(q::ui::pick(p.state, 0));
+                typeOver(p.state, typed);
+                messages.clear();
+                q::ui::click(c.command);
+                EXPECT_THAT(messages, ::testing::ElementsAre(p.message));
+                EXPECT_FALSE(c.result.Visible);
+                EXPECT_TRUE(f.Visible);
+                EXPECT_EQ(p.state.Text(), typed);
+                EXPECT_TRUE(p.amount.Visible);
+                EXPECT_FALSE(p.county.Visible);
+                EXPECT_EQ(q::forms().focused(), &p.amount);
+                EXPECT_EQ(p.amount.Text(), "$0");
+                EXPECT_EQ(p.amount.SelStart(), 0);
+                EXPECT_EQ(p.amount.SelLength(), 2);
+
+                ASSERT_TRUE(q::ui::type(p.amount, "1500"));
+                EXPECT_EQ(p.amount.Text(), "1500");
+                messages.clear();
+                q::ui::click(c.command);
+                EXPECT_THAT(messages, ::testing::IsEmpty());
+                ASSERT_TRUE(c.result.Visible);
+                EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
+                q::ui::click(&c.result == &supportResultWindow() ? supportResultWindow().ReturnToDataCommand
+                                                                 : alimonyResultWindow().ReturnToDataCommand);
+            }
+}
+
+// By the keyboard alone: a state typed over the other kind of state and
+// left by Tab shows the box or list the Tab lands in, and the Tab selects
+// its whole text there as in any box it enters, so that the amount typed
+// next replaces "$0" and is the tax.
+TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheTabToIsTypedOver) {
+    MainWindow& f = w();
+    const struct {
+        Party party;
+        q::ComboBox& state;
+        q::TextBox& amount;
+        q::ComboBox& county;
+    } parties[] = {{Party::Claim, f.ClaimStateTaxCombo, f.ClaimStateTax, f.ClaimLocalTaxCombo},
+                   {Party::Payer, f.PayerStateTaxCombo, f.PayerStateTax, f.PayerLocalTaxCombo}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.state.Name());
+        ASSERT_TRUE(q::ui::pick(p.state, 0));
+        typeOver(p.state, "Virginia");
+        tabOutOf(p.state);
+        EXPECT_TRUE(p.amount.Visible);
+        ASSERT_EQ(q::forms().focused(), &p.amount);
+        EXPECT_EQ(p.amount.SelStart(), 0);
+        EXPECT_EQ(p.amount.SelLength(), 2);
+        ASSERT_TRUE(q::ui::type(p.amount, "1500"));
+        EXPECT_EQ(p.amount.Text(), "1500");
+        claimStateTax();
+        EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
+
+        // The mirror: Maryland typed over another state, Tab into the
+        // county list.
+        typeOver(p.state, "Maryland");
+        tabOutOf(p.state);
+        EXPECT_FALSE(p.amount.Visible);
+        ASSERT_EQ(q::forms().focused(), &p.county);
+        EXPECT_EQ(p.county.SelStart(), 0);
+        EXPECT_EQ(p.county.SelLength(), q::Len(p.county.Text()));
+        EXPECT_GT(p.county.SelLength(), 0);
+    }
+}
+
+// A case file the check passes but the rebuild cannot take, opened while
+// a state typed over the other kind of state is still in the list: the
+// case put back shows the list's text with the row of its kind of state,
+// and the tax, the list left by Tab or the command clicked at once, is
+// what that row shows.
+TEST_F(TaxResidenceTest, ARefusedCaseFileLeavesTheListsShowingWhatIsTaxed) {
+    MainWindow& f = w();
+    test_support::TempFolder folder("quorell-residence");
+    const std::string path = folder.file("refused.ALM");
+    {
+        std::vector<q::RecordField> fields = q::ParseRecord(case_file::RenderCase(), case_file::kFieldCount).fields;
+        for (int field : {97, 190}) fields[std::size_t(field - 1)] = q::RecordField::Text("3e38");
+        std::ofstream(path, std::ios::binary) << q::RenderRecord(fields);
+    }
+    const float maryland = claimStateTax();
+    const struct {
+        const char* typed;
+        bool overMaryland;
+    } rows[] = {{"MD", true}, {"Maryland", false}};
+    for (bool tabOut : {true, false})
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string("\"") + row.typed + "\"" + (tabOut ? ", left by Tab" : ", command clicked"));
+            ASSERT_TRUE(q::ui::pick(f.ClaimStateTaxCombo, 0));
+            pickCounty("Anne Arundel County");
+            if (!row.overMaryland) {
+                ASSERT_TRUE(q::ui::pick(f.ClaimStateTaxCombo, 1));
+                typeOver(f.ClaimStateTax, "1200");
+            }
+            typeOver(f.ClaimStateTaxCombo, row.typed);
+
+            messages.clear();
+            host.answerFileDialog(path);
+            q::ui::menu(f.Open);
+            ASSERT_THAT(messages, ::testing::ElementsAre(::testing::HasSubstr("cannot be rebuilt")));
+            EXPECT_EQ(f.ClaimStateTaxCombo.Text(), row.typed);
+            EXPECT_EQ(f.ClaimStateTax.Visible, row.overMaryland);
+            EXPECT_EQ(f.ClaimLocalTaxCombo.Visible, !row.overMaryland);
+            if (row.overMaryland) {
+                EXPECT_EQ(f.ClaimStateTax.Text(), "$0");
+            } else {
+                EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Anne Arundel County");
+            }
+            if (tabOut) tabOutOf(f.ClaimStateTaxCombo);
+            EXPECT_EQ(claimStateTax(), row.overMaryland ? 0 : maryland);
+            EXPECT_EQ(f.ClaimStateTax.Visible, row.overMaryland);
+            EXPECT_EQ(f.ClaimLocalTaxCombo.Visible, !row.overMaryland);
+        }
+
+    // Opened by a caller that takes nothing typed first, the case put back
+    // still leaves "MD" to be taken: the command shows the amount box and
+    // asks for it rather than taxing one nobody saw.
+    ASSERT_TRUE(q::ui::pick(f.ClaimStateTaxCombo, 0));
+    typeOver(f.ClaimStateTaxCombo, "MD");
+    EXPECT_THAT(case_file::OpenCase(path), ::testing::HasSubstr("cannot be rebuilt"));
+    EXPECT_FALSE(f.ClaimStateTax.Visible);
+    messages.clear();
+    q::ui::click(f.ChildSupportButton);
+    EXPECT_THAT(messages, ::testing::ElementsAre(kClaimTaxMessage));
+    EXPECT_TRUE(f.ClaimStateTax.Visible);
+    EXPECT_FALSE(f.ClaimLocalTaxCombo.Visible);
+}
+
+// A county text that names no county, as a case file may hold, leaves no
+// county code and gives way to "Select County" when the user enters the
+// list by Tab and leaves it by Tab.
+TEST_F(TaxResidenceTest, ACountyTextNamingNoCountyGivesWayToSelectCounty) {
+    MainWindow& f = w();
+    test_support::TempFolder folder("quorell-residence");
+    const std::string path = folder.file("howard.ALM");
+    {
+        std::vector<q::RecordField> fields = q::ParseRecord(case_file::RenderCase(), case_file::kFieldCount).fields;
+        fields[208 - 1] = q::RecordField::Text("Howard");
+        std::ofstream(path, std::ios::binary) << q::RenderRecord(fields);
+    }
+    host.answerFileDialog(path);
+    q::ui::menu(f.Open);
+    ASSERT_THAT(messages, ::testing::IsEmpty());
+    ASSERT_EQ(f.ClaimLocalTaxCombo.Text(), "Howard");
+    EXPECT_EQ(caseData().Claim.LocalTaxCode, "");
+
+    ASSERT_TRUE(q::ui::focus(f.ClaimStateTaxCombo));
+    tabOutOf(f.ClaimStateTaxCombo);
+    ASSERT_EQ(q::forms().focused(), &f.ClaimLocalTaxCombo);
+    tabOutOf(f.ClaimLocalTaxCombo);
+    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
+    EXPECT_EQ(caseData().Claim.LocalTaxCode, "");
+}
+
+// The case cleared while the focus is in a county list, whose change
+// handler takes a text set then as typing, leaves the county as a pick of
+// "Select County" does: the county of the case before does not come back
+// when the list is left.
+TEST_F(TaxResidenceTest, ACaseClearedWithTheFocusInTheCountyListKeepsNoCounty) {
+    MainWindow& f = w();
+    ASSERT_TRUE(q::ui::focus(f.ClaimLocalTaxCombo));
+    f.ClearCase();  // as "Clear All Data" answered Yes does
+    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
+    tabOutOf(f.ClaimLocalTaxCombo);
+    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
+    EXPECT_EQ(caseData().Claim.LocalTaxCode, "");
 }
 
 }  // namespace

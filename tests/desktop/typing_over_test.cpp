@@ -428,6 +428,49 @@ TEST_P(TypingOverOnScreen, EveryTabIntoAListSelectsItsWholeText) {
     EXPECT_TRUE(failures.empty());
 }
 
+// A state typed over "Maryland" and left by Tab shows the yearly amount
+// box in place of the county list the Tab was headed for: the Tab lands
+// there with "$0" selected, so that the amount typed replaces it.  The
+// mirror, Maryland typed over another state, lands in the county list with
+// its text selected.  Both parties, by the keyboard alone.
+TEST_P(TypingOverOnScreen, TheBoxATypedStateHandsTheTabToIsTypedOver) {
+    MainWindow& main = mainWindow();
+    const struct {
+        q::TextBox& above;
+        q::ComboBox& state;
+        q::TextBox& amount;
+        q::ComboBox& county;
+    } parties[] = {{main.ClaimDepend6, main.ClaimStateTaxCombo, main.ClaimStateTax, main.ClaimLocalTaxCombo},
+                   {main.PayerDepend6, main.PayerStateTaxCombo, main.PayerStateTax, main.PayerLocalTaxCombo}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.state.Name());
+        ASSERT_EQ(p.state.Text(), "Maryland");
+        q::ui::focus(p.above);
+        QApplication::processEvents();
+        QTest::keyClick(keyWidget(p.above), Qt::Key_Tab);
+        ASSERT_EQ(q::forms().focused(), &p.state);
+        QTest::keyClicks(keyWidget(p.state), "Virginia");
+        QTest::keyClick(keyWidget(p.state), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(q::forms().focused(), &p.amount);
+        EXPECT_EQ(lineEdit(p.amount)->selectedText().toStdString(), "$0");
+        QTest::keyClicks(keyWidget(p.amount), "1500");
+        QApplication::processEvents();
+        EXPECT_EQ(p.amount.Text(), "1500");
+        EXPECT_EQ(lineEdit(p.amount)->text().toStdString(), "1500");
+
+        QTest::keyClick(keyWidget(p.amount), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(q::forms().focused(), &p.state);
+        QTest::keyClicks(keyWidget(p.state), "Maryland");
+        QTest::keyClick(keyWidget(p.state), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(q::forms().focused(), &p.county);
+        EXPECT_EQ(lineEdit(p.county)->selectedText().toStdString(), p.county.Text());
+        EXPECT_FALSE(p.county.Text().empty());
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TypingOverOnScreen, ::testing::Values(1024));
 
 }  // namespace

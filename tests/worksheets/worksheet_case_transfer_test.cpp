@@ -223,17 +223,29 @@ TEST_P(WorksheetFromCase, HandedBackKeepsEachMonthlyGross) {
 // shown, so that the main window shows the tax its command will use.
 TEST_F(WorksheetFromCase, HandBackShowsTheCountyRowOfMaryland) {
     custodialCase(false);
-    ASSERT_TRUE(q::ui::pick(w().PayerStateTaxCombo, 1));
-    w().PayerStateTax.Text = "$1,200";
+    MainWindow& f = w();
+    for (q::ComboBox* state : {&f.ClaimStateTaxCombo, &f.PayerStateTaxCombo}) ASSERT_TRUE(q::ui::pick(*state, 1));
+    f.ClaimStateTax.Text = "$900";
+    f.PayerStateTax.Text = "$1,200";
     fillWorksheet();
 
     worksheetFrameWindow().TransferDataToCommand_Click();
 
-    EXPECT_EQ(w().PayerStateTaxCombo.Text(), "Maryland");
-    EXPECT_FALSE(w().PayerStateTax.Visible);
-    EXPECT_EQ(w().PayerStateTax.Text(), "");
-    EXPECT_TRUE(w().PayerLocalTaxCombo.Visible);
-    EXPECT_TRUE(w().PayerLocalTaxLabel.Visible);
+    const struct {
+        q::ComboBox& state;
+        q::TextBox& amount;
+        q::ComboBox& county;
+        q::Label& countyLabel;
+    } parties[] = {{f.ClaimStateTaxCombo, f.ClaimStateTax, f.ClaimLocalTaxCombo, f.ClaimLocalTaxLabel},
+                   {f.PayerStateTaxCombo, f.PayerStateTax, f.PayerLocalTaxCombo, f.PayerLocalTaxLabel}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.state.Name());
+        EXPECT_EQ(p.state.Text(), "Maryland");
+        EXPECT_FALSE(p.amount.Visible);
+        EXPECT_EQ(p.amount.Text(), "");
+        EXPECT_TRUE(p.county.Visible);
+        EXPECT_TRUE(p.countyLabel.Visible);
+    }
 }
 
 // Split custody hands back the first family's sheet, the claimant's: the
