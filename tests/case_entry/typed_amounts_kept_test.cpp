@@ -130,7 +130,9 @@ TEST_F(TypedAmountsKeptTest, WholeDollarBoxesKeepTheirCents) {
     q::ui::click(w().EnterClaimIncome);
     keptAsTyped("closed");
     for (const Box& b : boxes) {
-        if (b.shown) EXPECT_EQ((d.*b.box).Text(), b.shown) << (d.*b.box).Name();
+        if (b.shown) {
+            EXPECT_EQ((d.*b.box).Text(), b.shown) << (d.*b.box).Name();
+        }
     }
 
     // A message over the dialog, which is then active again; the user
