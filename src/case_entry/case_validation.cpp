@@ -276,7 +276,7 @@ std::string dayCareSharedMessage(const SharedCareTexts& t, double m, double w, d
 }  // namespace
 
 bool MainWindow::ValidateTypedTaxResidence() {
-    q::TextBox* const shown = TakeTypedTaxResidence();
+    q::TextBox* const shown = UnseenStateTaxBox();
     if (!shown) return true;
     const PartyBoxes b = shown == &ClaimStateTax ? claimBoxes(*this) : payerBoxes(*this);
     shown->SetFocus();

@@ -272,9 +272,15 @@ public:
     // this newly shows (the claimant's first), nullptr for none.
     q::TextBox* TakeTypedTaxResidence();
     // Takes the typed text for a command that computes from the case: an
-    // amount box newly shown by it, which the user has not seen, stops the
-    // command with the box's message, the box focused and selected.
+    // amount box the user has not seen (newly shown by this take, or by the
+    // press on the command's button leaving the list) stops the command
+    // with the box's message, the box focused and selected.
     bool ValidateTypedTaxResidence();
+    // The yearly amount box, the claimant's first, that taking the typed
+    // text newly shows or that the focus leaving the list for the control
+    // that has it now newly showed, still as the list left it; nullptr for
+    // none.  Either way the box counts as seen afterwards.
+    q::TextBox* UnseenStateTaxBox();
     // The texts a party's state and county lists last took: by a pick, by
     // a call of their handlers (a case opened), by code setting the county
     // list's text (the case cleared), or when the user left them.  Kept
@@ -282,6 +288,12 @@ public:
     struct ListsTaken {
         std::string state = "Maryland";
         std::string county = "Select County";
+        // Where the focus went when leaving the state list newly showed the
+        // yearly amount box elsewhere than in it; nullptr for none.  A press
+        // on a command's button takes the focus, and so leaves the list,
+        // before the command runs: while the focus stays on that button and
+        // the box shows what the list put in it, the user has not seen it.
+        const q::Control* amountShownFor = nullptr;
     };
     std::array<ListsTaken, 2> ListsLastTaken() const { return {claimTaken_, payerTaken_}; }
     void RestoreListsTaken(const std::array<ListsTaken, 2>& taken) {

@@ -80,6 +80,7 @@ void MainWindow::StateTaxPicked(const TaxResidence& r) {
     r.label.Visible = maryland;
     r.county.Visible = maryland;
     r.taken.state = r.state.Text();
+    r.taken.amountShownFor = nullptr;
 }
 
 // Typed state text: "Maryland" in any case and with blanks around it is
@@ -88,7 +89,8 @@ void MainWindow::StateTaxPicked(const TaxResidence& r) {
 // keeps the amount entered for it.  The focus, when it went to the box or
 // list this hides, goes to the one shown in its place, as the Tab that
 // took it there would have: the whole text selected.  True when the
-// yearly amount box is newly shown.
+// yearly amount box is newly shown; where the focus went elsewhere than
+// into the box, that control is noted (a press on a command's button).
 bool MainWindow::StateTaxLeft(const TaxResidence& r) {
     if (r.state.Text() == r.taken.state) return false;
     const bool maryland = names(r.state.Text(), kMaryland);
@@ -102,6 +104,7 @@ bool MainWindow::StateTaxLeft(const TaxResidence& r) {
     q::Control* const focused = q::forms().focused();
     if (!maryland && focused == &r.county) q::forms().focusInPlaceOf(r.county, r.amount);
     else if (maryland && focused == &r.amount) q::forms().focusInPlaceOf(r.amount, r.county);
+    if (!maryland && q::forms().focused() != &r.amount) r.taken.amountShownFor = q::forms().focused();
     return !maryland;
 }
 
@@ -122,6 +125,17 @@ q::TextBox* MainWindow::TakeTypedTaxResidence() {
         LocalTaxLeft(r);
     }
     return shown;
+}
+
+q::TextBox* MainWindow::UnseenStateTaxBox() {
+    q::TextBox* unseen = TakeTypedTaxResidence();
+    for (const TaxResidence& r : {claimResidence(), payerResidence()}) {
+        const bool stillUnseen = r.taken.amountShownFor && r.taken.amountShownFor == q::forms().focused() &&
+                                 r.amount.Visible && r.amount.Text() == "$0";
+        if (stillUnseen && !unseen) unseen = &r.amount;
+        r.taken.amountShownFor = nullptr;
+    }
+    return unseen;
 }
 
 void MainWindow::EnterClaimIncome_Click() {

@@ -264,13 +264,22 @@ TEST_F(TaxResidenceTest, AStateTypedAndNotTakenStopsTheCommandForItsTax) {
         q::CommandButton& command;
         q::Window& result;
     } commands[] = {{f.ChildSupportButton, supportResultWindow()}, {f.AlimonyButton, alimonyResultWindow()}};
+    // The front end gives the button the focus as the mouse goes down and
+    // raises Click as it comes up: the list hears that the focus left it
+    // before the command runs.
+    for (const bool pressFirst : {false, true})
     for (const auto& p : parties)
         for (const auto& c : commands)
             for (const char* typed : {"MD", "Md.", "Marylnd", "Virginia"}) {
-                SCOPED_TRACE(std::string("\"") + typed + "\" over " + p.state.Name() + ", " + c.command.Name());
+                SCOPED_TRACE(std::string("\"") + typed + "\" over " + p.state.Name() + ", " + c.command.Name() +
+                             (pressFirst ? ", the button pressed first" : ""));
                 ASSERT_TRUE(q::ui::pick(p.state, 0));
                 typeOver(p.state, typed);
                 messages.clear();
+                if (pressFirst) {
+                    ASSERT_TRUE(q::ui::focus(c.command));
+                    ASSERT_TRUE(p.amount.Visible);
+                }
                 q::ui::click(c.command);
                 EXPECT_THAT(messages, ::testing::ElementsAre(p.message));
                 EXPECT_FALSE(c.result.Visible);

@@ -140,6 +140,7 @@ TEST_F(TypedAmountsKeptTest, WholeDollarBoxesKeepTheirCents) {
     messages.clear();
     host.onModal("ClaimIncomeDialog", [&](q::Window&) {
         q::ui::selectTab(d.Tabs, 0);
+        q::ui::focus(d.OT);
         ASSERT_TRUE(q::ui::paste(d.OT, std::string(31, '9')));
         q::ui::selectTab(d.Tabs, 1);
         q::ui::focus(d.IRADeduct);
