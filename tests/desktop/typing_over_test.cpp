@@ -50,6 +50,7 @@
 #include "shell/display_scaling_dialog.h"
 #include "shell/help_documents.h"
 #include "state/case_data.h"
+#include "windows/message_box.h"
 #include "worksheets/worksheet_frame_window.h"
 #include "worksheets/worksheet_page_window.h"
 
@@ -467,6 +468,47 @@ TEST_P(TypingOverOnScreen, TheBoxATypedStateHandsTheTabToIsTypedOver) {
         ASSERT_EQ(q::forms().focused(), &p.county);
         EXPECT_EQ(lineEdit(p.county)->selectedText().toStdString(), p.county.Text());
         EXPECT_FALSE(p.county.Text().empty());
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// A state typed over "Maryland" and the calculation command clicked at
+// once with the mouse: the press gives the button the focus, which takes
+// the typed text and shows the yearly amount box, before the command runs.
+// The command stops with the box's message, the box focused with "$0"
+// selected; the amount then typed is the one taken.
+TEST_P(TypingOverOnScreen, AStateTypedAndTheCommandClickedAtOnceAsksForItsTax) {
+    MainWindow& main = mainWindow();
+    const struct {
+        q::ComboBox& state;
+        q::TextBox& amount;
+        const char* message;
+    } parties[] = {
+        {main.ClaimStateTaxCombo, main.ClaimStateTax, "Please ReEnter The Yearly State Income Tax For The Claimant"},
+        {main.PayerStateTaxCombo, main.PayerStateTax, "Please ReEnter The Yearly State Income Tax For The Other Party"}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.state.Name());
+        ASSERT_EQ(p.state.Text(), "Maryland");
+        q::ui::focus(p.state);
+        QApplication::processEvents();
+        QTest::keyClick(keyWidget(p.state), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keyWidget(p.state), "MD");
+        ASSERT_EQ(p.state.Text(), "MD");
+        std::string shown;
+        whenShown([&] {
+            MessageDialog& box = q::forms().instance<MessageDialog>();
+            shown = box.PromptText.Text();
+            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
+        });
+        QTest::mouseClick(renderer.controlWidget(main.ChildSupportButton), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, p.message);
+        EXPECT_FALSE(supportResultWindow().Visible);
+        ASSERT_EQ(q::forms().focused(), &p.amount);
+        EXPECT_EQ(lineEdit(p.amount)->selectedText().toStdString(), "$0");
+        QTest::keyClicks(keyWidget(p.amount), "1500");
+        QApplication::processEvents();
+        EXPECT_EQ(p.amount.Text(), "1500");
     }
     EXPECT_TRUE(failures.empty());
 }
