@@ -279,10 +279,9 @@ bool MainWindow::ValidateTypedTaxResidence() {
     q::TextBox* const shown = UnseenStateTaxBox();
     if (!shown) return true;
     const PartyBoxes b = shown == &ClaimStateTax ? claimBoxes(*this) : payerBoxes(*this);
-    shown->SetFocus();
     shown->SelStart = 0;
     shown->SelLength = q::Len(shown->Text());
-    return refuse(nullptr, b.stateTaxMessage, kEntryError, Beep::Yes);
+    return refuse(shown, b.stateTaxMessage, kEntryError, Beep::Yes);
 }
 
 bool MainWindow::ValidateCase() {

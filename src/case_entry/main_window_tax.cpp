@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kMaryland = "Maryland";
 constexpr const char* kNoCounty = "Select County";
+// What the yearly amount box shows when another state first replaces Maryland.
+constexpr const char* kNoStateTax = "$0";
 
 // Whether a typed text names `item`, case and surrounding blanks aside.
 bool names(const std::string& typed, const char* item) { return q::equalsNoCase(q::Trim(typed), item); }
@@ -70,7 +72,7 @@ void MainWindow::PayerStateTaxCombo_Click() { StateTaxPicked(payerResidence()); 
 void MainWindow::StateTaxPicked(const TaxResidence& r) {
     const bool maryland = r.state.Text() == kMaryland;
     if (!maryland) {
-        r.amount.Text = "$0";
+        r.amount.Text = kNoStateTax;
         r.amount.Visible = true;
     } else {
         r.amount.Visible = false;
@@ -131,7 +133,7 @@ q::TextBox* MainWindow::UnseenStateTaxBox() {
     q::TextBox* unseen = TakeTypedTaxResidence();
     for (const TaxResidence& r : {claimResidence(), payerResidence()}) {
         const bool stillUnseen = r.taken.amountShownFor && r.taken.amountShownFor == q::forms().focused() &&
-                                 r.amount.Visible && r.amount.Text() == "$0";
+                                 r.amount.Visible && r.amount.Text() == kNoStateTax;
         if (stillUnseen && !unseen) unseen = &r.amount;
         r.taken.amountShownFor = nullptr;
     }

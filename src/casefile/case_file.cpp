@@ -480,6 +480,21 @@ void reportNotSaved(const std::string& file, const std::string& why) {
                           0, "Save Error");
 }
 
+// Whether the save may go on to `file`.  A file the save could not replace
+// is refused before any question, in the words the save itself would
+// refuse it with; replacing a file that is there is asked only once it can
+// be done.
+bool mayReplace(const std::string& file) {
+    if (const std::string why = q::WhyNotReplaceable(file); !why.empty()) {
+        reportNotSaved(file, why);
+        return false;
+    }
+    std::error_code ec;
+    return !std::filesystem::exists(file, ec) ||
+           messages::ShowMessage(file + " Already Exists. Do You Want To Replace It?", 4,
+                                 "Save Client Data To File") == 6;
+}
+
 // The chosen file, or nullopt on Cancel.  With the preference "UserDefault"
 // the dialog opens in the data folder (created when missing; without a
 // folder when it cannot be).
@@ -517,17 +532,7 @@ std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
         // the file gets ".ALM", as a name typed without a dot does.
         const std::string ext = std::filesystem::path(*file).extension().string();
         if (ext.empty() || ext.find(' ') != std::string::npos) *file += ".ALM";
-        // A file the save could not replace is refused before any question,
-        // as the save itself would refuse it; replacing a file that is there
-        // is asked only once it can be done.
-        if (const std::string why = q::WhyNotReplaceable(*file); !why.empty()) {
-            reportNotSaved(*file, why);
-            file.reset();
-        } else if (std::error_code ec; std::filesystem::exists(*file, ec) &&
-                                       messages::ShowMessage(*file + " Already Exists. Do You Want To Replace It?", 4,
-                                                             "Save Client Data To File") != 6) {
-            file.reset();
-        }
+        if (!mayReplace(*file)) file.reset();
     }
     return file;
 }

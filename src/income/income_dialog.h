@@ -18,9 +18,10 @@
 // operations below), a text the dialog showed for its field reads as the
 // amount it showed, to the cent and beyond, while the field holds it: a box
 // showing whole dollars ("$ 1,235" for 1,234.56) or a twelfth of a yearly
-// amount to the cent gives back the amount, not the text's rounding.  While hidden, the dialog holds its amounts
-// yearly; other windows call its public operations in the order
-// Yearly_Click, AssignPopUpVars, AddIncomeVars, AssignDeductVars.
+// amount to the cent gives back the amount, not the text's rounding.
+// While hidden, the dialog holds its amounts yearly; other windows call its
+// public operations in the order Yearly_Click, AssignPopUpVars,
+// AddIncomeVars, AssignDeductVars.
 
 #include <array>
 #include <string>

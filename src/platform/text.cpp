@@ -177,8 +177,8 @@ struct DigitSpan {
 
 bool SignBetweenDigits(std::string_view text) {
     const DigitSpan digits(text);
-    for (std::size_t i = digits.first + 1; i < digits.last; ++i)
-        if (isDollarOrPercent(text[i])) return true;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (isDollarOrPercent(text[i]) && digits.inside(i)) return true;
     return false;
 }
 

@@ -10,10 +10,11 @@
 // whole until the new one is complete; a folder that would refuse the
 // rename is refused before anything is written there, on any later failure
 // the temporary file is removed (where the folder no longer lets it be,
-// the standard error says which file stays) and the answer is the reason.  Through a symbolic link the
-// file the link points to is replaced, in its own folder, and the link is
-// kept; a name that stands for anything but a regular file (a folder, a
-// device, a named pipe, a socket) is refused and left as it is, and so is
+// the standard error says which file stays) and the answer is the reason.
+// Through a symbolic link the file the link points to is replaced, in its
+// own folder, and the link is kept; a name that stands for anything but a
+// regular file (a folder, a device, a named pipe, a socket) is refused and
+// left as it is, and so is
 // a file the user may not write ("Permission denied"), checked on the very
 // file examined, opened without following a link.  The new file keeps the
 // old one's permissions, without the set-user and set-group ID bits that
@@ -54,9 +55,8 @@ void IgnoreFileSizeSignal();
 // reason the save would fail for, the same words ("Permission denied" for
 // a folder the user may not write, "Operation not permitted" for another
 // user's file in a sticky folder, an append-only folder or an immutable
-// file).  Nothing but a regular file is opened (for
-// output, without emptying it), so a named pipe or a device is never
-// waited on.  A save asks before it replaces a file only once this is "".
+// file).  Nothing but a regular file is opened (for output, without
+// emptying it), so a named pipe or a device is never waited on.  A save asks before it replaces a file only once this is "".
 std::string WhyNotReplaceable(const std::string& path);
 
 // For tests: `step` runs in ReplaceFileWhole and WhyNotReplaceable after

@@ -268,40 +268,57 @@ TEST_F(TaxResidenceTest, AStateTypedAndNotTakenStopsTheCommandForItsTax) {
     // raises Click as it comes up: the list hears that the focus left it
     // before the command runs.
     for (const bool pressFirst : {false, true})
-    for (const auto& p : parties)
-        for (const auto& c : commands)
-            for (const char* typed : {"MD", "Md.", "Marylnd", "Virginia"}) {
-                SCOPED_TRACE(std::string("\"") + typed + "\" over " + p.state.Name() + ", " + c.command.Name() +
-                             (pressFirst ? ", the button pressed first" : ""));
-                ASSERT_TRUE(q::ui::pick(p.state, 0));
-                typeOver(p.state, typed);
-                messages.clear();
-                if (pressFirst) {
-                    ASSERT_TRUE(q::ui::focus(c.command));
-                    ASSERT_TRUE(p.amount.Visible);
-                }
-                q::ui::click(c.command);
-                EXPECT_THAT(messages, ::testing::ElementsAre(p.message));
-                EXPECT_FALSE(c.result.Visible);
-                EXPECT_TRUE(f.Visible);
-                EXPECT_EQ(p.state.Text(), typed);
-                EXPECT_TRUE(p.amount.Visible);
-                EXPECT_FALSE(p.county.Visible);
-                EXPECT_EQ(q::forms().focused(), &p.amount);
-                EXPECT_EQ(p.amount.Text(), "$0");
-                EXPECT_EQ(p.amount.SelStart(), 0);
-                EXPECT_EQ(p.amount.SelLength(), 2);
+        for (const auto& p : parties)
+            for (const auto& c : commands)
+                for (const char* typed : {"MD", "Md.", "Marylnd", "Virginia"}) {
+                    SCOPED_TRACE(std::string("\"") + typed + "\" over " + p.state.Name() + ", " + c.command.Name() +
+                                 (pressFirst ? ", the button pressed first" : ""));
+                    ASSERT_TRUE(q::ui::pick(p.state, 0));
+                    typeOver(p.state, typed);
+                    messages.clear();
+                    if (pressFirst) {
+                        ASSERT_TRUE(q::ui::focus(c.command));
+                        ASSERT_TRUE(p.amount.Visible);
+                    }
+                    q::ui::click(c.command);
+                    EXPECT_THAT(messages, ::testing::ElementsAre(p.message));
+                    EXPECT_FALSE(c.result.Visible);
+                    EXPECT_TRUE(f.Visible);
+                    EXPECT_EQ(p.state.Text(), typed);
+                    EXPECT_TRUE(p.amount.Visible);
+                    EXPECT_FALSE(p.county.Visible);
+                    EXPECT_EQ(q::forms().focused(), &p.amount);
+                    EXPECT_EQ(p.amount.Text(), "$0");
+                    EXPECT_EQ(p.amount.SelStart(), 0);
+                    EXPECT_EQ(p.amount.SelLength(), 2);
 
-                ASSERT_TRUE(q::ui::type(p.amount, "1500"));
-                EXPECT_EQ(p.amount.Text(), "1500");
-                messages.clear();
-                q::ui::click(c.command);
-                EXPECT_THAT(messages, ::testing::IsEmpty());
-                ASSERT_TRUE(c.result.Visible);
-                EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
-                q::ui::click(&c.result == &supportResultWindow() ? supportResultWindow().ReturnToDataCommand
-                                                                 : alimonyResultWindow().ReturnToDataCommand);
-            }
+                    ASSERT_TRUE(q::ui::type(p.amount, "1500"));
+                    EXPECT_EQ(p.amount.Text(), "1500");
+                    messages.clear();
+                    q::ui::click(c.command);
+                    EXPECT_THAT(messages, ::testing::IsEmpty());
+                    ASSERT_TRUE(c.result.Visible);
+                    EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
+                    q::ui::click(&c.result == &supportResultWindow() ? supportResultWindow().ReturnToDataCommand
+                                                                     : alimonyResultWindow().ReturnToDataCommand);
+                }
+}
+
+// A state typed and left by a click elsewhere shows its yearly amount box
+// on the screen before a command is clicked: the command computes with the
+// "$0" shown, as with any box already on the screen.
+TEST_F(TaxResidenceTest, AStateLeftForAnotherBoxIsComputedWithTheAmountShown) {
+    MainWindow& f = w();
+    ASSERT_TRUE(q::ui::pick(f.PayerStateTaxCombo, 0));
+    typeOver(f.PayerStateTaxCombo, "Virginia");
+    ASSERT_TRUE(q::ui::focus(f.ClaimantName));
+    ASSERT_TRUE(f.PayerStateTax.Visible);
+    EXPECT_EQ(f.PayerStateTax.Text(), "$0");
+    messages.clear();
+    q::ui::click(f.ChildSupportButton);
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    ASSERT_TRUE(supportResultWindow().Visible);
+    EXPECT_EQ(partyTax(Party::Payer).StateLocalTax, 0);
 }
 
 // By the keyboard alone: a state typed over the other kind of state and
