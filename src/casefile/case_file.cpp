@@ -474,44 +474,43 @@ void rebuild(const std::string& claimStateTax, const std::string& payerStateTax,
 
 // ---- The file dialog -----------------------------------------------------
 
-void reportNotSaved(const std::string& file, const std::string& why) {
-    messages::ShowMessage("The Case Could Not Be Saved To " + file + " (" + why +
-                              "). A File Already There Was Left As It Was.",
+// Whether anything stands at `file` (a file, a link, or what a save
+// refuses in a file's place); false where that cannot be told.
+bool standsThere(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+}
+
+// A save that failed leaves what stood at `file` as it was, and says so
+// only where something stood there.
+void reportNotSaved(const std::string& file, const std::string& why, bool wasThere) {
+    messages::ShowMessage("The Case Could Not Be Saved To " + file + " (" + why + ")." +
+                              (wasThere ? " A File Already There Was Left As It Was." : ""),
                           0, "Save Error");
 }
+
+enum class Replacing { Go, Refused, Declined };
 
 // Whether the save may go on to `file`.  A file the save could not replace
 // is refused before any question, in the words the save itself would
 // refuse it with; replacing a file that is there is asked only once it can
-// be done.
-bool mayReplace(const std::string& file) {
+// be done, and anything but Yes declines it.
+Replacing mayReplace(const std::string& file) {
     if (const std::string why = q::WhyNotReplaceable(file); !why.empty()) {
-        reportNotSaved(file, why);
-        return false;
+        reportNotSaved(file, why, standsThere(file));
+        return Replacing::Refused;
     }
     std::error_code ec;
-    return !std::filesystem::exists(file, ec) ||
-           messages::ShowMessage(file + " Already Exists. Do You Want To Replace It?", 4,
-                                 "Save Client Data To File") == 6;
+    if (!std::filesystem::exists(file, ec)) return Replacing::Go;
+    return messages::ShowMessage(file + " Already Exists. Do You Want To Replace It?", 4,
+                                 "Save Client Data To File") == 6
+               ? Replacing::Go
+               : Replacing::Declined;
 }
 
-// The chosen file, or nullopt on Cancel.  With the preference "UserDefault"
-// the dialog opens in the data folder (created when missing; without a
-// folder when it cannot be).
-std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
+// The dialog shown once: the name chosen, or nullopt on Cancel.
+std::optional<std::string> showDialog(q::CommonDialog& dialog, bool save) {
     dialog.CancelError = true;
-    dialog.FileName = "";
-    dialog.InitDir = "";
-    if (q::GetSetting("Quorell_Md", "UserPrefs", "FileSaveDefault") == "UserDefault") {
-        appState().DataFolder = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
-        dialog.InitDir = shell::UseDataFolder();
-    }
-    if (save) dialog.FileName = q::RemoveChars(std::string(mainWindow().ClaimantName.Text), "\\/:*?<>|");
-    // The dialog asks nothing about a file that is there: the save asks
-    // itself, once it knows the file can be replaced.
-    dialog.Flags = 0;
-    dialog.DefaultExt = "ALM";
-    dialog.Filter = "Quorell_2026 Files|*.ALM";
     std::optional<std::string> file;
     try {
         if (save)
@@ -527,14 +526,42 @@ std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
     }
     dialog.CancelError = false;
     if (file && file->empty()) file.reset();
-    if (save && file) {
+    return file;
+}
+
+// The chosen file, or nullopt on Cancel.  With the preference "UserDefault"
+// the dialog opens in the data folder (created when missing; without a
+// folder when it cannot be).
+std::optional<std::string> chooseFile(q::CommonDialog& dialog, bool save) {
+    dialog.FileName = "";
+    dialog.InitDir = "";
+    if (q::GetSetting("Quorell_Md", "UserPrefs", "FileSaveDefault") == "UserDefault") {
+        appState().DataFolder = q::GetSetting("Quorell_2026_Md", "UserPrefs", "DataLoc");
+        dialog.InitDir = shell::UseDataFolder();
+    }
+    if (save) dialog.FileName = q::RemoveChars(std::string(mainWindow().ClaimantName.Text), "\\/:*?<>|");
+    // The dialog asks nothing about a file that is there: the save asks
+    // itself, once it knows the file can be replaced.
+    dialog.Flags = 0;
+    dialog.DefaultExt = "ALM";
+    dialog.Filter = "Quorell_2026 Files|*.ALM";
+    for (;;) {
+        const std::optional<std::string> chosen = showDialog(dialog, save);
+        if (!save || !chosen) return chosen;
         // A case name such as "Doe v. Doe" ends in no extension of its own:
         // the file gets ".ALM", as a name typed without a dot does.
-        const std::string ext = std::filesystem::path(*file).extension().string();
-        if (ext.empty() || ext.find(' ') != std::string::npos) *file += ".ALM";
-        if (!mayReplace(*file)) file.reset();
+        std::string file = *chosen;
+        const std::string ext = std::filesystem::path(file).extension().string();
+        if (ext.empty() || ext.find(' ') != std::string::npos) file += ".ALM";
+        switch (mayReplace(file)) {
+            case Replacing::Go: return file;
+            case Replacing::Refused: return std::nullopt;
+            case Replacing::Declined: break;
+        }
+        // Not replaced: the dialog again, with the name chosen in it, for
+        // another name or Cancel.
+        dialog.FileName = *chosen;
     }
-    return file;
 }
 
 }  // namespace
@@ -783,7 +810,8 @@ void SaveCommand(q::CommonDialog& dialog, Ending ending) {
     // file holds what the screen shows.
     mainWindow().TakeTypedTaxResidence();
     if (const std::optional<std::string> file = chooseFile(dialog, true)) {
-        if (const std::string why = SaveCase(*file); !why.empty()) reportNotSaved(*file, why);
+        const bool wasThere = standsThere(*file);
+        if (const std::string why = SaveCase(*file); !why.empty()) reportNotSaved(*file, why, wasThere);
     }
     if (ending == Ending::ShowMainWindow) mainWindow().Show();
 }

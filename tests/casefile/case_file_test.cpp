@@ -701,7 +701,8 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     writeFile(path, "the old case\r\n");
     q::ui::type(w().ClaimantName, "A new case");
 
-    // A disk that fills: the file size limit stops the write.
+    // A disk that fills: the file size limit stops the write, over the
+    // old file and to a new one, which is not made.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -710,6 +711,10 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &small);
     messages.clear();
     saveAs(path);
+    std::vector<std::string> toNewFile;
+    std::swap(toNewFile, messages);
+    saveAs(file("New.ALM"));
+    std::swap(toNewFile, messages);
     setrlimit(RLIMIT_FSIZE, &old);
 
     EXPECT_EQ(readFile(path), "the old case\r\n");
@@ -717,12 +722,15 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_THAT(messages, ::testing::ElementsAre(replace, "Save Error: The Case Could Not Be Saved To " + path +
                                                               " (File too large). A File Already There Was Left As "
                                                               "It Was."));
+    EXPECT_THAT(toNewFile, ::testing::ElementsAre("Save Error: The Case Could Not Be Saved To " + file("New.ALM") +
+                                                  " (File too large)."));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
     // A folder that is not there.
     messages.clear();
     saveAs(file("gone/Case.ALM"));
-    EXPECT_THAT(messages, ::testing::ElementsAre(::testing::HasSubstr("No such file or directory")));
+    EXPECT_THAT(messages, ::testing::ElementsAre("Save Error: The Case Could Not Be Saved To " +
+                                                 file("gone/Case.ALM") + " (No such file or directory)."));
 
     const std::string pipe = file("Pipe.ALM");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -792,17 +800,21 @@ TEST_F(CaseFileTest, TheSavesRefuseWhatTheyCannotReplaceBeforeAnyQuestion) {
                 q::ui::menu(*item);
             }
             EXPECT_EQ(host.fileDialogs.back().flags & 2, 0) << "the dialog asks to replace the file";
+            // Only where a file stood is it said to be left as it was.
+            const std::string kept = kind == fs::file_type::not_found ? "" : " A File Already There Was Left As It Was.";
             EXPECT_THAT(messages, ::testing::ElementsAre("Save Error: The Case Could Not Be Saved To " + saved + " (" +
-                                                         t.why + "). A File Already There Was Left As It Was."));
+                                                         t.why + ")." + kept));
             EXPECT_EQ(fs::symlink_status(saved).type(), kind);
             if (kind == fs::file_type::regular) {
                 EXPECT_EQ(save_targets::read(saved), save_targets::kOld);
             }
         }
-        // A file the save can replace: asked first, and replaced on Yes.
+        // A file the save can replace: asked first (No goes back to the
+        // dialog, cancelled here), and replaced on Yes.
         messages.clear();
         answerNo();
         host.answerFileDialog(file("Case.ALM"));
+        host.answerFileDialog(std::nullopt);
         q::ui::menu(*item);
         EXPECT_THAT(messages, ::testing::ElementsAre("Save Client Data To File: " + file("Case.ALM") +
                                                      " Already Exists. Do You Want To Replace It?"));
@@ -814,9 +826,67 @@ TEST_F(CaseFileTest, TheSavesRefuseWhatTheyCannotReplaceBeforeAnyQuestion) {
         EXPECT_TRUE(readFile(folder / "Case.ALM").starts_with("\"A new case\","));
         writeFile(folder / "Case.ALM", "the old case\r\n");
     }
-    EXPECT_EQ(targets.size() + notMade.size(), ::geteuid() == 0 ? 11u : 9u);
+    EXPECT_EQ(targets.size() + notMade.size(), ::geteuid() == 0 ? 12u : 10u);
     EXPECT_THAT(save_targets::leftBehind(folder), ::testing::IsEmpty());
     fs::permissions(folder / "locked", fs::perms(0755));
+}
+
+// Replacing a file is the user's choice to the end: No, Escape or the
+// question's close box goes back to the save dialog with the name chosen
+// in it, in both save commands, and the file stays as it was; Cancel
+// there ends the save, another name saves to it.  Yes replaces the file.
+TEST_F(CaseFileTest, NotReplacingAFileGoesBackToTheDialog) {
+    q::ui::type(w().ClaimantName, "A new case");
+    WorksheetPageWindow& page = worksheetPageWindow();
+    worksheetFrameWindow().Show();
+    page.Show();
+    const std::string chosen = file("Case"), existing = file("Case.ALM"), other = file("Other.ALM");
+    const std::string question = "Save Client Data To File: " + existing + " Already Exists. Do You Want To Replace It?";
+    const std::vector<std::pair<const char*, std::function<void()>>> declines{
+        {"No", [] { q::ui::click(messageDialog().DeclineButton); }},
+        {"Escape", [] { q::ui::key(*q::forms().focused(), q::vbKeyEscape); }},
+        {"close box", [] { q::ui::closeBox(messageDialog()); }},
+    };
+    const std::vector<std::pair<const char*, q::MenuItem*>> commands{{"Save", &w().Save},
+                                                                     {"SaveWorksheet", &page.SaveWorksheet}};
+    for (const auto& [command, item] : commands) {
+        for (const auto& [decline, answer] : declines) {
+            for (const std::optional<std::string>& then : {std::optional<std::string>(), std::optional(other)}) {
+                SCOPED_TRACE(std::string(command) + ", " + decline + ", then " + then.value_or("Cancel"));
+                writeFile(existing, "the old case\r\n");
+                fs::remove(other);
+                messages.clear();
+                host.fileDialogs.clear();
+                host.onModal("MessageDialog", [&, answer = answer](q::Window&) {
+                    messages.push_back(messageDialog().Caption() + ": " + messageDialog().PromptText.Text());
+                    answer();
+                });
+                host.answerFileDialog(chosen);
+                host.answerFileDialog(then);
+                q::ui::menu(*item);
+                EXPECT_THAT(messages, ::testing::ElementsAre(question));
+                ASSERT_EQ(host.fileDialogs.size(), 2u);
+                EXPECT_EQ(host.fileDialogs[1].kind, q::FileDialogKind::Save);
+                EXPECT_EQ(host.fileDialogs[1].fileName, chosen);
+                EXPECT_EQ(host.fileDialogs[1].defaultExt, "ALM");
+                EXPECT_EQ(host.fileDialogs[1].filter, "Quorell_2026 Files|*.ALM");
+                EXPECT_EQ(readFile(existing), "the old case\r\n");
+                EXPECT_EQ(fs::exists(other), then.has_value());
+                if (then) {
+                    EXPECT_TRUE(readFile(other).starts_with("\"A new case\","));
+                }
+                EXPECT_THAT(host.leftovers(), ::testing::IsEmpty());
+            }
+        }
+        // Yes goes on and replaces the file.
+        messages.clear();
+        answerYes();
+        host.answerFileDialog(chosen);
+        q::ui::menu(*item);
+        EXPECT_THAT(messages, ::testing::ElementsAre(question));
+        EXPECT_TRUE(readFile(existing).starts_with("\"A new case\","));
+    }
+    EXPECT_THAT(save_targets::leftBehind(folder), ::testing::IsEmpty());
 }
 
 // The dialogs open in the data folder when the preference says so, also
@@ -857,7 +927,10 @@ TEST_F(CaseFileTest, FileDialogs) {
     EXPECT_FALSE(fs::exists(folder / "Doe v. Doe"));
     writeFile(folder / "Doe v. Doe.ALM", "kept\r\n");
     answerNo();
-    saveAs(file("Doe v. Doe"));
+    host.answerFileDialog(file("Doe v. Doe"));
+    host.answerFileDialog(std::nullopt);
+    q::ui::menu(w().Save);
+    EXPECT_EQ(host.fileDialogs.back().fileName, file("Doe v. Doe"));
     EXPECT_EQ(readFile(folder / "Doe v. Doe.ALM"), "kept\r\n");
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "Save Client Data To File: " + file("Doe v. Doe.ALM") +

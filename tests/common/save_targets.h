@@ -325,9 +325,10 @@ struct Unreplaceable {
 
 // Makes in `folder` (a test's own, which kUser is let through) every place
 // a save cannot replace that this run can make, each name ending in `ext`:
-// for an ordinary user, a read-only file of the user's, a file in a folder
-// the user may not write (by its permissions, or by its access control
-// list) and another user's file in a sticky folder; for whoever runs the
+// for an ordinary user, a read-only file of the user's, a file and a new
+// file in a folder the user may not write (by its permissions), a file in
+// a folder its access control list lets the user only read and another
+// user's file in a sticky folder; for whoever runs the
 // test, a named pipe, a device, an immutable or append-only file and a
 // file in an append-only folder.  What this run cannot make is named in
 // `notMade` with the reason.
@@ -355,6 +356,8 @@ inline std::vector<Unreplaceable> makeUnreplaceable(const fs::path& folder, cons
     make(folder / "locked" / ("Theirs" + ext), 0666, 0);
     fs::permissions(folder / "locked", fs::perms(0555));
     t.push_back({"locked/Theirs" + ext, "Permission denied", true});
+    // And a new file there, where no file stood.
+    t.push_back({"locked/New" + ext, "Permission denied", true});
     if (root) {
         // A folder anyone may write by its permissions, whose access
         // control list lets that user only read it.
