@@ -84,6 +84,44 @@ inline mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// A Unix socket bound at `path`, open (-1, with errno, where it cannot
+// be).  A socket's address holds at most 107 bytes, which a path in a long
+// temporary folder passes: the socket is bound by its bare name, from its
+// folder made the working folder for the while, and the working folder is
+// then the one before, reached again by an open handle, not by its name.
+inline int boundSocket(const fs::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.filename().string();
+    if (name.empty() || name.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    name.copy(address.sun_path, name.size());
+    const int here = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int there = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int fd = -1, error = 0;
+    if (here < 0 || there < 0) {
+        error = errno;
+    } else if ((fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) < 0) {
+        error = errno;
+    } else if (::fchdir(there) != 0) {
+        error = errno;
+    } else {
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) error = errno;
+        // Back where the test was, whatever the bind did.
+        if (::fchdir(here) != 0 && error == 0) error = errno;
+    }
+    for (const int open : {here, there})
+        if (open >= 0) ::close(open);
+    if (error != 0 && fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+    errno = error;
+    return fd;
+}
+
 // An owner and group of no one's files here, given by the administrator.
 inline constexpr uid_t kOtherOwner = 4321;
 inline constexpr gid_t kOtherGroup = 4322;
@@ -128,13 +166,8 @@ inline std::vector<Target> makeTargets(const fs::path& folder, int& socketFd) {
     // What is not a regular file, refused as it is, also through a link.
     EXPECT_EQ(::mkfifo((folder / "Pipe").c_str(), 0600), 0);
     t.push_back({"Pipe", "it is not a regular file", fs::file_type::fifo});
-    socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = (folder / "Socket").string();
-    EXPECT_LT(socketPath.size(), sizeof address.sun_path);
-    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
-    EXPECT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socketFd = boundSocket(folder / "Socket");
+    EXPECT_GE(socketFd, 0) << std::strerror(errno);
     t.push_back({"Socket", "it is not a regular file", fs::file_type::socket});
     // A device like /dev/null, where the user may make one: a saver that
     // replaced what it is given must never be pointed at the system's own.

@@ -24,10 +24,8 @@
 #include <tuple>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "common/save_targets.h"
@@ -164,14 +162,8 @@ TEST_F(WholeFileTest, OnlyARegularFileIsRead) {
 // what they were; no temporary file is left.  A folder is refused too.
 TEST_F(WholeFileTest, OnlyARegularFileIsReplaced) {
     ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(sock, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = file("socket");
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int sock = save_targets::boundSocket(file("socket"));
+    ASSERT_GE(sock, 0) << std::strerror(errno);
     std::vector<std::string> targets = {"pipe", "socket"};
     if (::mknod(file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back("null");
     fs::create_directory(folder / "sub");
