@@ -398,12 +398,17 @@ TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
         const char* why;
         bool rootOnly;
         bool asAdministrator = false;  // saved by the administrator, not the user
+        mode_t fileMode = 0666;
     } cases[] = {
         // A folder the user may not write: neither a file there nor a new one.
         {"locked", 0755, 0, "Theirs", 0, "Permission denied", false},
         {"locked", 0755, 0, "", 0, "Permission denied", false},
         // A sticky folder of the administrator's: only the user's own file.
         {"sticky", 01777, 0, "Theirs", save_targets::kOtherOwner, "Operation not permitted", true},
+        // Also where it is read-only: the folder refuses it before the file
+        // is opened, in the same words.
+        {"sticky", 01777, 0, "TheirsReadOnly", save_targets::kOtherOwner, "Operation not permitted", true, false,
+         0444},
         {"sticky", 01777, 0, "Mine", kUser, "", true},
         {"sticky", 01777, 0, "", 0, "", true},
         // A sticky folder of the user's: any file in it.
@@ -424,7 +429,7 @@ TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
         fs::create_directory(in);
         if (*c.file) {
             write(path.string(), "old");
-            ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+            ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
         }
         if (root) {
             if (*c.file) {
@@ -448,7 +453,7 @@ TEST_F(WholeFileTest, ASaveIsRefusedWhereItsFolderWouldRefuseTheRename) {
         EXPECT_EQ(fs::exists(path), *c.file || !c.why[0]);
         fs::permissions(in, fs::perms::owner_all, fs::perm_options::add);  // to be removed at the end
     }
-    EXPECT_EQ(tried, root ? 8 : 2);
+    EXPECT_EQ(tried, root ? 9 : 2);
 }
 
 // A folder where names may be added but none removed (append-only) lets no
