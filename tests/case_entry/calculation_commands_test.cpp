@@ -479,7 +479,7 @@ TEST_F(AlimonyCommandTest, PayerTreatmentKeepsTheClaimantsShare) {
 TEST_F(AlimonyCommandTest, PayerTreatmentWithOvertimeOrTips) {
     for (auto item : {&IncomeDialog::OT, &IncomeDialog::Tips}) {
         SCOPED_TRACE(item == &IncomeDialog::OT ? "overtime" : "tips");
-        SetUp();
+        startAgain();
         noChildrenCase({{&IncomeDialog::Earned, "20000"}, {item, "4000"}});
         q::ui::click(w().OptionTaxedToPayer);
 
@@ -492,7 +492,6 @@ TEST_F(AlimonyCommandTest, PayerTreatmentWithOvertimeOrTips) {
         EXPECT_NEAR(r.ClaimNetIncome, 35412.17, 0.01);
         EXPECT_NEAR(r.PayerNetIncome, 65541.83, 0.01);
         EXPECT_FLOAT_EQ(partyTax(Party::Claim).FedTax, 390);
-        TearDown();
     }
 }
 

@@ -198,7 +198,7 @@ TEST_F(CaseValidationTest, EachRefusalWithItsMessageTitleAndFocus) {
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        startAgain();
         c.change(w());
         w().ClaimantName.SetFocus();
         messages.clear();
@@ -208,7 +208,6 @@ TEST_F(CaseValidationTest, EachRefusalWithItsMessageTitleAndFocus) {
         const q::Control* focus = c.focus ? &(w().*c.focus) : &w().ClaimantName;
         EXPECT_EQ(w().ActiveControl(), focus) << (w().ActiveControl() ? w().ActiveControl()->Name() : "none");
         EXPECT_EQ(host.beeps, 1 + c.beeps);  // the message box sounds once itself
-        TearDown();
     }
 }
 
@@ -315,7 +314,7 @@ TEST_F(CaseValidationTest, DollarOrPercentBetweenDigitsIsRefusedByItsBox) {
     // The box as the user leaves it: the state lists on another state so
     // that the state tax boxes count, the text typed into the box.
     const auto enter = [this](const AmountBox& b, const char* typed, bool beforeDollarZero) {
-        SetUp();
+        startAgain();
         MainWindow& f = w();
         q::ui::pick(f.ClaimStateTaxCombo, 1);
         q::ui::pick(f.PayerStateTaxCombo, 1);
@@ -338,7 +337,6 @@ TEST_F(CaseValidationTest, DollarOrPercentBetweenDigitsIsRefusedByItsBox) {
             EXPECT_EQ(messages, std::vector<std::string>{b.message});
             EXPECT_EQ(w().ActiveControl(), &(w().*b.box));
             EXPECT_EQ((w().*b.box).Text(), e.shown);  // the check changes nothing typed
-            TearDown();
         }
         for (const auto& a : accepted) {
             SCOPED_TRACE(std::string((w().*b.box).Name()) + " given " + a.typed);
@@ -346,7 +344,6 @@ TEST_F(CaseValidationTest, DollarOrPercentBetweenDigitsIsRefusedByItsBox) {
             EXPECT_TRUE(run(b.routine));
             EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
             EXPECT_EQ(b.taken(), a.value);
-            TearDown();
         }
     }
     // A negative amount as the program writes it, where the box takes one.

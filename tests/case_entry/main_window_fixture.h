@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_entry/main_window.h"
@@ -16,6 +17,7 @@
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (std::exchange(setUp_, true)) ADD_FAILURE() << "set up again before it was torn down";
         q::forms().discardAll();
         resetRecords();
         host.onEveryModal("MessageDialog", [this](q::Window&) {
@@ -24,7 +26,18 @@ protected:
         });
         mainWindow().Show();
     }
-    void TearDown() override { q::forms().discardAll(); }
+    void TearDown() override {
+        q::forms().discardAll();
+        setUp_ = false;
+    }
+
+    // The next case of a table on a fresh fixture: what the last case left
+    // is torn down and the fixture set up again, so that set-ups and
+    // tear-downs keep taking turns, the test framework's first and last.
+    void startAgain() {
+        TearDown();
+        SetUp();
+    }
 
     MainWindow& w() { return mainWindow(); }
 
@@ -37,6 +50,7 @@ protected:
     std::vector<std::string> messages;
 
 private:
+    bool setUp_ = false;
     void recordMessage() { messages.push_back(messageDialog().Caption() + ": " + messageDialog().PromptText.Text()); }
     void answerNext(bool yes) {
         host.onModal("MessageDialog", [this, yes](q::Window&) {
