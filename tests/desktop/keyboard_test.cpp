@@ -277,7 +277,7 @@ void onceBy(std::function<bool()> ready, std::function<void()> step, std::shared
 void once(std::function<bool()> ready, std::function<void()> step, int ms = ModalWatchdog::StepWaiting::kMostMs) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    onceBy(std::move(ready), std::move(step), std::move(clock), ms, std::make_shared<ModalWatchdog::StepWaiting>());
+    onceBy(std::move(ready), std::move(step), std::move(clock), ms, std::make_shared<ModalWatchdog::StepWaiting>(ms));
 }
 
 // Whether `w` is still the window shown as `shownAs`.

@@ -19,15 +19,19 @@
 // all the same, never waited on.  Ticks come only while an event loop
 // runs, so a step that works without returning to the loop does not count
 // against its window either.  Nor does a tick count while a step of the
-// test waits for its window to be ready (StepWaiting): that step answers
-// the window once it is ready, or when its own time is up, however long a
-// busy machine makes the window take to appear.
+// test waits for its window to be ready (StepWaiting), within the step's
+// time: that step answers the window once it is ready, however long a busy
+// machine makes the window take to appear; a step still waiting when its
+// time is up holds nothing off any longer.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -58,23 +62,38 @@ public:
     const std::vector<std::string>& closed() const { return closed_; }
 
     // Held by a step of the test, arranged to answer a window, for as long
-    // as it waits for the window to be ready, kMostMs on the clock at most:
-    // a window that never gets ready is then the watchdog's again, closed
-    // and failing the test, never waited on.
+    // as it waits for the window to be ready.  It holds the watchdog off
+    // for `mostMs` on the clock at most (kMostMs unless given), however
+    // long it is held: a window that never gets ready is then the
+    // watchdog's again, closed and failing the test, never waited on.
     class StepWaiting {
     public:
         static constexpr int kMostMs = 10000;
-        StepWaiting() { ++waiting_; }
-        ~StepWaiting() { --waiting_; }
+        explicit StepWaiting(int mostMs = kMostMs) : mostMs_(mostMs) {
+            clock_.start();
+            held_.push_back(this);
+        }
+        ~StepWaiting() { std::erase(held_, this); }
         StepWaiting(const StepWaiting&) = delete;
         StepWaiting& operator=(const StepWaiting&) = delete;
+
+        // Whether a step held now is still within its time.
+        static bool anyWithinItsTime() {
+            return std::any_of(held_.begin(), held_.end(),
+                               [](const StepWaiting* s) { return s->clock_.elapsed() < s->mostMs_; });
+        }
+
+    private:
+        QElapsedTimer clock_;
+        int mostMs_;
+        static inline std::vector<const StepWaiting*> held_;
     };
 
 private:
     void tick() {
         const bool waited = std::exchange(loopWaited_, false);
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != watched_ || !waited || waiting_ > 0) {  // another window, or a step at work or waiting
+        if (modal != watched_ || !waited || StepWaiting::anyWithinItsTime()) {  // another window, or a step at work or waiting
             watched_ = modal;
             ticks_ = 0;
             return;
@@ -128,6 +147,5 @@ private:
     QPointer<QWidget> watched_;
     int ticks_ = 0;          // in a row, the event loop waiting before each
     bool loopWaited_ = false;  // since the last tick
-    static inline int waiting_ = 0;  // steps of the test waiting for their window
     std::vector<std::string> closed_;
 };

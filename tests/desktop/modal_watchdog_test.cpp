@@ -88,4 +88,32 @@ TEST_F(ModalWatchdogTest, AWindowIsNotCountedUnansweredWhileAStepWaitsToAnswerIt
     EXPECT_TRUE(watchdog.closed().empty());
 }
 
+// A step held past its time holds the watchdog off no longer: the window
+// it never answers is closed and fails the test, though the step is held
+// to the end.  (A window still open a minute on is answered here, so that
+// a watchdog that kept waiting fails this test instead of hanging it.)
+TEST_F(ModalWatchdogTest, AStepHeldPastItsTimeNoLongerHoldsOffTheWatchdog) {
+    constexpr int kStepMs = 300;
+    MessageDialog& box = q::forms().instance<MessageDialog>();
+    const ModalWatchdog::StepWaiting waiting(kStepMs);
+    QElapsedTimer shown;
+    bool lastResort = false;
+    QTimer::singleShot(0, [&] { shown.start(); });
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        if (!box.isLoaded() || !box.Visible) return;
+        lastResort = true;
+        q::ui::click(box.DeclineButton);
+    });
+    rescue.start(60000);
+    std::int16_t answer = -1;
+    EXPECT_NONFATAL_FAILURE(answer = messages::ShowMessage("Please ReEnter The Age Of The Claimant", 4, "Entry Error"),
+                            "Please ReEnter The Age Of The Claimant");
+    EXPECT_FALSE(lastResort) << "the watchdog waited on for the step held past its time";
+    EXPECT_EQ(answer, 0);
+    EXPECT_GE(shown.elapsed(), kStepMs);
+    EXPECT_EQ(watchdog.closed().size(), 1u);
+}
+
 }  // namespace
