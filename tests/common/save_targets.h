@@ -112,8 +112,8 @@ inline int boundSocket(const fs::path& path) {
         // Back where the test was, whatever the bind did.
         if (::fchdir(here) != 0 && error == 0) error = errno;
     }
-    for (const int open : {here, there})
-        if (open >= 0) ::close(open);
+    for (const int folder : {here, there})
+        if (folder >= 0) ::close(folder);
     if (error != 0 && fd >= 0) {
         ::close(fd);
         fd = -1;
@@ -358,13 +358,12 @@ struct Unreplaceable {
 
 // Makes in `folder` (a test's own, which kUser is let through) every place
 // a save cannot replace that this run can make, each name ending in `ext`:
-// for an ordinary user, a read-only file of the user's, a file and a new
-// file in a folder the user may not write (by its permissions), a file in
-// a folder its access control list lets the user only read and another
-// user's file in a sticky folder; for whoever runs the
-// test, a named pipe, a device, an immutable or append-only file and a
-// file in an append-only folder.  What this run cannot make is named in
-// `notMade` with the reason.
+// for an ordinary user, a read-only file of the user's, a file (and a new
+// one) in a folder the user may not write (by its permissions, or by its
+// access control list) and another user's file in a sticky folder; for
+// whoever runs the test, a named pipe, a device, an immutable or
+// append-only file and a file in an append-only folder.  What this run
+// cannot make is named in `notMade` with the reason.
 inline std::vector<Unreplaceable> makeUnreplaceable(const fs::path& folder, const std::string& ext,
                                                     FileAttributes& attributes, std::vector<std::string>& notMade) {
     const bool root = ::geteuid() == 0;
