@@ -1,0 +1,138 @@
+// A text that holds a digit but is no amount ("1500$ 60,000.50": digits
+// typed before the "$" of the amount shown) in a box of the income,
+// business or pension dialogs is refused however the box is left or read:
+// one message names the box, the box shows the amount it held, selected,
+// the totals stay, the dialog stays open; the amount typed next is taken.
+// Before, the box was emptied or showed "$", and the figures took 0.
+
+#include "command_fixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "income/business_dialog.h"
+#include "income/pension_dialog.h"
+#include "platform/text.h"
+#include "state/exact_amounts.h"
+
+namespace {
+
+// One amount box of a dialog, with what a user leaves it for.
+struct Box {
+    std::string name;  // as its messages name it
+    q::Window* dialog;
+    q::TextBox* box;
+    q::TextBox* elsewhere;  // another box of the same tab
+    q::TabControl* tabs;    // the income dialog's, or none
+    int tab;
+    std::function<double()> field;  // the amount the record holds
+    std::function<double()> total;  // what the box's amount goes into
+    q::MenuItem* yearly;  // none on the tab of the yearly adjustments
+    q::MenuItem* exit;
+};
+
+std::vector<Box> boxesOf(Party party) {
+    IncomeDialog& income = incomeDialogOf(party);
+    BusinessDialog& business = businessDialogOf(party);
+    PensionDialog& pension = pensionDialogOf(party);
+    PartyIncome& in = partyIncome(party);
+    using exact_amounts::Exact;
+    auto adjustments = [&in] { return double(in.AGIAdjustments); };
+    return {
+        {"Wages and Salaries", &income, &income.Earned, &income.ST, &income.Tabs, 0,
+         [&in] { return Exact(in.Earned); }, [&in] { return Exact(in.Total); }, &income.Yearly, &income.ExitOut},
+        // Enter in this one runs the totals before it moves on.
+        {"Short Term Capital Gains, Annuities, Interest", &income, &income.ST, &income.PT, &income.Tabs, 0,
+         [&in] { return Exact(in.ST); }, [&in] { return Exact(in.Total); }, &income.Yearly, &income.ExitOut},
+        {"IRA Deduction", &income, &income.IRADeduct, &income.OtherDeduct, &income.Tabs, 1,
+         [&in] { return Exact(in.IRADeduct); }, adjustments, nullptr, &income.ExitOut},
+        {"Alimony Paid (Orders Before 2019)", &income, &income.PriorMaintPaid, &income.PriorChildSupport,
+         &income.Tabs, 3, [&in] { return Exact(in.PriorMaintPaid); }, adjustments, &income.Yearly, &income.ExitOut},
+        {"Business A Qualified Income", &business, &business.AWages[0], &business.BWages[0], nullptr, 0,
+         [party] { return Exact(partyBusiness(party).AWages[0]); },
+         [party] { return Exact(partyBusiness(party).TotalWages[0]); }, &business.Yearly, &business.ExitOut},
+        {"Railroad Retirement Income", &pension, &pension.RRPension, &pension.PrivatePension, nullptr, 0,
+         [party] { return Exact(partyPension(party).RRPension); }, [&in] { return Exact(in.TotalPension); },
+         &pension.Yearly, &pension.ExitOut},
+    };
+}
+
+// The ways a box is left or read.
+enum class Way { Tab, Click, Enter, CloseBox, ExitMenu, PeriodMenu };
+
+class NoAmountRefusedTest : public CommandFixture {
+protected:
+    // Shows the box's dialog, with the box's tab chosen, runs `steps` in
+    // it and closes it (again) unless the steps did.
+    void inDialog(const Box& b, const std::function<void()>& steps) {
+        host.onModal(b.dialog->Name(), [&](q::Window&) {
+            if (b.tabs) q::ui::selectTab(*b.tabs, b.tab);
+            steps();
+            if (b.dialog->Visible) q::ui::closeBox(*b.dialog);
+        });
+        b.dialog->Show(q::vbModal);
+    }
+
+    // The amount typed in place of what the box held, and the dialog closed.
+    void enter(const Box& b, const char* typed) {
+        inDialog(b, [&] {
+            q::ui::focus(*b.box);
+            b.box->Text = "";
+            q::ui::type(*b.box, typed);
+        });
+    }
+
+    static void leave(const Box& b, Way way) {
+        switch (way) {
+            case Way::Tab: q::ui::key(*b.box, q::vbKeyTab); break;
+            case Way::Click: q::ui::click(*b.elsewhere); break;
+            case Way::Enter: q::ui::key(*b.box, q::vbKeyReturn); break;
+            case Way::CloseBox: q::ui::closeBox(*b.dialog); break;
+            case Way::ExitMenu: q::ui::menu(*b.exit); break;
+            case Way::PeriodMenu: q::ui::menu(*b.yearly); break;
+        }
+    }
+};
+
+TEST_F(NoAmountRefusedTest, ADigitTypedBeforeTheDollarIsRefusedHoweverTheBoxIsLeft) {
+    const Way ways[] = {Way::Tab, Way::Click, Way::Enter, Way::CloseBox, Way::ExitMenu, Way::PeriodMenu};
+    for (Party party : {Party::Claim, Party::Payer}) {
+        for (const Box& b : boxesOf(party)) {
+            for (Way way : ways) {
+                if (way == Way::PeriodMenu && !b.yearly) continue;
+                SCOPED_TRACE(b.dialog->Name() + "." + b.box->Name() + ", way " + std::to_string(int(way)));
+                enter(b, "1234.56");
+                inDialog(b, [&] {
+                    q::ui::focus(*b.box);
+                    const std::string shown = b.box->Text();
+                    const double held = b.field(), total = b.total();
+                    ASSERT_TRUE(shown.starts_with("$ 1,23")) << shown;
+                    q::ui::key(*b.box, q::vbKeyHome);
+                    q::ui::type(*b.box, "1500");
+                    ASSERT_EQ(b.box->Text(), "1500" + shown);
+                    messages.clear();
+                    leave(b, way);
+                    EXPECT_EQ(messages, std::vector<std::string>{"Entry Error: " + b.name + " is not a number"});
+                    EXPECT_TRUE(b.dialog->Visible);
+                    EXPECT_EQ(q::forms().focused(), b.box);
+                    EXPECT_EQ(b.box->Text(), shown);
+                    EXPECT_EQ(b.box->SelStart(), 1);
+                    EXPECT_EQ(b.box->SelLength(), q::Len(shown) - 1);
+                    EXPECT_EQ(b.field(), held);
+                    EXPECT_EQ(b.total(), total);
+
+                    // What is typed next replaces the amount and is taken.
+                    messages.clear();
+                    q::ui::type(*b.box, "2000");
+                    EXPECT_EQ(b.field(), 2000);
+                    q::ui::closeBox(*b.dialog);
+                    EXPECT_FALSE(b.dialog->Visible);
+                    EXPECT_TRUE(messages.empty()) << messages.front();
+                });
+            }
+        }
+    }
+}
+
+}  // namespace
