@@ -135,4 +135,69 @@ TEST_F(NoAmountRefusedTest, ADigitTypedBeforeTheDollarIsRefusedHoweverTheBoxIsLe
     }
 }
 
+// Every form the boxes took before reads as before, with no message: an
+// amount with or without its "$" and separators, and, as 0, an empty box,
+// "$" alone or letters alone.
+TEST_F(NoAmountRefusedTest, TheFormsTakenBeforeReadAsBefore) {
+    const struct {
+        const char* typed;
+        double amount;
+    } forms[] = {{"$ 60,000.50", 60000.5}, {"60000", 60000}, {"-$1,500", -1500}, {"$", 0}, {"", 0}, {"none", 0}};
+    for (Party party : {Party::Claim, Party::Payer}) {
+        for (const Box& b : boxesOf(party)) {
+            for (const auto& f : forms) {
+                SCOPED_TRACE(b.dialog->Name() + "." + b.box->Name() + " given \"" + f.typed + "\"");
+                enter(b, "1234.56");
+                messages.clear();
+                inDialog(b, [&] {
+                    q::ui::focus(*b.box);
+                    b.box->Text = "";
+                    q::ui::type(*b.box, f.typed);
+                    q::ui::key(*b.box, q::vbKeyTab);
+                    // An amount is taken as typed; the others once read.
+                    if (f.amount != 0) EXPECT_EQ(b.field(), f.amount);
+                    q::ui::closeBox(*b.dialog);
+                    EXPECT_FALSE(b.dialog->Visible);
+                });
+                EXPECT_TRUE(messages.empty()) << messages.front();
+                if (f.amount == 0) EXPECT_EQ(b.field(), 0);
+            }
+        }
+    }
+}
+
+// After the message, the amount typed in the box is the one both commands
+// compute with: the claimant's wages of 36,000 as head of household are
+// taxed 10% of 36,000 - 24,150 = 1,185; the other party's IRA deduction
+// is its adjustment.
+TEST_F(NoAmountRefusedTest, TheAmountTypedAfterTheMessageIsTheOneComputed) {
+    enterIncome(Party::Claim, {{&IncomeDialog::Earned, "30000"}});
+    enterIncome(Party::Payer, {{&IncomeDialog::Earned, "60000"}, {&IncomeDialog::IRADeduct, "1000"}});
+    custodialFacts();
+    alimonyFacts();
+    for (Party party : {Party::Claim, Party::Payer}) {
+        const Box& b = boxesOf(party)[party == Party::Claim ? 0 : 2];
+        messages.clear();
+        inDialog(b, [&] {
+            q::ui::focus(*b.box);
+            q::ui::key(*b.box, q::vbKeyHome);
+            q::ui::type(*b.box, "1500");
+            q::ui::click(*b.elsewhere);
+            ASSERT_EQ(messages.size(), 1u);
+            q::ui::type(*b.box, party == Party::Claim ? "36000" : "2000");
+        });
+    }
+    messages.clear();
+    for (q::CommandButton* command : {&w().ChildSupportButton, &w().AlimonyButton}) {
+        SCOPED_TRACE(command->Name());
+        q::ui::click(*command);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(partyIncome(Party::Claim).Earned, 36000);
+        EXPECT_EQ(partyTax(Party::Claim).FedTax, 1185);
+        EXPECT_EQ(partyIncome(Party::Payer).IRADeduct, 2000);
+        EXPECT_EQ(partyIncome(Party::Payer).AGIAdjustments, 2000);
+        w().Show();
+    }
+}
+
 }  // namespace
