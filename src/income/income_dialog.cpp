@@ -153,12 +153,11 @@ bool IncomeDialog::AddIncomeVars() {
     for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) {
         q::TextBox& box = this->*kIncomeItems[k].box;
         float& field = in.*kIncomeItems[k].field;
-        if (itemReadings_[k].of(box.Text(), field)) {
+        const bool read = itemReadings_[k].of(box.Text(), field).has_value();
+        if (read || q::MayHoldDigit(box.Text())) {
+            // A text that may hold a digit but is no amount keeps the amount.
             showAmount(itemTexts_[k], box, exact_amounts::Exact(field), kItemPattern);
-        } else if (q::MayHoldDigit(box.Text())) {
-            // No amount, yet no empty box either: the item keeps its amount.
-            showAmount(itemTexts_[k], box, exact_amounts::Exact(field), kItemPattern);
-            refused.push_back(&box);
+            if (!read) refused.push_back(&box);
         } else {
             if (!box.Text().empty()) box.Text = "";
             field = 0;
@@ -349,8 +348,8 @@ void IncomeDialog::ChangeTab(q::TabControl& tabs) {
 }
 
 // Shown, or active again after a dialog opened from it: the amounts in the
-// preferred entry period.
-// A box refused on the way leaves the amounts in the period they are in.
+// preferred entry period (a box refused on the way leaves them in the
+// period they are in).
 void IncomeDialog::Form_Activate() {
     if (readBoxes()) periodOperation(entry_period::Preferred());
     WindowState = q::vbNormal;

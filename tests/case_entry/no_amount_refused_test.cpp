@@ -7,6 +7,7 @@
 
 #include "command_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct Box {
     std::function<double()> total;  // what the box's amount goes into
     q::MenuItem* yearly;  // none on the tab of the yearly adjustments
     q::MenuItem* exit;
+    q::Control* opens;  // a button or menu that opens another dialog, if any
 };
 
 std::vector<Box> boxesOf(Party party) {
@@ -41,25 +43,30 @@ std::vector<Box> boxesOf(Party party) {
     auto adjustments = [&in] { return double(in.AGIAdjustments); };
     return {
         {"Wages and Salaries", &income, &income.Earned, &income.ST, &income.Tabs, 0,
-         [&in] { return Exact(in.Earned); }, [&in] { return Exact(in.Total); }, &income.Yearly, &income.ExitOut},
+         [&in] { return Exact(in.Earned); }, [&in] { return Exact(in.Total); }, &income.Yearly, &income.ExitOut,
+         &income.PensionButton},
+        {"Tips", &income, &income.Tips, &income.OT, &income.Tabs, 0, [&in] { return Exact(in.Tips); },
+         [&in] { return Exact(in.Total); }, &income.Yearly, &income.ExitOut, &income.Impute},
         // Enter in this one runs the totals before it moves on.
         {"Short Term Capital Gains, Annuities, Interest", &income, &income.ST, &income.PT, &income.Tabs, 0,
-         [&in] { return Exact(in.ST); }, [&in] { return Exact(in.Total); }, &income.Yearly, &income.ExitOut},
+         [&in] { return Exact(in.ST); }, [&in] { return Exact(in.Total); }, &income.Yearly, &income.ExitOut,
+         &income.BusinessButton},
         {"IRA Deduction", &income, &income.IRADeduct, &income.OtherDeduct, &income.Tabs, 1,
-         [&in] { return Exact(in.IRADeduct); }, adjustments, nullptr, &income.ExitOut},
+         [&in] { return Exact(in.IRADeduct); }, adjustments, nullptr, &income.ExitOut, nullptr},
         {"Alimony Paid (Orders Before 2019)", &income, &income.PriorMaintPaid, &income.PriorChildSupport,
-         &income.Tabs, 3, [&in] { return Exact(in.PriorMaintPaid); }, adjustments, &income.Yearly, &income.ExitOut},
+         &income.Tabs, 3, [&in] { return Exact(in.PriorMaintPaid); }, adjustments, &income.Yearly, &income.ExitOut,
+         nullptr},
         {"Business A Qualified Income", &business, &business.AWages[0], &business.BWages[0], nullptr, 0,
          [party] { return Exact(partyBusiness(party).AWages[0]); },
-         [party] { return Exact(partyBusiness(party).TotalWages[0]); }, &business.Yearly, &business.ExitOut},
+         [party] { return Exact(partyBusiness(party).TotalWages[0]); }, &business.Yearly, &business.ExitOut, nullptr},
         {"Railroad Retirement Income", &pension, &pension.RRPension, &pension.PrivatePension, nullptr, 0,
          [party] { return Exact(partyPension(party).RRPension); }, [&in] { return Exact(in.TotalPension); },
-         &pension.Yearly, &pension.ExitOut},
+         &pension.Yearly, &pension.ExitOut, nullptr},
     };
 }
 
 // The ways a box is left or read.
-enum class Way { Tab, Click, Enter, CloseBox, ExitMenu, PeriodMenu };
+enum class Way { Tab, Click, Enter, CloseBox, ExitMenu, PeriodMenu, OpenDialog };
 
 class NoAmountRefusedTest : public CommandFixture {
 protected:
@@ -91,16 +98,18 @@ protected:
             case Way::CloseBox: q::ui::closeBox(*b.dialog); break;
             case Way::ExitMenu: q::ui::menu(*b.exit); break;
             case Way::PeriodMenu: q::ui::menu(*b.yearly); break;
+            case Way::OpenDialog: q::ui::click(*b.opens); break;
         }
     }
 };
 
 TEST_F(NoAmountRefusedTest, ADigitTypedBeforeTheDollarIsRefusedHoweverTheBoxIsLeft) {
-    const Way ways[] = {Way::Tab, Way::Click, Way::Enter, Way::CloseBox, Way::ExitMenu, Way::PeriodMenu};
+    const Way ways[] = {Way::Tab,      Way::Click,      Way::Enter,     Way::CloseBox,
+                        Way::ExitMenu, Way::PeriodMenu, Way::OpenDialog};
     for (Party party : {Party::Claim, Party::Payer}) {
         for (const Box& b : boxesOf(party)) {
             for (Way way : ways) {
-                if (way == Way::PeriodMenu && !b.yearly) continue;
+                if ((way == Way::PeriodMenu && !b.yearly) || (way == Way::OpenDialog && !b.opens)) continue;
                 SCOPED_TRACE(b.dialog->Name() + "." + b.box->Name() + ", way " + std::to_string(int(way)));
                 enter(b, "1234.56");
                 inDialog(b, [&] {
@@ -176,7 +185,9 @@ TEST_F(NoAmountRefusedTest, TheAmountTypedAfterTheMessageIsTheOneComputed) {
     custodialFacts();
     alimonyFacts();
     for (Party party : {Party::Claim, Party::Payer}) {
-        const Box& b = boxesOf(party)[party == Party::Claim ? 0 : 2];
+        const std::string name = party == Party::Claim ? "Wages and Salaries" : "IRA Deduction";
+        const std::vector<Box> boxes = boxesOf(party);
+        const Box& b = *std::find_if(boxes.begin(), boxes.end(), [&](const Box& x) { return x.name == name; });
         messages.clear();
         inDialog(b, [&] {
             q::ui::focus(*b.box);
