@@ -101,39 +101,32 @@ TEST_F(IncomeBasesTest, StoredBoxesAreRedisplayedFromTheRecord) {
 // the box's pattern, where it used to become 0 and "$" (or empty).  An
 // empty box, "$" and letters alone still count as 0.
 TEST_F(IncomeBasesTest, ATextWithADigitThatIsNoAmountKeepsTheField) {
-    using income_bases::TypedText;
     PartyIncome& in = partyIncome(Party::Payer);
     float* const fields[] = {&in.ItemizedAmount, &in.StateItemizedAmount, &in.PriorMaintPaid, &in.PriorMaintPaid2,
                              &in.PriorChildSupport, &in.NumAddChild,       &in.NightsAddChild, &in.IRADeduct,
                              &in.OtherDeduct,    &in.SelfRetirementDeduct, &in.SelfHealthDeduct, &in.OtherCredits};
     choices.StandardDeduction = false;
-    for (const char* typed : {"500$ 1,235", "12%5", "0x10", "12x", "\uFF11\uFF12", "1.2.3"}) {
-        SCOPED_TRACE(typed);
-        in.Self = 1;  // the self-employed deductions kept
+    in.Self = 1;  // the self-employed deductions kept
+    const struct {
+        const char* typed;
+        bool refused;
+    } rows[] = {{"500$ 1,235", true}, {"12%5", true}, {"0x10", true}, {"12x", true}, {"\uFF11\uFF12", true},
+                {"1.2.3", true},      {"", false},    {"$", false},   {"none", false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
         for (float* f : fields) exact_amounts::Hold(*f, 1234.56);
         income_bases::DeductionTexts texts;
-        for (TypedText& t : texts) t.text = typed;
+        for (income_bases::TypedText& t : texts) t.text = r.typed;
         income_bases::DeductionShown shown;
         income_bases::AssignDeductVars(Party::Payer, texts, choices, shown);
         for (std::size_t k = 0; k < income_bases::kDeductionBoxCount; ++k) {
             SCOPED_TRACE(k);
-            EXPECT_TRUE(shown[k].refused);
-            EXPECT_EQ(shown[k].fixed, nullptr);
-            EXPECT_EQ(shown[k].value, 1234.56);
-            EXPECT_EQ(exact_amounts::Exact(*fields[k]), 1234.56);
-        }
-    }
-    for (const char* typed : {"", "$", "none"}) {
-        SCOPED_TRACE(typed);
-        for (float* f : fields) exact_amounts::Hold(*f, 1234.56);
-        income_bases::DeductionTexts texts;
-        for (TypedText& t : texts) t.text = typed;
-        income_bases::DeductionShown shown;
-        income_bases::AssignDeductVars(Party::Payer, texts, choices, shown);
-        for (std::size_t k = 0; k < income_bases::kDeductionBoxCount; ++k) {
-            EXPECT_FALSE(shown[k].refused) << k;
-            EXPECT_NE(shown[k].fixed, nullptr) << k;
-            EXPECT_EQ(*fields[k], 0) << k;
+            EXPECT_EQ(shown[k].refused, r.refused);
+            EXPECT_EQ(shown[k].fixed == nullptr, r.refused);  // "$" or empty otherwise
+            if (r.refused) {
+                EXPECT_EQ(shown[k].value, 1234.56);
+            }
+            EXPECT_EQ(exact_amounts::Exact(*fields[k]), r.refused ? 1234.56 : 0);
         }
     }
 }
