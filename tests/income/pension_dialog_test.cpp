@@ -133,6 +133,22 @@ TEST_F(PensionDialogTest, TypingPastingAndTheTotal) {
     EXPECT_EQ(claimIncomeDialog().ClaimTotalPension.Text(), "$1,500.00");
 }
 
+// The boxes read into the record: a text with a digit that is no amount
+// leaves its field as it was; letters alone store 0.
+TEST_F(PensionDialogTest, AssignPensionVarsKeepsAFieldWhoseBoxIsNoAmount) {
+    PensionDialog& d = claimPensionDialog();
+    PartyPension& p = partyPension(Party::Claim);
+    p.SafetyPension = 500;
+    p.RangerPension = 700;
+    d.SafetyPension.Text = "1500$ 500.00";
+    d.RangerPension.Text = "n/a";
+    d.RRPension.Text = "$ 1,200.00";
+    d.AssignPensionVars();
+    EXPECT_FLOAT_EQ(p.SafetyPension, 500);
+    EXPECT_FLOAT_EQ(p.RangerPension, 0);
+    EXPECT_FLOAT_EQ(p.RRPension, 1200);
+}
+
 TEST_F(PensionDialogTest, EntryPeriods) {
     PensionDialog& d = payerPensionDialog();
     PartyPension& p = partyPension(Party::Payer);
