@@ -40,29 +40,29 @@ std::vector<Box> boxesOf(Party party) {
     PensionDialog& pension = pensionDialogOf(party);
     using exact_amounts::Exact;
     // The party's income record's field.
-    auto income_ = [party](float PartyIncome::*field) {
+    auto incomeField = [party](float PartyIncome::*field) {
         return [party, field] { return Exact(partyIncome(party).*field); };
     };
     const auto adjustments = [party] { return double(partyIncome(party).AGIAdjustments); };
     return {
-        {"Wages and Salaries", &income, &income.Earned, &income.ST, &income.Tabs, 0, income_(&PartyIncome::Earned),
-         income_(&PartyIncome::Total), &income.Yearly, &income.ExitOut, &income.PensionButton},
-        {"Tips", &income, &income.Tips, &income.OT, &income.Tabs, 0, income_(&PartyIncome::Tips),
-         income_(&PartyIncome::Total), &income.Yearly, &income.ExitOut, &income.Impute},
+        {"Wages and Salaries", &income, &income.Earned, &income.ST, &income.Tabs, 0, incomeField(&PartyIncome::Earned),
+         incomeField(&PartyIncome::Total), &income.Yearly, &income.ExitOut, &income.PensionButton},
+        {"Tips", &income, &income.Tips, &income.OT, &income.Tabs, 0, incomeField(&PartyIncome::Tips),
+         incomeField(&PartyIncome::Total), &income.Yearly, &income.ExitOut, &income.Impute},
         // Enter in this one runs the totals before it moves on.
         {"Short Term Capital Gains, Annuities, Interest", &income, &income.ST, &income.PT, &income.Tabs, 0,
-         income_(&PartyIncome::ST), income_(&PartyIncome::Total), &income.Yearly, &income.ExitOut,
+         incomeField(&PartyIncome::ST), incomeField(&PartyIncome::Total), &income.Yearly, &income.ExitOut,
          &income.BusinessButton},
         {"IRA Deduction", &income, &income.IRADeduct, &income.OtherDeduct, &income.Tabs, 1,
-         income_(&PartyIncome::IRADeduct), adjustments, nullptr, &income.ExitOut, nullptr},
+         incomeField(&PartyIncome::IRADeduct), adjustments, nullptr, &income.ExitOut, nullptr},
         {"Alimony Paid (Orders Before 2019)", &income, &income.PriorMaintPaid, &income.PriorChildSupport,
-         &income.Tabs, 3, income_(&PartyIncome::PriorMaintPaid), adjustments, &income.Yearly, &income.ExitOut,
+         &income.Tabs, 3, incomeField(&PartyIncome::PriorMaintPaid), adjustments, &income.Yearly, &income.ExitOut,
          nullptr},
         {"Business A Qualified Income", &business, &business.AWages[0], &business.BWages[0], nullptr, 0,
          [party] { return Exact(partyBusiness(party).AWages[0]); },
          [party] { return Exact(partyBusiness(party).TotalWages[0]); }, &business.Yearly, &business.ExitOut, nullptr},
         {"Railroad Retirement Income", &pension, &pension.RRPension, &pension.PrivatePension, nullptr, 0,
-         [party] { return Exact(partyPension(party).RRPension); }, income_(&PartyIncome::TotalPension),
+         [party] { return Exact(partyPension(party).RRPension); }, incomeField(&PartyIncome::TotalPension),
          &pension.Yearly, &pension.ExitOut, nullptr},
     };
 }
