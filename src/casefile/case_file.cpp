@@ -27,6 +27,7 @@
 
 #include "case_entry/main_window.h"
 #include "casefile/case_file_table.h"
+#include "income/amount_box.h"
 #include "income/business_dialog.h"
 #include "income/income_dialog.h"
 #include "income/pension_dialog.h"
@@ -227,11 +228,22 @@ std::optional<double> largestReading(const std::string& text) {
     }
 }
 
+// A box of the income, business and pension dialogs: the rebuild reads its
+// text as an amount, and the dialog refuses one that may hold a digit but
+// is no amount ("1500$0", "0x10", digits of another script).
+bool inAmountDialog(const FieldDescriptor& d) {
+    const std::string_view window = d.window;
+    return window.ends_with("IncomeDialog") || window.ends_with("BusinessDialog") ||
+           window.ends_with("PensionDialog");
+}
+
 // "" when the text fits its box, the table's largest number (a box that
-// holds any text has none), else why not.
+// holds any text has none), else why not.  A dialog's box must hold an
+// amount as the rebuild reads it, or no digit at all (it then reads as 0).
 std::string numberFits(const FieldDescriptor& d, const std::string& text) {
     if (d.largest == 0) return "";
-    const std::optional<double> v = largestReading(text);
+    std::optional<double> v = largestReading(text);
+    if (inAmountDialog(d) && amount_box::IsNoAmount(text)) v.reset();
     if (v && *v <= d.largest) return "";
     if (d.largest == 99) return fieldLabel(d) + " should be a count from -99 to 99";
     if (d.largest == FLT_MAX) return fieldLabel(d) + " should be a number from -3.4E+38 to 3.4E+38";

@@ -42,6 +42,14 @@ bool RefuseTooLarge(q::TextBox& box, const std::string& name, double stored, con
     return true;
 }
 
+bool IsNoAmount(const std::string& text) { return q::MayHoldDigit(text) && !AmountOf(text); }
+
+void ReportNoAmount(q::TextBox& box, const std::string& name) {
+    if (q::forms().active() == &box.window()) box.SetFocus();
+    selectAmount(box);
+    messages::ShowMessage(name + " is not a number", 0, "Entry Error");
+}
+
 void TakeTyped(q::TextBox& box, const std::string& name, float& field, const char* pattern) {
     if (RefuseTooLarge(box, name, exact_amounts::Exact(field), pattern)) return;
     if (const auto amount = AmountOf(box.Text)) exact_amounts::Hold(field, *amount);

@@ -13,6 +13,14 @@
 //   last stored amount again and the field keeps it.  So no box holds a
 //   text the dialog's totals, period conversions or closing cannot take,
 //   and the dialog can always be left.
+// - A text that may hold a digit but is no amount ("1500$ 60,000.50",
+//   "12x", "0x10", full-width digits; IsNoAmount) is refused wherever the
+//   dialog reads the box: on leaving it (Tab, a click elsewhere, Enter),
+//   at a period change, a command of the dialog or its close.  The field
+//   keeps its amount, the box shows that again with the amount selected,
+//   and one message names the box ("Overtime is not a number", titled
+//   "Entry Error"); the command or the close stops there.  An empty box,
+//   "$" alone or letters alone count as 0, as ever.
 //
 // The business and pension dialogs' boxes are wired whole here.  A box
 // takes what is typed; at every key release that changed its text, and at
@@ -69,6 +77,15 @@ bool RefuseTooLarge(q::TextBox& box, const std::string& name, double stored, con
 // cent (exact_amounts::Hold), a text that is no number leaves the field as
 // it is, a number too large is refused (RefuseTooLarge).
 void TakeTyped(q::TextBox& box, const std::string& name, float& field, const char* pattern = kAmountPattern);
+
+// Whether a box's text may hold a digit (q::MayHoldDigit) but is no
+// amount a field takes (AmountOf): such a text is refused, never read as 0.
+bool IsNoAmount(const std::string& text);
+
+// A box whose text IsNoAmount, already showing its field's amount again:
+// gives it the focus (when its window is the active one), selects its
+// amount and shows "<name> is not a number" under "Entry Error".
+void ReportNoAmount(q::TextBox& box, const std::string& name);
 
 // Selects the amount after the "$" of the box's text, or the whole text
 // when it does not start with one: the box's GotFocus.

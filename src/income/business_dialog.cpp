@@ -1,11 +1,13 @@
 #include "income/business_dialog.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "income/business_note_window.h"
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "platform/text.h"
 #include "state/exact_amounts.h"
 #include "state/party_income.h"
 #include "windows/dialog_design.h"
@@ -315,14 +317,18 @@ void BusinessDialog::computeTotals() {
     Hold(b.BusinessTotal, ShownSum({Exact(b.TotalWages[0]), Exact(b.TotalPass[0])}));
 }
 
-void BusinessDialog::AddBusinessVars(int index) {
+bool BusinessDialog::AddBusinessVars(int index) {
     PartyBusiness& b = partyBusiness(party_);
     const int column = index == 0 ? 0 : 1;
+    std::vector<std::pair<q::TextBox*, const char*>> refused;
     for (const Amount& a : amounts()) {
         q::TextBox& box = (*a.boxes)[index];
         float& field = (b.*a.field)[column];
-        if (AmountOf(box.Text)) {
+        const bool amount = AmountOf(box.Text).has_value();
+        if (amount || q::MayHoldDigit(box.Text())) {
+            // A text that may hold a digit but is no amount keeps the amount.
             box.Text = q::Format(Exact(field), kAmountPattern);
+            if (!amount) refused.emplace_back(&box, a.name);
         } else {
             box.Text = "";
             field = 0;
@@ -331,6 +337,8 @@ void BusinessDialog::AddBusinessVars(int index) {
     computeTotals();
     showTotals();
     Hold(partyIncome(party_).Self, Exact(b.BusinessTotal));
+    for (const auto& [box, name] : refused) amount_box::ReportNoAmount(*box, name);
+    return refused.empty();
 }
 
 void BusinessDialog::showTotals() {
@@ -349,10 +357,12 @@ void BusinessDialog::AssignNewVars() {
 
 entry_period::PeriodMenu BusinessDialog::periodMenu() { return {Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}; }
 
-void BusinessDialog::periodOperation(Period to) {
-    AddBusinessVars(0);
-    AddBusinessVars(1);
+bool BusinessDialog::periodOperation(Period to) {
+    const bool ownRead = AddBusinessVars(0);
+    const bool spouseRead = AddBusinessVars(1);
+    if (!ownRead || !spouseRead) return false;
     BusinessTimeAdjust(periodMenu().choose(to));
+    return true;
 }
 
 void BusinessDialog::BusinessTimeAdjust(double factor) {
@@ -374,9 +384,10 @@ void BusinessDialog::Monthly_Click() { periodOperation(Period::Monthly); }
 void BusinessDialog::SemiWeekly_Click() { periodOperation(Period::SemiWeekly); }
 void BusinessDialog::Weekly_Click() { periodOperation(Period::Weekly); }
 
-// Shown, and back from the help note: the amounts in the preferred period.
+// Shown, and back from the help note: the amounts in the preferred period
+// (a box refused on the way leaves them in the period they are in).
 void BusinessDialog::Form_Activate() {
-    periodOperation(entry_period::Preferred());
+    if (!periodOperation(entry_period::Preferred())) return;
     AddBusinessVars(0);
     AddBusinessVars(1);
 }
@@ -387,10 +398,11 @@ void BusinessDialog::ExitOut_Click() {
 }
 
 // Closing hides the dialog with its amounts yearly and hands the yearly
-// business total to the income dialog; the dialog is never unloaded.
+// business total to the income dialog; the dialog is never unloaded.  A box
+// refused keeps the dialog open on it.
 void BusinessDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    Yearly_Click();
+    if (!periodOperation(Period::Yearly)) return;
     IncomeDialog& income = incomeDialogOf(party_);
     income.Yearly_Click();
     computeTotals();

@@ -124,10 +124,12 @@ public:
     // The texts of column `index` (0 or 1) into the record where they are
     // numbers; nothing is shown again and no total computed.
     void AssignBusinessVars(int index);
-    // Column `index` shown again from the record (a box that is not a
-    // number is emptied and its field cleared), the totals of both columns,
-    // and PartyIncome.Self := the party's business total.
-    void AddBusinessVars(int index);
+    // Column `index` shown again from the record (an empty box, "$" or
+    // letters are emptied and the field cleared), the totals of both
+    // columns, and PartyIncome.Self := the party's business total.  A box
+    // whose text may hold a digit but is no amount is refused
+    // (amount_box.h): it keeps its amount, and the result is false.
+    bool AddBusinessVars(int index);
     // The party's income split for the tax engine (column 0):
     // self-employment earnings := Self - (TotalPass + SCorpWages); income
     // without FICA := ST + TotalPass; FICA wages := Earned + SCorpWages,
@@ -167,7 +169,8 @@ private:
     std::vector<Amount> amounts();
     // The "Entry Time Period" menu (without Hourly) and PTimeLabel.
     entry_period::PeriodMenu periodMenu();
-    void periodOperation(Period to);
+    // False, with nothing converted, when a box was refused.
+    bool periodOperation(Period to);
     // TotalWages and TotalPass of both columns from the record, each
     // amount as its box shows it (exact_amounts::ShownSum).
     void columnTotals();

@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "platform/text.h"
 #include "shell/display_scaling.h"
 #include "state/app_state.h"
 #include "state/display_state.h"
@@ -146,13 +147,17 @@ void IncomeDialog::AssignPopUpVars() {
     }
 }
 
-void IncomeDialog::AddIncomeVars() {
+bool IncomeDialog::AddIncomeVars() {
     PartyIncome& in = partyIncome(party_);
+    std::vector<q::TextBox*> refused;
     for (std::size_t k = 0; k < std::size(kIncomeItems); ++k) {
         q::TextBox& box = this->*kIncomeItems[k].box;
         float& field = in.*kIncomeItems[k].field;
-        if (itemReadings_[k].of(box.Text(), field)) {
+        const bool read = itemReadings_[k].of(box.Text(), field).has_value();
+        if (read || q::MayHoldDigit(box.Text())) {
+            // A text that may hold a digit but is no amount keeps the amount.
             showAmount(itemTexts_[k], box, exact_amounts::Exact(field), kItemPattern);
+            if (!read) refused.push_back(&box);
         } else {
             if (!box.Text().empty()) box.Text = "";
             field = 0;
@@ -170,9 +175,25 @@ void IncomeDialog::AddIncomeVars() {
     exact_amounts::Hold(in.YearlyGross, yearly);
     q::TextBox& gross = party_ == Party::Claim ? mainWindow().ClaimGrossInc : mainWindow().PayGrossInc;
     grossText_.show(gross, yearly / 12, "$ ###,##0");
+    return reportRefused(refused);
 }
 
-void IncomeDialog::AssignDeductVars() {
+bool IncomeDialog::reportRefused(const std::vector<q::TextBox*>& refused) {
+    for (q::TextBox* box : refused) amount_box::ReportNoAmount(*box, nameOf(*box));
+    return refused.empty();
+}
+
+std::string IncomeDialog::nameOf(const q::TextBox& box) {
+    for (const AmountBox& b : amountBoxes_)
+        if (b.box == &box) return b.name;
+    for (const AssignedBox& b : assignedBoxes())
+        if (b.box == &box) return b.name;
+    return box.Name();
+}
+
+bool IncomeDialog::readBoxes() { return AddIncomeVars() && AssignDeductVars(); }
+
+bool IncomeDialog::AssignDeductVars() {
     MainWindow& main = mainWindow();
     const bool claim = party_ == Party::Claim;
     income_bases::DeductionChoices choices;
@@ -195,15 +216,18 @@ void IncomeDialog::AssignDeductVars() {
     income_bases::DeductionShown shown;
     const bool business = income_bases::AssignDeductVars(party_, typed, choices, shown);
 
+    std::vector<q::TextBox*> refused;
     for (std::size_t k = 0; k < std::size(kDeductionBoxes); ++k) {
         const income_bases::ShownText& t = shown[k];
         q::TextBox& box = this->*kOtherBoxes[kDeductionBoxes[k]].box;
         if (t.fixed) ShowText(box, *t.fixed);
         else showAmount(deductionTexts_[k], box, t.value, t.pattern);
+        if (t.refused) refused.push_back(&box);
     }
     q::CheckBox& selfCheck = claim ? main.ClaimSelfCheck : main.PayerSelfCheck;
     selfCheck.Visible = business;
     selfCheck.Value = business ? 1 : 0;
+    return reportRefused(refused);
 }
 
 q::MenuItem& IncomeDialog::periodItem(Period p) {
@@ -223,9 +247,8 @@ IncomeDialog::Period IncomeDialog::heldPeriod() {
     return Period::Monthly;
 }
 
-void IncomeDialog::periodOperation(Period to) {
-    AddIncomeVars();
-    AssignDeductVars();
+bool IncomeDialog::periodOperation(Period to) {
+    if (!readBoxes()) return false;
     double factor = 1;
     if (periodItem(to).Checked) {
         appState().PeriodFactor = 1;
@@ -245,6 +268,7 @@ void IncomeDialog::periodOperation(Period to) {
         TimeLabel2.Caption = entry_period::LabelOf(to);
     }
     ConvertTimePeriod(factor);
+    return true;
 }
 
 // Every amount held in the entry period times the factor and shown again,
@@ -324,20 +348,19 @@ void IncomeDialog::ChangeTab(q::TabControl& tabs) {
 }
 
 // Shown, or active again after a dialog opened from it: the amounts in the
-// preferred entry period.
+// preferred entry period (a box refused on the way leaves them in the
+// period they are in).
 void IncomeDialog::Form_Activate() {
-    AddIncomeVars();
-    AssignDeductVars();
-    periodOperation(entry_period::Preferred());
+    if (readBoxes()) periodOperation(entry_period::Preferred());
     WindowState = q::vbNormal;
 }
 
 // Closing hides the dialog, its amounts yearly and the party's income split
-// for the tax engine; the dialog is never unloaded.
+// for the tax engine; the dialog is never unloaded.  A box refused keeps
+// the dialog open on it.
 void IncomeDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    AddIncomeVars();
-    Yearly_Click();
+    if (!AddIncomeVars() || !periodOperation(Period::Yearly)) return;
     AssignDeductVars();
     pensionDialogOf(party_).Yearly_Click();
     pensionDialogOf(party_).GetPensionDeduction();
@@ -354,6 +377,7 @@ void IncomeDialog::Form_Resize() {
 }
 
 void IncomeDialog::Impute_Click() {
+    if (!readBoxes()) return;
     const bool claim = party_ == Party::Claim;
     appState().ImputeParty = claim ? "Claimant" : "Other Party";
     ImputeIncomeDialog& impute = q::forms().instance<ImputeIncomeDialog>();
@@ -370,8 +394,14 @@ void IncomeDialog::Impute_Click() {
     impute.Show(q::vbModal);
 }
 
-void IncomeDialog::BusinessButton_Click() { businessDialogOf(party_).ShowPartyColumn(); }
-void IncomeDialog::PensionButton_Click() { pensionDialogOf(party_).Show(q::vbModal); }
+// The dialogs opened from this one read its boxes first, as leaving the box
+// the focus was in reads it.
+void IncomeDialog::BusinessButton_Click() {
+    if (readBoxes()) businessDialogOf(party_).ShowPartyColumn();
+}
+void IncomeDialog::PensionButton_Click() {
+    if (readBoxes()) pensionDialogOf(party_).Show(q::vbModal);
+}
 
 // The options follow the check box; their selection is kept while hidden.
 void IncomeDialog::EICCheck_Click() {

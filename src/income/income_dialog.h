@@ -143,17 +143,20 @@ public:
     // Every amount box into the party's record where its text is a number;
     // the earned income credit children while the credit is wanted.
     void AssignPopUpVars();
-    // The income item boxes shown again from the record (a box that is not
-    // a number is emptied and its amount cleared), each to the cent as
+    // The income item boxes shown again from the record (an empty box, "$"
+    // or letters are emptied and the amount cleared), each to the cent as
     // typed (state/exact_amounts.h), the total (the sum of the items as
     // their boxes show them), the yearly gross (the sum of the items as
     // they show yearly, whatever the period they are held in) and the main
-    // window's monthly gross box (a twelfth of it).
-    void AddIncomeVars();
+    // window's monthly gross box (a twelfth of it).  A box whose text may
+    // hold a digit but is no amount is refused (income/amount_box.h): it
+    // keeps its amount, and the result is false.
+    bool AddIncomeVars();
     // The party's income bases and deductions from the deduction boxes and
     // choices (see tax/income_bases.h); rewrites the boxes and sets the
-    // main window's "Business Income" box of the party.
-    void AssignDeductVars();
+    // main window's "Business Income" box of the party.  False when a box
+    // was refused, as AddIncomeVars refuses one.
+    bool AssignDeductVars();
     // The entry periods: each converts the dialog's amounts from the
     // period they are held in.
     void Yearly_Click();
@@ -200,7 +203,16 @@ protected:
     void design() override;
 
 private:
-    void periodOperation(Period to);
+    // False, with nothing converted, when a box was refused.
+    bool periodOperation(Period to);
+    // AddIncomeVars, then AssignDeductVars: what reads every box.  False
+    // when a box was refused, which stops the caller.
+    bool readBoxes();
+    // Each refused box reported (amount_box::ReportNoAmount); true when
+    // there was none.
+    bool reportRefused(const std::vector<q::TextBox*>& refused);
+    // The box's name in its messages.
+    std::string nameOf(const q::TextBox& box);
     void ConvertTimePeriod(double factor);
     // The period the dialog's amounts are held in: the one item ticked.
     Period heldPeriod();

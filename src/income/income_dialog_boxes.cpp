@@ -100,6 +100,14 @@ void IncomeDialog::wireBoxes() {
     for (q::TextBox* box : {&Earned, &Tips, &OT, &EarnedExempt, &Self, &ST, &LT, &PT, &TotalPension, &Gov, &OSMuni,
                             &Free, &PriorMaint, &SS})
         box->LostFocus = [this] { AddIncomeVars(); };
+    // Leaving a box of the other tabs reads it only when its text is no
+    // amount, to refuse it there (the deduction step shows it again).
+    for (q::TextBox* box : {&IRADeduct, &OtherDeduct, &SelfRetirementDeduct, &SelfHealthDeduct, &OtherCredits,
+                            &ItemizedAmount, &StateItemizedAmount, &PriorMaintPaid, &PriorMaintPaid2,
+                            &PriorChildSupport, &NumAddChild})
+        box->LostFocus = [this, box] {
+            if (Visible && amount_box::IsNoAmount(box->Text())) AssignDeductVars();
+        };
 }
 
 const IncomeDialog::AmountBox& IncomeDialog::amountBox(const q::TextBox& box) {
@@ -119,11 +127,12 @@ void IncomeDialog::storeBox(const AmountBox& b) {
 }
 
 // Every key release stores the box's value; Enter (whatever Shift, Ctrl or
-// Alt) then moves to the box's successor, after the totals where marked.
+// Alt) then moves to the box's successor, after the totals where marked
+// (a box the totals refuse keeps the focus).
 void IncomeDialog::amountKeyUp(const AmountBox& b, int keyCode) {
     storeBox(b);
     if (keyCode != q::vbKeyReturn || !b.next) return;
-    if (b.totalsFirst) AddIncomeVars();
+    if (b.totalsFirst && !AddIncomeVars()) return;
     b.next->SetFocus();
 }
 

@@ -1,8 +1,11 @@
 #include "income/pension_dialog.h"
 
+#include <vector>
+
 #include "income/income_dialog.h"
 #include "platform/format.h"
 #include "platform/numeric.h"
+#include "platform/text.h"
 #include "state/exact_amounts.h"
 #include "state/party_income.h"
 #include "windows/dialog_design.h"
@@ -125,22 +128,28 @@ void PensionDialog::AssignPensionVars() {
     PartyPension& p = partyPension(party_);
     for (Kind k : {Kind::Private, Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger}) {
         const Amount a = amount(k);
-        Hold(p.*a.field, AmountOf(a.box->Text).value_or(0.0));
+        if (!amount_box::IsNoAmount(a.box->Text)) Hold(p.*a.field, AmountOf(a.box->Text).value_or(0.0));
     }
 }
 
-void PensionDialog::AddPensionVars() {
+bool PensionDialog::AddPensionVars() {
     PartyPension& p = partyPension(party_);
+    std::vector<Amount> refused;
     for (Kind k : {Kind::Private, Kind::RR, Kind::Safety, Kind::Ranger, Kind::Military}) {
         const Amount a = amount(k);
-        if (AmountOf(a.box->Text)) {
+        const bool read = AmountOf(a.box->Text).has_value();
+        if (read || q::MayHoldDigit(a.box->Text())) {
+            // A text that may hold a digit but is no amount keeps the amount.
             a.box->Text = q::Format(Exact(p.*a.field), kAmountPattern);
+            if (!read) refused.push_back(a);
         } else {
             a.box->Text = "";
             p.*a.field = 0;
         }
     }
     showTotal();
+    for (const Amount& a : refused) amount_box::ReportNoAmount(*a.box, a.name);
+    return refused.empty();
 }
 
 void PensionDialog::showTotal() {
@@ -151,9 +160,10 @@ void PensionDialog::showTotal() {
 
 entry_period::PeriodMenu PensionDialog::periodMenu() { return {Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}; }
 
-void PensionDialog::periodOperation(Period to) {
-    AddPensionVars();
+bool PensionDialog::periodOperation(Period to) {
+    if (!AddPensionVars()) return false;
     PensionTimeAdjust(periodMenu().choose(to));
+    return true;
 }
 
 void PensionDialog::PensionTimeAdjust(double factor) {
@@ -174,8 +184,7 @@ void PensionDialog::Weekly_Click() { periodOperation(Period::Weekly); }
 
 // Shown: the amounts in the preferred period.
 void PensionDialog::Form_Activate() {
-    periodOperation(entry_period::Preferred());
-    AddPensionVars();
+    if (periodOperation(entry_period::Preferred())) AddPensionVars();
 }
 
 void PensionDialog::ExitOut_Click() {
@@ -185,9 +194,10 @@ void PensionDialog::ExitOut_Click() {
 
 // Closing hides the dialog with its amounts yearly, the exclusion computed
 // and the yearly total in the income dialog; the dialog is never unloaded.
+// A box refused keeps the dialog open on it.
 void PensionDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    Yearly_Click();
+    if (!periodOperation(Period::Yearly)) return;
     GetPensionDeduction();
     AddPensionVars();
     IncomeDialog& income = incomeDialogOf(party_);

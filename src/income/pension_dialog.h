@@ -59,16 +59,19 @@ public:
     // party's yearly Social Security and the age group; makes this dialog
     // and the party's income dialog yearly first.
     void GetPensionDeduction();
-    // The five boxes into the record: a number is stored, any other text
-    // stores 0.
+    // The five boxes into the record: a number is stored, an empty box, "$"
+    // or letters store 0, and a text that may hold a digit but is no amount
+    // (amount_box.h) leaves its field as it is.
     void AssignPensionVars();
     // Multiplies the five amounts by the factor of a period operation,
     // totals them as AddPensionVars does and shows them all again.
     void PensionTimeAdjust(double factor);
-    // The five boxes shown again from the record (a box that is not a
-    // number is emptied and its amount cleared) and the total, the sum of
-    // the five as their boxes show them.
-    void AddPensionVars();
+    // The five boxes shown again from the record (an empty box, "$" or
+    // letters are emptied and the amount cleared) and the total, the sum of
+    // the five as their boxes show them.  A box whose text may hold a digit
+    // but is no amount is refused (amount_box.h): it keeps its amount, and
+    // the result is false.
+    bool AddPensionVars();
     // The entry periods: each converts the amounts from the period they are
     // held in.
     void Yearly_Click();
@@ -101,7 +104,8 @@ private:
     Amount amount(Kind kind);
     // The "Entry Time Period" menu and PTimeLabel.
     entry_period::PeriodMenu periodMenu();
-    void periodOperation(Period to);
+    // False, with nothing converted, when a box was refused.
+    bool periodOperation(Period to);
 };
 
 class ClaimPensionDialog : public PensionDialog {

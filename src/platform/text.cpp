@@ -182,6 +182,11 @@ bool SignBetweenDigits(std::string_view text) {
     return false;
 }
 
+bool MayHoldDigit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return isDigit(c) || static_cast<unsigned char>(c) >= 0x80; });
+}
+
 void RemoveCurrencyChars(std::string& text) {
     const DigitSpan digits(text);
     std::size_t kept = 0;

@@ -20,6 +20,13 @@ inline bool IsCurrencyChar(char c) { return c == ',' || c == '$' || c == '%' || 
 // number (as when typing starts before the "$" of "$0"), not around it.
 bool SignBetweenDigits(std::string_view text);
 
+// Whether the text may hold a digit: "0" to "9", or any character beyond
+// ASCII (a digit of another script, a full-width "１", or the bytes of one
+// read as Windows-1252).  An amount box's text that may hold a digit and is
+// no amount is refused where it is read, never taken as 0; a text of
+// letters, currency characters and blanks alone ("No", "$") is not.
+bool MayHoldDigit(std::string_view text);
+
 // Removes every "," and blank from an amount's text in place, and every "$"
 // and "%" that does not stand between two of its digits; the remaining
 // characters move to the front and one NUL is appended for each character

@@ -26,20 +26,29 @@ std::optional<double> amountOf(const TypedText& box, const float& field) {
     return box.reading ? box.reading->of(box.text, field) : BoxAmount(box.text);
 }
 
-// A box whose amount the record takes: the record gets the amount (0 for a
-// text that is not a number) and the box shows it in the amount pattern,
+// A text that may hold a digit but is no amount ("1500$ 1,235", "12x"):
+// the field keeps what it holds and the box shows that again, refused.
+ShownText refused(const float& field, const char* pattern) {
+    return {nullptr, exact_amounts::Exact(field), pattern, true};
+}
+
+// A box whose amount the record takes: the record gets the amount (0 for an
+// empty text, "$" or letters) and the box shows it in the amount pattern,
 // or "$" alone.
 ShownText takeAmount(const TypedText& box, float& field) {
     const std::optional<double> amount = amountOf(box, field);
+    if (!amount && q::MayHoldDigit(box.text)) return refused(field, kAmountPattern);
     exact_amounts::Hold(field, amount.value_or(0.0));
     if (!amount) return {&dollarAlone()};
     return {nullptr, *amount, kAmountPattern};
 }
 
 // A box whose field the dialog already stores: a number is shown again from
-// the field; any other text is replaced by `empty` and the field cleared.
+// the field; an empty text, "$" or letters are replaced by `empty` and the
+// field cleared.
 ShownText redisplay(const TypedText& box, float& field, const char* pattern, const std::string& empty) {
     if (amountOf(box, field)) return {nullptr, exact_amounts::Exact(field), pattern};
+    if (q::MayHoldDigit(box.text)) return refused(field, pattern);
     field = 0;
     return {&empty};
 }

@@ -124,11 +124,15 @@ private:
 bool AssignDeductVars(Party party, DeductionBoxes& boxes, const DeductionChoices& choices);
 
 // What a box shows after the operation: `value` in `pattern`, or the text
-// `fixed` ("$" or "") when that is set.
+// `fixed` ("$" or "") when that is set.  A box whose text may hold a digit
+// but is no amount (q::MayHoldDigit: "1500$ 1,235", "12x") is `refused`:
+// its field keeps what it held, and the box shows that again for the
+// caller to say so.
 struct ShownText {
     const std::string* fixed = nullptr;
     double value = 0;
     const char* pattern = nullptr;
+    bool refused = false;
 };
 
 // The same operation for a caller that keeps the texts itself (the dialog

@@ -109,6 +109,8 @@ TEST_F(TypedAmountsKeptTest, WholeDollarBoxesKeepTheirCents) {
 
     host.onModal("ClaimIncomeDialog", [&](q::Window&) {
         q::ui::selectTab(d.Tabs, 0);
+        // Entered first, so that the amount shown is selected and replaced.
+        q::ui::focus(d.Earned);
         ASSERT_TRUE(q::ui::type(d.Earned, "80000"));
         // The self-employed deductions need business income.
         host.onModal("ClaimBusinessDialog", [](q::Window&) {

@@ -445,6 +445,60 @@ TEST_F(CaseFileTest, AnAmountWithADollarBetweenItsDigitsOpensAsTypedAndIsRefused
     EXPECT_EQ(f.PayerStateTax.Text(), "1500$0");
 }
 
+// A box of the income, business and pension dialogs whose text in the file
+// holds a digit but is no amount (the rebuild would take it as 0, and
+// both commands would compute with 0) refuses the file, naming the field:
+// the case open before stays whole, its boxes and its figures.  An empty
+// field, "$" and letters alone open as 0, as ever.
+TEST_F(CaseFileTest, ADialogAmountThatIsNoAmountRefusesTheFile) {
+    enterSharedCase();
+    const std::vector<float> figures = childSupportFigures();
+    const auto shown = windowsSnapshot();
+    saveAs(file("case.ALM"));
+    const std::vector<RecordField> saved = q::ParseRecord(readFile(folder / "case.ALM"), 536).fields;
+    ASSERT_EQ(saved[94].text, "$ 3,780.00");
+
+    const struct {
+        int field;
+        std::string text;  // as the file holds it
+        const char* largest;
+    } refused[] = {
+        {95, "1500$0", "2.1E+33"},   // the claimant's wages
+        {96, "15%00", "2.1E+33"},    // the other party's wages
+        {116, "0x10", "1E+30"},      // the other party's IRA deduction
+        {118, "12x", "2.1E+33"},     // the other party's alimony paid
+        {505, "2$0", "1E+30"},       // the claimant's additional children
+        {521, "1.500.00", "5.3E+31"},  // the claimant's military pension
+        // The other party's business A wages: a full-width "12" in UTF-8,
+        // three Windows-1252 characters a digit.
+        {400, "\xEF\xBC\x91\xEF\xBC\x92", "5.3E+31"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.field);
+        std::vector<RecordField> fields = saved;
+        fields[std::size_t(r.field - 1)] = RecordField::Text(q::Cp1252ToUtf8(r.text));
+        messages.clear();
+        openBytes(q::RenderRecord(fields));
+        EXPECT_THAT(messages, ::testing::ElementsAre("The Case File " + file("in.ALM") +
+                                                     " Cannot Be Opened (field " + std::to_string(r.field) +
+                                                     " should be an amount from -" + r.largest + " to " + r.largest +
+                                                     "). Nothing Of It Was Applied."));
+        for (const auto& [box, text] : windowsSnapshot()) EXPECT_PRED2(showSame, text, shown.at(box)) << box;
+    }
+    EXPECT_EQ(childSupportFigures(), figures);
+
+    // What the boxes have always taken for 0 opens.
+    std::vector<RecordField> fields = saved;
+    fields[94] = RecordField::Text("$");
+    fields[115] = RecordField::Text("none");
+    fields[399] = RecordField::Text("");
+    messages.clear();
+    openBytes(q::RenderRecord(fields));
+    EXPECT_THAT(messages, ::testing::IsEmpty());
+    EXPECT_EQ(claimIncomeDialog().Earned.Text(), "$ .00");
+    EXPECT_EQ(partyIncome(Party::Claim).Earned, 0);
+}
+
 // The averages by number of children are those of the opened case's
 // minors, not of the case open before, up to six.
 TEST_F(CaseFileTest, TierNightsFollowTheOpenedCasesMinors) {
@@ -1145,6 +1199,10 @@ protected:
             if (sheet.period) choosePeriod(dialog, sheet.period);
             steps(dialog);
             q::ui::closeBox(dialog);
+            // Digits typed on after a number too large was refused can make
+            // a text that is no number, which the close refuses in turn,
+            // showing the box's amount again: the second close takes that.
+            if (dialog.Visible) q::ui::closeBox(dialog);
         };
         IncomeDialog& income = incomeDialogOf(sheet.party);
         q::CommandButton& enterIncome = sheet.party == Party::Claim ? f.EnterClaimIncome : f.EnterPayerIncome;

@@ -49,6 +49,9 @@ TEST_P(BusinessPensionOnScreen, BothPartiesDialogsAndTheNoteFitTheirCaptions) {
         whenShown([&] {
             whenShown([&] {
                 ++seen;
+                // Entered first, so that the amount shown is selected and
+                // replaced.
+                q::ui::focus(business.AWages[0]);
                 q::ui::type(business.AWages[0], "125000");
                 q::ui::focus(business.ANot[0]);
                 EXPECT_EQ(misfits(business), std::vector<std::string>{}) << who;
@@ -66,6 +69,7 @@ TEST_P(BusinessPensionOnScreen, BothPartiesDialogsAndTheNoteFitTheirCaptions) {
             q::ui::click(income.BusinessButton);
             whenShown([&] {
                 ++seen;
+                q::ui::focus(pension.MilitaryPension);
                 q::ui::type(pension.MilitaryPension, "1000");
                 q::ui::click(pension.PensionAge[1]);
                 EXPECT_EQ(misfits(pension), std::vector<std::string>{}) << who;

@@ -39,6 +39,16 @@ TEST_F(AmountBoxTest, EachKeyReleaseStoresTheTextSoFarAndLeavingShowsThePattern)
         q::ui::focus(d.Tips);
         EXPECT_EQ(d.Earned.Text(), "$ 1,200.00");
         EXPECT_EQ(d.Total.Text(), "$ 1,200.00");
+
+        // The box left shows the amount to the cent; an arrow key in it
+        // then stores nothing, and the field keeps what was typed.
+        q::ui::focus(d.Earned);
+        q::ui::type(d.Earned, "1234.567");
+        q::ui::focus(d.Tips);
+        EXPECT_EQ(d.Earned.Text(), "$ 1,234.57");
+        q::ui::focus(d.Earned);
+        q::ui::key(d.Earned, q::vbKeyRight);
+        EXPECT_EQ(exact_amounts::Exact(partyIncome(Party::Claim).Earned), 1234.567);
     });
     EXPECT_EQ(partyIncome(Party::Payer).Earned, 0);  // only the claimant's record
 }

@@ -18,6 +18,7 @@
 #include "state/exact_amounts.h"
 #include "state/records.h"
 #include "tax/business_deduction.h"
+#include "windows/message_box.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ protected:
     void SetUp() override {
         q::forms().discardAll();
         resetRecords();
+        host.onEveryModal("MessageDialog", [this](q::Window&) {
+            messages.push_back(messageDialog().PromptText.Text());
+            q::ui::click(messageDialog().AcceptButton);
+        });
     }
     void TearDown() override { q::forms().discardAll(); }
 
@@ -38,6 +43,7 @@ protected:
     }
 
     q::ScriptedHost host;
+    std::vector<std::string> messages;  // the message boxes' prompts
 };
 
 // Box texts of column 0 through AssignBusinessVars and AddBusinessVars,
@@ -214,8 +220,16 @@ TEST_F(BusinessDialogTest, TypingStoresAndLeavingRedisplays) {
         EXPECT_EQ(d.BWages[0].SelStart(), 1);
         EXPECT_EQ(d.BWages[0].SelLength(), 4);
 
+        // A letter after digits: the 12 typed stays, refused on leaving.
         q::ui::type(d.BWages[0], "12a");
         EXPECT_FLOAT_EQ(b.BWages[0], 12);
+        q::ui::focus(d.ClaimCTips[0]);
+        EXPECT_EQ(messages, std::vector<std::string>{"Business B Qualified Income is not a number"});
+        EXPECT_EQ(q::forms().focused(), &d.BWages[0]);
+        EXPECT_EQ(d.BWages[0].Text(), "$ 12.00");
+        EXPECT_FLOAT_EQ(b.BWages[0], 12);
+        // Letters alone empty the box and count as 0.
+        q::ui::type(d.BWages[0], "n/a");
         q::ui::focus(d.ClaimCTips[0]);
         q::ui::type(d.ClaimCTips[0], "5");
         EXPECT_EQ(d.BWages[0].Text(), "");
@@ -226,7 +240,9 @@ TEST_F(BusinessDialogTest, TypingStoresAndLeavingRedisplays) {
 }
 
 // A quote, typed or pasted, becomes an apostrophe; a pasted number is
-// stored like a typed one, while text set by code is never taken.
+// stored like a typed one, while text set by code is never taken.  A
+// quote among digits makes no amount: leaving the box refuses it, and the
+// amount typed before stays.
 TEST_F(BusinessDialogTest, PastedAmountsAndQuotes) {
     PayerBusinessDialog& d = payerBusinessDialog();
     PartyBusiness& b = partyBusiness(Party::Payer);
@@ -235,15 +251,20 @@ TEST_F(BusinessDialogTest, PastedAmountsAndQuotes) {
         q::ui::type(d.CPass[0], "5\"");
         EXPECT_EQ(d.CPass[0].Text(), "$5'");
         q::ui::focus(d.CW2[0]);
+        EXPECT_EQ(d.CPass[0].Text(), "$ 5.00");
+        q::ui::focus(d.CW2[0]);
         d.CW2[0].SelLength = 100;
         q::ui::paste(d.CW2[0], "1\"2");
         EXPECT_EQ(d.CW2[0].Text(), "$1'2");
+        q::ui::focus(d.PayerATips[0]);
+        EXPECT_EQ(d.CW2[0].Text(), "$ .00");
+        EXPECT_EQ(messages, (std::vector<std::string>{"S Corporation C Distributions is not a number",
+                                                      "S Corporation C W-2 Wages Paid is not a number"}));
         q::ui::focus(d.PayerATips[0]);
         q::ui::paste(d.PayerATips[0], "2,500");
         EXPECT_FLOAT_EQ(b.ATips[0], 2500);
         q::ui::focus(d.REIT[0]);
         EXPECT_EQ(d.PayerATips[0].Text(), "$ 2,500.00");
-        EXPECT_EQ(d.CPass[0].Text(), "");  // not a number once left
 
         // A period change while a box has the focus rewrites it from code:
         // the field keeps its unrounded value.
@@ -254,8 +275,8 @@ TEST_F(BusinessDialogTest, PastedAmountsAndQuotes) {
         EXPECT_NEAR(b.REIT[0], 1000, 0.001);
         q::ui::closeBox(d);
     });
-    EXPECT_FLOAT_EQ(b.CPass[0], 0);
-    EXPECT_FLOAT_EQ(partyIncome(Party::Payer).Self, 3500);
+    EXPECT_FLOAT_EQ(b.CPass[0], 5);
+    EXPECT_FLOAT_EQ(partyIncome(Party::Payer).Self, 3505);
     EXPECT_FLOAT_EQ(partyBusiness(Party::Claim).ATips[0], 0);
 }
 

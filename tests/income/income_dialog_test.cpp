@@ -32,7 +32,8 @@ TEST_F(IncomeDialogTest, TwinsCarryTheirPartysNamesAndCaptions) {
 }
 
 // Each key release stores the box's amount; a text that is not a number
-// keeps the last one until the totals empty the box.
+// keeps the last one, and the totals show that again (a text with a digit
+// is no silent 0: its message is the amount boxes' own).
 TEST_F(IncomeDialogTest, TypedAmountsReachOnlyTheirPartysRecord) {
     host.onModal("ClaimIncomeDialog", [](q::Window&) {
         q::ui::focus(claimIncomeDialog().ClaimEarned);
@@ -41,8 +42,12 @@ TEST_F(IncomeDialogTest, TypedAmountsReachOnlyTheirPartysRecord) {
         q::ui::focus(claimIncomeDialog().ClaimST);
         q::ui::type(claimIncomeDialog().ClaimST, "12x");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).ST, 12);
-        claimIncomeDialog().AddIncomeVars();
+        EXPECT_FALSE(claimIncomeDialog().AddIncomeVars());
         EXPECT_EQ(claimIncomeDialog().ClaimEarned.Text(), "$ 1,200.00");
+        EXPECT_EQ(claimIncomeDialog().ClaimST.Text(), "$ 12.00");
+        EXPECT_FLOAT_EQ(partyIncome(Party::Claim).ST, 12);
+        claimIncomeDialog().ClaimST.Text = "x";
+        EXPECT_TRUE(claimIncomeDialog().AddIncomeVars());
         EXPECT_EQ(claimIncomeDialog().ClaimST.Text(), "");
         EXPECT_FLOAT_EQ(partyIncome(Party::Claim).ST, 0);
         claimIncomeDialog().Hide();

@@ -10,6 +10,7 @@
 #include "income/pension_exclusion.h"
 #include "platform/scripted_host.h"
 #include "state/records.h"
+#include "windows/message_box.h"
 
 namespace {
 
@@ -60,10 +61,15 @@ protected:
     void SetUp() override {
         q::forms().discardAll();
         resetRecords();
+        host.onEveryModal("MessageDialog", [this](q::Window&) {
+            messages.push_back(messageDialog().PromptText.Text());
+            q::ui::click(messageDialog().AcceptButton);
+        });
     }
     void TearDown() override { q::forms().discardAll(); }
 
     q::ScriptedHost host;
+    std::vector<std::string> messages;  // the message boxes' prompts
 };
 
 TEST_F(PensionDialogTest, AnEmptyDialogClosedShowsZeroInTheIncomeDialog) {
@@ -92,9 +98,17 @@ TEST_F(PensionDialogTest, TypingPastingAndTheTotal) {
         EXPECT_EQ(d.RRPension.Text(), "$ 1,200.00");
         EXPECT_EQ(d.TotalPension.Text(), "$ 1,200.00");
 
+        // A letter after digits: the 12 typed stays, refused on leaving;
+        // letters alone empty the box and count as 0.
         d.MilitaryPension.SelLength = 20;
         q::ui::type(d.MilitaryPension, "12a");
         EXPECT_FLOAT_EQ(p.MilitaryPension, 12);
+        q::ui::focus(d.PrivatePension);
+        EXPECT_EQ(d.MilitaryPension.Text(), "$ 12.00");
+        EXPECT_FLOAT_EQ(p.MilitaryPension, 12);
+        EXPECT_EQ(messages, std::vector<std::string>{"Military Retirement Income is not a number"});
+        d.MilitaryPension.SelLength = 20;
+        q::ui::type(d.MilitaryPension, "none");
         q::ui::focus(d.PrivatePension);
         EXPECT_EQ(d.MilitaryPension.Text(), "");
         EXPECT_FLOAT_EQ(p.MilitaryPension, 0);
@@ -117,6 +131,22 @@ TEST_F(PensionDialogTest, TypingPastingAndTheTotal) {
     d.Show(q::vbModal);
     EXPECT_FALSE(d.Visible);
     EXPECT_EQ(claimIncomeDialog().ClaimTotalPension.Text(), "$1,500.00");
+}
+
+// The boxes read into the record: a text with a digit that is no amount
+// leaves its field as it was; letters alone store 0.
+TEST_F(PensionDialogTest, AssignPensionVarsKeepsAFieldWhoseBoxIsNoAmount) {
+    PensionDialog& d = claimPensionDialog();
+    PartyPension& p = partyPension(Party::Claim);
+    p.SafetyPension = 500;
+    p.RangerPension = 700;
+    d.SafetyPension.Text = "1500$ 500.00";
+    d.RangerPension.Text = "n/a";
+    d.RRPension.Text = "$ 1,200.00";
+    d.AssignPensionVars();
+    EXPECT_FLOAT_EQ(p.SafetyPension, 500);
+    EXPECT_FLOAT_EQ(p.RangerPension, 0);
+    EXPECT_FLOAT_EQ(p.RRPension, 1200);
 }
 
 TEST_F(PensionDialogTest, EntryPeriods) {

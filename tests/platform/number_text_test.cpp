@@ -112,6 +112,15 @@ TEST(AmountValue, DollarOrPercentBetweenDigitsIsNoAmount) {
     }
 }
 
+// A text that may hold a digit: an ASCII digit, or any character beyond
+// ASCII (a full-width digit, or its bytes read as Windows-1252); letters,
+// currency characters and blanks alone hold none.
+TEST(MayHoldDigit, DigitsOfAnyScriptButNotLettersOrSigns) {
+    for (const char* t : {"1500$0", "12x", "0x10", "\uFF11\uFF12", "\u00EF\u00BC\u2018", "\u0661", "$ .00"})
+        EXPECT_TRUE(q::MayHoldDigit(t)) << '"' << t << '"';
+    for (const char* t : {"", "$", "No", "n/a", "$ ,", " %"}) EXPECT_FALSE(q::MayHoldDigit(t)) << '"' << t << '"';
+}
+
 // Every text a display pattern of the program writes reads as it always
 // has: as its number once every ",", "$", "%" and blank is taken out.
 TEST(AmountValue, EveryPatternsTextReadsAsBefore) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/errors.h"
+#include "state/exact_amounts.h"
 #include "state/records.h"
 
 namespace {
@@ -90,6 +92,42 @@ TEST_F(IncomeBasesTest, StoredBoxesAreRedisplayedFromTheRecord) {
         for (float f : {in.PriorMaintPaid, in.PriorMaintPaid2, in.PriorChildSupport, in.NumAddChild,
                         in.NightsAddChild})
             EXPECT_EQ(f, 0);
+    }
+}
+
+// A text that may hold a digit but is no amount (digits typed before the
+// "$" of "$ 1,235", a sign inside, a hexadecimal form, a full-width
+// digit) is refused: every box's field keeps its amount, shown again in
+// the box's pattern, where it used to become 0 and "$" (or empty).  An
+// empty box, "$" and letters alone still count as 0.
+TEST_F(IncomeBasesTest, ATextWithADigitThatIsNoAmountKeepsTheField) {
+    PartyIncome& in = partyIncome(Party::Payer);
+    float* const fields[] = {&in.ItemizedAmount, &in.StateItemizedAmount, &in.PriorMaintPaid, &in.PriorMaintPaid2,
+                             &in.PriorChildSupport, &in.NumAddChild,       &in.NightsAddChild, &in.IRADeduct,
+                             &in.OtherDeduct,    &in.SelfRetirementDeduct, &in.SelfHealthDeduct, &in.OtherCredits};
+    choices.StandardDeduction = false;
+    in.Self = 1;  // the self-employed deductions kept
+    const struct {
+        const char* typed;
+        bool refused;
+    } rows[] = {{"500$ 1,235", true}, {"12%5", true}, {"0x10", true}, {"12x", true}, {"\uFF11\uFF12", true},
+                {"1.2.3", true},      {"", false},    {"$", false},   {"none", false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        for (float* f : fields) exact_amounts::Hold(*f, 1234.56);
+        income_bases::DeductionTexts texts;
+        for (income_bases::TypedText& t : texts) t.text = r.typed;
+        income_bases::DeductionShown shown;
+        income_bases::AssignDeductVars(Party::Payer, texts, choices, shown);
+        for (std::size_t k = 0; k < income_bases::kDeductionBoxCount; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(shown[k].refused, r.refused);
+            EXPECT_EQ(shown[k].fixed == nullptr, r.refused);  // "$" or empty otherwise
+            if (r.refused) {
+                EXPECT_EQ(shown[k].value, 1234.56);
+            }
+            EXPECT_EQ(exact_amounts::Exact(*fields[k]), r.refused ? 1234.56 : 0);
+        }
     }
 }
 
@@ -239,6 +277,34 @@ TEST(RememberedAmount, ReadsEachNewText) {
         }
     }
     EXPECT_EQ(reading.of("$ 1,200"), 1200.0f);
+}
+
+// The text the dialog showed for an amount reads as that amount, to the
+// cent, only while the box holds that text and the field that amount: once
+// the field holds another amount (a period change, another window's
+// write), the same text reads for its own whole dollars.
+TEST(BoxReading, TheTextShownReadsAsItsAmountOnlyWhileTheFieldHoldsIt) {
+    resetRecords();
+    float& field = partyIncome(Party::Claim).IRADeduct;
+    income_bases::BoxReading reading;
+    exact_amounts::Hold(field, 1234.56);
+    reading.shown("$ 1,235", 1234.56);
+    const struct {
+        const char* step;
+        double held;  // what the field holds
+        const char* text;
+        std::optional<double> read;
+    } rows[] = {
+        {"the text shown, the field as shown", 1234.56, "$ 1,235", 1234.56},
+        {"another text", 1234.56, "$ 1,236", 1236},
+        {"the text shown, the field changed", 2000, "$ 1,235", 1235},
+        {"the field back at the amount shown", 1234.56, "$ 1,235", 1234.56},
+        {"no amount", 1234.56, "500$ 1,235", std::nullopt},
+    };
+    for (const auto& r : rows) {
+        exact_amounts::Hold(field, r.held);
+        EXPECT_EQ(reading.of(r.text, field), r.read) << r.step;
+    }
 }
 
 }  // namespace
