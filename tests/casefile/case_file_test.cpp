@@ -532,6 +532,8 @@ TEST_F(CaseFileTest, AWholeDollarBoxKeepsItsAmountInTheFile) {
         {"$ .49", 0.49, "$ 0", "$ .49"},
         {"-$ 1,234.5", -1234.5, "-$ 1,235", "-$ 1,234.50"},
         {"1234.5", 1234.5, "$ 1,235", "$ 1,234.50"},
+        // Too small for the decimals written: kept in its exponent form.
+        {"$ 1e-20", 1e-20, "$ 0", "$ 1e-20"},
     };
     for (const Row& row : rows)
         for (const std::size_t length : {std::size_t(536), std::size_t(297)}) {
