@@ -34,6 +34,7 @@
 #include "parenting/parenting_time_dialog.h"
 #include "platform/case_record.h"
 #include "platform/errors.h"
+#include "platform/format.h"
 #include "platform/number_text.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -133,6 +134,38 @@ q::Prop<std::string>& textOf(q::Control& c) {
 
 // ---- Saving: each field from its control -------------------------------
 
+// `amount` as a text that reads back as the amount held: its decimal text
+// to 15 significant digits, the text every display pattern rounds, or, where
+// that would read as another single-precision amount, its shortest exact
+// text; with the "$" of the dialogs' amounts when `dollar`.
+std::string heldAmountText(double amount, bool dollar) {
+    std::string text = q::Format(amount, dollar ? "$ ###,###.#0#############" : "0.##############");
+    double back = 0;
+    if (q::ReadAmount(text, back) && static_cast<float>(back) == static_cast<float>(amount)) return text;
+    char shortest[32];
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest, amount);
+    text.assign(shortest, written.ptr);
+    return dollar ? "$ " + text : text;
+}
+
+// The text a box gives its field.  A box of the income, business and
+// pension dialogs gives the amount the program reads from it, which its
+// text may show rounded (a box that shows whole dollars shows 1,234.56 as
+// "$ 1,235", an item shows 1,234.567 as "$ 1,234.57", and a yearly amount
+// converted from another period may hold a fraction of a cent), so that
+// the opened case computes with what the saved one did; its own text when
+// that reads as the same amount, as it does for an amount typed to the
+// cent.  Any other box gives its text as shown.
+std::string savedText(q::Control& c) {
+    const std::string text = textOf(c);
+    auto* box = dynamic_cast<q::TextBox*>(&c);
+    auto* dialog = box ? dynamic_cast<PartyDialog*>(&box->window()) : nullptr;
+    if (!dialog) return text;
+    const std::optional<double> taken = dialog->takenAmount(*box);
+    if (!taken || q::AmountValue(text) == taken) return text;
+    return heldAmountText(*taken, text.find('$') != std::string::npos);
+}
+
 q::RecordField savedValue(const FieldDescriptor& d) {
     if (d.use == FieldUse::None) return {};
     if (isWorksheetFont(d)) {
@@ -143,7 +176,7 @@ q::RecordField savedValue(const FieldDescriptor& d) {
     }
     q::Control& c = controlOf(d);
     switch (d.property) {
-        case FieldProperty::Text: return q::RecordField::Text(textOf(c));
+        case FieldProperty::Text: return q::RecordField::Text(savedText(c));
         case FieldProperty::Visible: return q::RecordField::Boolean(c.Visible);
         case FieldProperty::Value:
             if (auto* o = dynamic_cast<q::OptionButton*>(&c)) return q::RecordField::Boolean(o->Value);

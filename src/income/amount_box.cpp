@@ -55,6 +55,12 @@ void TakeTyped(q::TextBox& box, const std::string& name, float& field, const cha
     if (const auto amount = AmountOf(box.Text)) exact_amounts::Hold(field, *amount);
 }
 
+std::optional<double> ShownAmountOf(const q::TextBox& box, const float& field, const char* pattern) {
+    const double held = exact_amounts::Exact(field);
+    if (box.Text() == q::Format(held, pattern)) return held;
+    return AmountOf(box.Text());
+}
+
 void SelectOnEntry(std::initializer_list<q::TextBox*> boxes) {
     for (q::TextBox* box : boxes) box->GotFocus = [box] { selectAmount(*box); };
 }

@@ -87,6 +87,12 @@ bool IsNoAmount(const std::string& text);
 // amount and shows "<name> is not a number" under "Entry Error".
 void ReportNoAmount(q::TextBox& box, const std::string& name);
 
+// What a box whose amount the dialog shows again in `pattern` reads as:
+// the amount its field holds while the box shows that amount as the
+// dialog shows it ("$ 1,234.57" for 1,234.567), else the text's own
+// amount (AmountOf).
+std::optional<double> ShownAmountOf(const q::TextBox& box, const float& field, const char* pattern = kAmountPattern);
+
 // Selects the amount after the "$" of the box's text, or the whole text
 // when it does not start with one: the box's GotFocus.
 void selectAmount(q::TextBox& box);

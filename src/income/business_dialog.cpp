@@ -296,8 +296,18 @@ void BusinessDialog::ShowPartyColumn() {
 void BusinessDialog::AssignBusinessVars(int index) {
     PartyBusiness& b = partyBusiness(party_);
     const int column = index == 0 ? 0 : 1;
+    for (const Amount& a : amounts()) {
+        float& field = (b.*a.field)[column];
+        if (const auto amount = amount_box::ShownAmountOf((*a.boxes)[index], field)) Hold(field, *amount);
+    }
+}
+
+std::optional<double> BusinessDialog::takenAmount(const q::TextBox& box) {
+    PartyBusiness& b = partyBusiness(party_);
     for (const Amount& a : amounts())
-        if (const auto amount = AmountOf((*a.boxes)[index].Text)) Hold((b.*a.field)[column], *amount);
+        for (int c = 0; c < 2; ++c)
+            if (&(*a.boxes)[c] == &box) return amount_box::ShownAmountOf(box, (b.*a.field)[c]);
+    return std::nullopt;
 }
 
 void BusinessDialog::columnTotals() {

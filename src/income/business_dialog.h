@@ -19,6 +19,7 @@
 // the box handlers (amount_box.h) or AssignBusinessVars, and
 // AddBusinessVars shows the boxes again from the fields.
 
+#include <optional>
 #include <vector>
 
 #include "income/amount_box.h"
@@ -122,7 +123,9 @@ public:
     void ShowPartyColumn();
 
     // The texts of column `index` (0 or 1) into the record where they are
-    // numbers; nothing is shown again and no total computed.
+    // numbers, a box showing its field's amount as the dialog shows it
+    // keeping that amount (amount_box::ShownAmountOf); nothing is shown
+    // again and no total computed.
     void AssignBusinessVars(int index);
     // Column `index` shown again from the record (an empty box, "$" or
     // letters are emptied and the field cleared), the totals of both
@@ -146,6 +149,8 @@ public:
     // operation, sums the column totals of the scaled amounts and shows
     // them all again.
     void BusinessTimeAdjust(double factor);
+
+    std::optional<double> takenAmount(const q::TextBox& box) override;
 
     void ExitOut_Click();
     void HelpBus_Click();

@@ -120,6 +120,15 @@ income_bases::BoxReading& IncomeDialog::readingOf(const q::TextBox& box) {
     throw std::logic_error("income dialog: " + box.Name() + " reads no amount");
 }
 
+std::optional<double> IncomeDialog::takenAmount(const q::TextBox& box) {
+    PartyIncome& in = partyIncome(party_);
+    for (std::size_t k = 0; k < std::size(kIncomeItems); ++k)
+        if (&(this->*kIncomeItems[k].box) == &box) return itemReadings_[k].of(box.Text(), in.*kIncomeItems[k].field);
+    for (std::size_t k = 0; k < std::size(kOtherBoxes); ++k)
+        if (&(this->*kOtherBoxes[k].box) == &box) return otherReadings_[k].of(box.Text(), in.*kOtherBoxes[k].field);
+    return std::nullopt;
+}
+
 void IncomeDialog::showAmount(ShownAmount<double>& text, q::TextBox& box, double amount, const char* pattern) {
     text.show(box, amount, pattern);
     readingOf(box).shown(box.Text(), amount);

@@ -24,6 +24,7 @@
 // AddIncomeVars, AssignDeductVars.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,10 @@ public:
     // the other tabs and gives the focus to the first control of the
     // visible tab; controls inside frames are left alone.
     void ChangeTab(q::TabControl& tabs);
+
+    // The amount an income item or a box the record takes reads as (its
+    // BoxReading).
+    std::optional<double> takenAmount(const q::TextBox& box) override;
 
     // The key release of the boxes that other windows write: stores the
     // box's value when its text is a number; with key code 0 nothing else

@@ -8,6 +8,7 @@
 //         q::TextBox Earned{q::onTab(Tabs, 0), named("Earned")};  // "ClaimEarned" or "PayerEarned"
 //     };
 
+#include <optional>
 #include <string>
 
 #include "platform/forms.h"
@@ -16,6 +17,15 @@
 class PartyDialog : public q::Window {
 public:
     Party party() const { return party_; }
+
+    // The amount the program reads from `box`, a box of the dialog that
+    // holds one of the party's amounts (as the commands and a case file's
+    // rebuild read it, and a case file's save keeps it): the amount its
+    // field holds, cents and beyond, for as long as the box shows the text
+    // the dialog showed for it; the text's own amount for a text typed or
+    // written by another window.  Nothing for a box of no such amount or a
+    // text that is no amount.
+    virtual std::optional<double> takenAmount(const q::TextBox&) { return std::nullopt; }
 
 protected:
     PartyDialog(Party party, const char* name, const char* caption)

@@ -132,6 +132,14 @@ void PensionDialog::AssignPensionVars() {
     }
 }
 
+std::optional<double> PensionDialog::takenAmount(const q::TextBox& box) {
+    for (Kind k : {Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger, Kind::Private}) {
+        const Amount a = amount(k);
+        if (a.box == &box) return amount_box::ShownAmountOf(box, partyPension(party_).*a.field);
+    }
+    return std::nullopt;
+}
+
 bool PensionDialog::AddPensionVars() {
     PartyPension& p = partyPension(party_);
     std::vector<Amount> refused;

@@ -12,6 +12,7 @@
 // closing makes them yearly, computes the exclusion and writes the yearly
 // total into the income dialog's pensions box.
 
+#include <optional>
 #include <vector>
 
 #include "income/amount_box.h"
@@ -78,6 +79,8 @@ public:
     void Monthly_Click();
     void SemiWeekly_Click();
     void Weekly_Click();
+
+    std::optional<double> takenAmount(const q::TextBox& box) override;
 
     void ExitOut_Click();
     void Form_Activate() override;

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include "case_entry/command_fixture.h"
+#include "common/reload_check.h"
 #include "common/save_targets.h"
 #include "common/temp_folder.h"
 #include "casefile/case_file.h"
@@ -32,7 +34,9 @@
 #include "platform/text.h"
 #include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
+#include "state/alimony_result.h"
 #include "state/case_data.h"
+#include "state/exact_amounts.h"
 #include "state/parenting_time.h"
 #include "state/support_result.h"
 #include "state/worksheet_display.h"
@@ -563,6 +567,45 @@ TEST_F(CaseFileTest, ValuesOfOlderFilesAndLongFontNamesOpen) {
 // fields 20, 21 (24, 25) tick and show ends clear and hidden, and the
 // itemized amount hidden and emptied (shown as the dialog shows no
 // amount).
+// A box that shows whole dollars gives its field the amount the record
+// holds ("$ 1,235" on screen, "$ 1,234.56" in the file), and a field that
+// holds the whole dollars shown, as files saved before did, opens as it
+// did: in a full file and in the oldest.  Each field passes the open's
+// check, goes into the record as it stands and is saved again as it was.
+TEST_F(CaseFileTest, AWholeDollarBoxKeepsItsAmountInTheFile) {
+    struct Row {
+        const char* field;  // the other party's IRA deduction, field 116
+        double amount;
+        const char* shown;
+        const char* savedAgain;
+    };
+    const Row rows[] = {
+        {"$ 1,235", 1235, "$ 1,235", "$ 1,235"},
+        {"$ 1,234.56", 1234.56, "$ 1,235", "$ 1,234.56"},
+        {"$ 1,234.567", 1234.567, "$ 1,235", "$ 1,234.567"},
+        {"$ .49", 0.49, "$ 0", "$ .49"},
+        {"-$ 1,234.5", -1234.5, "-$ 1,235", "-$ 1,234.50"},
+        {"1234.5", 1234.5, "$ 1,235", "$ 1,234.50"},
+        // Too small for the decimals written: kept in its exponent form.
+        {"$ 1e-20", 1e-20, "$ 0", "$ 1e-20"},
+    };
+    for (const Row& row : rows)
+        for (const std::size_t length : {std::size_t(536), std::size_t(297)}) {
+            const std::string what = std::string(row.field) + " in a file of " + std::to_string(length) + " fields";
+            std::vector<RecordField> r = blankRecord();
+            r[115] = RecordField::Text(row.field);
+            const std::string bytes = fileOf(r, length);
+            EXPECT_EQ(case_file::CheckCase(bytes), "") << what;
+            messages.clear();
+            openBytes(bytes);
+            EXPECT_THAT(messages, ::testing::IsEmpty()) << what;
+            EXPECT_EQ(exact_amounts::Exact(partyIncome(Party::Payer).IRADeduct), row.amount) << what;
+            EXPECT_EQ(payerIncomeDialog().PayerIRADeduct.Text(), row.shown) << what;
+            const auto saved = q::ParseRecord(case_file::RenderCase(), case_file::kFieldCount).fields;
+            EXPECT_EQ(saved.at(115).text, row.savedAgain) << what;
+        }
+}
+
 TEST_F(CaseFileTest, AStandardDeductionInTheFileClearsTheItemizesBox) {
     std::vector<RecordField> r = blankRecord();
     r[19] = RecordField::Integer(1);
@@ -1287,12 +1330,15 @@ protected:
         }
     }
 
-    // Every box of the sheet with every amount; returns the boxes typed into.
-    std::set<std::string> walk() {
+    // Each box of the sheet given each amount, typed into the base case:
+    // `step` runs once the amount is typed, with the box's name and its
+    // place in boxesOf.  Returns the boxes typed into.
+    using BoxStep = std::function<void(const std::string& boxName, int which, const std::string& amount)>;
+    std::set<std::string> eachBoxGiven(const std::vector<std::string>& amounts, const BoxStep& step) {
         std::set<std::string> boxes;
         for (int which = 0;; ++which) {
             bool any = false;
-            for (const std::string& amount : amounts(GetParam().where == Where::Main ? kCaseLimit : kDialogLimit)) {
+            for (const std::string& amount : amounts) {
                 open(base());
                 messages.clear();
                 std::string boxName;
@@ -1301,39 +1347,47 @@ protected:
                 any = true;
                 if (!typed) continue;
                 boxes.insert(boxName);
-                const std::string what = boxName + " given " + amount;
-                messages.clear();
-                fs::remove(saved());  // saved anew, without the question about replacing it
-                saveAs(saved());
-                EXPECT_THAT(messages, ::testing::IsEmpty()) << what;
-                const std::string bytes = readFile(folder / "saved.ALM");
-                open(saved());
-                // Opened with the same figures; only a child count typed
-                // below the minors has its own handler's message and empty
-                // the minors again, as typed.
-                EXPECT_THAT(messages, ::testing::Not(::testing::Contains(::testing::StartsWith("Open Error"))))
-                    << what;
-                if (messages.empty()) {
-                    const auto before = q::ParseRecord(bytes, 536).fields;
-                    const auto after = q::ParseRecord(case_file::RenderCase(), 536).fields;
-                    EXPECT_EQ(after.size(), before.size());
-                    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
-                        EXPECT_TRUE(sameFigure(after[i].text, before[i].text))
-                            << what << ", field " << i + 1 << ": " << before[i].text << " opens as " << after[i].text;
-                } else {
-                    EXPECT_EQ(boxName, "MainWindow.NumChild") << what << ": " << messages.back();
-                }
-
-                q::TextBox* box = nullptr;
-                if (GetParam().where == Where::Main) box = boxesOf(w())[std::size_t(which)];
-                runs(w().ChildSupportButton, supportResultWindow(), supportResultWindow().ReturnToDataCommand, box,
-                     amount, what);
-                runs(w().AlimonyButton, alimonyResultWindow(), alimonyResultWindow().ReturnToDataCommand, box, amount,
-                     what);
+                step(boxName, which, amount);
             }
             if (!any) break;
         }
         return boxes;
+    }
+
+    // Every box of the sheet with every amount; returns the boxes typed into.
+    std::set<std::string> walk() {
+        const double limit = GetParam().where == Where::Main ? kCaseLimit : kDialogLimit;
+        return eachBoxGiven(amounts(limit), [this](const std::string& boxName, int which, const std::string& amount) {
+            const std::string what = boxName + " given " + amount;
+            messages.clear();
+            fs::remove(saved());  // saved anew, without the question about replacing it
+            saveAs(saved());
+            EXPECT_THAT(messages, ::testing::IsEmpty()) << what;
+            const std::string bytes = readFile(folder / "saved.ALM");
+            open(saved());
+            // Opened with the same figures; only a child count typed
+            // below the minors has its own handler's message and empty
+            // the minors again, as typed.
+            EXPECT_THAT(messages, ::testing::Not(::testing::Contains(::testing::StartsWith("Open Error"))))
+                << what;
+            if (messages.empty()) {
+                const auto before = q::ParseRecord(bytes, 536).fields;
+                const auto after = q::ParseRecord(case_file::RenderCase(), 536).fields;
+                EXPECT_EQ(after.size(), before.size());
+                for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
+                    EXPECT_TRUE(sameFigure(after[i].text, before[i].text))
+                        << what << ", field " << i + 1 << ": " << before[i].text << " opens as " << after[i].text;
+            } else {
+                EXPECT_EQ(boxName, "MainWindow.NumChild") << what << ": " << messages.back();
+            }
+
+            q::TextBox* box = nullptr;
+            if (GetParam().where == Where::Main) box = boxesOf(w())[std::size_t(which)];
+            runs(w().ChildSupportButton, supportResultWindow(), supportResultWindow().ReturnToDataCommand, box,
+                 amount, what);
+            runs(w().AlimonyButton, alimonyResultWindow(), alimonyResultWindow().ReturnToDataCommand, box, amount,
+                 what);
+        });
     }
 
 };
@@ -1366,9 +1420,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, CaseLimitsTest, ::testing::ValuesIn(sheets()), n
 // Typed amounts of both signs, from a cent to 999,999,999.99, in the
 // claimant's income, business and pension dialogs in every entry period:
 // the box shows what was typed and the total the sum of the item boxes,
-// the case file saves the yearly amount to the cent (the amount times the
-// period's length, halves away from zero), and the opened case shows the
-// same in the same period, with the same gross income.  In single
+// the case file saves the yearly amount the record holds, which shows to
+// the cent as the amount times the period's length, halves away from zero,
+// and the opened case shows the same in the same period, with the same
+// gross income.  In single
 // precision 150,000.01 showed as 150,000.02, 300,000.07 as 300,000.06 and
 // 1,234,567.89 as 1,234,567.90.
 class TypedCentsTest : public CaseLimitsTest {
@@ -1490,7 +1545,7 @@ TEST_P(TypedCentsTest, TypedAmountsSaveAndOpenToTheCentInEveryPeriod) {
             for (int field : fields) {
                 double filed = 0;
                 ASSERT_TRUE(q::ReadAmount(record[std::size_t(field - 1)].text, filed)) << what << ", field " << field;
-                EXPECT_EQ(std::llround(filed * 100), yearly(cents)) << what << ", field " << field;
+                EXPECT_EQ(std::llround(exact_amounts::ToCent(filed) * 100), yearly(cents)) << what << ", field " << field;
             }
 
             open(saved());
@@ -1516,5 +1571,141 @@ std::vector<Sheet> claimantDialogs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, TypedCentsTest, ::testing::ValuesIn(claimantDialogs()), nameOf);
+
+// Amounts typed with cents, and with a third decimal, into every box of the
+// main window and of each party's income, business and pension dialogs:
+// the calculation commands compute the same after the case is saved,
+// cleared and opened again as before it was saved, and the records they
+// compute from hold the same.  A box that shows whole dollars ("$ 0" for
+// 0.49, "$ 1,235" for 1,234.56) once saved what it showed, and the case
+// opened a dollar off; an item showing "$ 1,234.57" for 1,234.567 opened as
+// 1,234.57.  The claimant has a business and itemizes here, so that the
+// self-employed and itemized boxes of both dialogs take typing.
+class SameFiguresAfterOpenTest : public CaseLimitsTest {
+protected:
+    void SetUp() override {
+        CaseLimitsTest::SetUp();
+        host.onModal("ClaimIncomeDialog", [this](q::Window&) {
+            ClaimIncomeDialog& d = claimIncomeDialog();
+            host.onModal("ClaimBusinessDialog", [](q::Window&) {
+                ClaimBusinessDialog& b = claimBusinessDialog();
+                ASSERT_TRUE(typeOver(b.AWages[0], "9000"));
+                q::ui::closeBox(b);
+            });
+            q::ui::click(d.BusinessButton);
+            q::ui::selectTab(d.Tabs, d.ItemizedDeduction.tabNumber());
+            q::ui::click(d.ItemizedDeduction);
+            ASSERT_TRUE(typeOver(d.ItemizedAmount, "16000"));
+            ASSERT_TRUE(typeOver(d.StateItemizedAmount, "15000"));
+            q::ui::closeBox(d);
+        });
+        q::ui::click(w().EnterClaimIncome);
+        fs::remove(base());
+        saveAs(base());
+        ASSERT_THAT(messages, ::testing::IsEmpty());
+    }
+
+    // What a command gave: the messages it showed and, when it computed,
+    // its result window as shown and the records the case computes with
+    // and the command wrote.
+    struct Outcome {
+        std::vector<std::string> messages;
+        bool computed = false;
+        std::vector<std::string> shown;
+        SupportResult support;
+        AlimonyResult alimony;
+        std::array<PartyIncome, 2> income;
+        std::array<PartyTax, 2> tax;
+        std::array<PartyBusiness, 2> business;
+        std::array<PartyPension, 2> pension;
+    };
+
+    Outcome run(q::CommandButton& command, q::Window& result, q::CommandButton& back) {
+        messages.clear();
+        Outcome o;
+        q::ui::click(command);
+        o.messages = messages;
+        o.computed = result.Visible;
+        if (!o.computed) return o;
+        // Its controls and the lines drawn in its boxes.
+        o.shown = reload_check::properties(result);
+        for (q::Control* c : result.Controls())
+            if (auto* box = dynamic_cast<q::PictureBox*>(c))
+                for (const std::string& line : box->textLines()) o.shown.push_back(box->Name() + ": " + line);
+        q::ui::click(back);
+        o.support = supportResult();
+        o.alimony = alimonyResult();
+        for (Party p : {Party::Claim, Party::Payer}) {
+            const std::size_t i = p == Party::Claim ? 0 : 1;
+            o.income[i] = partyIncome(p);
+            o.tax[i] = partyTax(p);
+            o.business[i] = partyBusiness(p);
+            o.pension[i] = partyPension(p);
+        }
+        return o;
+    }
+
+    // Both commands, the alimony recommendation first: it empties the
+    // current alimony box, as designed, and the file then holds it empty.
+    std::array<Outcome, 2> bothCommands() {
+        return {run(w().AlimonyButton, alimonyResultWindow(), alimonyResultWindow().ReturnToDataCommand),
+                run(w().ChildSupportButton, supportResultWindow(), supportResultWindow().ReturnToDataCommand)};
+    }
+
+    static void expectSame(const Outcome& before, const Outcome& after, const std::string& what) {
+        EXPECT_EQ(after.messages, before.messages) << what;
+        ASSERT_EQ(after.computed, before.computed) << what;
+        ASSERT_EQ(after.shown.size(), before.shown.size()) << what;
+        for (std::size_t k = 0; k < before.shown.size(); ++k)
+            EXPECT_EQ(after.shown[k], before.shown[k]) << what << ", on the result window";
+        EXPECT_TRUE(after.support == before.support) << what << ": the child support figures";
+        EXPECT_TRUE(after.alimony == before.alimony) << what << ": the alimony figures";
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string party = i == 0 ? ", the claimant's " : ", the other party's ";
+            EXPECT_TRUE(after.income[i] == before.income[i]) << what << party << "income record";
+            EXPECT_TRUE(after.tax[i] == before.tax[i]) << what << party << "taxes";
+            EXPECT_TRUE(after.business[i] == before.business[i]) << what << party << "business record";
+            EXPECT_TRUE(after.pension[i] == before.pension[i]) << what << party << "pension record";
+        }
+    }
+};
+
+TEST_P(SameFiguresAfterOpenTest, EveryFigureIsTheSameAfterSaveAndOpen) {
+    const std::set<std::string> boxes =
+        eachBoxGiven({"1234.56", "0.49", "1234.567"}, [this](const std::string& boxName, int, const std::string& amount) {
+            const std::string what = describe(GetParam()) + ": " + boxName + " given " + amount;
+            const std::array<Outcome, 2> before = bothCommands();
+
+            fs::remove(saved());
+            saveAs(saved());
+            answerYes();
+            q::ui::click(w().ClearAll);
+            ASSERT_EQ(w().MinChild.Text(), "") << what;
+            messages.clear();
+            open(saved());
+            EXPECT_THAT(messages, ::testing::IsEmpty()) << what;
+            const std::array<Outcome, 2> after = bothCommands();
+            expectSame(before[0], after[0], what + ", Alimony Recommendation");
+            expectSame(before[1], after[1], what + ", Child Support Calculator");
+        });
+    EXPECT_EQ(boxes.size(), GetParam().boxes);
+}
+
+// Each window of each party in the yearly period, and each dialog once in a
+// period whose conversion to yearly leaves fractions of a cent.
+std::vector<Sheet> everyAmountBox() {
+    std::vector<Sheet> all = {{Where::Main, Party::Claim, nullptr, 26}};
+    for (Party party : {Party::Claim, Party::Payer}) {
+        all.push_back({Where::Income, party, "Yearly", 23});
+        all.push_back({Where::Business, party, "Yearly", 20});
+        all.push_back({Where::Pension, party, "Yearly", 5});
+    }
+    all.push_back({Where::Income, Party::Claim, "SemiWeekly", 23});
+    all.push_back({Where::Business, Party::Payer, "SemiWeekly", 20});
+    all.push_back({Where::Pension, Party::Claim, "Weekly", 5});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SameFiguresAfterOpenTest, ::testing::ValuesIn(everyAmountBox()), nameOf);
 
 }  // namespace
