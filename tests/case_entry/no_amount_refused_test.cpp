@@ -166,12 +166,16 @@ TEST_F(NoAmountRefusedTest, TheFormsTakenBeforeReadAsBefore) {
                     q::ui::type(*b.box, f.typed);
                     q::ui::key(*b.box, q::vbKeyTab);
                     // An amount is taken as typed; the others once read.
-                    if (f.amount != 0) EXPECT_EQ(b.field(), f.amount);
+                    if (f.amount != 0) {
+                        EXPECT_EQ(b.field(), f.amount);
+                    }
                     q::ui::closeBox(*b.dialog);
                     EXPECT_FALSE(b.dialog->Visible);
                 });
                 EXPECT_TRUE(messages.empty()) << messages.front();
-                if (f.amount == 0) EXPECT_EQ(b.field(), 0);
+                if (f.amount == 0) {
+                    EXPECT_EQ(b.field(), 0);
+                }
             }
         }
     }
