@@ -741,7 +741,7 @@ private:
     AppState app_;
     WorksheetDisplay display_;
     WorksheetValues values_;
-    std::array<MainWindow::ListsTaken, 2> listsTaken_;
+    MainWindow::ListsTaken listsTaken_;
     CheckedCase record_;
 };
 
@@ -789,10 +789,9 @@ void SaveCommand(q::CommonDialog& dialog, Ending ending) {
 }
 
 void OpenCommand(q::CommonDialog& dialog, Ending ending) {
-    // Text still typed in the state and county lists is taken first, as a
-    // save takes it, so that a file refused puts back a screen whose lists
-    // show what the tax uses.
-    mainWindow().TakeTypedTaxResidence();
+    // Text still typed in the state and county lists stays untaken: a file
+    // opened replaces it, and an open cancelled or refused leaves the lists
+    // as they were, for the command or the list's leaving to take.
     if (const std::optional<std::string> file = chooseFile(dialog, false)) {
         const std::string why = OpenCase(*file);
         if (!why.empty())
