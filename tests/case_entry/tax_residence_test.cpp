@@ -693,8 +693,9 @@ TEST_F(CountyTypedTest, ARefusedCaseFilePutsBackEachPartysCounty) {
 
 // A press on a command's button that leaves a typed list and is released
 // off the button (no click) ends there: the yearly amount box or the
-// county it left is on the screen, and the commands clicked after another
-// box was edited compute with what it shows, without a message.
+// county it left is on the screen, and the commands clicked next, at once
+// or after another box was edited, compute with what it shows, without a
+// message.
 TEST_F(CountyTypedTest, APressReleasedOffTheButtonLeavesNothingForLaterClicks) {
     MainWindow& f = w();
     const struct {
@@ -705,20 +706,24 @@ TEST_F(CountyTypedTest, APressReleasedOffTheButtonLeavesNothingForLaterClicks) {
                 {Party::Payer, f.PayerStateTaxCombo, "MD"},
                 {Party::Claim, f.ClaimLocalTaxCombo, "Worcester"},
                 {Party::Payer, f.PayerLocalTaxCombo, "Worcester"}};
-    for (const Command& c : commands())
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.list.Name() + ", " + c.button.Name());
-            ASSERT_TRUE(q::ui::pick(f.ClaimStateTaxCombo, 0));
-            ASSERT_TRUE(q::ui::pick(f.PayerStateTaxCombo, 0));
-            typeOver(row.list, row.typed);
-            ASSERT_TRUE(q::ui::focus(c.button));  // pressed, then released off it
-            ASSERT_TRUE(q::ui::type(f.ClaimantName, "x"));
-            for (const Command& then : commands()) {
-                const float tax = taxBy(then, row.party);
-                if (row.typed == std::string("MD")) {
-                    EXPECT_EQ(tax, 0);
+    for (const bool editedBetween : {false, true})
+        for (const Command& c : commands())
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.list.Name() + ", " + c.button.Name() + (editedBetween ? ", another box edited" : ""));
+                ASSERT_TRUE(q::ui::pick(f.ClaimStateTaxCombo, 0));
+                ASSERT_TRUE(q::ui::pick(f.PayerStateTaxCombo, 0));
+                typeOver(row.list, row.typed);
+                ASSERT_TRUE(q::ui::focus(c.button));  // pressed
+                ASSERT_TRUE(q::ui::release(c.button));
+                if (editedBetween) {
+                    ASSERT_TRUE(q::ui::type(f.ClaimantName, "x"));
+                }
+                for (const Command& then : commands()) {
+                    const float tax = taxBy(then, row.party);
+                    if (row.typed == std::string("MD")) {
+                        EXPECT_EQ(tax, 0);
+                    }
                 }
             }
-        }
 }
 }  // namespace

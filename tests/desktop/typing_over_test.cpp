@@ -513,6 +513,83 @@ TEST_P(TypingOverOnScreen, AStateTypedAndTheCommandClickedAtOnceAsksForItsTax) {
     EXPECT_TRUE(failures.empty());
 }
 
+// A state typed over "Maryland" and the county list under it clicked with
+// the mouse: the focus leaving the state list shows the yearly amount box
+// where the county list was, and the box takes the focus with "$0"
+// selected, so that the amount typed replaces it.  Both parties.
+TEST_P(TypingOverOnScreen, AClickWhereTheCountyListWasEntersTheAmountBoxSelected) {
+    MainWindow& main = mainWindow();
+    const struct {
+        q::ComboBox& state;
+        q::TextBox& amount;
+        q::ComboBox& county;
+    } parties[] = {{main.ClaimStateTaxCombo, main.ClaimStateTax, main.ClaimLocalTaxCombo},
+                   {main.PayerStateTaxCombo, main.PayerStateTax, main.PayerLocalTaxCombo}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.state.Name());
+        ASSERT_EQ(p.state.Text(), "Maryland");
+        q::ui::focus(p.state);
+        QApplication::processEvents();
+        QTest::keyClick(keyWidget(p.state), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keyWidget(p.state), "Virginia");
+        QLineEdit* county = lineEdit(p.county);
+        ASSERT_TRUE(county->isVisible());
+        QTest::mouseClick(county, Qt::LeftButton, {}, QPoint(county->width() / 2, county->height() / 2));
+        QApplication::processEvents();
+        ASSERT_EQ(q::forms().focused(), &p.amount);
+        EXPECT_FALSE(county->isVisible());
+        EXPECT_EQ(lineEdit(p.amount)->selectedText().toStdString(), "$0");
+        QTest::keyClicks(keyWidget(p.amount), "1500");
+        QApplication::processEvents();
+        EXPECT_EQ(p.amount.Text(), "1500");
+        EXPECT_EQ(lineEdit(p.amount)->text().toStdString(), "1500");
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// A state typed over "Maryland", the calculation command's button pressed
+// with the mouse and released off it: the press shows the yearly amount
+// box, and no command runs.  The command clicked next, at once or after
+// another box was edited, computes with the "$0" the box shows, as the
+// other command does.
+TEST_P(TypingOverOnScreen, APressReleasedOffTheCommandLeavesNoMarkForItsNextClick) {
+    MainWindow& main = mainWindow();
+    QWidget* button = renderer.controlWidget(main.ChildSupportButton);
+    for (const bool editedBetween : {false, true}) {
+        SCOPED_TRACE(editedBetween ? "another box edited between" : "clicked at once");
+        q::ui::pick(main.ClaimStateTaxCombo, 0);
+        q::ui::focus(main.ClaimStateTaxCombo);
+        QApplication::processEvents();
+        QTest::keyClick(keyWidget(main.ClaimStateTaxCombo), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keyWidget(main.ClaimStateTaxCombo), "MD");
+        ASSERT_EQ(main.ClaimStateTaxCombo.Text(), "MD");
+        const QPoint off(button->width() + 40, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(button, off);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, off);
+        QApplication::processEvents();
+        ASSERT_TRUE(main.ClaimStateTax.Visible);
+        ASSERT_FALSE(supportResultWindow().Visible);
+        if (editedBetween) {
+            QTest::mouseClick(lineEdit(main.ClaimantName), Qt::LeftButton);
+            QTest::keyClicks(keyWidget(main.ClaimantName), "x");
+        }
+        std::string shown;
+        whenShown([&] {
+            MessageDialog& box = q::forms().instance<MessageDialog>();
+            shown = box.PromptText.Text();
+            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        // The empty case's own first check stops the command, past the tax
+        // residence.
+        EXPECT_EQ(shown, "Please ReEnter Number Of Children Born During Marriage");
+        EXPECT_EQ(main.ClaimStateTax.Text(), "$0");
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TypingOverOnScreen, ::testing::Values(1024));
 
 }  // namespace
