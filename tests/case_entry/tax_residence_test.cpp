@@ -333,11 +333,12 @@ TEST_F(TaxResidenceTest, AStateLeftForAnotherBoxIsComputedWithTheAmountShown) {
     EXPECT_EQ(partyTax(Party::Payer).StateLocalTax, 0);
 }
 
-// By the keyboard alone: a state typed over the other kind of state and
-// left by Tab shows the box or list the Tab lands in, and the Tab selects
-// its whole text there as in any box it enters, so that the amount typed
-// next replaces "$0" and is the tax.
-TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheTabToIsTypedOver) {
+// A state typed over the other kind of state and left by Tab, or by a
+// click on the row it hides (the county list, or the yearly amount box),
+// shows the box or list in that row's place and enters it with its whole
+// text selected, as a Tab enters any box, so that the amount typed next
+// replaces "$0" and is the tax.
+TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheFocusToIsTypedOver) {
     MainWindow& f = w();
     const struct {
         Party party;
@@ -346,65 +347,39 @@ TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheTabToIsTypedOver) {
         q::ComboBox& county;
     } parties[] = {{Party::Claim, f.ClaimStateTaxCombo, f.ClaimStateTax, f.ClaimLocalTaxCombo},
                    {Party::Payer, f.PayerStateTaxCombo, f.PayerStateTax, f.PayerLocalTaxCombo}};
-    for (const auto& p : parties) {
-        SCOPED_TRACE(p.state.Name());
-        ASSERT_TRUE(q::ui::pick(p.state, 0));
-        typeOver(p.state, "Virginia");
-        tabOutOf(p.state);
-        EXPECT_TRUE(p.amount.Visible);
-        ASSERT_EQ(q::forms().focused(), &p.amount);
-        EXPECT_EQ(p.amount.SelStart(), 0);
-        EXPECT_EQ(p.amount.SelLength(), 2);
-        ASSERT_TRUE(q::ui::type(p.amount, "1500"));
-        EXPECT_EQ(p.amount.Text(), "1500");
-        claimStateTax();
-        EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
+    for (const bool byClick : {false, true})
+        for (const auto& p : parties) {
+            SCOPED_TRACE(p.state.Name() + (byClick ? ", left by a click" : ", left by Tab"));
+            ASSERT_TRUE(q::ui::pick(p.state, 0));
+            typeOver(p.state, "Virginia");
+            if (byClick) {
+                ASSERT_TRUE(q::ui::click(p.county));
+            } else {
+                tabOutOf(p.state);
+            }
+            EXPECT_TRUE(p.amount.Visible);
+            ASSERT_EQ(q::forms().focused(), &p.amount);
+            EXPECT_EQ(p.amount.SelStart(), 0);
+            EXPECT_EQ(p.amount.SelLength(), 2);
+            ASSERT_TRUE(q::ui::type(p.amount, "1500"));
+            EXPECT_EQ(p.amount.Text(), "1500");
+            claimStateTax();
+            EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
 
-        // The mirror: Maryland typed over another state, Tab into the
-        // county list.
-        typeOver(p.state, "Maryland");
-        tabOutOf(p.state);
-        EXPECT_FALSE(p.amount.Visible);
-        ASSERT_EQ(q::forms().focused(), &p.county);
-        EXPECT_EQ(p.county.SelStart(), 0);
-        EXPECT_EQ(p.county.SelLength(), q::Len(p.county.Text()));
-        EXPECT_GT(p.county.SelLength(), 0);
-    }
-}
-
-// A click that lands on the row a typed state hides as the focus leaves
-// its list (the county list, or the yearly amount box) enters the box or
-// list shown in its place with its whole text selected, as a Tab does, so
-// that the amount typed next replaces "$0".
-TEST_F(TaxResidenceTest, AClickWhereTheOtherRowWasEntersTheRowShownWithItsTextSelected) {
-    MainWindow& f = w();
-    const struct {
-        Party party;
-        q::ComboBox& state;
-        q::TextBox& amount;
-        q::ComboBox& county;
-    } parties[] = {{Party::Claim, f.ClaimStateTaxCombo, f.ClaimStateTax, f.ClaimLocalTaxCombo},
-                   {Party::Payer, f.PayerStateTaxCombo, f.PayerStateTax, f.PayerLocalTaxCombo}};
-    for (const auto& p : parties) {
-        SCOPED_TRACE(p.state.Name());
-        ASSERT_TRUE(q::ui::pick(p.state, 0));
-        typeOver(p.state, "Virginia");
-        ASSERT_TRUE(q::ui::click(p.county));
-        ASSERT_EQ(q::forms().focused(), &p.amount);
-        EXPECT_EQ(p.amount.SelStart(), 0);
-        EXPECT_EQ(p.amount.SelLength(), 2);
-        ASSERT_TRUE(q::ui::type(p.amount, "1500"));
-        EXPECT_EQ(p.amount.Text(), "1500");
-        claimStateTax();
-        EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
-
-        typeOver(p.state, "Maryland");
-        ASSERT_TRUE(q::ui::click(p.amount));
-        ASSERT_EQ(q::forms().focused(), &p.county);
-        EXPECT_EQ(p.county.SelStart(), 0);
-        EXPECT_EQ(p.county.SelLength(), q::Len(p.county.Text()));
-        EXPECT_GT(p.county.SelLength(), 0);
-    }
+            // The mirror: Maryland typed over another state, into the
+            // county list.
+            typeOver(p.state, "Maryland");
+            if (byClick) {
+                ASSERT_TRUE(q::ui::click(p.amount));
+            } else {
+                tabOutOf(p.state);
+            }
+            EXPECT_FALSE(p.amount.Visible);
+            ASSERT_EQ(q::forms().focused(), &p.county);
+            EXPECT_EQ(p.county.SelStart(), 0);
+            EXPECT_EQ(p.county.SelLength(), q::Len(p.county.Text()));
+            EXPECT_GT(p.county.SelLength(), 0);
+        }
 }
 
 // A case file the check passes but the rebuild cannot take, opened while

@@ -83,6 +83,14 @@ protected:
         else static_cast<q::TextBox&>(box).Text = text;
     }
 
+    // `text` typed over the whole text of a list, with real keys.
+    void typeOverList(q::ComboBox& list, const char* text) {
+        q::ui::focus(list);
+        QApplication::processEvents();
+        QTest::keyClick(keyWidget(list), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keyWidget(list), text);
+    }
+
     // An amount box selects the amount after its "$" as the focus enters.
     static bool hasOwnEntering(q::Control& box) { return box.focusable() && box.focusable()->GotFocus; }
 
@@ -489,10 +497,7 @@ TEST_P(TypingOverOnScreen, AStateTypedAndTheCommandClickedAtOnceAsksForItsTax) {
     for (const auto& p : parties) {
         SCOPED_TRACE(p.state.Name());
         ASSERT_EQ(p.state.Text(), "Maryland");
-        q::ui::focus(p.state);
-        QApplication::processEvents();
-        QTest::keyClick(keyWidget(p.state), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(keyWidget(p.state), "MD");
+        typeOverList(p.state, "MD");
         ASSERT_EQ(p.state.Text(), "MD");
         std::string shown;
         whenShown([&] {
@@ -528,10 +533,7 @@ TEST_P(TypingOverOnScreen, AClickWhereTheCountyListWasEntersTheAmountBoxSelected
     for (const auto& p : parties) {
         SCOPED_TRACE(p.state.Name());
         ASSERT_EQ(p.state.Text(), "Maryland");
-        q::ui::focus(p.state);
-        QApplication::processEvents();
-        QTest::keyClick(keyWidget(p.state), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(keyWidget(p.state), "Virginia");
+        typeOverList(p.state, "Virginia");
         QLineEdit* county = lineEdit(p.county);
         ASSERT_TRUE(county->isVisible());
         QTest::mouseClick(county, Qt::LeftButton, {}, QPoint(county->width() / 2, county->height() / 2));
@@ -558,10 +560,7 @@ TEST_P(TypingOverOnScreen, APressReleasedOffTheCommandLeavesNoMarkForItsNextClic
     for (const bool editedBetween : {false, true}) {
         SCOPED_TRACE(editedBetween ? "another box edited between" : "clicked at once");
         q::ui::pick(main.ClaimStateTaxCombo, 0);
-        q::ui::focus(main.ClaimStateTaxCombo);
-        QApplication::processEvents();
-        QTest::keyClick(keyWidget(main.ClaimStateTaxCombo), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(keyWidget(main.ClaimStateTaxCombo), "MD");
+        typeOverList(main.ClaimStateTaxCombo, "MD");
         ASSERT_EQ(main.ClaimStateTaxCombo.Text(), "MD");
         const QPoint off(button->width() + 40, button->height() / 2);
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
