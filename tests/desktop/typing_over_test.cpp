@@ -549,6 +549,39 @@ TEST_P(TypingOverOnScreen, AClickWhereTheCountyListWasEntersTheAmountBoxSelected
     EXPECT_TRUE(failures.empty());
 }
 
+// A county typed that names no county and the calculation command clicked
+// at once with the mouse: the press leaves the list, which shows the county
+// chosen before again, and the command stops for the county with that
+// county selected in the list.  Both parties.
+TEST_P(TypingOverOnScreen, ACountyTypedAndTheCommandClickedAtOnceAsksForTheCounty) {
+    MainWindow& main = mainWindow();
+    const struct {
+        q::ComboBox& county;
+        const char* message;
+    } parties[] = {{main.ClaimLocalTaxCombo, "Please ReSelect The County For The Claimant"},
+                   {main.PayerLocalTaxCombo, "Please ReSelect The County For The Other Party"}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.county.Name());
+        const std::string before = p.county.Text();
+        typeOverList(p.county, "Worcester");
+        ASSERT_EQ(p.county.Text(), "Worcester");
+        std::string shown;
+        whenShown([&] {
+            MessageDialog& box = q::forms().instance<MessageDialog>();
+            shown = box.PromptText.Text();
+            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
+        });
+        QTest::mouseClick(renderer.controlWidget(main.ChildSupportButton), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, p.message);
+        EXPECT_FALSE(supportResultWindow().Visible);
+        ASSERT_EQ(q::forms().focused(), &p.county);
+        EXPECT_EQ(p.county.Text(), before);
+        EXPECT_EQ(lineEdit(p.county)->selectedText().toStdString(), before);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
 // A state typed over "Maryland", the calculation command's button pressed
 // with the mouse and released off it: the press shows the yearly amount
 // box, and no command runs.  The command clicked next, at once or after
