@@ -43,6 +43,15 @@ bool refuse(q::Control* box, const std::string& message, const char* title = kEn
     return false;
 }
 
+// A hard error with a beep in a box or list the user is to type over: its
+// whole text selected, so that what is typed replaces it.
+template <class Box>
+bool refuseSelected(Box& box, const char* message) {
+    box.SelStart = 0;
+    box.SelLength = q::Len(box.Text());
+    return refuse(&box, message, kEntryError, Beep::Yes);
+}
+
 // A doubtful entry: true when the user answers Yes, to enter it again.
 bool wantsReEntry(const std::string& question) {
     return messages::ShowMessage(question, kYesNoButtons, kEntryWarning) == kYes;
@@ -283,14 +292,7 @@ bool MainWindow::ValidateTypedTaxResidence() {
     q::Control* const stop = TakeTypedTaxResidence();
     if (!stop) return true;
     const PartyBoxes b = stop == &ClaimStateTax || stop == &ClaimLocalTaxCombo ? claimBoxes(*this) : payerBoxes(*this);
-    if (stop == &b.county) {
-        b.county.SelStart = 0;
-        b.county.SelLength = q::Len(b.county.Text());
-        return refuse(&b.county, b.countyMessage, kEntryError, Beep::Yes);
-    }
-    b.stateTax.SelStart = 0;
-    b.stateTax.SelLength = q::Len(b.stateTax.Text());
-    return refuse(&b.stateTax, b.stateTaxMessage, kEntryError, Beep::Yes);
+    return stop == &b.county ? refuseSelected(b.county, b.countyMessage) : refuseSelected(b.stateTax, b.stateTaxMessage);
 }
 
 bool MainWindow::ValidateCase() {

@@ -288,11 +288,11 @@ public:
     // the tax residence handlers; kept and put back whole with the controls
     // when an opened case is refused.
     struct ListsTaken {
-        struct Party {
+        struct Texts {
             std::string state = "Maryland";
             std::string county = "Select County";
         };
-        std::array<Party, 2> party;  // the claimant's, the other party's
+        std::array<Texts, 2> party;  // the claimant's, the other party's
         // A list left for another control (a press on a command's button
         // takes the focus, and so leaves the list, before the command
         // runs): the yearly amount box it newly showed, or the county list
@@ -435,7 +435,7 @@ private:
         q::Label& label;
         q::ComboBox& county;
         std::string& code;
-        ListsTaken::Party& taken;
+        ListsTaken::Texts& taken;
     };
     TaxResidence claimResidence();
     TaxResidence payerResidence();

@@ -789,9 +789,10 @@ void SaveCommand(q::CommonDialog& dialog, Ending ending) {
 }
 
 void OpenCommand(q::CommonDialog& dialog, Ending ending) {
-    // Text still typed in the state and county lists stays untaken: a file
-    // opened replaces it, and an open cancelled or refused leaves the lists
-    // as they were, for the command or the list's leaving to take.
+    // Text still typed in the state and county lists stays untaken, for the
+    // command or the list's leaving to take: a file opened replaces it, an
+    // open cancelled leaves it as it was, and a file refused puts it back
+    // (its message then takes the focus from the list, as any message does).
     if (const std::optional<std::string> file = chooseFile(dialog, false)) {
         const std::string why = OpenCase(*file);
         if (!why.empty())
