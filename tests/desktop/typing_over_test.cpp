@@ -83,6 +83,20 @@ protected:
         else static_cast<q::TextBox&>(box).Text = text;
     }
 
+    // A mouse click on the button whose command shows a message; the
+    // message's prompt, answered with OK.
+    std::string clickAnsweringMessage(q::CommandButton& button) {
+        std::string shown;
+        whenShown([&] {
+            MessageDialog& box = q::forms().instance<MessageDialog>();
+            shown = box.PromptText.Text();
+            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
+        });
+        QTest::mouseClick(renderer.controlWidget(button), Qt::LeftButton);
+        QApplication::processEvents();
+        return shown;
+    }
+
     // `text` typed over the whole text of a list, with real keys.
     void typeOverList(q::ComboBox& list, const char* text) {
         q::ui::focus(list);
@@ -499,14 +513,7 @@ TEST_P(TypingOverOnScreen, AStateTypedAndTheCommandClickedAtOnceAsksForItsTax) {
         ASSERT_EQ(p.state.Text(), "Maryland");
         typeOverList(p.state, "MD");
         ASSERT_EQ(p.state.Text(), "MD");
-        std::string shown;
-        whenShown([&] {
-            MessageDialog& box = q::forms().instance<MessageDialog>();
-            shown = box.PromptText.Text();
-            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
-        });
-        QTest::mouseClick(renderer.controlWidget(main.ChildSupportButton), Qt::LeftButton);
-        QApplication::processEvents();
+        const std::string shown = clickAnsweringMessage(main.ChildSupportButton);
         EXPECT_EQ(shown, p.message);
         EXPECT_FALSE(supportResultWindow().Visible);
         ASSERT_EQ(q::forms().focused(), &p.amount);
@@ -565,14 +572,7 @@ TEST_P(TypingOverOnScreen, ACountyTypedAndTheCommandClickedAtOnceAsksForTheCount
         const std::string before = p.county.Text();
         typeOverList(p.county, "Worcester");
         ASSERT_EQ(p.county.Text(), "Worcester");
-        std::string shown;
-        whenShown([&] {
-            MessageDialog& box = q::forms().instance<MessageDialog>();
-            shown = box.PromptText.Text();
-            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
-        });
-        QTest::mouseClick(renderer.controlWidget(main.ChildSupportButton), Qt::LeftButton);
-        QApplication::processEvents();
+        const std::string shown = clickAnsweringMessage(main.ChildSupportButton);
         EXPECT_EQ(shown, p.message);
         EXPECT_FALSE(supportResultWindow().Visible);
         ASSERT_EQ(q::forms().focused(), &p.county);
@@ -606,14 +606,7 @@ TEST_P(TypingOverOnScreen, APressReleasedOffTheCommandLeavesNoMarkForItsNextClic
             QTest::mouseClick(lineEdit(main.ClaimantName), Qt::LeftButton);
             QTest::keyClicks(keyWidget(main.ClaimantName), "x");
         }
-        std::string shown;
-        whenShown([&] {
-            MessageDialog& box = q::forms().instance<MessageDialog>();
-            shown = box.PromptText.Text();
-            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
-        });
-        QTest::mouseClick(button, Qt::LeftButton);
-        QApplication::processEvents();
+        const std::string shown = clickAnsweringMessage(main.ChildSupportButton);
         // The empty case's own first check stops the command, past the tax
         // residence.
         EXPECT_EQ(shown, "Please ReEnter Number Of Children Born During Marriage");
