@@ -446,7 +446,7 @@ TEST_F(TaxResidenceTest, ARefusedCaseFileLeavesTheListsShowingWhatIsTaxed) {
 
 // A county text that names no county, as a case file may hold, leaves no
 // county code and gives way to "Select County" when the user enters the
-// list by Tab and leaves it by Tab.
+// list by Tab and leaves it by Tab; a command stops for it.
 TEST_F(TaxResidenceTest, ACountyTextNamingNoCountyGivesWayToSelectCounty) {
     MainWindow& f = w();
     test_support::TempFolder folder("quorell-residence");
@@ -468,6 +468,15 @@ TEST_F(TaxResidenceTest, ACountyTextNamingNoCountyGivesWayToSelectCounty) {
     tabOutOf(f.ClaimLocalTaxCombo);
     EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
     EXPECT_EQ(caseData().Claim.LocalTaxCode, "");
+
+    // A command stops for the county, as for one typed.
+    host.answerFileDialog(path);
+    q::ui::menu(f.Open);
+    ASSERT_EQ(f.ClaimLocalTaxCombo.Text(), "Howard");
+    q::ui::click(f.ChildSupportButton);
+    EXPECT_THAT(messages, ::testing::ElementsAre(kClaimCountyMessage));
+    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
+    EXPECT_EQ(q::forms().focused(), &f.ClaimLocalTaxCombo);
 }
 
 // The case cleared while the focus is in a county list, whose change
