@@ -7,9 +7,11 @@
 // with the focus on the field to correct.  A state typed and not yet taken
 // that shows another state's yearly amount box is such a check: the box
 // appears with "$0", and the user enters the tax before anything is
-// computed with it.  A computation that fails with an error unloads the
-// result window and shows the windows the command hid again before the
-// error is reported, so no blank result window is left behind.
+// computed with it.  So is a county typed that names no county: the list
+// shows the county last taken again, and the user picks the county.  A
+// computation that fails with an error unloads the result window and shows
+// the windows the command hid again before the error is reported, so no
+// blank result window is left behind.
 
 #include <array>
 #include <exception>

@@ -43,6 +43,15 @@ bool refuse(q::Control* box, const std::string& message, const char* title = kEn
     return false;
 }
 
+// A hard error with a beep in a box or list the user is to type over: its
+// whole text selected, so that what is typed replaces it.
+template <class Box>
+bool refuseSelected(Box& box, const char* message) {
+    box.SelStart = 0;
+    box.SelLength = q::Len(box.Text());
+    return refuse(&box, message, kEntryError, Beep::Yes);
+}
+
 // A doubtful entry: true when the user answers Yes, to enter it again.
 bool wantsReEntry(const std::string& question) {
     return messages::ShowMessage(question, kYesNoButtons, kEntryWarning) == kYes;
@@ -104,6 +113,7 @@ struct PartyBoxes {
     q::TextBox& depend6;
     q::ComboBox& stateCombo;
     q::TextBox& stateTax;
+    q::ComboBox& county;
     q::OptionButton& head;
     q::OptionButton& single;
     q::OptionButton& married;
@@ -113,6 +123,7 @@ struct PartyBoxes {
     const char* depend17Message;
     const char* depend6Message;
     const char* stateTaxMessage;
+    const char* countyMessage;
     const char* filingMessage;
     const char* dayCareMessage;
     const char* numCareMessage;
@@ -121,13 +132,14 @@ struct PartyBoxes {
 
 PartyBoxes claimBoxes(MainWindow& w) {
     return {Party::Claim, w.ClaimDependents, w.ClaimDepend17, w.ClaimDepend6, w.ClaimStateTaxCombo, w.ClaimStateTax,
-            w.ClaimHeadHouse, w.ClaimSingle, w.ClaimMarried, w.ClaimDayCare, w.ClaimNumCare,
+            w.ClaimLocalTaxCombo, w.ClaimHeadHouse, w.ClaimSingle, w.ClaimMarried, w.ClaimDayCare, w.ClaimNumCare,
             "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)",
             "Please ReEnter The Number Of Children Under Age 17 Declared By The Claimant (For The Federal Child Tax "
             "Credit), Or Enter 0 If None",
             "Please ReEnter The Number Of Children Under Age 6 Declared By The Claimant (For The MD State Child Tax "
             "Credit), Or Enter 0 If None",
-            "Please ReEnter The Yearly State Income Tax For The Claimant", "Please Enter Claimant's Tax Filing Status",
+            "Please ReEnter The Yearly State Income Tax For The Claimant", "Please ReSelect The County For The Claimant",
+            "Please Enter Claimant's Tax Filing Status",
             "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
             "Please Enter The Number Of Children Qualified For The Claimant's Day Care Tax Credit",
             "The Number Of Children For Which Claimant Pays Child Care Can Not Exceed The Number of Minor Children in "
@@ -136,13 +148,14 @@ PartyBoxes claimBoxes(MainWindow& w) {
 
 PartyBoxes payerBoxes(MainWindow& w) {
     return {Party::Payer, w.PayerDependents, w.PayerDepend17, w.PayerDepend6, w.PayerStateTaxCombo, w.PayerStateTax,
-            w.PayerHeadHouse, w.PayerSingle, w.PayerMarried, w.OtherDayCare, w.OtherNumCare,
+            w.PayerLocalTaxCombo, w.PayerHeadHouse, w.PayerSingle, w.PayerMarried, w.OtherDayCare, w.OtherNumCare,
             "Please ReEnter The Total Number Of Other Party's State Tax Exemptions (Including Other Party)",
             "Please ReEnter The Number Of Children Under Age 17 Declared By The Other Party (For The Federal Child Tax "
             "Credit), Or Enter 0 If None",
             "Please ReEnter The Number Of Children Under Age 6 Declared By The Other Party (For The MD State Child Tax "
             "Credit), Or Enter 0 If None",
             "Please ReEnter The Yearly State Income Tax For The Other Party",
+            "Please ReSelect The County For The Other Party",
             "Please Enter Other Party's Tax Filing Status",
             "Please ReEnter Other Parent's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments",
             "Please Enter The Number Of Children Qualified For The Other Party's Day Care Tax Credit",
@@ -276,12 +289,10 @@ std::string dayCareSharedMessage(const SharedCareTexts& t, double m, double w, d
 }  // namespace
 
 bool MainWindow::ValidateTypedTaxResidence() {
-    q::TextBox* const shown = UnseenStateTaxBox();
-    if (!shown) return true;
-    const PartyBoxes b = shown == &ClaimStateTax ? claimBoxes(*this) : payerBoxes(*this);
-    shown->SelStart = 0;
-    shown->SelLength = q::Len(shown->Text());
-    return refuse(shown, b.stateTaxMessage, kEntryError, Beep::Yes);
+    q::Control* const stop = TakeTypedTaxResidence();
+    if (!stop) return true;
+    const PartyBoxes b = stop == &ClaimStateTax || stop == &ClaimLocalTaxCombo ? claimBoxes(*this) : payerBoxes(*this);
+    return stop == &b.county ? refuseSelected(b.county, b.countyMessage) : refuseSelected(b.stateTax, b.stateTaxMessage);
 }
 
 bool MainWindow::ValidateCase() {

@@ -14,6 +14,7 @@
 // (`mainWindow().NumChild`).
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "case_entry/extrapolation_menu.h"
@@ -265,41 +266,47 @@ public:
     void ClaimStateTaxCombo_Click();
     void PayerStateTaxCombo_Click();
     // Text typed into the state and county lists of both parties and not
-    // yet taken, taken as leaving the lists takes it.  The calculation
-    // commands, the save and the open run it first: a click on a
-    // command comes before the list hears that the focus left it, and a
-    // menu leaves the focus where it is.  Answers the yearly amount box
-    // this newly shows (the claimant's first), nullptr for none.
-    q::TextBox* TakeTypedTaxResidence();
-    // Takes the typed text for a command that computes from the case: an
-    // amount box the user has not seen (newly shown by this take, or by the
-    // press on the command's button leaving the list) stops the command
-    // with the box's message, the box focused and selected.
+    // yet taken, taken as leaving the lists takes it: a state text shows
+    // the row of its kind of state, a county text naming no county gives
+    // way to the county last taken.  The calculation commands and the save
+    // run it first: a click on a command comes before the list hears that
+    // the focus left it, and a menu leaves the focus where it is.  Answers
+    // what a command must stop for before it computes, the claimant's
+    // first: the yearly amount box the user has not seen (newly shown by
+    // this take, or by the press on the command's button that left the
+    // list), or the county list whose text named no county (by this take,
+    // or by that press); nullptr for none.  A save goes on regardless.
+    q::Control* TakeTypedTaxResidence();
+    // Takes the typed text for a command that computes from the case: what
+    // the take answers stops the command with its message, the box or list
+    // focused with its whole text selected.
     bool ValidateTypedTaxResidence();
-    // The yearly amount box, the claimant's first, that taking the typed
-    // text newly shows or that the focus leaving the list for the control
-    // that has it now newly showed, still as the list left it; nullptr for
-    // none.  Either way the box counts as seen afterwards.
-    q::TextBox* UnseenStateTaxBox();
-    // The texts a party's state and county lists last took: by a pick, by
+    // What the two parties' state and county lists last took: by a pick, by
     // a call of their handlers (a case opened), by code setting the county
-    // list's text (the case cleared), or when the user left them.  Kept
-    // and put back with the controls when an opened case is refused.
+    // list's text (the case cleared), or when the user left them; and what
+    // leaving a list left for the click that ends a press.  Changed only by
+    // the tax residence handlers; kept and put back whole with the controls
+    // when an opened case is refused.
     struct ListsTaken {
-        std::string state = "Maryland";
-        std::string county = "Select County";
-        // Where the focus went when leaving the state list newly showed the
-        // yearly amount box elsewhere than in it; nullptr for none.  A press
-        // on a command's button takes the focus, and so leaves the list,
-        // before the command runs: while the focus stays on that button and
-        // the box shows what the list put in it, the user has not seen it.
-        const q::Control* amountShownFor = nullptr;
+        struct Texts {
+            std::string state = "Maryland";
+            std::string county = "Select County";
+        };
+        std::array<Texts, 2> party;  // the claimant's, the other party's
+        // A list left for another control (a press on a command's button
+        // takes the focus, and so leaves the list, before the command
+        // runs): the yearly amount box it newly showed, or the county list
+        // whose text named no county, with the control and the user action
+        // that took the focus.  Only the next user action, the click that
+        // ends the press, finds it.
+        struct Left {
+            q::Control* shown = nullptr;
+            const q::Control* focusTaker = nullptr;
+            std::uint64_t action = 0;
+        } left;
     };
-    std::array<ListsTaken, 2> ListsLastTaken() const { return {claimTaken_, payerTaken_}; }
-    void RestoreListsTaken(const std::array<ListsTaken, 2>& taken) {
-        claimTaken_ = taken[0];
-        payerTaken_ = taken[1];
-    }
+    const ListsTaken& ListsLastTaken() const { return taken_; }
+    void RestoreListsTaken(const ListsTaken& taken) { taken_ = taken; }
     // Removes "," "$" "%" and blanks from an amount's text in place (see
     // q::RemoveCurrencyChars).
     void RemoveCurrencyChars(std::string& text);
@@ -428,17 +435,23 @@ private:
         q::Label& label;
         q::ComboBox& county;
         std::string& code;
-        ListsTaken& taken;
+        ListsTaken::Texts& taken;
     };
     TaxResidence claimResidence();
     TaxResidence payerResidence();
     void StateTaxPicked(const TaxResidence& r);
     void LocalTaxPicked(const TaxResidence& r);
     // The user left the list (or a command takes what is typed in it).
+    // True when the state list newly showed the yearly amount box, or when
+    // the county list's text named no county and gave way while shown.
     bool StateTaxLeft(const TaxResidence& r);
-    void LocalTaxLeft(const TaxResidence& r);
-    ListsTaken claimTaken_;
-    ListsTaken payerTaken_;
+    bool LocalTaxLeft(const TaxResidence& r);
+    // The lists' LostFocus: what they leave for the control that took the
+    // focus is noted for the next user action.
+    void StateListLeft(const TaxResidence& r);
+    void CountyListLeft(const TaxResidence& r);
+    void NoteLeftFor(q::Control& shown);
+    ListsTaken taken_;
 
     // The twelve child expense boxes and their labels.
     std::array<q::TextBox*, 12> childBoxes();

@@ -81,10 +81,10 @@ MainWindow::MainWindow() : q::Window("MainWindow") {
     PayerLocalTaxCombo.Click = [this] { PayerLocalTaxCombo_Click(); };
     ClaimStateTaxCombo.Click = [this] { ClaimStateTaxCombo_Click(); };
     PayerStateTaxCombo.Click = [this] { PayerStateTaxCombo_Click(); };
-    ClaimStateTaxCombo.LostFocus = [this] { StateTaxLeft(claimResidence()); };
-    PayerStateTaxCombo.LostFocus = [this] { StateTaxLeft(payerResidence()); };
-    ClaimLocalTaxCombo.LostFocus = [this] { LocalTaxLeft(claimResidence()); };
-    PayerLocalTaxCombo.LostFocus = [this] { LocalTaxLeft(payerResidence()); };
+    ClaimStateTaxCombo.LostFocus = [this] { StateListLeft(claimResidence()); };
+    PayerStateTaxCombo.LostFocus = [this] { StateListLeft(payerResidence()); };
+    ClaimLocalTaxCombo.LostFocus = [this] { CountyListLeft(claimResidence()); };
+    PayerLocalTaxCombo.LostFocus = [this] { CountyListLeft(payerResidence()); };
     EnterClaimIncome.Click = [this] { EnterClaimIncome_Click(); };
     EnterPayerIncome.Click = [this] { EnterPayerIncome_Click(); };
     OptionTaxedToPayee.Click = [this] { OptionTaxedToPayee_Click(); };

@@ -25,8 +25,7 @@ std::array<q::Label*, 12> MainWindow::childLabels() {
 // The window opens in the layout of the custody status selected in its
 // design, the custodial one, its state and county lists as designed.
 void MainWindow::Form_Load() {
-    claimTaken_ = {};
-    payerTaken_ = {};
+    taken_ = {};
     if (CustodialOption.Value) CustodialOption_Click();
 }
 

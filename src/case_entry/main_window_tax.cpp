@@ -9,7 +9,11 @@
 // the state list then shows the county row for "Maryland" and the yearly
 // amount box for any other state, and the county list shows the county
 // whose code is taxed.  So what the lists show is always what the tax
-// uses.
+// uses.  A calculation command does not compute with what the user has not
+// seen: a yearly amount box newly shown, or a county text that names no
+// county and so gave way to the county last taken, stops it first.
+
+#include <utility>
 
 #include "case_entry/county_codes.h"
 #include "case_entry/main_window.h"
@@ -45,12 +49,12 @@ std::string MainWindow::CountyCode(const std::string& item) {
 
 MainWindow::TaxResidence MainWindow::claimResidence() {
     return {ClaimStateTaxCombo, ClaimStateTax, ClaimLocalTaxRule, ClaimLocalTaxLabel, ClaimLocalTaxCombo,
-            caseData().Claim.LocalTaxCode, claimTaken_};
+            caseData().Claim.LocalTaxCode, taken_.party[0]};
 }
 
 MainWindow::TaxResidence MainWindow::payerResidence() {
     return {PayerStateTaxCombo, PayerStateTax, PayerLocalTaxRule, PayerLocalTaxLabel, PayerLocalTaxCombo,
-            caseData().Payer.LocalTaxCode, payerTaken_};
+            caseData().Payer.LocalTaxCode, taken_.party[1]};
 }
 
 // A county picked from the list sets the party's county tax code.  A text
@@ -82,17 +86,15 @@ void MainWindow::StateTaxPicked(const TaxResidence& r) {
     r.label.Visible = maryland;
     r.county.Visible = maryland;
     r.taken.state = r.state.Text();
-    r.taken.amountShownFor = nullptr;
 }
 
 // Typed state text: "Maryland" in any case and with blanks around it is
 // Maryland, any other text another state.  Only a change of the kind of
 // state does what a pick does; another state typed over another state
 // keeps the amount entered for it.  The focus, when it went to the box or
-// list this hides, goes to the one shown in its place, as the Tab that
-// took it there would have: the whole text selected.  True when the
-// yearly amount box is newly shown; where the focus went elsewhere than
-// into the box, that control is noted (a press on a command's button).
+// list this hides, goes to the one shown in its place with its whole text
+// selected, as a Tab would enter it.  True when the yearly amount box is
+// newly shown.
 bool MainWindow::StateTaxLeft(const TaxResidence& r) {
     if (r.state.Text() == r.taken.state) return false;
     const bool maryland = names(r.state.Text(), kMaryland);
@@ -106,38 +108,49 @@ bool MainWindow::StateTaxLeft(const TaxResidence& r) {
     q::Control* const focused = q::forms().focused();
     if (!maryland && focused == &r.county) q::forms().focusInPlaceOf(r.county, r.amount);
     else if (maryland && focused == &r.amount) q::forms().focusInPlaceOf(r.amount, r.county);
-    if (!maryland && q::forms().focused() != &r.amount) r.taken.amountShownFor = q::forms().focused();
     return !maryland;
 }
 
 // Typed county text: a county's name in any case and with blanks around it
 // is that county, as picked; any other text gives way to the county last
-// taken (or "Select County").
-void MainWindow::LocalTaxLeft(const TaxResidence& r) {
-    if (r.county.Text() == r.taken.county) return;
+// taken (or "Select County").  True when a text naming no county gave way
+// in a list on the screen.
+bool MainWindow::LocalTaxLeft(const TaxResidence& r) {
+    if (r.county.Text() == r.taken.county) return false;
     const County* named = namedCounty(r.county.Text());
     r.county.Text = named ? std::string(named->item) : r.taken.county;
     LocalTaxPicked(r);
+    return !named && r.county.Visible;
 }
 
-q::TextBox* MainWindow::TakeTypedTaxResidence() {
-    q::TextBox* shown = nullptr;
-    for (const TaxResidence& r : {claimResidence(), payerResidence()}) {
-        if (StateTaxLeft(r) && !shown) shown = &r.amount;
-        LocalTaxLeft(r);
-    }
-    return shown;
+void MainWindow::StateListLeft(const TaxResidence& r) {
+    if (StateTaxLeft(r) && q::forms().focused() != &r.amount) NoteLeftFor(r.amount);
 }
 
-q::TextBox* MainWindow::UnseenStateTaxBox() {
-    q::TextBox* unseen = TakeTypedTaxResidence();
+void MainWindow::CountyListLeft(const TaxResidence& r) {
+    if (LocalTaxLeft(r) && q::forms().focused() != &r.county) NoteLeftFor(r.county);
+}
+
+void MainWindow::NoteLeftFor(q::Control& shown) {
+    taken_.left = {&shown, q::forms().focused(), q::forms().currentAction()};
+}
+
+q::Control* MainWindow::TakeTypedTaxResidence() {
+    // What leaving a list left stands for the click that ends the press
+    // that left it: the user action right after, on the control pressed.
+    const ListsTaken::Left left = std::exchange(taken_.left, {});
+    const bool leftStands =
+        left.shown && left.action + 1 == q::forms().currentAction() && left.focusTaker == q::forms().focused();
+    q::Control* stop = nullptr;
     for (const TaxResidence& r : {claimResidence(), payerResidence()}) {
-        const bool stillUnseen = r.taken.amountShownFor && r.taken.amountShownFor == q::forms().focused() &&
-                                 r.amount.Visible && r.amount.Text() == kNoStateTax;
-        if (stillUnseen && !unseen) unseen = &r.amount;
-        r.taken.amountShownFor = nullptr;
+        if (StateTaxLeft(r) && !stop) stop = &r.amount;
+        if (LocalTaxLeft(r) && !stop) stop = &r.county;
+        // The box still as the list showed it, the list still shown.
+        if (leftStands && !stop && left.shown == &r.amount && r.amount.Visible && r.amount.Text() == kNoStateTax)
+            stop = &r.amount;
+        if (leftStands && !stop && left.shown == &r.county && r.county.Visible) stop = &r.county;
     }
-    return unseen;
+    return stop;
 }
 
 void MainWindow::EnterClaimIncome_Click() {

@@ -813,7 +813,7 @@ private:
     AppState app_;
     WorksheetDisplay display_;
     WorksheetValues values_;
-    std::array<MainWindow::ListsTaken, 2> listsTaken_;
+    MainWindow::ListsTaken listsTaken_;
     CheckedCase record_;
 };
 
@@ -862,10 +862,10 @@ void SaveCommand(q::CommonDialog& dialog, Ending ending) {
 }
 
 void OpenCommand(q::CommonDialog& dialog, Ending ending) {
-    // Text still typed in the state and county lists is taken first, as a
-    // save takes it, so that a file refused puts back a screen whose lists
-    // show what the tax uses.
-    mainWindow().TakeTypedTaxResidence();
+    // Text still typed in the state and county lists stays untaken, for the
+    // command or the list's leaving to take: a file opened replaces it, an
+    // open cancelled leaves it as it was, and a file refused puts it back
+    // (its message then takes the focus from the list, as any message does).
     if (const std::optional<std::string> file = chooseFile(dialog, false)) {
         const std::string why = OpenCase(*file);
         if (!why.empty())

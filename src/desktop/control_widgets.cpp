@@ -1,6 +1,8 @@
 #include "desktop/control_widgets.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QStaticText>
 #include <QStyle>
@@ -48,6 +50,22 @@ void drawFocusMark(QWidget* w, const QRect& r) {
 }
 
 }  // namespace
+
+void ButtonWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !releasedOff) {
+        QPushButton::mouseReleaseEvent(e);
+        return;
+    }
+    // The button clicks (and its command runs) inside its own release
+    // handling, or not at all.
+    bool clicked = false;
+    const QPointer<ButtonWidget> alive(this);
+    const QMetaObject::Connection seen = connect(this, &QAbstractButton::clicked, this, [&clicked] { clicked = true; });
+    QPushButton::mouseReleaseEvent(e);
+    if (!alive) return;
+    disconnect(seen);
+    if (!clicked) releasedOff();
+}
 
 void ButtonWidget::paintEvent(QPaintEvent* e) {
     QPushButton::paintEvent(e);

@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QStaticText>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,9 +53,13 @@ private:
 class ButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    // Runs when a press of the left button is released off the button, so
+    // that the press ends without a click.
+    std::function<void()> releasedOff;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
 // A one-line text box.  A locked one shows no caret, so with the focus it

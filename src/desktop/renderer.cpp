@@ -548,6 +548,7 @@ void Renderer::buildControl(View& v, Control& c, bool hasChildren) {
             auto* b = new ButtonWidget(parent);
             b->setAutoDefault(false);
             QObject::connect(b, &QPushButton::clicked, this, [this, cp] { dispatch([cp] { ui::click(*cp); }); });
+            b->releasedOff = [this, cp] { dispatch([cp] { ui::release(*cp); }); };
             item.widget = b;
             break;
         }

@@ -262,6 +262,12 @@ bool click(Control& c) {
     return true;
 }
 
+bool release(Control& c) {
+    if (!reachable(c)) return false;
+    DispatchScope scope;
+    return true;
+}
+
 bool type(Control& c, std::string_view text) {
     if (!reachable(c)) return false;
     DispatchScope scope;

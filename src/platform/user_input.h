@@ -36,6 +36,10 @@ namespace ui {
 // item raises Click.
 bool click(Control& c);
 inline bool menu(MenuItem& m) { return click(m); }
+// A press on a button released off it: no event, no Click.  The press that
+// moved the focus to the button is over; the next action is one of its
+// own.
+bool release(Control& c);
 // Types the text into a text box or combo box, one character at a time:
 // KeyDown, the window's KeyPress under key preview, the control's KeyPress
 // (which may change the character or cancel it with 0), the edit at

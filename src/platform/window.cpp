@@ -311,13 +311,6 @@ void Forms::focusMovedByTab(Control& c) {
     tabbedTo_.push_back(&c);
 }
 
-bool Forms::focusInPlaceOf(Control& from, Control& to) {
-    const bool tabbed = std::find(tabbedTo_.begin(), tabbedTo_.end(), &from) != tabbedTo_.end();
-    if (!to.SetFocus()) return false;
-    if (tabbed) focusMovedByTab(to);
-    return true;
-}
-
 void Forms::forgetTabbedTo(const Window& w) {
     std::erase_if(tabbedTo_, [&w](const Control* c) { return &c->window() == &w; });
 }
@@ -339,6 +332,17 @@ void selectEnteredByTab(Control& c) {
 }
 
 }  // namespace
+
+bool Forms::focusInPlaceOf(Control& from, Control& to) {
+    const bool tabbed = std::find(tabbedTo_.begin(), tabbedTo_.end(), &from) != tabbedTo_.end();
+    if (!to.SetFocus()) return false;
+    // However the focus was on its way to `from` (a Tab, a click, code),
+    // `to` is entered with its whole text selected: the caret of a click
+    // fell on a control no longer there.
+    selectEnteredByTab(to);
+    if (tabbed) focusMovedByTab(to);
+    return true;
+}
 
 void Forms::flushFocus() {
     struct Depth {

@@ -269,9 +269,11 @@ public:
     // comes back to it.
     void focusMovedByTab(Control& c);
     // Code gives the focus to `to` in place of `from`, a control the focus
-    // may no longer stay on: a Tab (or Shift+Tab) still on its way to
-    // `from` arrives at `to` instead and selects as it would have.  False
-    // when `to` cannot take the focus.
+    // may no longer stay on, and `to` is entered as a Tab enters it: a one-
+    // line text box or a list that takes typing has its whole text selected,
+    // however the focus came to `from`.  A Tab (or Shift+Tab) still on its
+    // way to `from` arrives at `to` instead and selects as it would have.
+    // False when `to` cannot take the focus.
     bool focusInPlaceOf(Control& from, Control& to);
     int dispatchDepth() const { return depth_; }
     // The user action being handled (numbered from 1), 0 outside one.

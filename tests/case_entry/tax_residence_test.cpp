@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kClaimTaxMessage = "Entry Error: Please ReEnter The Yearly State Income Tax For The Claimant";
 constexpr const char* kPayerTaxMessage = "Entry Error: Please ReEnter The Yearly State Income Tax For The Other Party";
+constexpr const char* kClaimCountyMessage = "Entry Error: Please ReSelect The County For The Claimant";
+constexpr const char* kPayerCountyMessage = "Entry Error: Please ReSelect The County For The Other Party";
 
 class TaxResidenceTest : public CommandFixture {
 protected:
@@ -39,8 +41,8 @@ protected:
         pickCounty("Anne Arundel County");
     }
 
-    void pickCounty(const std::string& county) {
-        q::ComboBox& list = w().ClaimLocalTaxCombo;
+    void pickCounty(const std::string& county) { pickCounty(w().ClaimLocalTaxCombo, county); }
+    static void pickCounty(q::ComboBox& list, const std::string& county) {
         for (int i = 0; i < list.ListCount(); ++i)
             if (list.List(i) == county) {
                 ASSERT_TRUE(q::ui::pick(list, i));
@@ -136,8 +138,9 @@ TEST_F(TaxResidenceTest, TypedStateTextIsTaxedAsTheScreenShowsIt) {
 
 // A county typed over the list, left with Tab or not left before the
 // command: a county's name in any case and with blanks around it is that
-// county, as picked; any other text gives way to the county picked before.
-// The county shown is the county taxed.
+// county, as picked; any other text gives way to the county picked before,
+// and the command clicked at once stops first for the county.  The county
+// shown is the county taxed.
 TEST_F(TaxResidenceTest, TypedCountyIsTheCountyShownAndTaxed) {
     MainWindow& f = w();
     std::map<std::string, float> taxOf;
@@ -151,9 +154,10 @@ TEST_F(TaxResidenceTest, TypedCountyIsTheCountyShownAndTaxed) {
     const struct {
         const char* typed;
         const char* shown;
-    } rows[] = {{"Howard County", "Howard County"},   {"howard county", "Howard County"},
-                {" TALBOT COUNTY ", "Talbot County"}, {"Howard Cnty", "Anne Arundel County"},
-                {"Howard", "Anne Arundel County"},    {"", "Anne Arundel County"}};
+        bool namesNone;
+    } rows[] = {{"Howard County", "Howard County", false},     {"howard county", "Howard County", false},
+                {" TALBOT COUNTY ", "Talbot County", false},   {"Howard Cnty", "Anne Arundel County", true},
+                {"Howard", "Anne Arundel County", true},       {"", "Anne Arundel County", false}};
     for (bool tabOut : {true, false})
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string("\"") + row.typed + "\"" + (tabOut ? ", left by Tab" : ", command clicked"));
@@ -165,6 +169,12 @@ TEST_F(TaxResidenceTest, TypedCountyIsTheCountyShownAndTaxed) {
             };
             if (tabOut) {
                 tabOutOf(f.ClaimLocalTaxCombo);
+                screenShowsRow();
+            } else if (row.namesNone) {
+                messages.clear();
+                q::ui::click(f.ChildSupportButton);
+                EXPECT_THAT(messages, ::testing::ElementsAre(kClaimCountyMessage));
+                EXPECT_FALSE(supportResultWindow().Visible);
                 screenShowsRow();
             }
             const float tax = claimStateTax();
@@ -280,8 +290,10 @@ TEST_F(TaxResidenceTest, AStateTypedAndNotTakenStopsTheCommandForItsTax) {
                         ASSERT_TRUE(q::ui::focus(c.command));
                         ASSERT_TRUE(p.amount.Visible);
                     }
+                    const int beeps = host.beeps;
                     q::ui::click(c.command);
                     EXPECT_THAT(messages, ::testing::ElementsAre(p.message));
+                    EXPECT_EQ(host.beeps, beeps + 2);  // the message box sounds once itself
                     EXPECT_FALSE(c.result.Visible);
                     EXPECT_TRUE(f.Visible);
                     EXPECT_EQ(p.state.Text(), typed);
@@ -321,11 +333,12 @@ TEST_F(TaxResidenceTest, AStateLeftForAnotherBoxIsComputedWithTheAmountShown) {
     EXPECT_EQ(partyTax(Party::Payer).StateLocalTax, 0);
 }
 
-// By the keyboard alone: a state typed over the other kind of state and
-// left by Tab shows the box or list the Tab lands in, and the Tab selects
-// its whole text there as in any box it enters, so that the amount typed
-// next replaces "$0" and is the tax.
-TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheTabToIsTypedOver) {
+// A state typed over the other kind of state and left by Tab, or by a
+// click on the row it hides (the county list, or the yearly amount box),
+// shows the box or list in that row's place and enters it with its whole
+// text selected, as a Tab enters any box, so that the amount typed next
+// replaces "$0" and is the tax.
+TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheFocusToIsTypedOver) {
     MainWindow& f = w();
     const struct {
         Party party;
@@ -334,30 +347,39 @@ TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheTabToIsTypedOver) {
         q::ComboBox& county;
     } parties[] = {{Party::Claim, f.ClaimStateTaxCombo, f.ClaimStateTax, f.ClaimLocalTaxCombo},
                    {Party::Payer, f.PayerStateTaxCombo, f.PayerStateTax, f.PayerLocalTaxCombo}};
-    for (const auto& p : parties) {
-        SCOPED_TRACE(p.state.Name());
-        ASSERT_TRUE(q::ui::pick(p.state, 0));
-        typeOver(p.state, "Virginia");
-        tabOutOf(p.state);
-        EXPECT_TRUE(p.amount.Visible);
-        ASSERT_EQ(q::forms().focused(), &p.amount);
-        EXPECT_EQ(p.amount.SelStart(), 0);
-        EXPECT_EQ(p.amount.SelLength(), 2);
-        ASSERT_TRUE(q::ui::type(p.amount, "1500"));
-        EXPECT_EQ(p.amount.Text(), "1500");
-        claimStateTax();
-        EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
+    for (const bool byClick : {false, true})
+        for (const auto& p : parties) {
+            SCOPED_TRACE(p.state.Name() + (byClick ? ", left by a click" : ", left by Tab"));
+            ASSERT_TRUE(q::ui::pick(p.state, 0));
+            typeOver(p.state, "Virginia");
+            if (byClick) {
+                ASSERT_TRUE(q::ui::click(p.county));
+            } else {
+                tabOutOf(p.state);
+            }
+            EXPECT_TRUE(p.amount.Visible);
+            ASSERT_EQ(q::forms().focused(), &p.amount);
+            EXPECT_EQ(p.amount.SelStart(), 0);
+            EXPECT_EQ(p.amount.SelLength(), 2);
+            ASSERT_TRUE(q::ui::type(p.amount, "1500"));
+            EXPECT_EQ(p.amount.Text(), "1500");
+            claimStateTax();
+            EXPECT_EQ(partyTax(p.party).StateLocalTax, 1500);
 
-        // The mirror: Maryland typed over another state, Tab into the
-        // county list.
-        typeOver(p.state, "Maryland");
-        tabOutOf(p.state);
-        EXPECT_FALSE(p.amount.Visible);
-        ASSERT_EQ(q::forms().focused(), &p.county);
-        EXPECT_EQ(p.county.SelStart(), 0);
-        EXPECT_EQ(p.county.SelLength(), q::Len(p.county.Text()));
-        EXPECT_GT(p.county.SelLength(), 0);
-    }
+            // The mirror: Maryland typed over another state, into the
+            // county list.
+            typeOver(p.state, "Maryland");
+            if (byClick) {
+                ASSERT_TRUE(q::ui::click(p.amount));
+            } else {
+                tabOutOf(p.state);
+            }
+            EXPECT_FALSE(p.amount.Visible);
+            ASSERT_EQ(q::forms().focused(), &p.county);
+            EXPECT_EQ(p.county.SelStart(), 0);
+            EXPECT_EQ(p.county.SelLength(), q::Len(p.county.Text()));
+            EXPECT_GT(p.county.SelLength(), 0);
+        }
 }
 
 // A case file the check passes but the rebuild cannot take, opened while
@@ -424,7 +446,7 @@ TEST_F(TaxResidenceTest, ARefusedCaseFileLeavesTheListsShowingWhatIsTaxed) {
 
 // A county text that names no county, as a case file may hold, leaves no
 // county code and gives way to "Select County" when the user enters the
-// list by Tab and leaves it by Tab.
+// list by Tab and leaves it by Tab; a command stops for it.
 TEST_F(TaxResidenceTest, ACountyTextNamingNoCountyGivesWayToSelectCounty) {
     MainWindow& f = w();
     test_support::TempFolder folder("quorell-residence");
@@ -446,20 +468,246 @@ TEST_F(TaxResidenceTest, ACountyTextNamingNoCountyGivesWayToSelectCounty) {
     tabOutOf(f.ClaimLocalTaxCombo);
     EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
     EXPECT_EQ(caseData().Claim.LocalTaxCode, "");
+
+    // A command stops for the county, as for one typed.
+    host.answerFileDialog(path);
+    q::ui::menu(f.Open);
+    ASSERT_EQ(f.ClaimLocalTaxCombo.Text(), "Howard");
+    q::ui::click(f.ChildSupportButton);
+    EXPECT_THAT(messages, ::testing::ElementsAre(kClaimCountyMessage));
+    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
+    EXPECT_EQ(q::forms().focused(), &f.ClaimLocalTaxCombo);
 }
 
 // The case cleared while the focus is in a county list, whose change
 // handler takes a text set then as typing, leaves the county as a pick of
 // "Select County" does: the county of the case before does not come back
-// when the list is left.
+// when the list is left.  Either party's list.
 TEST_F(TaxResidenceTest, ACaseClearedWithTheFocusInTheCountyListKeepsNoCounty) {
     MainWindow& f = w();
-    ASSERT_TRUE(q::ui::focus(f.ClaimLocalTaxCombo));
-    f.ClearCase();  // as "Clear All Data" answered Yes does
-    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
-    tabOutOf(f.ClaimLocalTaxCombo);
-    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Select County");
-    EXPECT_EQ(caseData().Claim.LocalTaxCode, "");
+    pickCounty(f.PayerLocalTaxCombo, "Talbot County");
+    const struct {
+        q::ComboBox& county;
+        std::string& code;
+    } parties[] = {{f.ClaimLocalTaxCombo, caseData().Claim.LocalTaxCode},
+                   {f.PayerLocalTaxCombo, caseData().Payer.LocalTaxCode}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.county.Name());
+        pickCounty(f.ClaimLocalTaxCombo, "Anne Arundel County");
+        pickCounty(f.PayerLocalTaxCombo, "Talbot County");
+        ASSERT_TRUE(q::ui::focus(p.county));
+        f.ClearCase();  // as "Clear All Data" answered Yes does
+        EXPECT_EQ(p.county.Text(), "Select County");
+        tabOutOf(p.county);
+        EXPECT_EQ(p.county.Text(), "Select County");
+        EXPECT_EQ(p.code, "");
+    }
 }
 
+// Both parties in Maryland with a county each: the other party's taxes
+// differ between Montgomery County and Worcester County.
+class CountyTypedTest : public TaxResidenceTest {
+protected:
+    void SetUp() override {
+        TaxResidenceTest::SetUp();
+        alimonyFacts();
+        pickCounty(w().PayerLocalTaxCombo, "Montgomery County");
+    }
+
+    struct PartyLists {
+        Party party;
+        q::ComboBox& county;
+        const char* kept;  // the county picked before
+        const char* message;
+    };
+    std::vector<PartyLists> parties() {
+        return {{Party::Claim, w().ClaimLocalTaxCombo, "Anne Arundel County", kClaimCountyMessage},
+                {Party::Payer, w().PayerLocalTaxCombo, "Montgomery County", kPayerCountyMessage}};
+    }
+
+    struct Command {
+        q::CommandButton& button;
+        q::Window& result;
+        q::CommandButton& back;
+    };
+    std::vector<Command> commands() {
+        return {{w().ChildSupportButton, supportResultWindow(), supportResultWindow().ReturnToDataCommand},
+                {w().AlimonyButton, alimonyResultWindow(), alimonyResultWindow().ReturnToDataCommand}};
+    }
+
+    // The command run with no message; the party's state and local tax.
+    float taxBy(const Command& c, Party party) {
+        messages.clear();
+        q::ui::click(c.button);
+        EXPECT_THAT(messages, ::testing::IsEmpty());
+        EXPECT_TRUE(c.result.Visible);
+        const float tax = partyTax(party).StateLocalTax;
+        q::ui::click(c.back);
+        return tax;
+    }
+};
+
+// A county text that names no county (a county misspelt, or "Baltimore",
+// which names a city and a county) typed and a command clicked at once, or
+// pressed first so that the list hears it is left before the command
+// runs: the command stops with the party's county message and a beep and
+// computes nothing; the list shows the county picked before, focused with
+// its whole text selected.  The county then picked is the county taxed.
+TEST_F(CountyTypedTest, ACountyTypedThatNamesNoCountyStopsTheCommand) {
+    for (const Command& c : commands())
+        for (const PartyLists& p : parties()) {
+            pickCounty(p.county, "Worcester County");
+            const float worcester = taxBy(c, p.party);
+            pickCounty(p.county, p.kept);
+            ASSERT_NE(taxBy(c, p.party), worcester);
+
+            for (const bool pressFirst : {false, true})
+                for (const char* typed : {"Worcester", "Baltimore", "Howrd"}) {
+                    SCOPED_TRACE(std::string("\"") + typed + "\" over " + p.county.Name() + ", " + c.button.Name() +
+                                 (pressFirst ? ", the button pressed first" : ""));
+                    pickCounty(p.county, p.kept);
+                    typeOver(p.county, typed);
+                    messages.clear();
+                    const int beeps = host.beeps;
+                    if (pressFirst) {
+                        ASSERT_TRUE(q::ui::focus(c.button));
+                    }
+                    q::ui::click(c.button);
+                    EXPECT_THAT(messages, ::testing::ElementsAre(p.message));
+                    EXPECT_EQ(host.beeps, beeps + 2);  // the message box sounds once itself
+                    EXPECT_FALSE(c.result.Visible);
+                    EXPECT_EQ(p.county.Text(), p.kept);
+                    EXPECT_EQ(q::forms().focused(), &p.county);
+                    EXPECT_EQ(p.county.SelStart(), 0);
+                    EXPECT_EQ(p.county.SelLength(), q::Len(p.kept));
+
+                    pickCounty(p.county, "Worcester County");
+                    EXPECT_EQ(taxBy(c, p.party), worcester);
+                }
+        }
+}
+
+// What a Tab out of the list and a save do with such a text stays: the
+// list gives way to the county picked before, without a message, and the
+// file holds that county.
+TEST_F(CountyTypedTest, ATabOrASaveTakesACountyNamingNoneAsTheCountyBefore) {
+    test_support::TempFolder folder("quorell-county");
+    for (const PartyLists& p : parties()) {
+        SCOPED_TRACE(p.county.Name());
+        typeOver(p.county, "Worcester");
+        tabOutOf(p.county);
+        EXPECT_EQ(p.county.Text(), p.kept);
+
+        typeOver(p.county, "Worcester");
+        const std::string path = folder.file(p.county.Name() + ".ALM");
+        messages.clear();
+        host.answerFileDialog(path);
+        q::ui::menu(w().Save);
+        EXPECT_THAT(messages, ::testing::IsEmpty());
+        EXPECT_EQ(p.county.Text(), p.kept);
+        pickCounty(p.county, "Worcester County");
+        host.answerFileDialog(path);
+        q::ui::menu(w().Open);
+        EXPECT_EQ(p.county.Text(), p.kept);
+    }
+}
+
+// An open cancelled takes nothing typed: the state or county typed is still
+// there for the command, which stops for it as it would have without the
+// open.
+TEST_F(CountyTypedTest, AnOpenCancelledLeavesTheTypedTextUntaken) {
+    MainWindow& f = w();
+    const struct {
+        q::ComboBox& list;
+        const char* typed;
+        q::Control& stopsAt;
+        const char* message;
+    } rows[] = {{f.ClaimStateTaxCombo, "MD", f.ClaimStateTax, kClaimTaxMessage},
+                {f.PayerStateTaxCombo, "MD", f.PayerStateTax, kPayerTaxMessage},
+                {f.ClaimLocalTaxCombo, "Worcester", f.ClaimLocalTaxCombo, kClaimCountyMessage},
+                {f.PayerLocalTaxCombo, "Worcester", f.PayerLocalTaxCombo, kPayerCountyMessage}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.list.Name());
+        ASSERT_TRUE(q::ui::pick(f.ClaimStateTaxCombo, 0));
+        ASSERT_TRUE(q::ui::pick(f.PayerStateTaxCombo, 0));
+        typeOver(row.list, row.typed);
+        messages.clear();
+        host.answerFileDialog(std::nullopt);
+        q::ui::menu(f.Open);
+        EXPECT_THAT(messages, ::testing::IsEmpty());
+        EXPECT_EQ(row.list.Text(), row.typed);
+        EXPECT_FALSE(f.ClaimStateTax.Visible);
+        EXPECT_FALSE(f.PayerStateTax.Visible);
+
+        q::ui::click(f.ChildSupportButton);
+        EXPECT_THAT(messages, ::testing::ElementsAre(row.message));
+        EXPECT_FALSE(supportResultWindow().Visible);
+        EXPECT_EQ(q::forms().focused(), &row.stopsAt);
+    }
+}
+
+// A case file refused by the rebuild, opened by a caller that takes
+// nothing typed first, with each party in a county of its own and a text
+// naming no county typed in one list: each list is put back with its own
+// party's county, which the command stops for and then taxes.
+TEST_F(CountyTypedTest, ARefusedCaseFilePutsBackEachPartysCounty) {
+    test_support::TempFolder folder("quorell-county");
+    const std::string path = folder.file("refused.ALM");
+    {
+        std::vector<q::RecordField> fields = q::ParseRecord(case_file::RenderCase(), case_file::kFieldCount).fields;
+        for (int field : {97, 190}) fields[std::size_t(field - 1)] = q::RecordField::Text("3e38");
+        std::ofstream(path, std::ios::binary) << q::RenderRecord(fields);
+    }
+    const Command support = commands()[0];
+    const float claimTax = taxBy(support, Party::Claim);
+    const float payerTax = partyTax(Party::Payer).StateLocalTax;
+    for (const PartyLists& p : parties()) {
+        SCOPED_TRACE(p.county.Name());
+        typeOver(p.county, "Howrd");
+        EXPECT_THAT(case_file::OpenCase(path), ::testing::HasSubstr("cannot be rebuilt"));
+        EXPECT_EQ(p.county.Text(), "Howrd");
+        messages.clear();
+        q::ui::click(support.button);
+        EXPECT_THAT(messages, ::testing::ElementsAre(p.message));
+        EXPECT_EQ(p.county.Text(), p.kept);
+        EXPECT_EQ(taxBy(support, Party::Claim), claimTax);
+        EXPECT_EQ(partyTax(Party::Payer).StateLocalTax, payerTax);
+    }
+}
+
+// A press on a command's button that leaves a typed list and is released
+// off the button (no click) ends there: the yearly amount box or the
+// county it left is on the screen, and the commands clicked next, at once
+// or after another box was edited, compute with what it shows, without a
+// message.
+TEST_F(CountyTypedTest, APressReleasedOffTheButtonLeavesNothingForLaterClicks) {
+    MainWindow& f = w();
+    const struct {
+        Party party;
+        q::ComboBox& list;
+        const char* typed;
+    } rows[] = {{Party::Claim, f.ClaimStateTaxCombo, "MD"},
+                {Party::Payer, f.PayerStateTaxCombo, "MD"},
+                {Party::Claim, f.ClaimLocalTaxCombo, "Worcester"},
+                {Party::Payer, f.PayerLocalTaxCombo, "Worcester"}};
+    for (const bool editedBetween : {false, true})
+        for (const Command& c : commands())
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.list.Name() + ", " + c.button.Name() + (editedBetween ? ", another box edited" : ""));
+                ASSERT_TRUE(q::ui::pick(f.ClaimStateTaxCombo, 0));
+                ASSERT_TRUE(q::ui::pick(f.PayerStateTaxCombo, 0));
+                typeOver(row.list, row.typed);
+                ASSERT_TRUE(q::ui::focus(c.button));  // pressed
+                ASSERT_TRUE(q::ui::release(c.button));
+                if (editedBetween) {
+                    ASSERT_TRUE(q::ui::type(f.ClaimantName, "x"));
+                }
+                for (const Command& then : commands()) {
+                    const float tax = taxBy(then, row.party);
+                    if (row.typed == std::string("MD")) {
+                        EXPECT_EQ(tax, 0);
+                    }
+                }
+            }
+}
 }  // namespace

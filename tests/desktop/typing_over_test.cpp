@@ -83,6 +83,28 @@ protected:
         else static_cast<q::TextBox&>(box).Text = text;
     }
 
+    // A mouse click on the button whose command shows a message; the
+    // message's prompt, answered with OK.
+    std::string clickAnsweringMessage(q::CommandButton& button) {
+        std::string shown;
+        whenShown([&] {
+            MessageDialog& box = q::forms().instance<MessageDialog>();
+            shown = box.PromptText.Text();
+            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
+        });
+        QTest::mouseClick(renderer.controlWidget(button), Qt::LeftButton);
+        QApplication::processEvents();
+        return shown;
+    }
+
+    // `text` typed over the whole text of a list, with real keys.
+    void typeOverList(q::ComboBox& list, const char* text) {
+        q::ui::focus(list);
+        QApplication::processEvents();
+        QTest::keyClick(keyWidget(list), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keyWidget(list), text);
+    }
+
     // An amount box selects the amount after its "$" as the focus enters.
     static bool hasOwnEntering(q::Control& box) { return box.focusable() && box.focusable()->GotFocus; }
 
@@ -489,19 +511,9 @@ TEST_P(TypingOverOnScreen, AStateTypedAndTheCommandClickedAtOnceAsksForItsTax) {
     for (const auto& p : parties) {
         SCOPED_TRACE(p.state.Name());
         ASSERT_EQ(p.state.Text(), "Maryland");
-        q::ui::focus(p.state);
-        QApplication::processEvents();
-        QTest::keyClick(keyWidget(p.state), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(keyWidget(p.state), "MD");
+        typeOverList(p.state, "MD");
         ASSERT_EQ(p.state.Text(), "MD");
-        std::string shown;
-        whenShown([&] {
-            MessageDialog& box = q::forms().instance<MessageDialog>();
-            shown = box.PromptText.Text();
-            QTest::mouseClick(renderer.controlWidget(box.AcceptButton), Qt::LeftButton);
-        });
-        QTest::mouseClick(renderer.controlWidget(main.ChildSupportButton), Qt::LeftButton);
-        QApplication::processEvents();
+        const std::string shown = clickAnsweringMessage(main.ChildSupportButton);
         EXPECT_EQ(shown, p.message);
         EXPECT_FALSE(supportResultWindow().Visible);
         ASSERT_EQ(q::forms().focused(), &p.amount);
@@ -509,6 +521,96 @@ TEST_P(TypingOverOnScreen, AStateTypedAndTheCommandClickedAtOnceAsksForItsTax) {
         QTest::keyClicks(keyWidget(p.amount), "1500");
         QApplication::processEvents();
         EXPECT_EQ(p.amount.Text(), "1500");
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// A state typed over "Maryland" and the county list under it clicked with
+// the mouse: the focus leaving the state list shows the yearly amount box
+// where the county list was, and the box takes the focus with "$0"
+// selected, so that the amount typed replaces it.  Both parties.
+TEST_P(TypingOverOnScreen, AClickWhereTheCountyListWasEntersTheAmountBoxSelected) {
+    MainWindow& main = mainWindow();
+    const struct {
+        q::ComboBox& state;
+        q::TextBox& amount;
+        q::ComboBox& county;
+    } parties[] = {{main.ClaimStateTaxCombo, main.ClaimStateTax, main.ClaimLocalTaxCombo},
+                   {main.PayerStateTaxCombo, main.PayerStateTax, main.PayerLocalTaxCombo}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.state.Name());
+        ASSERT_EQ(p.state.Text(), "Maryland");
+        typeOverList(p.state, "Virginia");
+        QLineEdit* county = lineEdit(p.county);
+        ASSERT_TRUE(county->isVisible());
+        QTest::mouseClick(county, Qt::LeftButton, {}, QPoint(county->width() / 2, county->height() / 2));
+        QApplication::processEvents();
+        ASSERT_EQ(q::forms().focused(), &p.amount);
+        EXPECT_FALSE(county->isVisible());
+        EXPECT_EQ(lineEdit(p.amount)->selectedText().toStdString(), "$0");
+        QTest::keyClicks(keyWidget(p.amount), "1500");
+        QApplication::processEvents();
+        EXPECT_EQ(p.amount.Text(), "1500");
+        EXPECT_EQ(lineEdit(p.amount)->text().toStdString(), "1500");
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// A county typed that names no county and the calculation command clicked
+// at once with the mouse: the press leaves the list, which shows the county
+// chosen before again, and the command stops for the county with that
+// county selected in the list.  Both parties.
+TEST_P(TypingOverOnScreen, ACountyTypedAndTheCommandClickedAtOnceAsksForTheCounty) {
+    MainWindow& main = mainWindow();
+    const struct {
+        q::ComboBox& county;
+        const char* message;
+    } parties[] = {{main.ClaimLocalTaxCombo, "Please ReSelect The County For The Claimant"},
+                   {main.PayerLocalTaxCombo, "Please ReSelect The County For The Other Party"}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.county.Name());
+        const std::string before = p.county.Text();
+        typeOverList(p.county, "Worcester");
+        ASSERT_EQ(p.county.Text(), "Worcester");
+        const std::string shown = clickAnsweringMessage(main.ChildSupportButton);
+        EXPECT_EQ(shown, p.message);
+        EXPECT_FALSE(supportResultWindow().Visible);
+        ASSERT_EQ(q::forms().focused(), &p.county);
+        EXPECT_EQ(p.county.Text(), before);
+        EXPECT_EQ(lineEdit(p.county)->selectedText().toStdString(), before);
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+// A state typed over "Maryland", the calculation command's button pressed
+// with the mouse and released off it: the press shows the yearly amount
+// box, and no command runs.  The command clicked next, at once or after
+// another box was edited, computes with the "$0" the box shows, as the
+// other command does.
+TEST_P(TypingOverOnScreen, APressReleasedOffTheCommandLeavesNoMarkForItsNextClick) {
+    MainWindow& main = mainWindow();
+    QWidget* button = renderer.controlWidget(main.ChildSupportButton);
+    for (const bool editedBetween : {false, true}) {
+        SCOPED_TRACE(editedBetween ? "another box edited between" : "clicked at once");
+        q::ui::pick(main.ClaimStateTaxCombo, 0);
+        typeOverList(main.ClaimStateTaxCombo, "MD");
+        ASSERT_EQ(main.ClaimStateTaxCombo.Text(), "MD");
+        const QPoint off(button->width() + 40, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+        QTest::mouseMove(button, off);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, off);
+        QApplication::processEvents();
+        ASSERT_TRUE(main.ClaimStateTax.Visible);
+        ASSERT_FALSE(supportResultWindow().Visible);
+        if (editedBetween) {
+            QTest::mouseClick(lineEdit(main.ClaimantName), Qt::LeftButton);
+            QTest::keyClicks(keyWidget(main.ClaimantName), "x");
+        }
+        const std::string shown = clickAnsweringMessage(main.ChildSupportButton);
+        // The empty case's own first check stops the command, past the tax
+        // residence.
+        EXPECT_EQ(shown, "Please ReEnter Number Of Children Born During Marriage");
+        EXPECT_EQ(main.ClaimStateTax.Text(), "$0");
     }
     EXPECT_TRUE(failures.empty());
 }
