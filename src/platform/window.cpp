@@ -359,6 +359,11 @@ void Forms::flushFocus() {
         if (was && was->window().isLoaded()) {
             if (auto* f = was->focusable(); f && f->LostFocus && was->eventsLive()) f->LostFocus();
         }
+        // A LostFocus that showed a modal window (a message that sends the
+        // focus back to the box left) has had the modal run raise the focus
+        // events up to where the focus is now: `now` is no longer where the
+        // focus goes, and entering it would leave the screen's focus there.
+        if (focusAtStart_ != now) continue;
         if (now) {
             // After the control left has had its LostFocus, which may have
             // rewritten this box's text.

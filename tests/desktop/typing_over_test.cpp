@@ -615,6 +615,67 @@ TEST_P(TypingOverOnScreen, APressReleasedOffTheCommandLeavesNoMarkForItsNextClic
     EXPECT_TRUE(failures.empty());
 }
 
+// An income dialog's box left by Tab with a text that holds digits but is
+// no amount ("500$1234.56", typed before what the box held): the message
+// names the box, and once it is answered the keys typed next replace the
+// amount the box shows again, in that box.  Both parties, an income item,
+// an adjustment, a support deduction and a pension.
+TEST_P(TypingOverOnScreen, TheKeysAfterANoAmountMessageReplaceTheBoxsAmount) {
+    MainWindow& main = mainWindow();
+    int refused = 0;
+    // `box` given 1234.56, then "500$" typed before it and the box left by
+    // Tab: the message answered, "2000" typed goes into the box.
+    const auto refuseAndRetype = [&](q::TextBox& box) {
+        SCOPED_TRACE(box.window().Name() + "." + box.Name());
+        q::ui::focus(box);
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), "1234.56");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClicks(QApplication::focusWidget(), "500$");
+        std::string shown;
+        whenShown([&] {
+            MessageDialog& message = q::forms().instance<MessageDialog>();
+            shown = message.PromptText.Text();
+            QTest::mouseClick(renderer.controlWidget(message.AcceptButton), Qt::LeftButton);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_NE(shown.find("is not a number"), std::string::npos) << shown;
+        refused += !shown.empty();
+        EXPECT_EQ(q::forms().focused(), &box);
+        EXPECT_EQ(QApplication::focusWidget(), keyWidget(box));
+        QTest::keyClicks(QApplication::focusWidget(), "2000");
+        QApplication::processEvents();
+        EXPECT_EQ(box.Text(), "$2000");
+    };
+    for (q::CommandButton* command : {&main.EnterClaimIncome, &main.EnterPayerIncome}) {
+        whenShown([&] {
+            auto* dialog = dynamic_cast<IncomeDialog*>(q::forms().active());
+            ASSERT_NE(dialog, nullptr);
+            const struct {
+                int tab;
+                q::TextBox& box;
+            } boxes[] = {{0, dialog->Earned}, {1, dialog->IRADeduct}, {3, dialog->PriorMaintPaid}};
+            for (const auto& b : boxes) {
+                q::ui::selectTab(dialog->Tabs, b.tab);
+                refuseAndRetype(b.box);
+            }
+            q::ui::selectTab(dialog->Tabs, 0);
+            whenShown([&] {
+                auto* pension = dynamic_cast<PensionDialog*>(q::forms().active());
+                ASSERT_NE(pension, nullptr);
+                refuseAndRetype(pension->MilitaryPension);
+                q::ui::closeBox(*pension);
+            });
+            q::ui::click(dialog->PensionButton);
+            q::ui::closeBox(*dialog);
+        });
+        q::ui::click(*command);
+    }
+    EXPECT_EQ(refused, 8);
+    EXPECT_TRUE(failures.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TypingOverOnScreen, ::testing::Values(1024));
 
 }  // namespace
