@@ -1,15 +1,16 @@
 // The worksheet computation, as the command "Calculate WorkSheet" runs it:
 //   1. the money pattern from the rounding setting;
 //   2. the computed cells zeroed;
-//   3. the entered boxes read into their cells (AssignWSVars);
+//   3. the entered boxes shown in whole dollars (Worksheet B's overnights
+//      to the cent) and read into their cells as they show (AssignWSVars);
 //   4. two entry checks on the main window's minor children and on the
 //      parents' line 1, each ending the run with its message and CalcFlag 1;
 //   5. Worksheet A of the first family, and of the second in split custody,
 //      or in shared custody Worksheets B and C;
 //   6. with extrapolation turned off on the main window, every
 //      "*Extrapolated*" marker hidden.
-// Lines are computed in double precision and never rounded: the patterns
-// round what the boxes show.
+// The computed lines are in double precision and never rounded: the
+// patterns round what their boxes show.
 
 #include <algorithm>
 #include <cstdint>
@@ -43,18 +44,25 @@ constexpr std::int16_t kZero = 0;
 
 double num(const q::Variant& v) { return v.toDouble(); }
 
-// Reads one entered box into its cell, then shows the cell's value in the
-// box: an amount as whole dollars, Worksheet B's overnights with two
-// decimals; a box without a number counts 0 and shows its empty marker.
+// Reads one entered box: the box shows its amount in its pattern first (an
+// amount as whole dollars, Worksheet B's overnights with two decimals), and
+// the cell takes the amount the box now shows.  So the first computation
+// uses what every later one, the printed form and a reopened worksheet see
+// in the box: 500.50 typed computes as the $501 shown, not as 500.50 once
+// and 501 ever after.  A box without a number counts 0 and shows its empty
+// marker.
 void readBox(q::TextBox& box, q::Variant& cell, bool overnights = false) {
-    double value = 0;
-    if (q::ReadAmount(box.Text(), value)) {
-        cell = value;
-        box.Text = q::Format(value, overnights ? "###,###.#0" : "$###,###");
-    } else {
+    double typed = 0;
+    if (!q::ReadAmount(box.Text(), typed)) {
         cell = kZero;
         box.Text = overnights ? "" : "$";
+        return;
     }
+    const std::string shown = q::Format(typed, overnights ? "###,###.#0" : "$###,###");
+    box.Text = shown;
+    // An amount that rounds to no dollar shows "$" alone: 0.
+    double value = 0;
+    cell = q::ReadAmount(shown, value) ? value : 0.0;
 }
 
 // The run's shared facts.
@@ -105,9 +113,8 @@ struct Run {
         show(page.Line2.Combined[sheet], num(c.A2.Combined));
         marker(sheet, num(c.A2.Combined));
         // Line 3 divides by it: 0 becomes a tiny number; the box keeps 0.
-        // A combined income that rounds to 0.00 leaves no shares, also where
-        // the two incomes cancel to the cent and would each take a hundred
-        // billion times over what binary arithmetic leaves of the sum.
+        // A combined income that rounds to 0.00 leaves no shares (the
+        // entries are whole dollars, so that is a combined 0).
         const bool none = q::RoundsToNoCents(num(c.A2.Combined));
         if (none) c.A2.Combined = 1e-11;
         c.A3.Parent1 = none ? 0.0 : num(c.A2.Parent1) / num(c.A2.Combined);

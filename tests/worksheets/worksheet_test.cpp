@@ -115,11 +115,12 @@ TEST_F(Worksheet, CombinedIncomeOfZero) {
     EXPECT_EQ(worksheetValues().A.A3.Parent1.toDouble(), 0);
 }
 
-// Incomes that cancel to the cent leave binary arithmetic a remainder far
-// below a cent in line 2's combined cell: that is no income to share
-// either, so neither parent takes a share of the basic obligation, instead
-// of each income many billions of times over.  Both signs, several sizes.
-TEST_F(Worksheet, IncomesThatCancelToTheCentShareNothing) {
+// Incomes typed to the cent that cancel compute as the whole dollars their
+// boxes show, which cancel exactly: line 2 combined is 0, and neither
+// parent takes a share of the basic obligation, instead of each income many
+// billions of times over as a remainder of binary arithmetic far below a
+// cent would give.  Both signs, several sizes.
+TEST_F(Worksheet, IncomesTypedToTheCentThatCancelShareNothing) {
     struct Row {
         const char* line1, *line1a, *other;
     };
@@ -145,8 +146,12 @@ TEST_F(Worksheet, IncomesThatCancelToTheCentShareNothing) {
             calculate();
             ASSERT_EQ(F().CalcFlag, 0);
             const WorksheetACells& a = worksheetValues().A;
-            // The sum the sheet divides by is not exactly 0.
-            ASSERT_NE(a.A2.Parent1.toDouble() + a.A2.Parent2.toDouble(), 0);
+            // The entries as their boxes show them: whole dollars that
+            // cancel exactly.
+            EXPECT_EQ(line1a.Text(), "$");
+            EXPECT_EQ(a.A1.Parent1.toDouble() + a.A1.Parent2.toDouble(), 0);
+            EXPECT_EQ(a.A2.Parent1.toDouble() + a.A2.Parent2.toDouble(), 0);
+            EXPECT_EQ(P().Line2.Combined[0].Text(), "$ 0");
             EXPECT_EQ(a.A3.Parent1.toDouble(), 0);
             EXPECT_EQ(a.A3.Parent2.toDouble(), 0);
             EXPECT_EQ(P().Line3.Parent1[0].Text(), ".00%");
@@ -290,15 +295,20 @@ TEST_F(Worksheet, OvernightFactorsAndLineSixteen) {
 TEST_F(Worksheet, ReadingTheBoxes) {
     M().CustodialOption.Value = true;
     const std::pair<const char*, const char*> rows[] = {
-        {"$1,234", "$1,234"}, {"12%", "$12"}, {"", "$"}, {"abc", "$"}, {"0", "$"}, {"234.56", "$235"}, {"-500", "-$500"}};
+        {"$1,234", "$1,234"}, {"12%", "$12"},   {"", "$"},         {"abc", "$"},         {"0", "$"},
+        {"234.56", "$235"},   {"-500", "-$500"}, {"234.49", "$234"}, {"-234.50", "-$235"}, {"0.49", "$"}};
     for (auto [typed, shown] : rows) {
         P().Line1a.Parent1[0].Text = typed;
         F().AssignWSVars();
         EXPECT_EQ(P().Line1a.Parent1[0].Text(), shown) << typed;
     }
+    // The cell takes the amount the box shows, from the first reading on.
     P().Line1a.Parent1[0].Text = "234.56";
     F().AssignWSVars();
-    EXPECT_DOUBLE_EQ(worksheetValues().A.A1a.Parent1.toDouble(), 234.56);
+    EXPECT_EQ(worksheetValues().A.A1a.Parent1.toDouble(), 235);
+    P().Line1a.Parent1[0].Text = "0.49";
+    F().AssignWSVars();
+    EXPECT_EQ(worksheetValues().A.A1a.Parent1.toDouble(), 0);
     P().Line1a.Parent1[0].Text = "abc";
     F().AssignWSVars();
     EXPECT_EQ(worksheetValues().A.A1a.Parent1.kind(), q::VariantKind::Int16);
@@ -342,9 +352,12 @@ TEST_F(Worksheet, MarkerAtTheTopOfTheScheduleInUse) {
         const char* income;
         bool shown;
     };
-    // The cell takes the amount typed (the box then shows whole dollars).
-    const Row rows[] = {{"Proposed", "15000.01", false}, {"Proposed", "30000", false}, {"Proposed", "30000.01", true},
-                        {"Prior", "15000", false},       {"Prior", "15000.01", true}};
+    // The cell takes the whole dollars the box shows: 30000.49 is the top
+    // itself, 30000.50 a dollar above it.
+    const Row rows[] = {{"Proposed", "15000.01", false}, {"Proposed", "30000", false},
+                        {"Proposed", "30000.49", false}, {"Proposed", "30000.50", true},
+                        {"Proposed", "30001", true},     {"Prior", "15000", false},
+                        {"Prior", "15000.49", false},    {"Prior", "15001", true}};
     for (const Row& r : rows) {
         q::SaveSetting("Quorell_2026_Md", "UserPrefs", "Formula", r.formula);
         P().Line1.Parent1[0].Text = r.income;
