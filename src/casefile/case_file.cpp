@@ -134,10 +134,12 @@ q::Prop<std::string>& textOf(q::Control& c) {
 
 // ---- Saving: each field from its control -------------------------------
 
-// `amount` as a text that reads back as the amount held: its decimal text
-// to 15 significant digits, the text every display pattern rounds, or, where
-// that would read as another single-precision amount, its shortest exact
-// text; with the "$" of the dialogs' amounts when `dollar`.
+// `amount` as a text that reads back as the amount held: with the "$" of
+// the dialogs' amounts when `dollar`, "$ 1,234.50" with 2 to 15 decimals,
+// else "1234.5" with up to 14; the digits are at most the 15 significant
+// ones every display pattern rounds to.  Where that text would read as
+// another single-precision amount (one too small for the decimals, as
+// 1e-20), the amount's shortest exact text instead.
 std::string heldAmountText(double amount, bool dollar) {
     std::string text = q::Format(amount, dollar ? "$ ###,###.#0#############" : "0.##############");
     double back = 0;
@@ -270,14 +272,15 @@ bool inAmountDialog(const FieldDescriptor& d) {
            window.ends_with("PensionDialog");
 }
 
+std::string noAmountReason(const FieldDescriptor& d) { return fieldLabel(d) + " is not a number"; }
+
 // "" when the text fits its box, the table's largest number (a box that
 // holds any text has none), else why not.  A dialog's box must hold an
 // amount as the rebuild reads it, or no digit at all (it then reads as 0).
 std::string numberFits(const FieldDescriptor& d, const std::string& text) {
     if (d.largest == 0) return "";
-    std::optional<double> v = largestReading(text);
-    if (inAmountDialog(d) && amount_box::IsNoAmount(text)) v.reset();
-    if (v && *v <= d.largest) return "";
+    const std::optional<double> v = largestReading(text);
+    if (v && *v <= d.largest) return inAmountDialog(d) && amount_box::IsNoAmount(text) ? noAmountReason(d) : "";
     if (d.largest == 99) return fieldLabel(d) + " should be a count from -99 to 99";
     if (d.largest == FLT_MAX) return fieldLabel(d) + " should be a number from -3.4E+38 to 3.4E+38";
     return fieldLabel(d) + " should be an amount from -" + d.largestText + " to " + d.largestText;
@@ -627,6 +630,7 @@ namespace {
 // are not a readable case file.
 struct CheckedCase {
     std::string why;
+    const FieldDescriptor* noAmount = nullptr;  // the dialog's box `why` names
     int count = 0;
     std::vector<Ready> ready;
 };
@@ -659,6 +663,7 @@ CheckedCase check(std::string_view bytes, bool keepUnfit = false) {
         std::string why = prepare(d, read ? record.fields[i] : q::RecordField{}, c.ready[i]);
         if (!why.empty() && read && !keepUnfit) {
             c.why = std::move(why);
+            if (c.why == noAmountReason(d)) c.noAmount = &d;
             return c;
         }
         c.ready[i].read = read;
@@ -819,9 +824,24 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A dialog's box that holds no amount, named as the dialog's own message
+// names it, with its party: "field 95, the claimant's Wages and Salaries,
+// is not a number".
+std::string noAmountNamed(const FieldDescriptor& d) {
+    auto& box = dynamic_cast<q::TextBox&>(controlOf(d));
+    auto& dialog = dynamic_cast<PartyDialog&>(box.window());
+    const char* party = dialog.party() == Party::Claim ? "the claimant's " : "the other party's ";
+    return fieldLabel(d) + ", " + party + dialog.amountName(box) + ", is not a number";
+}
+
+}  // namespace
+
 std::string ApplyCase(std::string_view bytes) {
     // 1. Read and check everything before any control changes.
     const CheckedCase checked = check(bytes);
+    if (checked.noAmount) return noAmountNamed(*checked.noAmount);
     if (!checked.why.empty()) return checked.why;
 
     // 2 to 4, all or nothing: a field a control's own handling cannot

@@ -310,6 +310,13 @@ std::optional<double> BusinessDialog::takenAmount(const q::TextBox& box) {
     return std::nullopt;
 }
 
+std::string BusinessDialog::amountName(const q::TextBox& box) {
+    for (const Amount& a : amounts())
+        for (int c = 0; c < 2; ++c)
+            if (&(*a.boxes)[c] == &box) return a.name;
+    return box.Name();
+}
+
 void BusinessDialog::columnTotals() {
     PartyBusiness& b = partyBusiness(party_);
     for (int c = 0; c < 2; ++c) {

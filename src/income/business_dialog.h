@@ -151,6 +151,7 @@ public:
     void BusinessTimeAdjust(double factor);
 
     std::optional<double> takenAmount(const q::TextBox& box) override;
+    std::string amountName(const q::TextBox& box) override;
 
     void ExitOut_Click();
     void HelpBus_Click();

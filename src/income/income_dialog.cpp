@@ -197,6 +197,7 @@ std::string IncomeDialog::nameOf(const q::TextBox& box) {
         if (b.box == &box) return b.name;
     for (const AssignedBox& b : assignedBoxes())
         if (b.box == &box) return b.name;
+    if (&box == &Total) return "Total Income From All Sources";
     return box.Name();
 }
 

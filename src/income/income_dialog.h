@@ -173,6 +173,7 @@ public:
     // The amount an income item or a box the record takes reads as (its
     // BoxReading).
     std::optional<double> takenAmount(const q::TextBox& box) override;
+    std::string amountName(const q::TextBox& box) override { return nameOf(box); }
 
     // The key release of the boxes that other windows write: stores the
     // box's value when its text is a number; with key code 0 nothing else

@@ -26,6 +26,9 @@ public:
     // written by another window.  Nothing for a box of no such amount or a
     // text that is no amount.
     virtual std::optional<double> takenAmount(const q::TextBox&) { return std::nullopt; }
+    // The name the dialog's messages give `box` ("Wages and Salaries"), its
+    // control name for a box of no amount.
+    virtual std::string amountName(const q::TextBox& box) { return box.Name(); }
 
 protected:
     PartyDialog(Party party, const char* name, const char* caption)

@@ -140,6 +140,15 @@ std::optional<double> PensionDialog::takenAmount(const q::TextBox& box) {
     return std::nullopt;
 }
 
+std::string PensionDialog::amountName(const q::TextBox& box) {
+    for (Kind k : {Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger, Kind::Private}) {
+        const Amount a = amount(k);
+        if (a.box == &box) return a.name;
+    }
+    if (&box == &TotalPension) return TotalPensionLabel.Caption();
+    return box.Name();
+}
+
 bool PensionDialog::AddPensionVars() {
     PartyPension& p = partyPension(party_);
     std::vector<Amount> refused;

@@ -81,6 +81,7 @@ public:
     void Weekly_Click();
 
     std::optional<double> takenAmount(const q::TextBox& box) override;
+    std::string amountName(const q::TextBox& box) override;
 
     void ExitOut_Click();
     void Form_Activate() override;

@@ -67,7 +67,10 @@ protected:
         ASSERT_TRUE(q::ui::focus(box));
         box.SelStart = 0;
         box.SelLength = q::Len(box.Text());
-        ASSERT_TRUE(q::ui::type(box, text));
+        // Nothing typed over the whole text deletes it.
+        if (text.empty()) ASSERT_TRUE(q::ui::key(box, q::vbKeyDelete));
+        else ASSERT_TRUE(q::ui::type(box, text));
+        ASSERT_EQ(box.Text(), text);
     }
 
     // Leaves the list with Tab; the focus lands on a control on the screen.
@@ -157,7 +160,7 @@ TEST_F(TaxResidenceTest, TypedCountyIsTheCountyShownAndTaxed) {
         bool namesNone;
     } rows[] = {{"Howard County", "Howard County", false},     {"howard county", "Howard County", false},
                 {" TALBOT COUNTY ", "Talbot County", false},   {"Howard Cnty", "Anne Arundel County", true},
-                {"Howard", "Anne Arundel County", true},       {"", "Anne Arundel County", false}};
+                {"Howard", "Anne Arundel County", true},       {"", "Anne Arundel County", true}};
     for (bool tabOut : {true, false})
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string("\"") + row.typed + "\"" + (tabOut ? ", left by Tab" : ", command clicked"));
@@ -672,6 +675,41 @@ TEST_F(CountyTypedTest, ARefusedCaseFilePutsBackEachPartysCounty) {
         EXPECT_EQ(p.county.Text(), p.kept);
         EXPECT_EQ(taxBy(support, Party::Claim), claimTax);
         EXPECT_EQ(partyTax(Party::Payer).StateLocalTax, payerTax);
+    }
+}
+
+// A party taxed in another state, whose county list is hidden, holding a
+// county text that names no county (as a case file may): the commands
+// compute with the state's yearly amount and stop for no county nobody
+// sees.  Either party, both commands.
+TEST_F(CountyTypedTest, AHiddenCountyListNamingNoCountyStopsNoCommand) {
+    test_support::TempFolder folder("quorell-county");
+    const struct {
+        Party party;
+        int state, amount, county;
+    } rows[] = {{Party::Claim, 74, 207, 208}, {Party::Payer, 75, 209, 210}};
+    const std::vector<PartyLists> lists = parties();
+    for (const auto& row : rows) {
+        const std::string path = folder.file("other-state.ALM");
+        {
+            std::vector<q::RecordField> fields = q::ParseRecord(case_file::RenderCase(), case_file::kFieldCount).fields;
+            fields[std::size_t(row.state - 1)] = q::RecordField::Text("Other");
+            fields[std::size_t(row.amount - 1)] = q::RecordField::Text("$ 1,234");
+            fields[std::size_t(row.county - 1)] = q::RecordField::Text("Howard");
+            std::ofstream(path, std::ios::binary) << q::RenderRecord(fields);
+        }
+        const PartyLists& p = lists[row.party == Party::Claim ? 0 : 1];
+        SCOPED_TRACE(p.county.Name());
+        messages.clear();
+        host.answerFileDialog(path);
+        q::ui::menu(w().Open);
+        ASSERT_THAT(messages, ::testing::IsEmpty());
+        ASSERT_EQ(p.county.Text(), "Howard");
+        ASSERT_FALSE(p.county.Visible);
+        for (const Command& c : commands()) {
+            SCOPED_TRACE(c.button.Name());
+            EXPECT_EQ(taxBy(c, row.party), 1234.0f);
+        }
     }
 }
 

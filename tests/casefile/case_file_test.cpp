@@ -462,20 +462,24 @@ TEST_F(CaseFileTest, ADialogAmountThatIsNoAmountRefusesTheFile) {
     const std::vector<RecordField> saved = q::ParseRecord(readFile(folder / "case.ALM"), 536).fields;
     ASSERT_EQ(saved[94].text, "$ 3,780.00");
 
+    // Each named as its dialog's message names it, with its party.
     const struct {
         int field;
         std::string text;  // as the file holds it
-        const char* largest;
+        const char* named;
     } refused[] = {
-        {95, "1500$0", "2.1E+33"},   // the claimant's wages
-        {96, "15%00", "2.1E+33"},    // the other party's wages
-        {116, "0x10", "1E+30"},      // the other party's IRA deduction
-        {118, "12x", "2.1E+33"},     // the other party's alimony paid
-        {505, "2$0", "1E+30"},       // the claimant's additional children
-        {521, "1.500.00", "5.3E+31"},  // the claimant's military pension
-        // The other party's business A wages: a full-width "12" in UTF-8,
-        // three Windows-1252 characters a digit.
-        {400, "\xEF\xBC\x91\xEF\xBC\x92", "5.3E+31"},
+        {95, "1500$0", "the claimant's Wages and Salaries"},
+        {96, "15%00", "the other party's Wages and Salaries"},
+        {116, "0x10", "the other party's IRA Deduction"},
+        {118, "12x", "the other party's Alimony Paid (Orders Before 2019)"},
+        {505, "2$0", "the claimant's Number of Additional Children"},
+        {521, "1.500.00", "the claimant's Military Retirement Income"},
+        // A full-width "12" in UTF-8, three Windows-1252 characters a digit.
+        {400, "\xEF\xBC\x91\xEF\xBC\x92", "the other party's Business A Qualified Income"},
+        // The totals the dialogs compute.
+        {105, "1500$0", "the claimant's Total Income From All Sources"},
+        {191, "1500$0", "the other party's Pensions"},
+        {530, "1500$0", "the other party's Total Pensions"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.field);
@@ -483,10 +487,9 @@ TEST_F(CaseFileTest, ADialogAmountThatIsNoAmountRefusesTheFile) {
         fields[std::size_t(r.field - 1)] = RecordField::Text(q::Cp1252ToUtf8(r.text));
         messages.clear();
         openBytes(q::RenderRecord(fields));
-        EXPECT_THAT(messages, ::testing::ElementsAre("The Case File " + file("in.ALM") +
-                                                     " Cannot Be Opened (field " + std::to_string(r.field) +
-                                                     " should be an amount from -" + r.largest + " to " + r.largest +
-                                                     "). Nothing Of It Was Applied."));
+        EXPECT_THAT(messages, ::testing::ElementsAre("The Case File " + file("in.ALM") + " Cannot Be Opened (field " +
+                                                     std::to_string(r.field) + ", " + r.named +
+                                                     ", is not a number). Nothing Of It Was Applied."));
         for (const auto& [box, text] : windowsSnapshot()) EXPECT_PRED2(showSame, text, shown.at(box)) << box;
     }
     EXPECT_EQ(childSupportFigures(), figures);
@@ -562,11 +565,6 @@ TEST_F(CaseFileTest, ValuesOfOlderFilesAndLongFontNamesOpen) {
     }
 }
 
-// A standard deduction in the file runs its option's click although the
-// cleared case has that option selected already: the "Itemizes" box that
-// fields 20, 21 (24, 25) tick and show ends clear and hidden, and the
-// itemized amount hidden and emptied (shown as the dialog shows no
-// amount).
 // A box that shows whole dollars gives its field the amount the record
 // holds ("$ 1,235" on screen, "$ 1,234.56" in the file), and a field that
 // holds the whole dollars shown, as files saved before did, opens as it
@@ -606,6 +604,32 @@ TEST_F(CaseFileTest, AWholeDollarBoxKeepsItsAmountInTheFile) {
         }
 }
 
+// Each column of a business dialog saves its own amount: the "New Spouse"
+// column's 1,234.564 beside the party's own 1,234.561, both shown as
+// "$ 1,234.56", each goes into its own field.  Both parties.
+TEST_F(CaseFileTest, EachBusinessColumnSavesItsOwnAmount) {
+    const struct {
+        BusinessDialog& dialog;
+        int own, spouse;  // the fields of the A wages of each column
+    } parties[] = {{claimBusinessDialog(), 399, 413}, {payerBusinessDialog(), 400, 414}};
+    for (const auto& p : parties) {
+        SCOPED_TRACE(p.dialog.Name());
+        p.dialog.AWages[0].Text = "1234.561";
+        p.dialog.AWages[1].Text = "1234.564";
+        for (int column : {0, 1}) p.dialog.AssignBusinessVars(column);
+        for (int column : {0, 1}) ASSERT_TRUE(p.dialog.AddBusinessVars(column));
+        ASSERT_EQ(p.dialog.AWages[1].Text(), p.dialog.AWages[0].Text());
+        const auto saved = q::ParseRecord(case_file::RenderCase(), case_file::kFieldCount).fields;
+        EXPECT_EQ(saved.at(std::size_t(p.own - 1)).text, "$ 1,234.561");
+        EXPECT_EQ(saved.at(std::size_t(p.spouse - 1)).text, "$ 1,234.564");
+    }
+}
+
+// A standard deduction in the file runs its option's click although the
+// cleared case has that option selected already: the "Itemizes" box that
+// fields 20, 21 (24, 25) tick and show ends clear and hidden, and the
+// itemized amount hidden and emptied (shown as the dialog shows no
+// amount).
 TEST_F(CaseFileTest, AStandardDeductionInTheFileClearsTheItemizesBox) {
     std::vector<RecordField> r = blankRecord();
     r[19] = RecordField::Integer(1);
@@ -923,7 +947,7 @@ TEST_F(CaseFileTest, TheSavesRefuseWhatTheyCannotReplaceBeforeAnyQuestion) {
         EXPECT_TRUE(readFile(folder / "Case.ALM").starts_with("\"A new case\","));
         writeFile(folder / "Case.ALM", "the old case\r\n");
     }
-    EXPECT_EQ(targets.size() + notMade.size(), ::geteuid() == 0 ? 12u : 10u);
+    EXPECT_EQ(targets.size() + notMade.size(), ::geteuid() == 0 ? 13u : 11u);
     EXPECT_THAT(save_targets::leftBehind(folder), ::testing::IsEmpty());
     fs::permissions(folder / "locked", fs::perms(0755));
 }

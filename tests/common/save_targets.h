@@ -362,8 +362,9 @@ struct Unreplaceable {
 // one) in a folder the user may not write (by its permissions, or by its
 // access control list) and another user's file in a sticky folder; for
 // whoever runs the test, a named pipe, a device, an immutable or
-// append-only file and a file in an append-only folder.  What this run
-// cannot make is named in `notMade` with the reason.
+// append-only file, a file in an append-only folder and a link to nothing
+// in a folder that is not there.  What this run cannot make is named in
+// `notMade` with the reason.
 inline std::vector<Unreplaceable> makeUnreplaceable(const fs::path& folder, const std::string& ext,
                                                     FileAttributes& attributes, std::vector<std::string>& notMade) {
     const bool root = ::geteuid() == 0;
@@ -416,6 +417,11 @@ inline std::vector<Unreplaceable> makeUnreplaceable(const fs::path& folder, cons
         t.push_back({"Device" + ext, "it is not a regular file", false});
     else
         notMade.push_back("a device: " + std::string(std::strerror(errno)));
+
+    // A link to nothing in a folder that is not there: the link stands at
+    // the name, and stays.
+    fs::create_symlink("gone/Case" + ext, folder / ("ToNowhere" + ext));
+    t.push_back({"ToNowhere" + ext, "No such file or directory", false});
 
     // Files no one may replace, and a folder where no name may be removed
     // or renamed over.
