@@ -1272,6 +1272,17 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
         lastMouseType_ = type;
     }
     Control& c = *it->second;
+    // The button events of a press whose focus step was refused
+    // (refusedPress_) reach neither the widget nor the model; a press on
+    // another control is a press of its own.
+    if (refusedPress_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                          type == QEvent::MouseButtonDblClick)) {
+        if (refusedPress_ == &c) {
+            if (type == QEvent::MouseButtonRelease) refusedPress_ = nullptr;
+            return true;
+        }
+        if (type == QEvent::MouseButtonPress) refusedPress_ = nullptr;
+    }
     auto* widget = static_cast<QWidget*>(watched);
     // The middle button pastes the X11 primary selection straight into an
     // edit widget; here it is a paste through the model at the place clicked.
@@ -1329,14 +1340,21 @@ bool Renderer::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::FocusIn: {
             auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (refusedPress_ == &c) refusedPress_ = nullptr;  // it has the focus at last
             if (!applying_ && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason)) {
                 Control* cp = &c;
                 // A box with an entering rule of its own (GotFocus) that the
                 // press enters keeps the selection the rule places.
                 auto* box = dynamic_cast<TextBox*>(cp);
                 const bool entering = box && box->GotFocus && forms().focused() != box;
+                Control* const left = forms().focused();
                 dispatch([cp] { ui::focus(*cp); });
                 if (entering && reason == Qt::MouseFocusReason && forms().focused() == box) selectedOnEntry_ = box;
+                // The press is this focus step and no more when the control
+                // left kept the focus: a box refused, its message answered,
+                // the tab, the button or the box pressed does nothing.
+                if (reason == Qt::MouseFocusReason && left && left != cp && forms().focused() == left)
+                    refusedPress_ = cp;
             }
             return false;
         }

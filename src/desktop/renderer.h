@@ -164,6 +164,11 @@ private:
     // A text box that a mouse press has just entered and whose GotFocus
     // placed the selection: that press leaves the selection as placed.
     const Control* selectedOnEntry_ = nullptr;
+    // A control a mouse press gave the focus to, while the control left
+    // kept the focus (its LostFocus refused what it holds and took the
+    // focus back): the rest of that press goes no further, so that it
+    // clicks, ticks, picks or changes tab nothing.
+    const Control* refusedPress_ = nullptr;
     // Alt went down with no key after it yet: its release opens the menu.
     bool altTapped_ = false;
     std::function<void(const std::string&)> reportFailure_;

@@ -374,10 +374,14 @@ void BusinessDialog::AssignNewVars() {
 
 entry_period::PeriodMenu BusinessDialog::periodMenu() { return {Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}; }
 
-bool BusinessDialog::periodOperation(Period to) {
+bool BusinessDialog::readColumns() {
     const bool ownRead = AddBusinessVars(0);
     const bool spouseRead = AddBusinessVars(1);
-    if (!ownRead || !spouseRead) return false;
+    return ownRead && spouseRead;
+}
+
+bool BusinessDialog::periodOperation(Period to) {
+    if (!readColumns()) return false;
     BusinessTimeAdjust(periodMenu().choose(to));
     return true;
 }
@@ -431,7 +435,11 @@ void BusinessDialog::Form_Unload(int& cancel) {
     Hide();
 }
 
-void BusinessDialog::HelpBus_Click() { businessNoteWindow().ShowNote(); }
+// The note reads the boxes first, as leaving the box the focus is in reads
+// it: a box refused keeps the focus, and no note opens over it.
+void BusinessDialog::HelpBus_Click() {
+    if (readColumns()) businessNoteWindow().ShowNote();
+}
 
 ClaimBusinessDialog& claimBusinessDialog() { return q::forms().open<ClaimBusinessDialog>(); }
 PayerBusinessDialog& payerBusinessDialog() { return q::forms().open<PayerBusinessDialog>(); }

@@ -175,6 +175,9 @@ private:
     std::vector<Amount> amounts();
     // The "Entry Time Period" menu (without Hourly) and PTimeLabel.
     entry_period::PeriodMenu periodMenu();
+    // Both columns shown again from the record (AddBusinessVars); false
+    // when a box was refused.
+    bool readColumns();
     // False, with nothing converted, when a box was refused.
     bool periodOperation(Period to);
     // TotalWages and TotalPass of both columns from the record, each

@@ -355,6 +355,15 @@ bool pick(ComboBox& c, int index) {
 bool selectTab(TabControl& t, int tab) {
     if (!reachable(t) || tab < 0 || tab >= t.Tabs) return false;
     DispatchScope scope;
+    // The press gives the tab control the focus first, a step settled on
+    // its own: the control left has its LostFocus before any tab changes,
+    // and one that keeps the focus (a box refusing its text) keeps the tab
+    // it is on.
+    if (forms().focused() != &t) {
+        if (!t.SetFocus()) return false;
+        forms().flushFocus();
+        if (forms().focused() != &t) return true;
+    }
     t.Tab = tab;
     return true;
 }

@@ -66,6 +66,10 @@ bool key(Control& c, int keyCode, int shift = 0);
 bool paste(TextBox& t, std::string_view text);
 // Picks row `index` of the list: Text, Change, then Click.
 bool pick(ComboBox& c, int index);
+// A press on tab `tab` of the strip: the focus moves to the tab control
+// first, its focus events settled, then the tab becomes current (its Click
+// runs).  When a LostFocus keeps the focus elsewhere the tab stays as it
+// was.
 bool selectTab(TabControl& t, int tab);
 bool focus(Control& c);
 bool scroll(VScrollBar& s, int value);

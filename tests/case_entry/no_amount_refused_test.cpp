@@ -2,7 +2,8 @@
 // typed before the "$" of the amount shown) in a box of the income,
 // business or pension dialogs is refused however the box is left or read:
 // one message names the box, the box shows the amount it held, selected,
-// the totals stay, the dialog stays open; the amount typed next is taken.
+// the totals stay, the dialog stays open on the box's tab, no dialog or
+// note opens; the amount typed next is taken.
 // Before, the box was emptied or showed "$", and the figures took 0.
 
 #include "command_fixture.h"
@@ -31,7 +32,7 @@ struct Box {
     std::function<double()> total;  // what the box's amount goes into
     q::MenuItem* yearly;  // none on the tab of the yearly adjustments
     q::MenuItem* exit;
-    q::Control* opens;  // a button or menu that opens another dialog, if any
+    q::Control* opens;  // a button or menu that opens another dialog or a note, if any
 };
 
 std::vector<Box> boxesOf(Party party) {
@@ -60,7 +61,8 @@ std::vector<Box> boxesOf(Party party) {
          nullptr},
         {"Business A Qualified Income", &business, &business.AWages[0], &business.BWages[0], nullptr, 0,
          [party] { return Exact(partyBusiness(party).AWages[0]); },
-         [party] { return Exact(partyBusiness(party).TotalWages[0]); }, &business.Yearly, &business.ExitOut, nullptr},
+         [party] { return Exact(partyBusiness(party).TotalWages[0]); }, &business.Yearly, &business.ExitOut,
+         &business.HelpBus},
         {"Railroad Retirement Income", &pension, &pension.RRPension, &pension.PrivatePension, nullptr, 0,
          [party] { return Exact(partyPension(party).RRPension); }, incomeField(&PartyIncome::TotalPension),
          &pension.Yearly, &pension.ExitOut, nullptr},
@@ -68,7 +70,7 @@ std::vector<Box> boxesOf(Party party) {
 }
 
 // The ways a box is left or read.
-enum class Way { Tab, Click, Enter, CloseBox, ExitMenu, PeriodMenu, OpenDialog };
+enum class Way { Tab, Click, Enter, CloseBox, ExitMenu, PeriodMenu, OpenDialog, OtherTab };
 
 class NoAmountRefusedTest : public CommandFixture {
 protected:
@@ -101,17 +103,20 @@ protected:
             case Way::ExitMenu: q::ui::menu(*b.exit); break;
             case Way::PeriodMenu: q::ui::menu(*b.yearly); break;
             case Way::OpenDialog: q::ui::click(*b.opens); break;
+            case Way::OtherTab: q::ui::selectTab(*b.tabs, (b.tab + 2) % 4); break;
         }
     }
 };
 
 TEST_F(NoAmountRefusedTest, ADigitTypedBeforeTheDollarIsRefusedHoweverTheBoxIsLeft) {
-    const Way ways[] = {Way::Tab,      Way::Click,      Way::Enter,     Way::CloseBox,
-                        Way::ExitMenu, Way::PeriodMenu, Way::OpenDialog};
+    const Way ways[] = {Way::Tab,      Way::Click,      Way::Enter,      Way::CloseBox,
+                        Way::ExitMenu, Way::PeriodMenu, Way::OpenDialog, Way::OtherTab};
     for (Party party : {Party::Claim, Party::Payer}) {
         for (const Box& b : boxesOf(party)) {
             for (Way way : ways) {
-                if ((way == Way::PeriodMenu && !b.yearly) || (way == Way::OpenDialog && !b.opens)) continue;
+                if ((way == Way::PeriodMenu && !b.yearly) || (way == Way::OpenDialog && !b.opens) ||
+                    (way == Way::OtherTab && !b.tabs))
+                    continue;
                 SCOPED_TRACE(b.dialog->Name() + "." + b.box->Name() + ", way " + std::to_string(int(way)));
                 enter(b, "1234.56");
                 inDialog(b, [&] {
@@ -126,6 +131,9 @@ TEST_F(NoAmountRefusedTest, ADigitTypedBeforeTheDollarIsRefusedHoweverTheBoxIsLe
                     leave(b, way);
                     EXPECT_EQ(messages, std::vector<std::string>{"Entry Error: " + b.name + " is not a number"});
                     EXPECT_TRUE(b.dialog->Visible);
+                    if (b.tabs) {
+                        EXPECT_EQ(b.tabs->Tab, b.tab);
+                    }
                     EXPECT_EQ(q::forms().focused(), b.box);
                     EXPECT_EQ(b.box->Text(), shown);
                     EXPECT_EQ(b.box->SelStart(), 1);

@@ -76,13 +76,14 @@ TEST_F(AmountBoxTest, APastedAmountIsStoredLikeATypedOne) {
 TEST_F(AmountBoxTest, ADoubleQuoteBecomesAnApostrophe) {
     IncomeDialog& d = claimIncomeDialog();
     whileShown(host, d, [&] {
-        q::ui::selectTab(d.Tabs, 3);
-        q::ui::type(d.NumAddChild, "2\"");
-        EXPECT_EQ(d.NumAddChild.Text(), "2'");
         q::ui::selectTab(d.Tabs, 1);
         d.OtherDeduct.Text = "";
         q::ui::paste(d.OtherDeduct, "say \"no\"");
         EXPECT_EQ(d.OtherDeduct.Text(), "say 'no'");
+        // Last: "2'" is no amount, refused when the box is left.
+        q::ui::selectTab(d.Tabs, 3);
+        q::ui::type(d.NumAddChild, "2\"");
+        EXPECT_EQ(d.NumAddChild.Text(), "2'");
     });
 }
 

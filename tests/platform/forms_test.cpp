@@ -609,7 +609,8 @@ TEST_F(FormsTest, ControlsOfATabThatIsNotCurrentReportANegativeLeft) {
     EXPECT_EQ(w.OnTab2.Left, 600);
     w.Tabs.Tab = 0;
     EXPECT_EQ(w.OnTab2.Left, 600 - q::kHiddenTabOffset);
-    EXPECT_EQ(events, (std::vector<std::string>{"Tabs_Click 0", "Tabs_Click 2"}));
+    // The press on the tab took the focus from the box first.
+    EXPECT_EQ(events, (std::vector<std::string>{"Amount_LostFocus", "Tabs_Click 0", "Tabs_Click 2"}));
 }
 
 TEST_F(FormsTest, ADesignThatSetsTheCurrentTabShiftsTheOtherTabsOnce) {
