@@ -58,7 +58,7 @@ void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double w
 
 BusinessDialog::BusinessDialog(Party party, const char* name, const char* caption)
     : PartyDialog(party, name, caption) {
-    periodMenu().wire([this](Period p) { periodOperation(p); });
+    periodMenu().wire([this](Period p) { choosePeriod(p); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     HelpBus.Click = [this] { HelpBus_Click(); };
     for (const Amount& a : amounts()) {
@@ -367,12 +367,20 @@ void BusinessDialog::AssignNewVars() {
 
 entry_period::PeriodMenu BusinessDialog::periodMenu() { return {Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}; }
 
-bool BusinessDialog::periodOperation(Period to) {
+bool BusinessDialog::readColumns() {
     const bool ownRead = AddBusinessVars(0);
     const bool spouseRead = AddBusinessVars(1);
-    if (!ownRead || !spouseRead) return false;
+    return ownRead && spouseRead;
+}
+
+bool BusinessDialog::periodOperation(Period to) {
+    const bool read = readColumns();
     BusinessTimeAdjust(periodMenu().choose(to));
-    return true;
+    return read;
+}
+
+void BusinessDialog::choosePeriod(Period to) {
+    if (readColumns()) periodOperation(to);
 }
 
 void BusinessDialog::BusinessTimeAdjust(double factor) {
@@ -389,15 +397,16 @@ void BusinessDialog::BusinessTimeAdjust(double factor) {
     showTotals();
 }
 
-void BusinessDialog::Yearly_Click() { periodOperation(Period::Yearly); }
-void BusinessDialog::Monthly_Click() { periodOperation(Period::Monthly); }
-void BusinessDialog::SemiWeekly_Click() { periodOperation(Period::SemiWeekly); }
-void BusinessDialog::Weekly_Click() { periodOperation(Period::Weekly); }
+bool BusinessDialog::Yearly_Click() { return periodOperation(Period::Yearly); }
+bool BusinessDialog::Monthly_Click() { return periodOperation(Period::Monthly); }
+bool BusinessDialog::SemiWeekly_Click() { return periodOperation(Period::SemiWeekly); }
+bool BusinessDialog::Weekly_Click() { return periodOperation(Period::Weekly); }
 
 // Shown, and back from the help note: the amounts in the preferred period
 // (a box refused on the way leaves them in the period they are in).
 void BusinessDialog::Form_Activate() {
-    if (!periodOperation(entry_period::Preferred())) return;
+    if (!readColumns()) return;
+    periodOperation(entry_period::Preferred());
     AddBusinessVars(0);
     AddBusinessVars(1);
 }
@@ -412,7 +421,8 @@ void BusinessDialog::ExitOut_Click() {
 // refused keeps the dialog open on it.
 void BusinessDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    if (!periodOperation(Period::Yearly)) return;
+    if (!readColumns()) return;
+    periodOperation(Period::Yearly);
     IncomeDialog& income = incomeDialogOf(party_);
     income.Yearly_Click();
     computeTotals();
