@@ -88,8 +88,7 @@ void MainWindow::ChildSupportButton_Click() {
     // The treatment of a current alimony follows the options here as well,
     // not the last alimony command.
     takeAlimonyTaxMode(*this);
-    if (!ValidateTypedTaxResidence()) return;
-    support_run::IncomeDialogsToYearly();
+    if (!ValidateTypedTaxResidence() || !support_run::IncomeDialogsToYearly()) return;
     if (!ValidateCase() || !ValidateExpenses()) return;
 
     SupportResultWindow& result = supportResultWindow();
@@ -104,8 +103,7 @@ void MainWindow::ChildSupportButton_Click() {
 void MainWindow::AlimonyButton_Click() {
     CalcOptions& options = calcOptions();
     takeAlimonyTaxMode(*this);
-    if (!ValidateTypedTaxResidence()) return;
-    support_run::IncomeDialogsToYearly();
+    if (!ValidateTypedTaxResidence() || !support_run::IncomeDialogsToYearly()) return;
     CurrentMaintTransfer.Text = "";
     caseData().CurrentMaintTransfer = 0;
     options.AlimonyRun = 1;

@@ -77,9 +77,10 @@ void mirrorExtrapolation(W& w) {
 
 }  // namespace
 
-void IncomeDialogsToYearly() {
-    claimIncomeDialog().Yearly_Click();
-    payerIncomeDialog().Yearly_Click();
+bool IncomeDialogsToYearly() {
+    const bool claimRead = claimIncomeDialog().Yearly_Click();
+    const bool payerRead = payerIncomeDialog().Yearly_Click();
+    return claimRead && payerRead;
 }
 
 void BuildIncomeRecords() {

@@ -33,8 +33,11 @@ void AdditionalChildrenDeduction();
 
 // The steps the calculation commands share.
 
-// Both income dialogs to yearly amounts, the claimant's first.
-void IncomeDialogsToYearly();
+// Both income dialogs to yearly amounts, the claimant's first, also where
+// a box is refused (amount_box.h: its message shown, its field's amount
+// shown again and converted).  False when one was: a command that reads
+// the dialogs goes no further.
+bool IncomeDialogsToYearly();
 // Each party's income record, yearly gross and deduction bases rebuilt from
 // its dialog: both dialogs' boxes into the records, then the claimant's
 // totals and bases, then the other party's.

@@ -860,7 +860,17 @@ std::string ApplyCase(std::string_view bytes) {
     return "";
 }
 
-std::string SaveCase(const std::string& path) { return q::ReplaceFileWhole(path, RenderCase()); }
+std::string SaveCase(const std::string& path) {
+    // Both dialogs yearly before the fields are read, as RenderCase takes
+    // them: a box of theirs that holds no amount (its message shown, the
+    // amounts converted all the same) saves nothing.
+    IncomeDialog* const dialogs[] = {&claimIncomeDialog(), &payerIncomeDialog()};
+    std::string refused;
+    for (IncomeDialog* d : dialogs)
+        if (!d->Yearly_Click() && refused.empty()) refused = d->Caption();
+    if (!refused.empty()) return "an amount in \"" + refused + "\" is not a number";
+    return q::ReplaceFileWhole(path, RenderCase());
+}
 
 std::string OpenCase(const std::string& path) {
     std::string bytes;

@@ -10,7 +10,8 @@
 // Saving switches both income dialogs to yearly amounts, gathers every
 // field from the windows, renders the whole line in memory and replaces the
 // file whole (platform/whole_file.h): a failed save says so and the old
-// file stays as it was.
+// file stays as it was.  A box of an income dialog that holds no amount
+// fails the save (after the box's own message), the dialogs yearly.
 //
 // Opening reads and checks every field first; a file that cannot be read
 // whole, or a field that does not fit its control, is reported and nothing

@@ -19,8 +19,12 @@
 //   at a period change, a command of the dialog or its close.  The field
 //   keeps its amount, the box shows that again with the amount selected,
 //   and one message names the box ("Overtime is not a number", titled
-//   "Entry Error"); the command or the close stops there.  An empty box,
-//   "$" alone or letters alone count as 0, as ever.
+//   "Entry Error"); the command or the close stops there.  A period
+//   change run by another window's code (a calculation command, a save,
+//   the worksheet) converts the amounts all the same, so that no dialog is
+//   left in another period than the one it is ticked for, and that command
+//   then stops.  An empty box, "$" alone or letters alone count as 0, as
+//   ever.
 //
 // The business and pension dialogs' boxes are wired whole here.  A box
 // takes what is typed; at every key release that changed its text, and at

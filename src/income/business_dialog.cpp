@@ -58,7 +58,7 @@ void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double w
 
 BusinessDialog::BusinessDialog(Party party, const char* name, const char* caption)
     : PartyDialog(party, name, caption) {
-    periodMenu().wire([this](Period p) { periodOperation(p); });
+    periodMenu().wire([this](Period p) { choosePeriod(p); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     HelpBus.Click = [this] { HelpBus_Click(); };
     for (const Amount& a : amounts()) {
@@ -381,9 +381,13 @@ bool BusinessDialog::readColumns() {
 }
 
 bool BusinessDialog::periodOperation(Period to) {
-    if (!readColumns()) return false;
+    const bool read = readColumns();
     BusinessTimeAdjust(periodMenu().choose(to));
-    return true;
+    return read;
+}
+
+void BusinessDialog::choosePeriod(Period to) {
+    if (readColumns()) periodOperation(to);
 }
 
 void BusinessDialog::BusinessTimeAdjust(double factor) {
@@ -400,15 +404,16 @@ void BusinessDialog::BusinessTimeAdjust(double factor) {
     showTotals();
 }
 
-void BusinessDialog::Yearly_Click() { periodOperation(Period::Yearly); }
-void BusinessDialog::Monthly_Click() { periodOperation(Period::Monthly); }
-void BusinessDialog::SemiWeekly_Click() { periodOperation(Period::SemiWeekly); }
-void BusinessDialog::Weekly_Click() { periodOperation(Period::Weekly); }
+bool BusinessDialog::Yearly_Click() { return periodOperation(Period::Yearly); }
+bool BusinessDialog::Monthly_Click() { return periodOperation(Period::Monthly); }
+bool BusinessDialog::SemiWeekly_Click() { return periodOperation(Period::SemiWeekly); }
+bool BusinessDialog::Weekly_Click() { return periodOperation(Period::Weekly); }
 
 // Shown, and back from the help note: the amounts in the preferred period
 // (a box refused on the way leaves them in the period they are in).
 void BusinessDialog::Form_Activate() {
-    if (!periodOperation(entry_period::Preferred())) return;
+    if (!readColumns()) return;
+    periodOperation(entry_period::Preferred());
     AddBusinessVars(0);
     AddBusinessVars(1);
 }
@@ -423,7 +428,8 @@ void BusinessDialog::ExitOut_Click() {
 // refused keeps the dialog open on it.
 void BusinessDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    if (!periodOperation(Period::Yearly)) return;
+    if (!readColumns()) return;
+    periodOperation(Period::Yearly);
     IncomeDialog& income = incomeDialogOf(party_);
     income.Yearly_Click();
     computeTotals();

@@ -140,11 +140,14 @@ public:
     void AssignNewVars();
 
     // The entry periods: each converts both columns from the period they
-    // are held in, after showing them again in the old period.
-    void Yearly_Click();
-    void Monthly_Click();
-    void SemiWeekly_Click();
-    void Weekly_Click();
+    // are held in, after showing them again in the old period, also when a
+    // box is refused on the way (it shows its field's amount again, which
+    // converts with the rest); false when one was.  The menu's items stop
+    // at a refusal instead, the amounts left in their period.
+    bool Yearly_Click();
+    bool Monthly_Click();
+    bool SemiWeekly_Click();
+    bool Weekly_Click();
     // Multiplies every amount of both columns by the factor of a period
     // operation, sums the column totals of the scaled amounts and shows
     // them all again.
@@ -178,8 +181,12 @@ private:
     // Both columns shown again from the record (AddBusinessVars); false
     // when a box was refused.
     bool readColumns();
-    // False, with nothing converted, when a box was refused.
+    // The amounts converted to `to`; false when a box was refused on the
+    // way.
     bool periodOperation(Period to);
+    // The user's choice in the period menu: nothing converted when a box
+    // is refused.
+    void choosePeriod(Period to);
     // TotalWages and TotalPass of both columns from the record, each
     // amount as its box shows it (exact_amounts::ShownSum).
     void columnTotals();

@@ -93,11 +93,11 @@ double itemsTotal(const PartyIncome& in, double factor = 1) {
 
 IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
     : PartyDialog(party, name, caption) {
-    Yearly.Click = [this] { Yearly_Click(); };
-    Monthly.Click = [this] { Monthly_Click(); };
-    SemiWeekly.Click = [this] { SemiWeekly_Click(); };
-    Weekly.Click = [this] { Weekly_Click(); };
-    Hourly.Click = [this] { Hourly_Click(); };
+    Yearly.Click = [this] { choosePeriod(Period::Yearly); };
+    Monthly.Click = [this] { choosePeriod(Period::Monthly); };
+    SemiWeekly.Click = [this] { choosePeriod(Period::SemiWeekly); };
+    Weekly.Click = [this] { choosePeriod(Period::Weekly); };
+    Hourly.Click = [this] { choosePeriod(Period::Hourly); };
     Impute.Click = [this] { Impute_Click(); };
     ExitOut.Click = [this] { ExitOut_Click(); };
     Tabs.Click = [this](int) { Tabs_Click(); };
@@ -258,7 +258,7 @@ IncomeDialog::Period IncomeDialog::heldPeriod() {
 }
 
 bool IncomeDialog::periodOperation(Period to) {
-    if (!readBoxes()) return false;
+    const bool read = readBoxes();
     double factor = 1;
     if (periodItem(to).Checked) {
         appState().PeriodFactor = 1;
@@ -278,7 +278,11 @@ bool IncomeDialog::periodOperation(Period to) {
         TimeLabel2.Caption = entry_period::LabelOf(to);
     }
     ConvertTimePeriod(factor);
-    return true;
+    return read;
+}
+
+void IncomeDialog::choosePeriod(Period to) {
+    if (readBoxes()) periodOperation(to);
 }
 
 // Every amount held in the entry period times the factor and shown again,
@@ -311,11 +315,11 @@ void IncomeDialog::ConvertTimePeriod(double factor) {
     for (std::size_t k = shownFirst; k < std::size(kIncomeItems); ++k) showItem(k);
 }
 
-void IncomeDialog::Yearly_Click() { periodOperation(Period::Yearly); }
-void IncomeDialog::Monthly_Click() { periodOperation(Period::Monthly); }
-void IncomeDialog::SemiWeekly_Click() { periodOperation(Period::SemiWeekly); }
-void IncomeDialog::Weekly_Click() { periodOperation(Period::Weekly); }
-void IncomeDialog::Hourly_Click() { periodOperation(Period::Hourly); }
+bool IncomeDialog::Yearly_Click() { return periodOperation(Period::Yearly); }
+bool IncomeDialog::Monthly_Click() { return periodOperation(Period::Monthly); }
+bool IncomeDialog::SemiWeekly_Click() { return periodOperation(Period::SemiWeekly); }
+bool IncomeDialog::Weekly_Click() { return periodOperation(Period::Weekly); }
+bool IncomeDialog::Hourly_Click() { return periodOperation(Period::Hourly); }
 
 
 // A tab change, by the user or by a caller setting the tab.
@@ -370,7 +374,8 @@ void IncomeDialog::Form_Activate() {
 // the dialog open on it.
 void IncomeDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    if (!AddIncomeVars() || !periodOperation(Period::Yearly)) return;
+    if (!readBoxes()) return;
+    periodOperation(Period::Yearly);
     AssignDeductVars();
     pensionDialogOf(party_).Yearly_Click();
     pensionDialogOf(party_).GetPensionDeduction();

@@ -159,12 +159,16 @@ public:
     // was refused, as AddIncomeVars refuses one.
     bool AssignDeductVars();
     // The entry periods: each converts the dialog's amounts from the
-    // period they are held in.
-    void Yearly_Click();
-    void Monthly_Click();
-    void SemiWeekly_Click();
-    void Weekly_Click();
-    void Hourly_Click();
+    // period they are held in, also when a box is refused on the way (it
+    // shows its field's amount again, which converts with the rest), so
+    // that the caller finds them in the period it asked for; false when
+    // one was (its message shown).  The menu's items stop at a refusal
+    // instead (choosePeriod).
+    bool Yearly_Click();
+    bool Monthly_Click();
+    bool SemiWeekly_Click();
+    bool Weekly_Click();
+    bool Hourly_Click();
     // Enables the controls of the visible tab of `tabs`, disables those of
     // the other tabs and gives the focus to the first control of the
     // visible tab; controls inside frames are left alone.
@@ -209,8 +213,13 @@ protected:
     void design() override;
 
 private:
-    // False, with nothing converted, when a box was refused.
+    // The amounts converted to `to`; false when a box was refused on the
+    // way.
     bool periodOperation(Period to);
+    // The user's choice in the period menu: a box refused leaves the
+    // amounts in the period they are held in, the tick and labels saying
+    // which, for the box to be mended in that period.
+    void choosePeriod(Period to);
     // AddIncomeVars, then AssignDeductVars: what reads every box.  False
     // when a box was refused, which stops the caller.
     bool readBoxes();

@@ -28,7 +28,7 @@ double totalOf(const PartyPension& p) {
 
 PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
     : PartyDialog(party, name, caption) {
-    periodMenu().wire([this](Period p) { periodOperation(p); });
+    periodMenu().wire([this](Period p) { choosePeriod(p); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     // Top to bottom, each box's Enter leads to the next, the last to the first.
     const Kind cycle[] = {Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger, Kind::Private};
@@ -178,9 +178,13 @@ void PensionDialog::showTotal() {
 entry_period::PeriodMenu PensionDialog::periodMenu() { return {Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}; }
 
 bool PensionDialog::periodOperation(Period to) {
-    if (!AddPensionVars()) return false;
+    const bool read = AddPensionVars();
     PensionTimeAdjust(periodMenu().choose(to));
-    return true;
+    return read;
+}
+
+void PensionDialog::choosePeriod(Period to) {
+    if (AddPensionVars()) periodOperation(to);
 }
 
 void PensionDialog::PensionTimeAdjust(double factor) {
@@ -194,14 +198,17 @@ void PensionDialog::PensionTimeAdjust(double factor) {
     showTotal();
 }
 
-void PensionDialog::Yearly_Click() { periodOperation(Period::Yearly); }
-void PensionDialog::Monthly_Click() { periodOperation(Period::Monthly); }
-void PensionDialog::SemiWeekly_Click() { periodOperation(Period::SemiWeekly); }
-void PensionDialog::Weekly_Click() { periodOperation(Period::Weekly); }
+bool PensionDialog::Yearly_Click() { return periodOperation(Period::Yearly); }
+bool PensionDialog::Monthly_Click() { return periodOperation(Period::Monthly); }
+bool PensionDialog::SemiWeekly_Click() { return periodOperation(Period::SemiWeekly); }
+bool PensionDialog::Weekly_Click() { return periodOperation(Period::Weekly); }
 
-// Shown: the amounts in the preferred period.
+// Shown: the amounts in the preferred period (a box refused on the way
+// leaves them in the period they are in).
 void PensionDialog::Form_Activate() {
-    if (periodOperation(entry_period::Preferred())) AddPensionVars();
+    if (!AddPensionVars()) return;
+    periodOperation(entry_period::Preferred());
+    AddPensionVars();
 }
 
 void PensionDialog::ExitOut_Click() {
@@ -214,7 +221,8 @@ void PensionDialog::ExitOut_Click() {
 // A box refused keeps the dialog open on it.
 void PensionDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    if (!periodOperation(Period::Yearly)) return;
+    if (!AddPensionVars()) return;
+    periodOperation(Period::Yearly);
     GetPensionDeduction();
     AddPensionVars();
     IncomeDialog& income = incomeDialogOf(party_);

@@ -74,11 +74,14 @@ public:
     // the result is false.
     bool AddPensionVars();
     // The entry periods: each converts the amounts from the period they are
-    // held in.
-    void Yearly_Click();
-    void Monthly_Click();
-    void SemiWeekly_Click();
-    void Weekly_Click();
+    // held in, also when a box is refused on the way (it shows its field's
+    // amount again, which converts with the rest); false when one was.
+    // The menu's items stop at a refusal instead, the amounts left in
+    // their period.
+    bool Yearly_Click();
+    bool Monthly_Click();
+    bool SemiWeekly_Click();
+    bool Weekly_Click();
 
     std::optional<double> takenAmount(const q::TextBox& box) override;
     std::string amountName(const q::TextBox& box) override;
@@ -108,8 +111,12 @@ private:
     Amount amount(Kind kind);
     // The "Entry Time Period" menu and PTimeLabel.
     entry_period::PeriodMenu periodMenu();
-    // False, with nothing converted, when a box was refused.
+    // The amounts converted to `to`; false when a box was refused on the
+    // way.
     bool periodOperation(Period to);
+    // The user's choice in the period menu: nothing converted when a box
+    // is refused.
+    void choosePeriod(Period to);
 };
 
 class ClaimPensionDialog : public PensionDialog {

@@ -105,6 +105,9 @@ void keyUp(void (IncomeDialog::*handler)(int&, int&), IncomeDialog& d) {
 void WorksheetFrameWindow::GetDataFromCommand_Click() { GetDataFrom(); }
 
 void WorksheetFrameWindow::GetDataFrom() {
+    // A box of a dialog that holds no amount ends the fill with its
+    // message before the sheet is cleared, the dialogs yearly.
+    if (!support_run::IncomeDialogsToYearly()) return;
     MainWindow& f = mainWindow();
     WorksheetPageWindow& p = worksheetPageWindow();
     ClearData1();

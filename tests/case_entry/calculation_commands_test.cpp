@@ -89,6 +89,38 @@ TEST_F(CalculationCommandsTest, SplitCaseChildSupport) {
 // with the focus on the field, the income dialogs hold yearly amounts.  The
 // alimony command has emptied the current alimony and set its switches
 // before its checks.
+// The commands' conversion called on its own, both dialogs left monthly by
+// a window's code and a text that is no amount written into a box of one
+// of them (an income item, or a support paid that the deduction step
+// reads): the box's message and false, and both dialogs yearly all the
+// same, the wages 36,000 and 60,000 again.  The box then shows its amount,
+// and the next call goes through.
+TEST_F(CalculationCommandsTest, DialogsToYearlyConvertPastARefusedBox) {
+    const struct {
+        q::TextBox IncomeDialog::*box;
+        const char* name;
+    } boxes[] = {{&IncomeDialog::ST, "Short Term Capital Gains, Annuities, Interest"},
+                 {&IncomeDialog::PriorMaintPaid, "Alimony Paid (Orders Before 2019)"}};
+    for (Party party : {Party::Claim, Party::Payer}) {
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(std::string(party == Party::Claim ? "claimant's " : "other party's ") + b.name);
+            startAgain();
+            custodialCase();
+            for (Party p : {Party::Claim, Party::Payer}) ASSERT_TRUE(incomeDialogOf(p).Monthly_Click());
+            (incomeDialogOf(party).*b.box).Text = "1500$0";
+            messages.clear();
+
+            EXPECT_FALSE(support_run::IncomeDialogsToYearly());
+
+            EXPECT_THAT(messages, ::testing::ElementsAre(std::string("Entry Error: ") + b.name + " is not a number"));
+            expectDialogsYearly(36000, 60000);
+            messages.clear();
+            EXPECT_TRUE(support_run::IncomeDialogsToYearly());
+            EXPECT_THAT(messages, ::testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(CalculationCommandsTest, FailedCheckShowsNoResult) {
     custodialCase();
     q::ui::click(incomeDialogOf(Party::Claim).Monthly);

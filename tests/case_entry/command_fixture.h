@@ -10,6 +10,7 @@
 #include "main_window_fixture.h"
 
 #include "income/income_dialog.h"
+#include "platform/format.h"
 #include "platform/settings.h"
 #include "results/alimony_summary.h"
 #include "results/support_summary.h"
@@ -77,6 +78,22 @@ protected:
         if (f.CharacterizationFrame.Enabled) q::ui::click(f.ClaimCaregiverOption);
         zerosInEmptyBoxes();
         messages.clear();
+    }
+
+    // Both income dialogs hold their amounts yearly, ticked and labelled
+    // so, with these wages.
+    static void expectDialogsYearly(double claimWages, double payerWages) {
+        for (Party p : {Party::Claim, Party::Payer}) {
+            SCOPED_TRACE(p == Party::Claim ? "claimant's dialog" : "other party's dialog");
+            IncomeDialog& d = incomeDialogOf(p);
+            EXPECT_TRUE(d.Yearly.Checked);
+            EXPECT_FALSE(d.Monthly.Checked);
+            EXPECT_EQ(d.TimeLabel.Caption(), "YEARLY");
+            EXPECT_EQ(d.TimeLabel2.Caption(), "YEARLY");
+            const double wages = p == Party::Claim ? claimWages : payerWages;
+            EXPECT_FLOAT_EQ(partyIncome(p).Earned, float(wages));
+            EXPECT_EQ(d.Earned.Text(), q::Format(wages, "$ ###,###.#0"));
+        }
     }
 
     q::MemorySettings store;

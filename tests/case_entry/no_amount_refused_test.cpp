@@ -154,6 +154,84 @@ TEST_F(NoAmountRefusedTest, ADigitTypedBeforeTheDollarIsRefusedHoweverTheBoxIsLe
     }
 }
 
+// The period menu stops at a refusal: Yearly chosen in a dialog held
+// monthly leaves the amounts, the tick and the label monthly, for the box
+// to be mended in the period it was typed in.
+TEST_F(NoAmountRefusedTest, ThePeriodMenuStopsAtARefusal) {
+    ASSERT_TRUE(q::ui::menu(w().MonthlyData));
+    for (Party party : {Party::Claim, Party::Payer}) {
+        for (const Box& b : boxesOf(party)) {
+            if (!b.yearly) continue;
+            SCOPED_TRACE(b.dialog->Name() + "." + b.box->Name());
+            q::Label* label = nullptr;
+            if (auto* d = dynamic_cast<IncomeDialog*>(b.dialog)) label = &d->TimeLabel;
+            if (auto* d = dynamic_cast<BusinessDialog*>(b.dialog)) label = &d->PTimeLabel;
+            if (auto* d = dynamic_cast<PensionDialog*>(b.dialog)) label = &d->PTimeLabel;
+            ASSERT_TRUE(label);
+            enter(b, "1234.56");
+            inDialog(b, [&] {
+                q::ui::focus(*b.box);
+                ASSERT_EQ(label->Caption(), "MONTHLY");
+                const double held = b.field();
+                q::ui::key(*b.box, q::vbKeyHome);
+                q::ui::type(*b.box, "1500");
+                messages.clear();
+                q::ui::menu(*b.yearly);
+                EXPECT_EQ(messages, std::vector<std::string>{"Entry Error: " + b.name + " is not a number"});
+                EXPECT_FALSE(b.yearly->Checked);
+                EXPECT_EQ(label->Caption(), "MONTHLY");
+                EXPECT_EQ(b.field(), held);
+            });
+        }
+    }
+}
+
+// The business and pension dialogs' period operations called by code (the
+// closes of the dialogs above them, the pension exclusion) convert also
+// past a refused box: a dialog held monthly with a text that is no amount
+// in one box comes back yearly, its other amounts with it, and says false.
+// The menu's items stop at the refusal instead (above).
+TEST_F(NoAmountRefusedTest, ThePeriodOperationsCalledByCodeConvertPastARefusedBox) {
+    for (Party party : {Party::Claim, Party::Payer}) {
+        BusinessDialog& business = businessDialogOf(party);
+        PensionDialog& pension = pensionDialogOf(party);
+        const struct {
+            std::string name;  // of the refused box
+            q::TextBox* refused;
+            q::TextBox* amount;
+            float* field;  // the other amount's
+            std::function<bool()> yearly, monthly;
+            q::MenuItem* yearlyItem;
+            q::Label* label;
+        } dialogs[] = {
+            {"Business A Qualified Income", &business.AWages[0], &business.BWages[0],
+             &partyBusiness(party).BWages[0], [&] { return business.Yearly_Click(); },
+             [&] { return business.Monthly_Click(); }, &business.Yearly, &business.PTimeLabel},
+            {"Railroad Retirement Income", &pension.RRPension, &pension.MilitaryPension,
+             &partyPension(party).MilitaryPension, [&] { return pension.Yearly_Click(); },
+             [&] { return pension.Monthly_Click(); }, &pension.Yearly, &pension.PTimeLabel},
+        };
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(d.name + (party == Party::Claim ? " of the claimant" : " of the other party"));
+            ASSERT_TRUE(d.yearly());
+            *d.field = 12000;
+            d.amount->Text = "$ 12,000.00";
+            ASSERT_TRUE(d.monthly());
+            ASSERT_FLOAT_EQ(*d.field, 1000);
+            d.refused->Text = "1500$0";
+            messages.clear();
+
+            EXPECT_FALSE(d.yearly());
+
+            EXPECT_EQ(messages, std::vector<std::string>{"Entry Error: " + d.name + " is not a number"});
+            EXPECT_FLOAT_EQ(*d.field, 12000);
+            EXPECT_EQ(d.amount->Text(), "$ 12,000.00");
+            EXPECT_TRUE(d.yearlyItem->Checked);
+            EXPECT_EQ(d.label->Caption(), "YEARLY");
+        }
+    }
+}
+
 // Every form the boxes took before reads as before, with no message: an
 // amount with or without its "$" and separators, and, as 0, an empty box,
 // "$" alone or letters alone.

@@ -869,6 +869,43 @@ TEST_F(CaseFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_TRUE(readFile(path).starts_with("\"A new case\","));
 }
 
+// Rendering and saving the case called on their own, both dialogs left
+// monthly by a window's code and a text that is no amount in the child
+// support paid of either party: the rendering holds the yearly wages; the
+// save shows the box's message, writes nothing and says why; both dialogs
+// are yearly after either.
+TEST_F(CaseFileTest, RenderingOrSavingPastARefusedBoxTakesTheDialogsYearly) {
+    const std::string old = "the old case\r\n";
+    for (Party party : {Party::Claim, Party::Payer}) {
+        for (bool save : {false, true}) {
+            SCOPED_TRACE(std::string(party == Party::Claim ? "claimant" : "other party") + (save ? ", saved" : ""));
+            startAgain();
+            enterIncome(Party::Claim, {{&IncomeDialog::Earned, "36000"}});
+            enterIncome(Party::Payer, {{&IncomeDialog::Earned, "60000"}});
+            for (Party p : {Party::Claim, Party::Payer}) ASSERT_TRUE(incomeDialogOf(p).Monthly_Click());
+            incomeDialogOf(party).PriorChildSupport.Text = "1500$0";
+            writeFile(folder / "Case.ALM", old);
+            messages.clear();
+
+            if (save) {
+                EXPECT_EQ(case_file::SaveCase(file("Case.ALM")),
+                          std::string("an amount in \"") +
+                              (party == Party::Claim ? "Claimant's Income" : "Other Party's Income") +
+                              "\" is not a number");
+            } else {
+                const std::string record = case_file::RenderCase();
+                EXPECT_THAT(record, ::testing::HasSubstr("\"$ 36,000.00\""));
+                EXPECT_THAT(record, ::testing::HasSubstr("\"$ 60,000.00\""));
+            }
+
+            EXPECT_THAT(messages, ::testing::ElementsAre(
+                                      "Entry Error: Child Support Paid For Prior-Born Children is not a number"));
+            EXPECT_EQ(readFile(folder / "Case.ALM"), old);
+            expectDialogsYearly(36000, 60000);
+        }
+    }
+}
+
 // Every place a save may be given: a regular file is replaced, through a
 // link too, keeping its permissions and, for the administrator, its owner;
 // a pipe, a socket, a device or a folder is refused and stays; nothing is

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "case_entry/command_fixture.h"
+#include "common/temp_folder.h"
+#include "results/alimony_result_window.h"
 #include "results/support_result_window.h"
 #include "state/party_income.h"
 #include "state/support_result.h"
@@ -300,6 +305,75 @@ TEST_F(WorksheetFromCase, HandBackOfWorksheetBAndWithoutMinorChildren) {
     EXPECT_FLOAT_EQ(partyIncome(Party::Payer).Earned, 0);
     EXPECT_EQ(w().ClaimDayCare.Text(), "");
     EXPECT_EQ(w().CurrentMaintTransfer.Text(), "");
+}
+
+// A text with digits that is no amount ("1500$0") handed back into either
+// party's child support paid is refused by whatever reads the dialog next:
+// each calculation command, the fill and both saves stop with the box's
+// message, computing, filling and saving nothing, and leave both dialogs
+// yearly, labelled so: the claimant's monthly wages of 4,000 are 48,000
+// again, the other party's 6,000 are 72,000.  Before, the refusal left the
+// dialog monthly, and the commands computed and the saves wrote its
+// monthly amounts as yearly ones.
+TEST_F(WorksheetFromCase, ANoAmountHandedBackStopsEveryCommandWithTheDialogsYearly) {
+    const test_support::TempFolder folder("quorell-handback");
+    const std::string file = folder.file("Case.ALM");
+    const std::string old = "the old case\r\n";
+    auto fileText = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string refusal = "Entry Error: Child Support Paid For Prior-Born Children is not a number";
+    enum class Command { ChildSupport, Alimony, Fill, Save, SaveWorksheet };
+    for (Party party : {Party::Claim, Party::Payer}) {
+        for (Command command : {Command::ChildSupport, Command::Alimony, Command::Fill, Command::Save,
+                                Command::SaveWorksheet}) {
+            SCOPED_TRACE((party == Party::Claim ? "claimant, command " : "other party, command ") +
+                         std::to_string(int(command)));
+            startAgain();
+            custodialCase(false);
+            fillWorksheet();
+            q::TextBox& cell = party == Party::Claim ? P().Line1a.Parent1[0] : P().Line1a.Parent2[0];
+            cell.Text = "1500$0";
+            worksheetFrameWindow().TransferDataToCommand_Click();
+            // The counts the hand-back clears, so that the commands could go on.
+            w().ClaimNumCare.Text = "1";
+            w().OtherNumCare.Text = "0";
+            ASSERT_TRUE(incomeDialogOf(party).Monthly.Checked);
+            ASSERT_EQ(incomeDialogOf(party).PriorChildSupport.Text(), "1500$0");
+            {
+                std::ofstream out(file, std::ios::binary);
+                out << old;
+            }
+            messages.clear();
+
+            std::vector<std::string> expected{refusal};
+            switch (command) {
+                case Command::ChildSupport: ASSERT_TRUE(q::ui::click(w().ChildSupportButton)); break;
+                case Command::Alimony: ASSERT_TRUE(q::ui::click(w().AlimonyButton)); break;
+                case Command::Fill: ASSERT_TRUE(q::ui::click(worksheetFrameWindow().GetDataFromCommand)); break;
+                case Command::Save:
+                case Command::SaveWorksheet:
+                    host.answerFileDialog(file);
+                    ASSERT_TRUE(q::ui::menu(command == Command::Save ? w().Save : P().SaveWorksheet));
+                    expected = {"Save Client Data To File: " + file + " Already Exists. Do You Want To Replace It?",
+                                refusal,
+                                "Save Error: The Case Could Not Be Saved To " + file + " (an amount in \"" +
+                                    (party == Party::Claim ? "Claimant's Income" : "Other Party's Income") +
+                                    "\" is not a number). A File Already There Was Left As It Was."};
+                    break;
+            }
+
+            EXPECT_EQ(messages, expected);
+            EXPECT_EQ(fileText(), old);
+            EXPECT_FALSE(q::forms().isLoaded<SupportResultWindow>());
+            EXPECT_FALSE(q::forms().isLoaded<AlimonyResultWindow>());
+            EXPECT_EQ(cell.Text(), "1500$0");  // the sheet neither cleared nor filled
+            EXPECT_EQ(partyTax(Party::Claim).FedTax, 0);
+            EXPECT_EQ(partyTax(Party::Payer).FedTax, 0);
+            expectDialogsYearly(48000, 72000);
+        }
+    }
 }
 
 }  // namespace
