@@ -58,7 +58,7 @@ void stackHeading(BusinessDialog::Heads& heads, int& next, double left, double w
 
 BusinessDialog::BusinessDialog(Party party, const char* name, const char* caption)
     : PartyDialog(party, name, caption) {
-    periodMenu().wire([this](Period p) { choosePeriod(p); });
+    periodMenu().wire([this](Period p) { periodOperation(p, AtRefusal::Stop); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     HelpBus.Click = [this] { HelpBus_Click(); };
     for (const Amount& a : amounts()) {
@@ -380,14 +380,11 @@ bool BusinessDialog::readColumns() {
     return ownRead && spouseRead;
 }
 
-bool BusinessDialog::periodOperation(Period to) {
+bool BusinessDialog::periodOperation(Period to, AtRefusal atRefusal) {
     const bool read = readColumns();
+    if (!read && atRefusal == AtRefusal::Stop) return false;
     BusinessTimeAdjust(periodMenu().choose(to));
     return read;
-}
-
-void BusinessDialog::choosePeriod(Period to) {
-    if (readColumns()) periodOperation(to);
 }
 
 void BusinessDialog::BusinessTimeAdjust(double factor) {
@@ -412,8 +409,7 @@ bool BusinessDialog::Weekly_Click() { return periodOperation(Period::Weekly); }
 // Shown, and back from the help note: the amounts in the preferred period
 // (a box refused on the way leaves them in the period they are in).
 void BusinessDialog::Form_Activate() {
-    if (!readColumns()) return;
-    periodOperation(entry_period::Preferred());
+    if (!periodOperation(entry_period::Preferred(), AtRefusal::Stop)) return;
     AddBusinessVars(0);
     AddBusinessVars(1);
 }
@@ -428,8 +424,7 @@ void BusinessDialog::ExitOut_Click() {
 // refused keeps the dialog open on it.
 void BusinessDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    if (!readColumns()) return;
-    periodOperation(Period::Yearly);
+    if (!periodOperation(Period::Yearly, AtRefusal::Stop)) return;
     IncomeDialog& income = incomeDialogOf(party_);
     income.Yearly_Click();
     computeTotals();

@@ -181,12 +181,10 @@ private:
     // Both columns shown again from the record (AddBusinessVars); false
     // when a box was refused.
     bool readColumns();
-    // The amounts converted to `to`; false when a box was refused on the
-    // way.
-    bool periodOperation(Period to);
-    // The user's choice in the period menu: nothing converted when a box
-    // is refused.
-    void choosePeriod(Period to);
+    // The amounts converted to `to`, unless a box refused on the way stops
+    // the conversion (entry_period::AtRefusal); false when one was.
+    using AtRefusal = entry_period::AtRefusal;
+    bool periodOperation(Period to, AtRefusal atRefusal = AtRefusal::Convert);
     // TotalWages and TotalPass of both columns from the record, each
     // amount as its box shows it (exact_amounts::ShownSum).
     void columnTotals();

@@ -51,6 +51,14 @@ struct PeriodMenu {
     double choose(Period to) const;
 };
 
+// What a period operation does at a box that holds no amount (its message
+// shown, its field's amount shown again): one the user chooses, or that
+// shows or closes the dialog, stops there, the amounts left in the period
+// they are held in for the box to be mended in; one that another window's
+// code runs converts them all the same, so that its caller finds them in
+// the period it asked for.
+enum class AtRefusal { Stop, Convert };
+
 // The period an income, business or pension dialog takes when it is
 // shown: Monthly while the main window's "Enter Income As Monthly" is
 // ticked, else Yearly.

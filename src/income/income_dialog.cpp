@@ -93,11 +93,11 @@ double itemsTotal(const PartyIncome& in, double factor = 1) {
 
 IncomeDialog::IncomeDialog(Party party, const char* name, const char* caption)
     : PartyDialog(party, name, caption) {
-    Yearly.Click = [this] { choosePeriod(Period::Yearly); };
-    Monthly.Click = [this] { choosePeriod(Period::Monthly); };
-    SemiWeekly.Click = [this] { choosePeriod(Period::SemiWeekly); };
-    Weekly.Click = [this] { choosePeriod(Period::Weekly); };
-    Hourly.Click = [this] { choosePeriod(Period::Hourly); };
+    Yearly.Click = [this] { periodOperation(Period::Yearly, AtRefusal::Stop); };
+    Monthly.Click = [this] { periodOperation(Period::Monthly, AtRefusal::Stop); };
+    SemiWeekly.Click = [this] { periodOperation(Period::SemiWeekly, AtRefusal::Stop); };
+    Weekly.Click = [this] { periodOperation(Period::Weekly, AtRefusal::Stop); };
+    Hourly.Click = [this] { periodOperation(Period::Hourly, AtRefusal::Stop); };
     Impute.Click = [this] { Impute_Click(); };
     ExitOut.Click = [this] { ExitOut_Click(); };
     Tabs.Click = [this](int) { Tabs_Click(); };
@@ -197,7 +197,7 @@ std::string IncomeDialog::nameOf(const q::TextBox& box) {
         if (b.box == &box) return b.name;
     for (const AssignedBox& b : assignedBoxes())
         if (b.box == &box) return b.name;
-    if (&box == &Total) return "Total Income From All Sources";
+    if (&box == &Total) return kTotalName;
     return box.Name();
 }
 
@@ -257,8 +257,9 @@ IncomeDialog::Period IncomeDialog::heldPeriod() {
     return Period::Monthly;
 }
 
-bool IncomeDialog::periodOperation(Period to) {
+bool IncomeDialog::periodOperation(Period to, AtRefusal atRefusal) {
     const bool read = readBoxes();
+    if (!read && atRefusal == AtRefusal::Stop) return false;
     double factor = 1;
     if (periodItem(to).Checked) {
         appState().PeriodFactor = 1;
@@ -279,10 +280,6 @@ bool IncomeDialog::periodOperation(Period to) {
     }
     ConvertTimePeriod(factor);
     return read;
-}
-
-void IncomeDialog::choosePeriod(Period to) {
-    if (readBoxes()) periodOperation(to);
 }
 
 // Every amount held in the entry period times the factor and shown again,
@@ -365,7 +362,7 @@ void IncomeDialog::ChangeTab(q::TabControl& tabs) {
 // preferred entry period (a box refused on the way leaves them in the
 // period they are in).
 void IncomeDialog::Form_Activate() {
-    if (readBoxes()) periodOperation(entry_period::Preferred());
+    periodOperation(entry_period::Preferred(), AtRefusal::Stop);
     WindowState = q::vbNormal;
 }
 
@@ -374,8 +371,7 @@ void IncomeDialog::Form_Activate() {
 // the dialog open on it.
 void IncomeDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    if (!readBoxes()) return;
-    periodOperation(Period::Yearly);
+    if (!periodOperation(Period::Yearly, AtRefusal::Stop)) return;
     AssignDeductVars();
     pensionDialogOf(party_).Yearly_Click();
     pensionDialogOf(party_).GetPensionDeduction();

@@ -163,7 +163,7 @@ public:
     // shows its field's amount again, which converts with the rest), so
     // that the caller finds them in the period it asked for; false when
     // one was (its message shown).  The menu's items stop at a refusal
-    // instead (choosePeriod).
+    // instead (AtRefusal::Stop).
     bool Yearly_Click();
     bool Monthly_Click();
     bool SemiWeekly_Click();
@@ -213,13 +213,10 @@ protected:
     void design() override;
 
 private:
-    // The amounts converted to `to`; false when a box was refused on the
-    // way.
-    bool periodOperation(Period to);
-    // The user's choice in the period menu: a box refused leaves the
-    // amounts in the period they are held in, the tick and labels saying
-    // which, for the box to be mended in that period.
-    void choosePeriod(Period to);
+    // The amounts converted to `to`, unless a box refused on the way stops
+    // the conversion (entry_period::AtRefusal); false when one was.
+    using AtRefusal = entry_period::AtRefusal;
+    bool periodOperation(Period to, AtRefusal atRefusal = AtRefusal::Convert);
     // AddIncomeVars, then AssignDeductVars: what reads every box.  False
     // when a box was refused, which stops the caller.
     bool readBoxes();
@@ -228,6 +225,8 @@ private:
     bool reportRefused(const std::vector<q::TextBox*>& refused);
     // The box's name in its messages.
     std::string nameOf(const q::TextBox& box);
+    // The caption of the total of the income items, also its name.
+    static constexpr const char* kTotalName = "Total Income From All Sources";
     void ConvertTimePeriod(double factor);
     // The period the dialog's amounts are held in: the one item ticked.
     Period heldPeriod();

@@ -111,7 +111,7 @@ void IncomeDialog::layOutGrossIncome() {
     PensionButton.Caption = "Enter Pension and Retirement Benefits";
 
     Total.place(kBoxLeft, top + 60, kBoxWidth, kBoxHeight);
-    label(TotalLabel, leader("Total Income From All Sources"), kLabelLeft, top + 90, kBoxLeft - 120 - kLabelLeft);
+    label(TotalLabel, leader(kTotalName), kLabelLeft, top + 90, kBoxLeft - 120 - kLabelLeft);
     TotalLabel.FontBold = true;
     for (q::TextBox* box : {&Self, &TotalPension, &Total}) {
         box->Locked = true;

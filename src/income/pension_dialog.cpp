@@ -28,7 +28,7 @@ double totalOf(const PartyPension& p) {
 
 PensionDialog::PensionDialog(Party party, const char* name, const char* caption)
     : PartyDialog(party, name, caption) {
-    periodMenu().wire([this](Period p) { choosePeriod(p); });
+    periodMenu().wire([this](Period p) { periodOperation(p, AtRefusal::Stop); });
     ExitOut.Click = [this] { ExitOut_Click(); };
     // Top to bottom, each box's Enter leads to the next, the last to the first.
     const Kind cycle[] = {Kind::RR, Kind::Military, Kind::Safety, Kind::Ranger, Kind::Private};
@@ -177,14 +177,11 @@ void PensionDialog::showTotal() {
 
 entry_period::PeriodMenu PensionDialog::periodMenu() { return {Yearly, Monthly, SemiWeekly, Weekly, PTimeLabel}; }
 
-bool PensionDialog::periodOperation(Period to) {
+bool PensionDialog::periodOperation(Period to, AtRefusal atRefusal) {
     const bool read = AddPensionVars();
+    if (!read && atRefusal == AtRefusal::Stop) return false;
     PensionTimeAdjust(periodMenu().choose(to));
     return read;
-}
-
-void PensionDialog::choosePeriod(Period to) {
-    if (AddPensionVars()) periodOperation(to);
 }
 
 void PensionDialog::PensionTimeAdjust(double factor) {
@@ -206,9 +203,7 @@ bool PensionDialog::Weekly_Click() { return periodOperation(Period::Weekly); }
 // Shown: the amounts in the preferred period (a box refused on the way
 // leaves them in the period they are in).
 void PensionDialog::Form_Activate() {
-    if (!AddPensionVars()) return;
-    periodOperation(entry_period::Preferred());
-    AddPensionVars();
+    if (periodOperation(entry_period::Preferred(), AtRefusal::Stop)) AddPensionVars();
 }
 
 void PensionDialog::ExitOut_Click() {
@@ -221,8 +216,7 @@ void PensionDialog::ExitOut_Click() {
 // A box refused keeps the dialog open on it.
 void PensionDialog::Form_Unload(int& cancel) {
     cancel = 1;
-    if (!AddPensionVars()) return;
-    periodOperation(Period::Yearly);
+    if (!periodOperation(Period::Yearly, AtRefusal::Stop)) return;
     GetPensionDeduction();
     AddPensionVars();
     IncomeDialog& income = incomeDialogOf(party_);

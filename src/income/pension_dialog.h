@@ -111,12 +111,10 @@ private:
     Amount amount(Kind kind);
     // The "Entry Time Period" menu and PTimeLabel.
     entry_period::PeriodMenu periodMenu();
-    // The amounts converted to `to`; false when a box was refused on the
-    // way.
-    bool periodOperation(Period to);
-    // The user's choice in the period menu: nothing converted when a box
-    // is refused.
-    void choosePeriod(Period to);
+    // The amounts converted to `to`, unless a box refused on the way stops
+    // the conversion (entry_period::AtRefusal); false when one was.
+    using AtRefusal = entry_period::AtRefusal;
+    bool periodOperation(Period to, AtRefusal atRefusal = AtRefusal::Convert);
 };
 
 class ClaimPensionDialog : public PensionDialog {

@@ -354,12 +354,16 @@ TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheFocusToIsTypedOver) {
         for (const auto& p : parties) {
             SCOPED_TRACE(p.state.Name() + (byClick ? ", left by a click" : ", left by Tab"));
             ASSERT_TRUE(q::ui::pick(p.state, 0));
+            // The state list left by a click on `clicked`, or by Tab.
+            const auto leaveState = [&](q::Control& clicked) {
+                if (byClick) {
+                    ASSERT_TRUE(q::ui::click(clicked));
+                } else {
+                    tabOutOf(p.state);
+                }
+            };
             typeOver(p.state, "Virginia");
-            if (byClick) {
-                ASSERT_TRUE(q::ui::click(p.county));
-            } else {
-                tabOutOf(p.state);
-            }
+            leaveState(p.county);
             EXPECT_TRUE(p.amount.Visible);
             ASSERT_EQ(q::forms().focused(), &p.amount);
             EXPECT_EQ(p.amount.SelStart(), 0);
@@ -372,11 +376,7 @@ TEST_F(TaxResidenceTest, TheBoxATypedStateHandsTheFocusToIsTypedOver) {
             // The mirror: Maryland typed over another state, into the
             // county list.
             typeOver(p.state, "Maryland");
-            if (byClick) {
-                ASSERT_TRUE(q::ui::click(p.amount));
-            } else {
-                tabOutOf(p.state);
-            }
+            leaveState(p.amount);
             EXPECT_FALSE(p.amount.Visible);
             ASSERT_EQ(q::forms().focused(), &p.county);
             EXPECT_EQ(p.county.SelStart(), 0);
